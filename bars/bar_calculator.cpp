@@ -1,0 +1,3 @@
+#include "bars/bar_calculator.h"
+
+void RunBarCalculator(Boxes&, const NumberFormat&) {}

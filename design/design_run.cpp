@@ -1,0 +1,3 @@
+#include "design/design_run.h"
+
+void RunDesign(Boxes&, const NumberFormat&) {}
