@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "design/boxes.h"
+#include "design/number_text.h"
+#include "design/stage_result.h"
+
+// The eleven design data as the run reads them. The ten numbers are single
+// precision, rounded as they are read; the surcharge stays text until the
+// earth-pressure stage converts it, after the size-factor gate.
+struct DesignInputs {
+  float H = 0;      // height of the backfill behind the wall, m        (Text1)
+  float gamma = 0;  // unit weight of the backfill, t/m3                (Text2)
+  float fc = 0;     // 28-day cylinder strength of the concrete, kg/cm2 (Text3)
+  float fy = 0;     // yield stress of the steel, kg/cm2                (Text4)
+  float qa = 0;     // allowable soil pressure under the footing, kg/cm2 (Text5)
+  std::string surchargeText;  // surcharge q on the backfill, t/m2     (Text7)
+  float Df = 0;     // frost depth, m                                   (Text8)
+  float phi = 0;    // internal friction angle of the backfill, degrees (Text9)
+  float mu = 0;     // friction coefficient, footing base on soil       (Text10)
+  float k = 0;      // size factor of footing thickness and width       (Text11)
+  float c = 0;      // cohesion of the backfill, kg/cm2                 (Text39)
+};
+
+// Reads the eleven boxes in order and converts the ten numbers; the first
+// that is not a number, or is too large, stops the run with a notice that
+// names its box by the label's words.
+StageResult<DesignInputs> ReadDesignInputs(const Boxes& boxes, const NumberFormat& format);
+
+// The size factor above which the method does not apply.
+inline constexpr float kLargestSizeFactor = 5;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "design/earth_pressure.h"
+#include "design/section_design.h"
+#include "design/stability.h"
+
+// The footing slab as two cantilevers from the stem. Each gives the shear,
+// moment and effective depth its section is designed for.
+
+// The heel, under the backfill: loaded down by the backfill, the surcharge
+// and its own weight, up by the soil pressure.
+SectionLoads HeelLoads(const EarthPressure& pressure, const Stability& stability);
+
+// The toe, in front of the stem, B/3 long: loaded up by the soil pressure,
+// down by its own weight.
+SectionLoads ToeLoads(const EarthPressure& pressure, const Stability& stability);

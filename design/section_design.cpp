@@ -1,0 +1,69 @@
+#include "design/section_design.h"
+
+#include <cmath>
+
+#include "design/messages.h"
+#include "design/notices.h"
+#include "design/single_precision.h"
+
+ShearCheck CheckSectionShear(double Vu, double d, const Materials& materials) {
+  ShearCheck c;
+  c.vu = Vu / (85 * d);
+  c.vc = 0.53 * std::sqrt(static_cast<double>(materials.fc));
+  if (!AllFinite({c.vu, c.vc})) return c;
+  c.verdict = c.vu > c.vc ? SectionVerdict::Fails : SectionVerdict::Passes;
+  return c;
+}
+
+FlexureDesign DesignSectionFlexure(double Mu, double d, const Materials& materials) {
+  const double fc = materials.fc;
+  const double fy = materials.fy;
+  FlexureDesign f;
+  f.Mn = Mu / 0.9 * 100;  // kg.m to kg.cm
+  f.Rn = f.Mn / (100 * std::pow(d, 2));
+  f.m = fy / (fc * 0.85);
+  f.radicand = 1 - ((2 * f.m) * f.Rn) / fy;
+  if (!AllFinite({f.Mn, f.Rn, f.m, f.radicand})) return f;
+  if (f.radicand < 0) {
+    f.verdict = SectionVerdict::Fails;
+    return f;
+  }
+  // The code minimum 14/fy is single precision, and so is rho * 100 when rho
+  // takes it.
+  const float rhoMinSingle = 14.0f / materials.fy;
+  f.rhoMin = rhoMinSingle;
+  bool rhoIsSingleMinimum = false;
+  // 0.541875 = 0.75 x 0.85 x 0.85: three quarters of the balanced ratio.
+  f.rhoMax = fc * 0.541875 / fy * 6000 / (fy + 6000);
+  f.rho = (1 / f.m) * (1 - std::sqrt(f.radicand));
+  bool rhoMinIsSingle = true;
+  // A third more steel than the analysis asks for may replace the minimum.
+  if (1.33 * f.rho < f.rhoMin) {
+    f.rhoMin = 1.33 * f.rho;
+    rhoMinIsSingle = false;
+  }
+  if (f.rho < f.rhoMin) {
+    f.rho = f.rhoMin;
+    rhoIsSingleMinimum = rhoMinIsSingle;
+  }
+  if (!AllFinite({f.rhoMin, f.rhoMax, f.rho})) return f;
+  if (!(f.rho < f.rhoMax)) {
+    f.verdict = SectionVerdict::Fails;
+    return f;
+  }
+  const double rhoTimes100 = rhoIsSingleMinimum ? Single(rhoMinSingle * 100.0) : f.rho * 100;
+  f.As = rhoTimes100 * d;
+  f.verdict = std::isfinite(f.As) ? SectionVerdict::Passes : SectionVerdict::Incomputable;
+  return f;
+}
+
+StageResult<double> DesignSection(const SectionLoads& loads, const Materials& materials) {
+  if (!(loads.d > 0)) return StopWith<double>(notice::kThinSection);
+  const ShearCheck shear = CheckSectionShear(loads.Vu, loads.d, materials);
+  if (shear.verdict == SectionVerdict::Incomputable) return StopWith<double>(notice::kSection);
+  if (shear.verdict == SectionVerdict::Fails) return StopWith<double>(wall_text::MsgShear);
+  const FlexureDesign flexure = DesignSectionFlexure(loads.Mu, loads.d, materials);
+  if (flexure.verdict == SectionVerdict::Incomputable) return StopWith<double>(notice::kSection);
+  if (flexure.verdict == SectionVerdict::Fails) return StopWith<double>(wall_text::MsgFlexure);
+  return Continue(flexure.As);
+}
