@@ -1,0 +1,83 @@
+#include "design/section_design.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "design/messages.h"
+#include "design/notices.h"
+
+namespace {
+
+const Materials kDefaults{210, 4000};
+
+// A shear that makes vu land exactly on vc (fc = 100 makes vc = 0.53 x 10).
+double ShearAtTheLimit(double d, const Materials& materials) {
+  const double vc = 0.53 * std::sqrt(static_cast<double>(materials.fc));
+  double Vu = vc * (85 * d);
+  while (Vu / (85 * d) > vc) Vu = std::nextafter(Vu, 0.0);
+  while (Vu / (85 * d) < vc) Vu = std::nextafter(Vu, HUGE_VAL);
+  return Vu;
+}
+
+TEST(SectionShear, AStressEqualToTheAllowablePassesTheNextFails) {
+  const Materials materials{100, 4000};
+  const double d = 29.5;
+  const double Vu = ShearAtTheLimit(d, materials);
+  ASSERT_EQ(Vu / (85 * d), 0.53 * 10);
+  EXPECT_EQ(CheckSectionShear(Vu, d, materials).verdict, SectionVerdict::Passes);
+  double excess = std::nextafter(Vu, HUGE_VAL);
+  while (!(excess / (85 * d) > 0.53 * 10)) excess = std::nextafter(excess, HUGE_VAL);
+  EXPECT_EQ(CheckSectionShear(excess, d, materials).verdict, SectionVerdict::Fails);
+}
+
+TEST(SectionFlexure, NoMomentNeedsNoSteel) {
+  const FlexureDesign f = DesignSectionFlexure(0, 35.5, kDefaults);
+  EXPECT_EQ(f.verdict, SectionVerdict::Passes);
+  EXPECT_EQ(f.rhoMin, 0);
+  EXPECT_EQ(f.As, 0);
+}
+
+// Between 14/fy / 1.33 and 14/fy the code minimum governs, in single
+// precision: rho x 100 is the float product of 14/4000 and 100, the float
+// just above 0.35 (one above the float nearest 0.35).
+TEST(SectionFlexure, TheCodeMinimumIsSinglePrecision) {
+  const double d = 30;
+  const FlexureDesign f = DesignSectionFlexure(9720, d, kDefaults);
+  ASSERT_EQ(f.verdict, SectionVerdict::Passes);
+  EXPECT_EQ(f.rho, static_cast<double>(14.0f / 4000.0f));
+  EXPECT_EQ(f.As, static_cast<double>(std::nextafter(0.35f, 1.0f)) * d);
+  EXPECT_GT(f.As, 0.35 * d);
+}
+
+TEST(SectionFlexure, TooLargeAMomentCannotBeReinforced) {
+  // No real steel ratio at all: the radicand is negative.
+  EXPECT_EQ(DesignSectionFlexure(1e6, 20, kDefaults).verdict, SectionVerdict::Fails);
+  // A real ratio, but above three quarters of the balanced one.
+  const FlexureDesign f = DesignSectionFlexure(45000, 30, kDefaults);
+  EXPECT_GE(f.radicand, 0);
+  EXPECT_GE(f.rho, f.rhoMax);
+  EXPECT_EQ(f.verdict, SectionVerdict::Fails);
+}
+
+TEST(DesignSection, StopsWithTheMessageOfTheStepThatFails) {
+  const SectionLoads passes{5000, 8000, 35.5};
+  EXPECT_FALSE(DesignSection(passes, kDefaults).Stopped());
+  const SectionLoads shear{1e6, 8000, 35.5};
+  EXPECT_EQ(DesignSection(shear, kDefaults).stop, std::string(wall_text::MsgShear));
+  const SectionLoads flexure{5000, 1e6, 35.5};
+  EXPECT_EQ(DesignSection(flexure, kDefaults).stop, std::string(wall_text::MsgFlexure));
+}
+
+TEST(DesignSection, ASectionWithoutEffectiveDepthIsANotice) {
+  for (const double d : {0.0, -6.5}) {
+    EXPECT_EQ(DesignSection({100, 100, d}, kDefaults).stop, std::string(notice::kThinSection));
+  }
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(DesignSection({100, 100, nan}, kDefaults).stop, std::string(notice::kThinSection));
+  EXPECT_EQ(DesignSection({100, 100, 30}, Materials{-1, 4000}).stop, std::string(notice::kSection));
+  EXPECT_EQ(DesignSection({100, 100, 30}, Materials{210, 0}).stop, std::string(notice::kSection));
+}
+
+}  // namespace
