@@ -12,7 +12,7 @@
 namespace {
 
 // Bar diameters of the list, mm, by item index.
-constexpr std::array<short, 16> kBarDiameters{8, 10, 12, 14, 16, 18, 20, 22,
+constexpr std::array<short, 16> kBarDiameters{8,  10, 12, 14, 16, 18, 20, 22,
                                               25, 28, 30, 32, 34, 36, 38, 40};
 
 // The result boxes: the arrangement, and the development lengths of bars at
@@ -61,7 +61,7 @@ void RunBarCalculator(Boxes& boxes, const NumberFormat& format) {
     return ShowArrangementNotice(boxes, notice::kNoDiameter);
   }
   const short db = kBarDiameters[static_cast<std::size_t>(index)];  // mm
-  const double Ab = (3.14 * std::pow(db, 2)) / 400;                  // cm2
+  const double Ab = (3.14 * std::pow(db, 2)) / 400;                 // cm2
 
   double AsReq = 0;  // cm2/m
   if (auto missing = ReadNumber(boxes.Text("Text24"), notice::kRequiredAreaName, format, AsReq)) {
@@ -74,7 +74,8 @@ void RunBarCalculator(Boxes& boxes, const NumberFormat& format) {
   boxes.SetText(kArrangementBox, "");
   boxes.SetText(kArrangementBox, std::string(wall_text::kBarPrefix) + std::to_string(db) +
                                      std::string(wall_text::kSpacingPrefix) +
-                                     DoubleText(s, format) + std::string(wall_text::kSpacingSuffix));
+                                     DoubleText(s, format) +
+                                     std::string(wall_text::kSpacingSuffix));
 
   double fc = 0;  // kg/cm2
   double fy = 0;  // kg/cm2

@@ -37,7 +37,8 @@ StageResult<DesignInputs> ReadDesignInputs(const Boxes& boxes, const NumberForma
   for (std::size_t i = 0; i < 5; ++i) texts[i] = boxes.Text(kNumericInputs[i].box);
   DesignInputs inputs;
   inputs.surchargeText = boxes.Text("Text7");
-  for (std::size_t i = 5; i < kNumericInputs.size(); ++i) texts[i] = boxes.Text(kNumericInputs[i].box);
+  for (std::size_t i = 5; i < kNumericInputs.size(); ++i)
+    texts[i] = boxes.Text(kNumericInputs[i].box);
 
   for (std::size_t i = 0; i < kNumericInputs.size(); ++i) {
     const Parsed<float> parsed = ParseSingle(texts[i], format);

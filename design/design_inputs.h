@@ -10,17 +10,17 @@
 // precision, rounded as they are read; the surcharge stays text until the
 // earth-pressure stage converts it, after the size-factor gate.
 struct DesignInputs {
-  float H = 0;      // height of the backfill behind the wall, m        (Text1)
-  float gamma = 0;  // unit weight of the backfill, t/m3                (Text2)
-  float fc = 0;     // 28-day cylinder strength of the concrete, kg/cm2 (Text3)
-  float fy = 0;     // yield stress of the steel, kg/cm2                (Text4)
-  float qa = 0;     // allowable soil pressure under the footing, kg/cm2 (Text5)
+  float H = 0;                // height of the backfill behind the wall, m        (Text1)
+  float gamma = 0;            // unit weight of the backfill, t/m3                (Text2)
+  float fc = 0;               // 28-day cylinder strength of the concrete, kg/cm2 (Text3)
+  float fy = 0;               // yield stress of the steel, kg/cm2                (Text4)
+  float qa = 0;               // allowable soil pressure under the footing, kg/cm2 (Text5)
   std::string surchargeText;  // surcharge q on the backfill, t/m2     (Text7)
-  float Df = 0;     // frost depth, m                                   (Text8)
-  float phi = 0;    // internal friction angle of the backfill, degrees (Text9)
-  float mu = 0;     // friction coefficient, footing base on soil       (Text10)
-  float k = 0;      // size factor of footing thickness and width       (Text11)
-  float c = 0;      // cohesion of the backfill, kg/cm2                 (Text39)
+  float Df = 0;               // frost depth, m                                   (Text8)
+  float phi = 0;              // internal friction angle of the backfill, degrees (Text9)
+  float mu = 0;               // friction coefficient, footing base on soil       (Text10)
+  float k = 0;                // size factor of footing thickness and width       (Text11)
+  float c = 0;                // cohesion of the backfill, kg/cm2                 (Text39)
 };
 
 // Reads the eleven boxes in order and converts the ten numbers; the first

@@ -20,7 +20,8 @@ constexpr const char* kStemSteelBoxes[3] = {"Text25", "Text26", "Text27"};
 
 // One section through the section procedure; a section that passes shows
 // MsgComplete in the message line.
-StageResult<double> RunSection(Boxes& boxes, const SectionLoads& loads, const Materials& materials) {
+StageResult<double> RunSection(Boxes& boxes, const SectionLoads& loads,
+                               const Materials& materials) {
   StageResult<double> section = DesignSection(loads, materials);
   if (!section.Stopped()) ShowMessage(boxes, kMessageLine, wall_text::MsgComplete);
   return section;
@@ -47,8 +48,8 @@ std::optional<std::string> Design(Boxes& boxes, const NumberFormat& format) {
   if (toe.Stopped()) return toe.stop;
 
   for (int i = 0; i < 3; ++i) {
-    const StageResult<double> stem = RunSection(
-        boxes, StemSectionLoads(pressure.quantities, kStemSectionFactors[i]), materials);
+    const StageResult<double> stem =
+        RunSection(boxes, StemSectionLoads(pressure.quantities, kStemSectionFactors[i]), materials);
     if (stem.Stopped()) return stem.stop;
     boxes.SetText(kStemSteelBoxes[i], AreaText(stem.quantities, format));
   }

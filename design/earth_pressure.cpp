@@ -13,7 +13,8 @@ constexpr int kMinimumFluidPressure = 480;
 
 }  // namespace
 
-StageResult<EarthPressure> ComputeEarthPressure(const DesignInputs& in, const NumberFormat& format) {
+StageResult<EarthPressure> ComputeEarthPressure(const DesignInputs& in,
+                                                const NumberFormat& format) {
   EarthPressure p;
   p.phiRad = (3.14 / 180) * in.phi;
   p.Ka = (1 - std::sin(p.phiRad)) / (std::sin(p.phiRad) + 1);

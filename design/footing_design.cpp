@@ -17,8 +17,8 @@ SectionLoads HeelLoads(const EarthPressure& p, const Stability& s) {
   const double B = p.B;
   const double t = p.t;
   // Factored surcharge, backfill standing on the heel, and the slab itself.
-  const double wuHeel = 1.7 * p.hs * p.gammaKg + 1.4 * (p.Htot - t) * p.gammaKg +
-                        1.4 * t * kConcreteUnitWeight;
+  const double wuHeel =
+      1.7 * p.hs * p.gammaKg + 1.4 * (p.Htot - t) * p.gammaKg + 1.4 * t * kConcreteUnitWeight;
   SectionLoads heel;
   // Shear over B - xR, with 0.9 of the mean edge pressure acting upward.
   heel.Vu = wuHeel * (B - s.xR) - 0.9 * ((s.qmax + s.qmin) / 2) * (B - s.xR);
@@ -36,7 +36,7 @@ SectionLoads ToeLoads(const EarthPressure& p, const Stability& s) {
   const double t = p.t;
   SectionLoads toe;
   toe.d = EffectiveDepth(p);
-  const double dM = toe.d / 100;  // m
+  const double dM = toe.d / 100;                        // m
   const double qFace = s.qmax - (s.qmax - s.qmin) / 3;  // under the stem face
   // Shear at dM in front of the stem face: the pressure there is qD.
   const double qD = s.qmax - ((s.qmax - s.qmin) / B) * (B / 3 - dM);

@@ -36,8 +36,8 @@ char ReadDigit(std::string_view text, std::size_t& pos) {
 // the type's range can be told apart as too large or too small.
 struct Normalized {
   bool valid = false;
-  std::string ascii;         // "-12.5e3": no '+', '.' as separator
-  long long magnitude = 0;   // decimal exponent of the first non-zero digit
+  std::string ascii;        // "-12.5e3": no '+', '.' as separator
+  long long magnitude = 0;  // decimal exponent of the first non-zero digit
   bool negative = false;
 };
 
@@ -53,7 +53,7 @@ Normalized Normalize(std::string_view text, const NumberFormat& format) {
   const std::string_view separator = format.decimalSeparator;
   bool seenSeparator = false;
   int digits = 0;
-  long long integerDigits = 0;        // significant digits before the separator
+  long long integerDigits = 0;         // significant digits before the separator
   long long leadingFractionZeros = 0;  // zeros after the separator before a non-zero
   bool seenNonZero = false;
   for (;;) {
@@ -172,8 +172,8 @@ double RoundToHundredths(double value) {
   // to_chars works on the exact binary value and breaks exact ties to even.
   // 309 digits before the point is the most a double can have.
   char buffer[400];
-  const auto printed = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                     std::chars_format::fixed, 2);
+  const auto printed =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
   double rounded = value;
   std::from_chars(buffer, printed.ptr, rounded);
   return rounded;

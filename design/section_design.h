@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "design/stage_result.h"
 
 // Concrete strength and steel yield stress, kg/cm2, as read from their boxes.

@@ -37,8 +37,8 @@ StageResult<Stability> CheckStability(const DesignInputs& in, const EarthPressur
   s.xbar = s.sumWx / s.sumW;
   s.MR = s.sumW * (B - s.xbar);
   s.FSo = s.MR / p.MO;
-  if (!AllFinite({s.W1, s.W2, s.W3, s.W4, s.sumW, s.x1, s.x2, s.x3, s.x4, s.sumWx, s.xbar, s.MR,
-                  s.FSo})) {
+  if (!AllFinite(
+          {s.W1, s.W2, s.W3, s.W4, s.sumW, s.x1, s.x2, s.x3, s.x4, s.sumWx, s.xbar, s.MR, s.FSo})) {
     return StopWith<Stability>(notice::kStability);
   }
   if (s.FSo < kLeastSafetyFactor) return StopWith<Stability>(wall_text::MsgStability);

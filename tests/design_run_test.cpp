@@ -2,25 +2,26 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/case_name.h"
-
 #include <string>
 #include <vector>
 
 #include "design/messages.h"
 #include "design/notices.h"
+#include "tests/case_name.h"
 #include "tests/design_run_fixture.h"
 
 namespace {
 
 using namespace wall_text;
 
-const std::vector<std::string> kInputBoxes = {"Text1", "Text2",  "Text3",  "Text4",
-                                              "Text5", "Text7",  "Text8",  "Text9",
+const std::vector<std::string> kInputBoxes = {"Text1",  "Text2",  "Text3",  "Text4",
+                                              "Text5",  "Text7",  "Text8",  "Text9",
                                               "Text10", "Text11", "Text39", "Text24"};
 
 std::string Area(const char* number) { return std::string(number) + "  cm2/m"; }
-std::string Joined(std::string_view a, std::string_view b) { return std::string(a) + std::string(b); }
+std::string Joined(std::string_view a, std::string_view b) {
+  return std::string(a) + std::string(b);
+}
 
 // The defaults give B and t just below 2.52 m and 0.42 m (the single-precision
 // total height lies just below 4.2 m); FSs is about 4.05, so no key.
@@ -28,11 +29,19 @@ TEST(DesignRun, DefaultsCompleteWritingEveryBoxInOrder) {
   const RecordingBoxes boxes = RunDesignWith({});
   const std::string complete(MsgComplete);
   const std::vector<BoxText> expected = {
-      {"Text6", ""}, {"Text6", complete},  // heel
-      {"Text6", ""}, {"Text6", complete},  // toe
-      {"Text6", ""}, {"Text6", complete}, {"Text25", Area("1.28")},
-      {"Text6", ""}, {"Text6", complete}, {"Text26", Area("4.72")},
-      {"Text6", ""}, {"Text6", complete}, {"Text27", Area("8.67")},
+      {"Text6", ""},
+      {"Text6", complete},  // heel
+      {"Text6", ""},
+      {"Text6", complete},  // toe
+      {"Text6", ""},
+      {"Text6", complete},
+      {"Text25", Area("1.28")},
+      {"Text6", ""},
+      {"Text6", complete},
+      {"Text26", Area("4.72")},
+      {"Text6", ""},
+      {"Text6", complete},
+      {"Text27", Area("8.67")},
       {"Text28", Area("6")},
       {"Text29", Area("3")},
       {"Text31", Area("2.25")},
@@ -107,17 +116,28 @@ INSTANTIATE_TEST_SUITE_P(
                       {{"Text30", Joined("3m ", kBackfillHeightWords)},
                        {"Text40", Joined("1.2m ", kFrostDepthWords)}}},
         WorkedExample{"CommaLocaleReadsAndWritesCommas",
-                      {{"Text2", "1,7"}, {"Text5", "2,4"}, {"Text8", "1,2"},
-                       {"Text10", "0,6"}, {"Text39", "0,2"}},
+                      {{"Text2", "1,7"},
+                       {"Text5", "2,4"},
+                       {"Text8", "1,2"},
+                       {"Text10", "0,6"},
+                       {"Text39", "0,2"}},
                       NumberFormat{","},
                       {{"Text22", Area("3,63")},
                        {"Text25", Area("1,28")},
                        {"Text18", "252cm"},
                        {"Text40", Joined("1,2m ", kFrostDepthWords)}}},
         WorkedExample{"PersianDigitsReadAsTheirValues",
-                      {{"Text1", "۳"}, {"Text2", "۱٫۷"}, {"Text3", "۲۱۰"}, {"Text4", "۴۰۰۰"},
-                       {"Text5", "۲٫۴"}, {"Text7", "۰"}, {"Text8", "۱٫۲"}, {"Text9", "۳۵"},
-                       {"Text10", "۰٫۶"}, {"Text11", "۱"}, {"Text39", "۰٫۲"}},
+                      {{"Text1", "۳"},
+                       {"Text2", "۱٫۷"},
+                       {"Text3", "۲۱۰"},
+                       {"Text4", "۴۰۰۰"},
+                       {"Text5", "۲٫۴"},
+                       {"Text7", "۰"},
+                       {"Text8", "۱٫۲"},
+                       {"Text9", "۳۵"},
+                       {"Text10", "۰٫۶"},
+                       {"Text11", "۱"},
+                       {"Text39", "۰٫۲"}},
                       NumberFormat{"٫"},
                       {{"Text18", "252cm"}, {"Text22", Area("3٫63")}, {"Text27", Area("8٫67")}}}),
     CaseName<WorkedExample>);
@@ -150,47 +170,77 @@ INSTANTIATE_TEST_SUITE_P(
         FailedCheck{"SizeFactorAboveFive", {{"Text11", "5.01"}}, MsgSizeFactor, kMessageOnly},
         // The surcharge text is not read as a number before the gate.
         FailedCheck{"SizeFactorBeforeSurcharge",
-                    {{"Text11", "6"}, {"Text7", "abc"}}, MsgSizeFactor, kMessageOnly},
+                    {{"Text11", "6"}, {"Text7", "abc"}},
+                    MsgSizeFactor,
+                    kMessageOnly},
         // FSo about 1.46.
         FailedCheck{"Overturning",
                     {{"Text7", "2"}, {"Text9", "20"}, {"Text39", "0"}, {"Text11", "0.5"}},
-                    MsgStability, kMessageOnly},
+                    MsgStability,
+                    kMessageOnly},
         // e about 0.58 against B/6 = 0.42.
         FailedCheck{"MiddleThirdTowardsTheToe",
                     {{"Text7", "1"}, {"Text9", "20"}, {"Text39", "0"}},
-                    MsgEccentricity, kMessageOnly},
+                    MsgEccentricity,
+                    kMessageOnly},
         // e about -0.18 against B/6 = 0.1: the toe would lift.
-        FailedCheck{"MiddleThirdTowardsTheHeel",
-                    {{"Text1", "1"}, {"Text7", "5"}, {"Text8", "0"}, {"Text9", "45"},
-                     {"Text39", "0.1"}},
-                    MsgEccentricity, kMessageOnly},
+        FailedCheck{
+            "MiddleThirdTowardsTheHeel",
+            {{"Text1", "1"}, {"Text7", "5"}, {"Text8", "0"}, {"Text9", "45"}, {"Text39", "0.1"}},
+            MsgEccentricity,
+            kMessageOnly},
         FailedCheck{"BearingUnderTheToe", {{"Text5", "0.4"}}, MsgStability, kMessageOnly},
         // qmax/10000 is about 0.43 but the heel carries about 0.72.
         FailedCheck{"BearingUnderTheHeel", {{"Text5", "0.5"}}, MsgStability, kMessageOnly},
         FailedCheck{"HeelShear",
-                    {{"Text1", "10"}, {"Text11", "0.5"}, {"Text9", "25"}, {"Text3", "100"},
-                     {"Text39", "0"}, {"Text5", "10"}},
-                    MsgShear, kMessageOnly},
+                    {{"Text1", "10"},
+                     {"Text11", "0.5"},
+                     {"Text9", "25"},
+                     {"Text3", "100"},
+                     {"Text39", "0"},
+                     {"Text5", "10"}},
+                    MsgShear,
+                    kMessageOnly},
         FailedCheck{"HeelFlexure",
-                    {{"Text1", "2"}, {"Text11", "0.5"}, {"Text9", "25"}, {"Text3", "100"},
-                     {"Text39", "0"}, {"Text5", "10"}},
-                    MsgFlexure, kMessageOnly},
+                    {{"Text1", "2"},
+                     {"Text11", "0.5"},
+                     {"Text9", "25"},
+                     {"Text3", "100"},
+                     {"Text39", "0"},
+                     {"Text5", "10"}},
+                    MsgFlexure,
+                    kMessageOnly},
         FailedCheck{"ToeShear",
-                    {{"Text1", "10"}, {"Text11", "0.5"}, {"Text9", "25"}, {"Text3", "300"},
-                     {"Text39", "0"}, {"Text5", "10"}},
-                    MsgShear, kMessageOnly},
+                    {{"Text1", "10"},
+                     {"Text11", "0.5"},
+                     {"Text9", "25"},
+                     {"Text3", "300"},
+                     {"Text39", "0"},
+                     {"Text5", "10"}},
+                    MsgShear,
+                    kMessageOnly},
         FailedCheck{"LowerStemShear",
-                    {{"Text1", "10"}, {"Text11", "0.7"}, {"Text7", "1"}, {"Text9", "25"},
-                     {"Text3", "300"}, {"Text5", "10"}},
-                    MsgShear, {"Text6", "Text25"}},
+                    {{"Text1", "10"},
+                     {"Text11", "0.7"},
+                     {"Text7", "1"},
+                     {"Text9", "25"},
+                     {"Text3", "300"},
+                     {"Text5", "10"}},
+                    MsgShear,
+                    {"Text6", "Text25"}},
         FailedCheck{"StemBaseShear",
-                    {{"Text1", "10"}, {"Text11", "0.6"}, {"Text9", "30"}, {"Text3", "300"},
+                    {{"Text1", "10"},
+                     {"Text11", "0.6"},
+                     {"Text9", "30"},
+                     {"Text3", "300"},
                      {"Text5", "10"}},
-                    MsgShear, {"Text6", "Text25", "Text26"}},
-        FailedCheck{"StemBaseFlexure",
-                    {{"Text1", "2"}, {"Text11", "0.5"}, {"Text9", "25"}, {"Text39", "0"},
-                     {"Text5", "10"}},
-                    MsgFlexure, {"Text6", "Text25", "Text26"}}),
+                    MsgShear,
+                    {"Text6", "Text25", "Text26"}},
+        FailedCheck{
+            "StemBaseFlexure",
+            {{"Text1", "2"}, {"Text11", "0.5"}, {"Text9", "25"}, {"Text39", "0"}, {"Text5", "10"}},
+            MsgFlexure,
+            {"Text6", "Text25", "Text26"}}),
     CaseName<FailedCheck>);
 
 TEST(DesignRun, AStoppedRunLeavesTheEarlierResults) {
@@ -234,9 +284,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"Height", {{"Text1", "abc"}}, notice::NotANumber(kHeightName)},
         BadInput{"UnitWeightEmpty", {{"Text2", ""}}, notice::NotANumber(kUnitWeightName)},
         BadInput{"ConcreteStrength", {{"Text3", "21O"}}, notice::NotANumber(kConcreteStrengthName)},
-        BadInput{"YieldStressThousands", {{"Text4", "4,000"}}, notice::NotANumber(kYieldStressName)},
-        BadInput{"AllowablePressure", {{"Text5", "2..4"}}, notice::NotANumber(kAllowablePressureName)},
-        BadInput{"FrostDepthCommaUnderPoint", {{"Text8", "1,2"}}, notice::NotANumber(kFrostDepthName)},
+        BadInput{
+            "YieldStressThousands", {{"Text4", "4,000"}}, notice::NotANumber(kYieldStressName)},
+        BadInput{
+            "AllowablePressure", {{"Text5", "2..4"}}, notice::NotANumber(kAllowablePressureName)},
+        BadInput{
+            "FrostDepthCommaUnderPoint", {{"Text8", "1,2"}}, notice::NotANumber(kFrostDepthName)},
         BadInput{"FrictionAngle", {{"Text9", "35°"}}, notice::NotANumber(kFrictionAngleName)},
         BadInput{"BaseFriction", {{"Text10", "nan"}}, notice::NotANumber(kBaseFrictionName)},
         BadInput{"SizeFactor", {{"Text11", "inf"}}, notice::NotANumber(kSizeFactorName)},
@@ -246,11 +299,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"SurchargeTooLarge", {{"Text7", "1e400"}}, notice::OutOfRange(kSurchargeName)},
         // Inputs are checked in reading order, and all ten before the gate.
         BadInput{"FirstBadInputIsNamed",
-                 {{"Text2", "x"}, {"Text3", "y"}}, notice::NotANumber(kUnitWeightName)},
+                 {{"Text2", "x"}, {"Text3", "y"}},
+                 notice::NotANumber(kUnitWeightName)},
         BadInput{"InputsBeforeTheGate",
-                 {{"Text11", "9"}, {"Text39", "?"}}, notice::NotANumber(kCohesionName)},
+                 {{"Text11", "9"}, {"Text39", "?"}},
+                 notice::NotANumber(kCohesionName)},
         // Data the method's formulas have no value for.
-        BadInput{"CohesionMakesOverturningNegative", {{"Text39", "3"}},
+        BadInput{"CohesionMakesOverturningNegative",
+                 {{"Text39", "3"}},
                  std::string(notice::kNegativeOverturning)},
         BadInput{"ZeroUnitWeight", {{"Text2", "0"}}, std::string(notice::kEarthPressure)},
         BadInput{"NoWallHeight", {{"Text1", "-1.2"}}, std::string(notice::kEarthPressure)},
@@ -259,7 +315,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"ZeroSizeFactor", {{"Text11", "0"}}, std::string(notice::kThinSection)},
         BadInput{"NegativeConcreteStrength", {{"Text3", "-1"}}, std::string(notice::kSection)},
         BadInput{"ZeroYieldStress", {{"Text4", "0"}}, std::string(notice::kSection)},
-        BadInput{"YieldStressCancelsBalancedRatio", {{"Text4", "-6000"}},
+        BadInput{"YieldStressCancelsBalancedRatio",
+                 {{"Text4", "-6000"}},
                  std::string(notice::kSection)}),
     CaseName<BadInput>);
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/case_name.h"
-
 #include <cfloat>
 #include <string>
+
+#include "tests/case_name.h"
 
 namespace {
 
@@ -36,37 +36,37 @@ TEST_P(ParseNumber, ReadsOnlyWhatIsANumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ParseNumber,
-    testing::Values(
-        ParseCase{"plain", "4000", kPoint, ParseStatus::Ok, 4000},
-        ParseCase{"blanks_around", "  2.4 \t", kPoint, ParseStatus::Ok, 2.4},
-        ParseCase{"signs", "-0.5", kPoint, ParseStatus::Ok, -0.5},
-        ParseCase{"plus", "+35", kPoint, ParseStatus::Ok, 35},
-        ParseCase{"leading_separator", ".5", kPoint, ParseStatus::Ok, 0.5},
-        ParseCase{"trailing_separator", "5.", kPoint, ParseStatus::Ok, 5},
-        ParseCase{"exponent", "1.5E3", kPoint, ParseStatus::Ok, 1500},
-        ParseCase{"signed_exponent", "25e-1", kPoint, ParseStatus::Ok, 2.5},
-        ParseCase{"comma_locale", "1,7", kComma, ParseStatus::Ok, 1.7},
-        ParseCase{"persian_digits", "۱٫۷", kMomayyez, ParseStatus::Ok, 1.7},
-        ParseCase{"persian_digits_point", "۲۱۰", kPoint, ParseStatus::Ok, 210},
-        ParseCase{"arabic_indic_digits", "٣٥", kPoint, ParseStatus::Ok, 35},
-        ParseCase{"underflow_is_zero", "1e-400", kPoint, ParseStatus::Ok, 0},
-        ParseCase{"empty", "", kPoint, ParseStatus::NotANumber, 0},
-        ParseCase{"blank", "   ", kPoint, ParseStatus::NotANumber, 0},
-        ParseCase{"sign_only", "-", kPoint, ParseStatus::NotANumber, 0},
-        ParseCase{"separator_only", ".", kPoint, ParseStatus::NotANumber, 0},
-        ParseCase{"other_separator", "1.7", kComma, ParseStatus::NotANumber, 0},
-        ParseCase{"comma_under_point", "1,7", kPoint, ParseStatus::NotANumber, 0},
-        ParseCase{"two_separators", "1.2.3", kPoint, ParseStatus::NotANumber, 0},
-        ParseCase{"thousands_separator", "4,000.5", kPoint, ParseStatus::NotANumber, 0},
-        ParseCase{"inner_blank", "4 000", kPoint, ParseStatus::NotANumber, 0},
-        ParseCase{"exponent_without_digits", "1e", kPoint, ParseStatus::NotANumber, 0},
-        ParseCase{"exponent_alone", "e5", kPoint, ParseStatus::NotANumber, 0},
-        ParseCase{"inf", "inf", kPoint, ParseStatus::NotANumber, 0},
-        ParseCase{"nan", "nan", kPoint, ParseStatus::NotANumber, 0},
-        ParseCase{"hexadecimal", "0x10", kPoint, ParseStatus::NotANumber, 0},
-        ParseCase{"unit_typed_along", "3m", kPoint, ParseStatus::NotANumber, 0},
-        ParseCase{"double_overflow", "1e400", kPoint, ParseStatus::OutOfRange, 0},
-        ParseCase{"huge_exponent", "1e99999999999999999999", kPoint, ParseStatus::OutOfRange, 0}),
+    testing::Values(ParseCase{"plain", "4000", kPoint, ParseStatus::Ok, 4000},
+                    ParseCase{"blanks_around", "  2.4 \t", kPoint, ParseStatus::Ok, 2.4},
+                    ParseCase{"signs", "-0.5", kPoint, ParseStatus::Ok, -0.5},
+                    ParseCase{"plus", "+35", kPoint, ParseStatus::Ok, 35},
+                    ParseCase{"leading_separator", ".5", kPoint, ParseStatus::Ok, 0.5},
+                    ParseCase{"trailing_separator", "5.", kPoint, ParseStatus::Ok, 5},
+                    ParseCase{"exponent", "1.5E3", kPoint, ParseStatus::Ok, 1500},
+                    ParseCase{"signed_exponent", "25e-1", kPoint, ParseStatus::Ok, 2.5},
+                    ParseCase{"comma_locale", "1,7", kComma, ParseStatus::Ok, 1.7},
+                    ParseCase{"persian_digits", "۱٫۷", kMomayyez, ParseStatus::Ok, 1.7},
+                    ParseCase{"persian_digits_point", "۲۱۰", kPoint, ParseStatus::Ok, 210},
+                    ParseCase{"arabic_indic_digits", "٣٥", kPoint, ParseStatus::Ok, 35},
+                    ParseCase{"underflow_is_zero", "1e-400", kPoint, ParseStatus::Ok, 0},
+                    ParseCase{"empty", "", kPoint, ParseStatus::NotANumber, 0},
+                    ParseCase{"blank", "   ", kPoint, ParseStatus::NotANumber, 0},
+                    ParseCase{"sign_only", "-", kPoint, ParseStatus::NotANumber, 0},
+                    ParseCase{"separator_only", ".", kPoint, ParseStatus::NotANumber, 0},
+                    ParseCase{"other_separator", "1.7", kComma, ParseStatus::NotANumber, 0},
+                    ParseCase{"comma_under_point", "1,7", kPoint, ParseStatus::NotANumber, 0},
+                    ParseCase{"two_separators", "1.2.3", kPoint, ParseStatus::NotANumber, 0},
+                    ParseCase{"thousands_separator", "4,000.5", kPoint, ParseStatus::NotANumber, 0},
+                    ParseCase{"inner_blank", "4 000", kPoint, ParseStatus::NotANumber, 0},
+                    ParseCase{"exponent_without_digits", "1e", kPoint, ParseStatus::NotANumber, 0},
+                    ParseCase{"exponent_alone", "e5", kPoint, ParseStatus::NotANumber, 0},
+                    ParseCase{"inf", "inf", kPoint, ParseStatus::NotANumber, 0},
+                    ParseCase{"nan", "nan", kPoint, ParseStatus::NotANumber, 0},
+                    ParseCase{"hexadecimal", "0x10", kPoint, ParseStatus::NotANumber, 0},
+                    ParseCase{"unit_typed_along", "3m", kPoint, ParseStatus::NotANumber, 0},
+                    ParseCase{"double_overflow", "1e400", kPoint, ParseStatus::OutOfRange, 0},
+                    ParseCase{"huge_exponent", "1e99999999999999999999", kPoint,
+                              ParseStatus::OutOfRange, 0}),
     CaseName<ParseCase>);
 
 TEST(ParseSingle, RoundsTheDecimalValueOnceToSinglePrecision) {
