@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+// An independent reading of what an input box's text means, to judge the
+// engine's own reader against: blanks, a sign, digits (ASCII, Persian or
+// Arabic-Indic) with at most one decimal separator, an optional exponent.
+enum class TextKind {
+  Number,     // a number that fits the precision asked for
+  NotNumber,  // not a number at all
+  TooLarge,   // a number whose rounding overflows the precision asked for
+  Unsure,     // a tab or a value at the very edge of the range: either verdict is sound
+};
+
+struct TextMeaning {
+  TextKind kind = TextKind::NotNumber;
+  double value = 0;  // the value to double precision, when kind is Number
+};
+
+enum class Precision { Single, Double };
+
+TextMeaning ReadNumberText(std::string_view text, std::string_view separator, Precision precision);
