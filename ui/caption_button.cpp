@@ -1,0 +1,16 @@
+#include "ui/caption_button.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+void CaptionButton::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  const QString caption = option.text;
+  option.text.clear();
+  painter.drawControl(QStyle::CE_PushButton, option);
+  const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+  painter.drawItemText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextForceLeftToRight,
+                       palette(), isEnabled(), caption, QPalette::ButtonText);
+}

@@ -1,0 +1,17 @@
+#include "ui/drawing_view.h"
+
+#include <QPainter>
+
+#include "ui/drawing_painter.h"
+
+DrawingView::DrawingView(const Drawing& drawing, QWidget* parent)
+    : QWidget(parent), drawing_(drawing) {
+  setObjectName("Drawing");
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void DrawingView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  PaintDrawing(painter, drawing_);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "design/number_text.h"
+
+class WidgetBoxes;
+
+// Form_KESTOR, the program's working window: the design data, the bar
+// calculator, the buttons and the section of the wall with its results.
+// Frameless and fixed; it is closed only by its exit button.
+class MainWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // Shows the window centred on its screen, focus in Text1.
+  void ShowCentred();
+
+ private:
+  void OnLoad();
+  void OnDesignClicked();
+  void OnBarsClicked();
+  void OnDesignerClicked();
+  void OnExitClicked();
+
+  NumberFormat format_;
+  std::unique_ptr<WidgetBoxes> boxes_;
+};
