@@ -8,6 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
   xvfb xauth x11-utils fonts-noto-core
+  fonts-noto-ui-core libxcb1-dev
 )
 
 missing=()

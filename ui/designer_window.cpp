@@ -14,5 +14,8 @@ DesignerWindow::DesignerWindow(QWidget* owner)
   auto* picture = findChild<QLabel*>("Image1");
   picture->setPixmap(DesignerPicture(picture->size()));
   setModal(true);
+  // The client area centred on the owner's; placing it now also keeps Qt
+  // from guessing at frame sizes when it first shows the window.
+  setGeometry(QRect(owner->geometry().center() - rect().center(), size()));
   KeepOffTaskbar(*this);
 }

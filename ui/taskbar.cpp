@@ -23,8 +23,10 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
 
 void KeepOffTaskbar(QWidget& window) {
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (!x11) return;
-  xcb_connection_t* connection = x11->connection();
+  // The offscreen platform answers to the X11 interface too, without a
+  // connection.
+  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  if (!connection) return;
   const auto id = static_cast<xcb_window_t>(window.winId());
   // Qt keeps the states it finds on the unmapped window when it adds its own.
   const xcb_atom_t states[] = {Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),

@@ -1,0 +1,71 @@
+// Under a locale with a decimal comma (CTest runs this with LC_ALL set to
+// German) the window writes and reads numbers with a comma.
+
+#include <QLocale>
+#include <QTest>
+#include <memory>
+
+#include "design/messages.h"
+#include "tests/ui/window_driver.h"
+#include "ui/main_window.h"
+
+using namespace window_driver;
+
+class CommaLocaleTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init() { window_ = std::make_unique<MainWindow>(); }
+  void cleanup() { window_.reset(); }
+
+  void defaultsShowTheComma_data();
+  void defaultsShowTheComma();
+  void designRunReadsAndWritesWithTheComma();
+  void barCalculatorWritesWithTheComma();
+
+ private:
+  std::unique_ptr<MainWindow> window_;
+};
+
+void CommaLocaleTest::initTestCase() {
+  QVERIFY2(QLocale::system().decimalPoint() == ",", "the test needs a decimal-comma locale");
+}
+
+void CommaLocaleTest::defaultsShowTheComma_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("expected");
+  QTest::newRow("gamma") << "Text2" << "1,7";
+  QTest::newRow("qa") << "Text5" << "2,4";
+  QTest::newRow("Df") << "Text8" << "1,2";
+  QTest::newRow("mu") << "Text10" << "0,6";
+  QTest::newRow("c") << "Text39" << "0,2";
+  QTest::newRow("H, a whole number") << "Text1" << "3";
+  QTest::newRow("fy") << "Text4" << "4000";
+}
+
+void CommaLocaleTest::defaultsShowTheComma() {
+  QFETCH(QString, box);
+  QFETCH(QString, expected);
+  QCOMPARE(BoxText(*window_, qPrintable(box)), expected);
+}
+
+void CommaLocaleTest::designRunReadsAndWritesWithTheComma() {
+  Click(*window_, "Command1");
+  const auto& complete = wall_text::MsgComplete;
+  QCOMPARE(BoxText(*window_, "Text6"),
+           QString::fromUtf8(complete.data(), static_cast<qsizetype>(complete.size())));
+  QCOMPARE(BoxText(*window_, "Text18"), QString("252cm"));
+  QCOMPARE(BoxText(*window_, "Text22"), QString("3,63  cm2/m"));
+  QVERIFY(BoxText(*window_, "Text40").startsWith("1,2m "));
+}
+
+void CommaLocaleTest::barCalculatorWritesWithTheComma() {
+  ChooseDiameter(*window_, 6);  // 20 mm
+  Click(*window_, "Command2");
+  QCOMPARE(BoxText(*window_, "Text23"), QString("T20 @62cm  C/C"));
+  QVERIFY(BoxText(*window_, "Text14").startsWith("72,8   cm"));
+}
+
+QTEST_MAIN(CommaLocaleTest)
+#include "comma_locale_test.moc"

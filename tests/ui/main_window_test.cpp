@@ -1,0 +1,287 @@
+// The main window as a user meets it: a fresh start, the buttons, the
+// stacking of its controls. Runs with a point as decimal separator.
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+
+#include "design/messages.h"
+#include "tests/ui/window_driver.h"
+#include "ui/main_window.h"
+
+using namespace window_driver;
+
+namespace {
+
+QString Utf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Blanks collapsed to one, none at the ends: the words of a caption.
+QString Words(const QString& caption) {
+  return caption.simplified().replace(QRegularExpression(" ?\\( ?"), " (").trimmed();
+}
+
+bool HasArabicLetters(const QString& text) {
+  return std::any_of(text.begin(), text.end(),
+                     [](QChar c) { return c.unicode() >= 0x0600 && c.unicode() <= 0x06FF; });
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { window_ = std::make_unique<MainWindow>(); }
+  void cleanup() { window_.reset(); }
+
+  void freshStartShowsTheDefaultsInTheInputRowsFromTopToBottom();
+  void freshStartLeavesEveryOtherBoxEmpty();
+  void freshStartSelectsNoDiameter();
+  void focusStartsInText1();
+  void tabWalksTheListedOrder();
+  void noButtonAnswersEnterOrEscape_data();
+  void noButtonAnswersEnterOrEscape();
+  void windowIsFramelessAndFixed();
+  void controlsSitAtTheirTwipPositions_data();
+  void controlsSitAtTheirTwipPositions();
+  void buttonsLieAboveTheLabelsTheyOverlap();
+  void accessibleNamesAreGivenInPersian();
+  void inputNamesAreTheirLabelsWords_data();
+  void inputNamesAreTheirLabelsWords();
+  void designButtonWithTheDefaultsFillsTheResultBoxes_data();
+  void designButtonWithTheDefaultsFillsTheResultBoxes();
+  void barButtonWritesTheChosenDiametersSpacing_data();
+  void barButtonWritesTheChosenDiametersSpacing();
+  void bannerButtonChangesNothing();
+
+ private:
+  std::unique_ptr<MainWindow> window_;
+};
+
+void MainWindowTest::freshStartShowsTheDefaultsInTheInputRowsFromTopToBottom() {
+  // The input boxes are the ones right of the labels, x = 5280 or 5400 twips.
+  QList<QLineEdit*> inputs;
+  for (QLineEdit* box : window_->findChildren<QLineEdit*>()) {
+    if (box->x() == 352 || box->x() == 360) inputs << box;
+  }
+  std::sort(inputs.begin(), inputs.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
+  QStringList shown;
+  for (const QLineEdit* box : inputs) shown << box->text();
+  const QStringList expected = {"3", "0", "210", "4000", "2.4", "1.7", "1.2", "35", "0.6", "0.2", "1"};
+  QCOMPARE(shown, expected);
+  QCOMPARE(BoxText(*window_, "Text24"), QString("5"));
+}
+
+void MainWindowTest::freshStartLeavesEveryOtherBoxEmpty() {
+  const QStringList inputs = {"Text1", "Text2", "Text3",  "Text4",  "Text5",  "Text7",
+                              "Text8", "Text9", "Text10", "Text11", "Text39", "Text24"};
+  const QList<QLineEdit*> boxes = window_->findChildren<QLineEdit*>();
+  QCOMPARE(boxes.size(), 41);
+  for (const QLineEdit* box : boxes) {
+    if (inputs.contains(box->objectName())) continue;
+    QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
+  }
+}
+
+void MainWindowTest::freshStartSelectsNoDiameter() {
+  auto* list = window_->findChild<QListWidget*>("List1");
+  QVERIFY(list);
+  QCOMPARE(list->count(), 16);
+  QVERIFY(list->selectedItems().isEmpty());
+  QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
+}
+
+void MainWindowTest::focusStartsInText1() {
+  window_->ShowCentred();
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  QCOMPARE(QApplication::focusWidget(), Box(*window_, "Text1"));
+}
+
+void MainWindowTest::tabWalksTheListedOrder() {
+  QStringList expected = {"Text1",  "Text2",  "Text3",  "Text4",  "Text5",    "List1",  "Command1",
+                          "Text6",  "Text7",  "Text8",  "Text9",  "Text10",   "Text11", "Text13",
+                          "Text14", "Text17", "Text18", "Text19", "Text20",   "Text21", "Text22",
+                          "Command2", "Text23", "Text24", "Text12"};
+  for (int n = 25; n <= 35; ++n) expected << QString("Text%1").arg(n);
+  expected << "Text15" << "Text16" << "Text36" << "Text37" << "Text38" << "Text39" << "Text40"
+           << "Text41" << "Command3" << "Command4" << "Command5" << "Text1";
+
+  window_->ShowCentred();
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  QStringList visited = {QApplication::focusWidget()->objectName()};
+  for (qsizetype i = 1; i < expected.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited << QApplication::focusWidget()->objectName();
+  }
+  QCOMPARE(visited, expected);
+}
+
+void MainWindowTest::noButtonAnswersEnterOrEscape_data() {
+  QTest::addColumn<QString>("name");
+  for (const char* name : {"Command1", "Command2", "Command3", "Command4", "Command5"}) {
+    QTest::newRow(name) << QString(name);
+  }
+}
+
+void MainWindowTest::noButtonAnswersEnterOrEscape() {
+  QFETCH(QString, name);
+  const QPushButton* button = Button(*window_, qPrintable(name));
+  QVERIFY(!button->isDefault());
+  QVERIFY(!button->autoDefault());
+}
+
+void MainWindowTest::windowIsFramelessAndFixed() {
+  QCOMPARE(window_->objectName(), QString("Form_KESTOR"));
+  QVERIFY(window_->windowFlags().testFlag(Qt::FramelessWindowHint));
+  // 15975 x 9735 twips.
+  QCOMPARE(window_->minimumSize(), QSize(1065, 649));
+  QCOMPARE(window_->maximumSize(), QSize(1065, 649));
+}
+
+void MainWindowTest::controlsSitAtTheirTwipPositions_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QRect>("pixels");
+  // Twips over 15: Text6 at 0, 8760, 13575 x 315; and so on.
+  QTest::newRow("Text6") << "Text6" << QRect(0, 584, 905, 21);
+  QTest::newRow("Text11") << "Text11" << QRect(360, 352, 41, 33);
+  QTest::newRow("Text24") << "Text24" << QRect(144, 496, 57, 23);
+  QTest::newRow("Command1") << "Command1" << QRect(928, 104, 113, 27);
+  QTest::newRow("Command5") << "Command5" << QRect(32, 56, 369, 27);
+  QTest::newRow("List1") << "List1" << QRect(48, 440, 233, 54);
+  QTest::newRow("Label17(0)") << "Label17(0)" << QRect(352, 32, 625, 41);
+  QTest::newRow("Label1(9)") << "Label1(9)" << QRect(32, 368, 329, 17);
+  QTest::newRow("Image3(0)") << "Image3(0)" << QRect(40, 408, 321, 169);
+}
+
+void MainWindowTest::controlsSitAtTheirTwipPositions() {
+  QFETCH(QString, name);
+  QFETCH(QRect, pixels);
+  const auto* control = window_->findChild<QWidget*>(name);
+  QVERIFY(control);
+  QCOMPARE(control->geometry(), pixels);
+}
+
+void MainWindowTest::buttonsLieAboveTheLabelsTheyOverlap() {
+  // The title banner runs over the right end of Command5; the button wins.
+  QCOMPARE(window_->childAt(380, 65), Button(*window_, "Command5"));
+  // Result boxes lie over the drawing.
+  QCOMPARE(window_->childAt(810, 390), Box(*window_, "Text22"));
+}
+
+void MainWindowTest::accessibleNamesAreGivenInPersian() {
+  QList<QWidget*> controls;
+  for (QWidget* w : window_->findChildren<QLineEdit*>()) controls << w;
+  for (QWidget* w : window_->findChildren<QPushButton*>()) controls << w;
+  controls << window_->findChild<QListWidget*>("List1");
+  QCOMPARE(controls.size(), 41 + 5 + 1);
+  for (const QWidget* control : controls) {
+    QVERIFY2(HasArabicLetters(control->accessibleName()), qPrintable(control->objectName()));
+  }
+}
+
+void MainWindowTest::inputNamesAreTheirLabelsWords_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("label");
+  QTest::newRow("H") << "Text1" << "Label1(0)";
+  QTest::newRow("q") << "Text7" << "Label3(0)";
+  QTest::newRow("fc") << "Text3" << "Label1(8)";
+  QTest::newRow("fy") << "Text4" << "Label2";
+  QTest::newRow("qa") << "Text5" << "Label3(2)";
+  QTest::newRow("gamma") << "Text2" << "Label1(2)";
+  QTest::newRow("Df") << "Text8" << "Label1(3)";
+  QTest::newRow("phi") << "Text9" << "Label1(4)";
+  QTest::newRow("mu") << "Text10" << "Label1(5)";
+  QTest::newRow("c") << "Text39" << "Label1(10)";
+  QTest::newRow("k") << "Text11" << "Label1(6)";
+}
+
+void MainWindowTest::inputNamesAreTheirLabelsWords() {
+  QFETCH(QString, box);
+  QFETCH(QString, label);
+  const QString name = Box(*window_, qPrintable(box))->accessibleName();
+  const auto* caption = window_->findChild<QLabel*>(label);
+  QVERIFY(caption);
+  QVERIFY(!name.isEmpty());
+  QVERIFY2(Words(caption->text()).contains(Words(name)), qPrintable(name));
+}
+
+void MainWindowTest::designButtonWithTheDefaultsFillsTheResultBoxes_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("expected");
+  // A 3 m wall with 1.2 m frost depth: the footing comes out 252 cm wide
+  // and 42 cm thick; sliding is safe (FSs about 4), so no shear key.
+  QTest::newRow("message") << "Text6" << Utf8(wall_text::MsgComplete);
+  QTest::newRow("footing width") << "Text18" << "252cm";
+  QTest::newRow("footing thickness") << "Text19" << "42cm";
+  QTest::newRow("heel") << "Text20" << "126cm";
+  QTest::newRow("toe") << "Text21" << "84cm";
+  QTest::newRow("heel steel") << "Text22" << "3.63  cm2/m";
+  QTest::newRow("fixed front-face steel") << "Text31" << "2.25  cm2/m";
+  QTest::newRow("fixed footing steel") << "Text34" << "2.5  cm2/m";
+  QTest::newRow("backfill height label")
+      << "Text30" << "3m " + Utf8(wall_text::kBackfillHeightWords);
+  QTest::newRow("frost depth label") << "Text40" << "1.2m " + Utf8(wall_text::kFrostDepthWords);
+  QTest::newRow("no shear key") << "Text17" << "";
+  QTest::newRow("no shear key size") << "Text37" << "";
+}
+
+void MainWindowTest::designButtonWithTheDefaultsFillsTheResultBoxes() {
+  QFETCH(QString, box);
+  QFETCH(QString, expected);
+  Click(*window_, "Command1");
+  QCOMPARE(BoxText(*window_, qPrintable(box)), expected);
+}
+
+void MainWindowTest::barButtonWritesTheChosenDiametersSpacing_data() {
+  QTest::addColumn<int>("index");
+  QTest::addColumn<QString>("arrangement");
+  QTest::addColumn<QString>("topLength");
+  QTest::addColumn<QString>("bottomLength");
+  // 5 cm2/m with fy 4000 and fc 210. Up to 12 mm the minimum length
+  // 0.00798 fy = 31.92 cm governs; at 20 mm the formula gives 72.8 cm.
+  const QString unit = Utf8(wall_text::kLengthUnit);
+  const QString top = Utf8(wall_text::kTopLengthWords);
+  const QString bottom = Utf8(wall_text::kBottomLengthWords);
+  QTest::newRow("8 mm") << 0 << "T8 @10cm  C/C" << "31.92" + unit + top << "22.8" + unit + bottom;
+  QTest::newRow("10 mm, 15.7 cm floored") << 1 << "T10 @15cm  C/C" << "31.92" + unit + top
+                                          << "22.8" + unit + bottom;
+  QTest::newRow("20 mm") << 6 << "T20 @62cm  C/C" << "72.8" + unit + top << "52" + unit + bottom;
+  QTest::newRow("40 mm, last item") << 15 << "T40 @251cm  C/C" << QString() << QString();
+}
+
+void MainWindowTest::barButtonWritesTheChosenDiametersSpacing() {
+  QFETCH(int, index);
+  QFETCH(QString, arrangement);
+  QFETCH(QString, topLength);
+  QFETCH(QString, bottomLength);
+  ChooseDiameter(*window_, index);
+  Click(*window_, "Command2");
+  QCOMPARE(BoxText(*window_, "Text23"), arrangement);
+  if (!topLength.isNull()) {
+    QCOMPARE(BoxText(*window_, "Text14"), topLength);
+    QCOMPARE(BoxText(*window_, "Text13"), bottomLength);
+  }
+}
+
+void MainWindowTest::bannerButtonChangesNothing() {
+  window_->ShowCentred();
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  const QString before = AllBoxTexts(*window_);
+  Click(*window_, "Command5");
+  QCOMPARE(AllBoxTexts(*window_), before);
+  QVERIFY(window_->findChild<QListWidget*>("List1")->selectedItems().isEmpty());
+  QVERIFY(window_->isVisible());
+  QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
