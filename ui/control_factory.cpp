@@ -15,7 +15,7 @@
 
 #include "ui/caption_button.h"
 #include "ui/caption_label.h"
-#include "ui/control_spec.h"
+#include "ui/control_row.h"
 
 namespace {
 
@@ -40,82 +40,82 @@ Qt::Alignment Horizontal(Align align) {
 }
 
 void SetColours(QWidget& widget, QPalette::ColorRole textRole, QPalette::ColorRole backRole,
-                const ControlSpec& spec) {
+                const ControlRow& row) {
   QPalette palette = widget.palette();
-  palette.setColor(textRole, ResolveColour(spec.text));
-  if (spec.back.kind != Colour::Kind::None) {
-    palette.setColor(backRole, ResolveColour(spec.back));
-    palette.setColor(QPalette::Window, ResolveColour(spec.back));
+  palette.setColor(textRole, ResolveColour(row.text));
+  if (row.back.kind != Colour::Kind::None) {
+    palette.setColor(backRole, ResolveColour(row.back));
+    palette.setColor(QPalette::Window, ResolveColour(row.back));
   }
   widget.setPalette(palette);
-  widget.setAutoFillBackground(spec.back.kind != Colour::Kind::None);
+  widget.setAutoFillBackground(row.back.kind != Colour::Kind::None);
 }
 
-QWidget* MakeLabel(const ControlSpec& spec, QWidget& window) {
-  auto* label = new CaptionLabel(Utf8(spec.caption), &window);
+QWidget* MakeLabel(const ControlRow& row, QWidget& window) {
+  auto* label = new CaptionLabel(Utf8(row.caption), &window);
   label->setTextFormat(Qt::PlainText);
   // Label text stands at the top of its box, the way the layout was drawn;
   // the size-factor hint relies on it to clear the label above.
-  label->setAlignment(Horizontal(spec.align) | Qt::AlignTop);
-  SetColours(*label, QPalette::WindowText, QPalette::Window, spec);
+  label->setAlignment(Horizontal(row.align) | Qt::AlignTop);
+  SetColours(*label, QPalette::WindowText, QPalette::Window, row);
   return label;
 }
 
-QWidget* MakeTextBox(const ControlSpec& spec, QWidget& window) {
+QWidget* MakeTextBox(const ControlRow& row, QWidget& window) {
   auto* box = new QLineEdit(&window);
-  box->setFrame(spec.border);
-  box->setAlignment(Horizontal(spec.align) | Qt::AlignVCenter);
-  SetColours(*box, QPalette::Text, QPalette::Base, spec);
+  box->setFrame(row.border);
+  box->setAlignment(Horizontal(row.align) | Qt::AlignVCenter);
+  SetColours(*box, QPalette::Text, QPalette::Base, row);
   return box;
 }
 
-QWidget* MakeButton(const ControlSpec& spec, QWidget& window) {
-  auto* button = new CaptionButton(Utf8(spec.caption), &window);
+QWidget* MakeButton(const ControlRow& row, QWidget& window) {
+  auto* button = new CaptionButton(Utf8(row.caption), &window);
   // No button answers Enter or Escape on its own.
   button->setAutoDefault(false);
   button->setDefault(false);
-  SetColours(*button, QPalette::ButtonText, QPalette::Button, spec);
+  SetColours(*button, QPalette::ButtonText, QPalette::Button, row);
   button->setAutoFillBackground(false);
   return button;
 }
 
-QWidget* MakeList(const ControlSpec& spec, QWidget& window) {
+QWidget* MakeList(const ControlRow& row, QWidget& window) {
   auto* list = new QListWidget(&window);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
-  for (int i = 0; i < spec.itemCount; ++i) list->addItem(Utf8(spec.items[i]));
-  SetColours(*list, QPalette::Text, QPalette::Base, spec);
+  for (int i = 0; i < row.itemCount; ++i) list->addItem(Utf8(row.items[i]));
+  SetColours(*list, QPalette::Text, QPalette::Base, row);
   return list;
 }
 
-QWidget* MakeFrame(const ControlSpec& spec, QWidget& window) {
+QWidget* MakeFrame(const ControlRow& row, QWidget& window) {
   auto* frame = new QFrame(&window);
-  frame->setFrameStyle(spec.border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+  frame->setFrameStyle(row.border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
   frame->setLineWidth(1);
   frame->setAttribute(Qt::WA_TransparentForMouseEvents);
-  SetColours(*frame, QPalette::WindowText, QPalette::Window, spec);
+  SetColours(*frame, QPalette::WindowText, QPalette::Window, row);
   return frame;
 }
 
-QWidget* MakePicture(const ControlSpec&, QWidget& window) {
+QWidget* MakePicture(const ControlRow&, QWidget& window) {
   auto* picture = new QLabel(&window);
   picture->setAlignment(Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignTop);
   return picture;
 }
 
-QWidget* MakeControl(const ControlSpec& spec, QWidget& window) {
-  switch (spec.kind) {
+QWidget* MakeControl(const ControlRow& row, QWidget& window) {
+  switch (row.kind) {
     case ControlKind::Label:
-      return MakeLabel(spec, window);
+      return MakeLabel(row, window);
     case ControlKind::TextBox:
-      return MakeTextBox(spec, window);
+      return MakeTextBox(row, window);
     case ControlKind::Button:
-      return MakeButton(spec, window);
+      return MakeButton(row, window);
     case ControlKind::List:
-      return MakeList(spec, window);
+      return MakeList(row, window);
     case ControlKind::Frame:
-      return MakeFrame(spec, window);
+      return MakeFrame(row, window);
     case ControlKind::Picture:
-      return MakePicture(spec, window);
+      return MakePicture(row, window);
   }
   return nullptr;
 }
@@ -131,19 +131,19 @@ QRect PixelRect(const TwipRect& box) {
 
 }  // namespace
 
-void BuildWindow(const WindowSpec& spec, QWidget& window) {
-  window.setObjectName(Utf8(spec.name));
-  window.setWindowTitle(Utf8(spec.title));
-  window.setFixedSize(PixelRect(spec.client).size());
-  window.setFont(MakeFont(spec.font));
+void BuildWindow(const WindowLayout& layout, QWidget& window) {
+  window.setObjectName(Utf8(layout.name));
+  window.setWindowTitle(Utf8(layout.title));
+  window.setFixedSize(PixelRect(layout.client).size());
+  window.setFont(MakeFont(layout.font));
   QPalette palette = window.palette();
-  palette.setColor(QPalette::Window, ResolveColour(spec.back));
+  palette.setColor(QPalette::Window, ResolveColour(layout.back));
   window.setPalette(palette);
   window.setAutoFillBackground(true);
 
   std::vector<QWidget*> windowed;
   std::vector<std::pair<int, QWidget*>> tabOrder;
-  for (const ControlSpec& control : spec.controls) {
+  for (const ControlRow& control : layout.controls) {
     QWidget* widget = MakeControl(control, window);
     widget->setObjectName(Utf8(control.name));
     widget->setGeometry(PixelRect(control.box));

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "ui/drawing_painter.h"
-#include "ui/drawing_spec.h"
+#include "ui/drawing.h"
 #include "ui/wall_drawing.h"
 
 QPixmap DesignerPicture(const QSize& size) {

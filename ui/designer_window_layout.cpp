@@ -4,7 +4,7 @@ namespace {
 
 // The picture is the wall section in small; under it five lines on what
 // the program does.
-constexpr ControlSpec kControls[] = {
+constexpr ControlRow kControls[] = {
     {"Image1", ControlKind::Picture, {240, 240, 3645, 4275}, kNoColour, kNoColour, {8.25, false, Script::Persian}, Align::Left, false, -1, nullptr, nullptr, {}},
     {"Label7", ControlKind::Label, {720, 4560, 3135, 255}, Rgb(0xFFFFFF), kNoColour, {8.25, false, Script::Persian}, Align::Right, false, -1, "طراحي ديوار حايل طره اي بتني", nullptr, {}},
     {"Label8", ControlKind::Label, {-1800, 4920, 7695, 735}, Rgb(0xFFFFFF), kNoColour, {8.25, false, Script::Persian}, Align::Centre, false, -1, "برنامه طراحي ديوار حايل بتن مسلح", nullptr, {}},
@@ -15,7 +15,7 @@ constexpr ControlSpec kControls[] = {
 
 }  // namespace
 
-const WindowSpec kDesignerWindow{
+const WindowLayout kDesignerWindow{
     "Form_des",
     "بيوگرافي طراح برنامه",
     {0, 0, 4170, 6345},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/control_spec.h"
+#include "ui/control_row.h"
 
 // Form_des: a picture and five lines of text about the program.
-extern const WindowSpec kDesignerWindow;
+extern const WindowLayout kDesignerWindow;

@@ -8,7 +8,7 @@
 #include <QRectF>
 #include <algorithm>
 
-#include "ui/drawing_spec.h"
+#include "ui/drawing.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ QRectF PixelRect(const TwipRect& box) {
 
 // The outline of a shape; the border pen is centred on it, so insetting by
 // half the pen keeps the border inside the shape's box.
-QRectF Outline(const ShapeSpec& shape) {
+QRectF Outline(const DrawnShape& shape) {
   QRectF box = PixelRect(shape.box);
   if (shape.kind == ShapeKind::Circle) {
     const qreal side = std::min(box.width(), box.height());
@@ -30,7 +30,7 @@ QRectF Outline(const ShapeSpec& shape) {
   return box.adjusted(inset, inset, -inset, -inset);
 }
 
-void DrawOutline(QPainter& painter, const ShapeSpec& shape, const QRectF& outline) {
+void DrawOutline(QPainter& painter, const DrawnShape& shape, const QRectF& outline) {
   switch (shape.kind) {
     case ShapeKind::Rectangle:
       painter.drawRect(outline);
@@ -47,7 +47,7 @@ void DrawOutline(QPainter& painter, const ShapeSpec& shape, const QRectF& outlin
   }
 }
 
-void PaintShape(QPainter& painter, const ShapeSpec& shape) {
+void PaintShape(QPainter& painter, const DrawnShape& shape) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, shape.kind != ShapeKind::Rectangle);
   const QRectF outline = Outline(shape);
@@ -66,7 +66,7 @@ void PaintShape(QPainter& painter, const ShapeSpec& shape) {
   painter.restore();
 }
 
-void PaintLine(QPainter& painter, const LineSpec& line) {
+void PaintLine(QPainter& painter, const DrawnLine& line) {
   painter.setPen(QPen(ResolveColour(line.colour), line.width, Qt::SolidLine, Qt::RoundCap));
   painter.drawLine(QLineF(TwipsToPixels(line.x1), TwipsToPixels(line.y1), TwipsToPixels(line.x2),
                           TwipsToPixels(line.y2)));
@@ -75,14 +75,14 @@ void PaintLine(QPainter& painter, const LineSpec& line) {
 }  // namespace
 
 void PaintDrawing(QPainter& painter, const Drawing& drawing) {
-  const ShapeSpec* shapesEnd = drawing.shapes + drawing.shapeCount;
-  for (const ShapeSpec* shape = drawing.shapes; shape != shapesEnd; ++shape) {
+  const DrawnShape* shapesEnd = drawing.shapes + drawing.shapeCount;
+  for (const DrawnShape* shape = drawing.shapes; shape != shapesEnd; ++shape) {
     if (!shape->overLines) PaintShape(painter, *shape);
   }
-  for (const LineSpec* line = drawing.lines; line != drawing.lines + drawing.lineCount; ++line) {
+  for (const DrawnLine* line = drawing.lines; line != drawing.lines + drawing.lineCount; ++line) {
     PaintLine(painter, *line);
   }
-  for (const ShapeSpec* shape = drawing.shapes; shape != shapesEnd; ++shape) {
+  for (const DrawnShape* shape = drawing.shapes; shape != shapesEnd; ++shape) {
     if (shape->overLines) PaintShape(painter, *shape);
   }
 }

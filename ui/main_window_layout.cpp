@@ -27,7 +27,7 @@ constexpr const char* kDiameterItems[] = {
 
 // Window order: the frames and labels lie under the boxes, buttons and list
 // whatever their place here (the window raises those).
-constexpr ControlSpec kControls[] = {
+constexpr ControlRow kControls[] = {
     {"Label17(0)", ControlKind::Label, {5280, 480, 9375, 615}, Rgb(0xFFFFFF), Rgb(0x000040), {15.75, true, Script::Persian}, Align::Centre, false, -1, "طراحي کامل ديوار حايل طره اي بتني", nullptr, {}},
     {"Image2", ControlKind::Frame, {360, 720, 5775, 4335}, Role(ColourRole::WindowFrame), kNoColour, {9.75, false, Script::Persian}, Align::Left, true, -1, nullptr, nullptr, {}},
     {"Command5", ControlKind::Button, {480, 840, 5535, 405}, Role(ColourRole::ButtonText), Rgb(0xFFE0C0), {8.25, true, Script::Persian}, Align::Centre, false, 46, " Please  Enter Design Data     لطفا اطلاعات طراحي را وارد کنيد", "اجراء  برنامه   ", std::string_view("لطفا اطلاعات طراحي را وارد کنيد")},
@@ -101,7 +101,7 @@ constexpr ControlSpec kControls[] = {
 
 }  // namespace
 
-const WindowSpec kMainWindow{
+const WindowLayout kMainWindow{
     "Form_KESTOR",
     " طراحي ديوار حايل طره اي بتوني ",
     {0, 0, 15975, 9735},

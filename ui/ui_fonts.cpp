@@ -21,10 +21,10 @@ QStringList Faces(Script script) {
 
 }  // namespace
 
-QFont MakeFont(const FontSpec& spec) {
+QFont MakeFont(const FontStyle& style) {
   QFont font;
-  font.setFamilies(Faces(spec.script));
-  font.setPointSizeF(spec.points);
-  font.setWeight(spec.bold ? QFont::Bold : QFont::Normal);
+  font.setFamilies(Faces(style.script));
+  font.setPointSizeF(style.points);
+  font.setWeight(style.bold ? QFont::Bold : QFont::Normal);
   return font;
 }

@@ -6,11 +6,11 @@ class QFont;
 // script with Latin units; the diameter list is Latin with the sign Ø.
 enum class Script { Persian, Western };
 
-struct FontSpec {
+struct FontStyle {
   double points = 9.75;
   bool bold = false;
   Script script = Script::Persian;
 };
 
 // A font of the given size and weight from the preference list of its script.
-QFont MakeFont(const FontSpec& spec);
+QFont MakeFont(const FontStyle& style);

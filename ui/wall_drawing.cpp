@@ -13,17 +13,17 @@ constexpr Colour kBlack = Rgb(0x000000);
 // Bar sections are 135 twips across (9 px), sitting in boxes 255 high;
 // three boxes are 135 high where a taller one would run into the next
 // section or into the footing.
-constexpr ShapeSpec BarSection(std::string_view name, int left, int top, int height = 255,
+constexpr DrawnShape BarSection(std::string_view name, int left, int top, int height = 255,
                                Colour fill = kBarSection) {
   return {name, ShapeKind::Circle, {left, top, 135, height}, Fill::Solid, fill, kBlack, 1, true};
 }
 
 // Red rings 255 across that mark the bars a result box speaks of.
-constexpr ShapeSpec Callout(std::string_view name, int left, int top) {
+constexpr DrawnShape Callout(std::string_view name, int left, int top) {
   return {name, ShapeKind::Circle, {left, top, 375, 255}, Fill::None, kNoColour, kRed, 1, true};
 }
 
-constexpr ShapeSpec kShapes[] = {
+constexpr DrawnShape kShapes[] = {
     {"Shape1(0)", ShapeKind::RoundedRectangle, {6240, 1080, 7335, 7575}, Fill::Solid, kBlack, Rgb(0xE0E0E0), 2},
     {"Shape6", ShapeKind::Rectangle, {9720, 1320, 3255, 495}, Fill::VerticalLines, Rgb(0xFFC080), kMenu},
     {"Shape7", ShapeKind::Rectangle, {8160, 7440, 3975, 135}, Fill::Solid, Rgb(0x808080), Role(ColourRole::ActiveBorder)},
@@ -63,7 +63,7 @@ constexpr ShapeSpec kShapes[] = {
     Callout("Shape5(2)", 10080, 6720),
 };
 
-constexpr LineSpec kLines[] = {
+constexpr DrawnLine kLines[] = {
     // Stem: front face, battered back face, top.
     {"Line2", 9120, 1800, 9120, 6720, kConcrete},
     {"Line7", 9600, 1800, 10440, 6720, kConcrete},

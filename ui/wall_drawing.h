@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/drawing_spec.h"
+#include "ui/drawing.h"
 
 // The static section of the cantilever wall on the main window: the black
 // panel, stem, footing, ground, soil hatching, surcharge, bars, leaders to

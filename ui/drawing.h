@@ -7,7 +7,7 @@
 #include "ui/twips.h"
 
 // A straight line of a drawing, end points in twips, width in pixels.
-struct LineSpec {
+struct DrawnLine {
   std::string_view name;
   int x1, y1, x2, y2;
   Colour colour;
@@ -22,7 +22,7 @@ enum class Fill { None, Solid, VerticalLines };
 
 // A shape of a drawing. A circle is as wide as the box's smaller side and
 // centred in the box. The border lies inside the outline.
-struct ShapeSpec {
+struct DrawnShape {
   std::string_view name;
   ShapeKind kind;
   TwipRect box;
@@ -34,8 +34,8 @@ struct ShapeSpec {
 };
 
 struct Drawing {
-  const ShapeSpec* shapes;
+  const DrawnShape* shapes;
   std::size_t shapeCount;
-  const LineSpec* lines;
+  const DrawnLine* lines;
   std::size_t lineCount;
 };

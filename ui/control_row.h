@@ -21,13 +21,13 @@ enum class Align { Left, Centre, Right };
 
 // One control of a window: everything about it in one row. Captions and
 // tooltips are UTF-8 and exact, blanks included.
-struct ControlSpec {
+struct ControlRow {
   std::string_view name;  // the control name, also the widget's objectName
   ControlKind kind;
   TwipRect box;
   Colour text;  // text colour
   Colour back;  // background; kNoColour is transparent
-  FontSpec font;
+  FontStyle font;
   Align align;
   bool border;
   int tabIndex;             // place in the tab order; -1 takes no focus
@@ -40,19 +40,19 @@ struct ControlSpec {
 
 // The rows of one window, in creation order.
 struct ControlTable {
-  const ControlSpec* rows = nullptr;
+  const ControlRow* rows = nullptr;
   std::size_t size = 0;
-  const ControlSpec* begin() const { return rows; }
-  const ControlSpec* end() const { return rows + size; }
+  const ControlRow* begin() const { return rows; }
+  const ControlRow* end() const { return rows + size; }
 };
 
 // A window: its own name, title, client area, background and font, and
 // its controls.
-struct WindowSpec {
+struct WindowLayout {
   std::string_view name;
   const char* title;
   TwipRect client;
   Colour back;
-  FontSpec font;
+  FontStyle font;
   ControlTable controls;
 };
