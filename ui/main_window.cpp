@@ -36,9 +36,10 @@ constexpr Default kDefaults[] = {
 
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), format_(SystemNumberFormat()) {
-  new DrawingView(kWallDrawing, this);
+  auto* drawing = new DrawingView(kWallDrawing, this);
   BuildWindow(kMainWindow, *this);
-  findChild<DrawingView*>()->setGeometry(rect());
+  drawing->setGeometry(rect());
+  drawing->lower();
   boxes_ = std::make_unique<WidgetBoxes>(*this);
 
   const auto button = [this](const char* name) { return findChild<QPushButton*>(name); };

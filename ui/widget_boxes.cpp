@@ -6,7 +6,7 @@
 #include <QString>
 #include <QWidget>
 
-WidgetBoxes::WidgetBoxes(const QWidget& window)
+WidgetBoxes::WidgetBoxes(QWidget& window)
     : list_(window.findChild<QListWidget*>("List1", Qt::FindDirectChildrenOnly)) {
   for (QLineEdit* box : window.findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
     boxes_.emplace(box->objectName().toStdString(), box);

@@ -16,7 +16,7 @@ class QWidget;
 // UTF-8 on the core's side, QString on the widgets'.
 class WidgetBoxes final : public Boxes {
  public:
-  explicit WidgetBoxes(const QWidget& window);
+  explicit WidgetBoxes(QWidget& window);
 
   std::string Text(std::string_view box) const override;
   void SetText(std::string_view box, std::string_view text) override;
