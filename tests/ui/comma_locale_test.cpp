@@ -52,9 +52,7 @@ void CommaLocaleTest::defaultsShowTheComma() {
 
 void CommaLocaleTest::designRunReadsAndWritesWithTheComma() {
   Click(*window_, "Command1");
-  const auto& complete = wall_text::MsgComplete;
-  QCOMPARE(BoxText(*window_, "Text6"),
-           QString::fromUtf8(complete.data(), static_cast<qsizetype>(complete.size())));
+  QCOMPARE(BoxText(*window_, "Text6"), Utf8(wall_text::MsgComplete));
   QCOMPARE(BoxText(*window_, "Text18"), QString("252cm"));
   QCOMPARE(BoxText(*window_, "Text22"), QString("3,63  cm2/m"));
   QVERIFY(BoxText(*window_, "Text40").startsWith("1,2m "));

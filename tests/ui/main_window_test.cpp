@@ -20,10 +20,6 @@ using namespace window_driver;
 
 namespace {
 
-QString Utf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // Blanks collapsed to one, none at the ends: the words of a caption.
 QString Words(const QString& caption) {
   return caption.simplified().replace(QRegularExpression(" ?\\( ?"), " (").trimmed();

@@ -9,6 +9,10 @@
 
 namespace window_driver {
 
+QString Utf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QLineEdit* Box(const QWidget& window, const char* name) {
   auto* box = window.findChild<QLineEdit*>(name);
   if (!box) qFatal("no text box %s", name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <string_view>
 
 class QLineEdit;
 class QPushButton;
@@ -9,6 +10,9 @@ class QWidget;
 // What a test does to the main window, the way a user would: read a box,
 // press a button, pick a diameter.
 namespace window_driver {
+
+// A text of the core, UTF-8, as the widgets hold it.
+QString Utf8(std::string_view text);
 
 QLineEdit* Box(const QWidget& window, const char* name);
 QPushButton* Button(const QWidget& window, const char* name);
