@@ -9,6 +9,7 @@ PACKAGES=(
   qt6-base-dev libgl-dev
   xvfb xauth x11-utils fonts-noto-core
   fonts-noto-ui-core libxcb1-dev
+  libxcb-damage0-dev
 )
 
 missing=()

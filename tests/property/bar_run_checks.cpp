@@ -57,8 +57,16 @@ std::vector<std::string> JudgeBarCalculator(const InputCase& inputCase, const Ca
   const TextMeaning area = ReadNumberText(inputCase.TextOf("Text24"), separator, Precision::Double);
   const TextMeaning fc = ReadNumberText(inputCase.TextOf("Text3"), separator, Precision::Double);
   const TextMeaning fy = ReadNumberText(inputCase.TextOf("Text4"), separator, Precision::Double);
-  const bool soundArea = area.kind == TextKind::Number && area.value != 0;
-  const bool soundStrengths = fc.kind == TextKind::Number && fc.value > 0 && fy.kind == TextKind::Number;
+  // Sound: the reader is sure the calculation has its data. Unsound: sure it
+  // has not. A text the reader is unsure of is neither.
+  const auto number = [](const TextMeaning& m) { return m.kind == TextKind::Number; };
+  const auto noNumber = [](const TextMeaning& m) {
+    return m.kind == TextKind::NotNumber || m.kind == TextKind::TooLarge;
+  };
+  const bool soundArea = number(area) && area.value != 0;
+  const bool unsoundArea = noNumber(area) || (number(area) && area.value == 0);
+  const bool soundStrengths = number(fc) && fc.value > 0 && number(fy);
+  const bool unsoundStrengths = noNumber(fc) || (number(fc) && !(fc.value > 0)) || noNumber(fy);
 
   for (const std::string& box : boxes.reads) {
     if (box != "Text3" && box != "Text4" && box != "Text24") faults.push_back("reads " + box);
@@ -74,14 +82,14 @@ std::vector<std::string> JudgeBarCalculator(const InputCase& inputCase, const Ca
       continue;
     }
     if (box == "Text23" && IsSpacingText(text, diameter, separator)) {
-      if (!diameterChosen || !soundArea) faults.push_back(where + "a spacing without a diameter and a sound area");
+      if (!diameterChosen || unsoundArea) faults.push_back(where + "a spacing without a diameter and a sound area");
       if (i == 0 || boxes.writes[i - 1] != RecordingBoxes::Write{"Text23", ""}) {
         faults.push_back(where + "the spacing without an empty write of Text23 first");
       }
       spacingShown = true;
     } else if ((box == "Text14" && IsLengthText(text, wall_text::kTopLengthWords, separator)) ||
                (box == "Text13" && IsLengthText(text, wall_text::kBottomLengthWords, separator))) {
-      if (!spacingShown || !soundStrengths) faults.push_back(where + "a length without a spacing and sound strengths");
+      if (!spacingShown || unsoundStrengths) faults.push_back(where + "a length without a spacing and sound strengths");
       if (box == "Text13" && !lengthsShown[0]) faults.push_back(where + "the bottom length before the top one");
       lengthsShown[box == "Text13"] = true;
     } else {

@@ -1,6 +1,8 @@
 #include "tests/property/input_case.h"
 
 #include <array>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -12,6 +14,18 @@ int SeparatorIndex(std::uint8_t code) {
     if (code == static_cast<std::uint8_t>(kSeparatorCodes[i])) return static_cast<int>(i);
   }
   return code % 3;
+}
+
+// Nine significant digits tell every float apart; NaN and infinity print
+// as words, which the reader takes for texts that are not numbers.
+std::string FloatText(const std::uint8_t* bits, const std::string& separator) {
+  float value = 0;
+  std::memcpy(&value, bits, sizeof value);
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value));
+  std::string text = buffer;
+  if (const auto point = text.find('.'); point != std::string::npos) text.replace(point, 1, separator);
+  return text;
 }
 
 }  // namespace
@@ -27,8 +41,16 @@ const std::string& InputCase::TextOf(std::string_view box) const {
 InputCase DecodeCase(const std::uint8_t* data, std::size_t size) {
   InputCase result;
   if (size > 0 && data[0] >= 'a' && data[0] <= 'p') result.selectedIndex = data[0] - 'a';
-  result.format.decimalSeparator =
-      std::string(kSeparators[static_cast<std::size_t>(SeparatorIndex(size > 1 ? data[1] : '.'))]);
+  const bool numbers = size > 1 && data[1] == '#';
+  const std::size_t separatorAt = numbers ? 2 : 1;
+  result.format.decimalSeparator = std::string(
+      kSeparators[static_cast<std::size_t>(SeparatorIndex(size > separatorAt ? data[separatorAt] : '.'))]);
+  if (numbers) {
+    for (std::size_t box = 0, at = 3; box < result.texts.size() && at + 4 <= size; ++box, at += 4) {
+      result.texts[box] = FloatText(data + at, result.format.decimalSeparator);
+    }
+    return result;
+  }
   std::size_t line = 0;
   for (std::size_t i = 2; i < size && line < result.texts.size(); ++i) {
     if (data[i] == '\n') {
@@ -38,18 +60,6 @@ InputCase DecodeCase(const std::uint8_t* data, std::size_t size) {
     }
   }
   return result;
-}
-
-std::string EncodeCase(const InputCase& inputCase) {
-  std::string bytes;
-  bytes += inputCase.selectedIndex >= 0 && inputCase.selectedIndex < 16
-               ? static_cast<char>('a' + inputCase.selectedIndex)
-               : '-';
-  for (std::size_t i = 0; i < kSeparators.size(); ++i) {
-    if (kSeparators[i] == inputCase.format.decimalSeparator) bytes += kSeparatorCodes[i];
-  }
-  for (const std::string& text : inputCase.texts) bytes += text + '\n';
-  return bytes;
 }
 
 CaseBoxes::CaseBoxes(const InputCase& inputCase) {
@@ -64,11 +74,31 @@ std::string CaseBoxes::Text(std::string_view box) const {
   return RecordingBoxes::Text(box);
 }
 
+namespace {
+
+// Control bytes as \xNN, so that a case pastes back into a seed file.
+std::string Printable(const std::string& text) {
+  std::string shown;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F || c == '"' || c == '\\') {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+      shown += escaped;
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
+}  // namespace
+
 std::string Describe(const InputCase& inputCase) {
   std::string text = "separator \"" + inputCase.format.decimalSeparator + "\", List1 " +
                      std::to_string(inputCase.selectedIndex);
   for (std::size_t i = 0; i < kInputBoxes.size(); ++i) {
-    text += ", " + std::string(kInputBoxes[i]) + " \"" + inputCase.texts[i] + "\"";
+    text += ", " + std::string(kInputBoxes[i]) + " \"" + Printable(inputCase.texts[i]) + "\"";
   }
   return text;
 }

@@ -30,8 +30,10 @@ struct InputCase {
 // diameter ('a' to 'p' are items 0 to 15, anything else none), the second
 // the separator ('.', ',' or 'm' for the Persian momayyez, anything else by
 // its value), and the rest is the twelve texts, one a line.
+// A second byte '#' asks for numbers instead: the third byte picks the
+// separator, and each four bytes after it are the bits of a float whose
+// text goes into the next box, so that every magnitude and sign is near.
 InputCase DecodeCase(const std::uint8_t* data, std::size_t size);
-std::string EncodeCase(const InputCase& inputCase);
 
 // The window as the user left it: the case's texts and selection, with
 // every box that a procedure reads noted as well as every write.

@@ -1,0 +1,120 @@
+// From a click on Command1 to every result box of the design run repainted
+// and on the X server, on the window's defaults; beside it, a repaint of the
+// whole window with nothing changed. Medians of many clicks, in ms.
+#include <xcb/xcb.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+#include <QWidget>
+#include <algorithm>
+#include <cstdio>
+#include <qguiapplication_platform.h>
+#include <vector>
+
+#include "ui/main_window.h"
+
+namespace {
+
+constexpr int kClicks = 201;
+constexpr int kWarmUp = 5;
+constexpr double kFrameMs = 16;
+
+// Every box that a complete design run writes.
+constexpr const char* kResultBoxes[] = {
+    "Text6",  "Text17", "Text12", "Text15", "Text16", "Text18", "Text19", "Text20", "Text21",
+    "Text22", "Text25", "Text26", "Text27", "Text28", "Text29", "Text30", "Text31", "Text32",
+    "Text33", "Text34", "Text35", "Text36", "Text37", "Text38", "Text40", "Text41"};
+
+// Notes which of the watched boxes have painted themselves.
+class PaintWatch : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted.insert(watched);
+    return false;
+  }
+  QSet<QObject*> painted;
+};
+
+// Waits until the server has handled every request sent so far, the image
+// of the last flush among them.
+void RoundTrip() {
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* connection = x11->connection();
+  std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
+void ProcessUntilPainted(const PaintWatch& watch, const std::vector<QLineEdit*>& boxes) {
+  const auto allPainted = [&] {
+    return std::all_of(boxes.begin(), boxes.end(), [&](QLineEdit* box) { return watch.painted.contains(box); });
+  };
+  while (!allPainted()) QCoreApplication::processEvents(QEventLoop::AllEvents);
+  QCoreApplication::processEvents(QEventLoop::AllEvents);  // the flush that follows the paints
+  RoundTrip();
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (!qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+    std::fprintf(stderr, "interaction_bench: run it on an X server (xcb), for example under Xvfb\n");
+    return 2;
+  }
+  MainWindow window;
+  window.ShowCentred();
+  if (!QTest::qWaitForWindowExposed(&window)) return 2;
+
+  PaintWatch watch;
+  std::vector<QLineEdit*> boxes;
+  for (const char* name : kResultBoxes) {
+    QLineEdit* box = window.findChild<QLineEdit*>(name);
+    if (!box) {
+      std::fprintf(stderr, "interaction_bench: no box %s\n", name);
+      return 2;
+    }
+    box->installEventFilter(&watch);
+    boxes.push_back(box);
+  }
+  QPushButton* design = window.findChild<QPushButton*>("Command1");
+
+  std::vector<double> clicks, repaints;
+  QElapsedTimer timer;
+  for (int i = 0; i < kWarmUp + kClicks; ++i) {
+    // Other texts first, as an earlier run on other data would leave them,
+    // so that the click changes every box, the shear-key boxes too.
+    for (QLineEdit* box : boxes) box->setText("-");
+    window.repaint();
+    RoundTrip();
+
+    watch.painted.clear();
+    timer.start();
+    QTest::mouseClick(design, Qt::LeftButton);
+    ProcessUntilPainted(watch, boxes);
+    const double clickMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+
+    timer.start();
+    window.repaint();
+    RoundTrip();
+    const double repaintMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    if (i >= kWarmUp) {
+      clicks.push_back(clickMs);
+      repaints.push_back(repaintMs);
+    }
+  }
+  const double click = Median(clicks), repaint = Median(repaints);
+  std::printf("Interaction, median of %d clicks on Command1 (defaults):\n", kClicks);
+  std::printf("  click to every result box repainted  %7.3f ms\n", click);
+  std::printf("  bare repaint of the whole window     %7.3f ms\n", repaint);
+  std::printf("  ratio                                %7.2f\n", click / repaint);
+  std::printf("  target: within one frame (%.0f ms): %s\n", kFrameMs, click <= kFrameMs ? "met" : "missed");
+  return 0;
+}

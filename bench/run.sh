@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds and runs every benchmark: the engine against its floors, start-up and
+# a click against a bare Qt window, and the soak. Each prints its own ratios.
+#   bash bench/run.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWALL_BUILD_BENCH=ON >/dev/null
+cmake --build build-bench -j "$(nproc)" --target retaining_wall design_bench window_boxes_bench \
+  bare_window startup_watch interaction_bench soak
+
+echo "== The engine against its floors"
+./build-bench/bench/design_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+bash bench/with_xvfb.sh ./build-bench/bench/window_boxes_bench \
+  --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+echo "== Start-up"
+bash bench/startup.sh build-bench 21
+echo "== Interaction"
+bash bench/with_xvfb.sh ./build-bench/bench/interaction_bench
+echo "== Soak"
+./build-bench/bench/soak
