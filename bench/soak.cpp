@@ -1,11 +1,12 @@
 // One million design runs with varied inputs in one process: the resident
 // memory after the first thousand runs must stay where it is.
 #include <cstdio>
-#include <fstream>
+#include <algorithm>
 #include <random>
 #include <string>
 
 #include "bench/map_boxes.h"
+#include "bench/resident_memory.h"
 #include "design/design_run.h"
 #include "tests/property/realistic_inputs.h"
 
@@ -18,19 +19,6 @@ constexpr long kReportEvery = 100'000;
 // little; a leak of even a few bytes a run would pass this within the soak.
 constexpr long kToleranceKb = 256;
 
-long ResidentKilobytes() {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  while (status >> key) {
-    if (key == "VmRSS:") {
-      long kb = 0;
-      status >> kb;
-      return kb;
-    }
-    status.ignore(4096, '\n');
-  }
-  return -1;
-}
 
 }  // namespace
 

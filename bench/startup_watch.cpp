@@ -16,10 +16,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "bench/resident_memory.h"
 
 namespace {
 
@@ -29,19 +30,6 @@ double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-long ResidentKilobytes(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string key;
-  while (status >> key) {
-    if (key == "VmRSS:") {
-      long kb = 0;
-      status >> kb;
-      return kb;
-    }
-    status.ignore(4096, '\n');
-  }
-  return -1;
-}
 
 [[noreturn]] void Fail(const char* what) {
   std::fprintf(stderr, "startup_watch: %s\n", what);
@@ -160,7 +148,7 @@ int main(int argc, char** argv) {
     }
     std::free(event);
   }
-  const long rss = ResidentKilobytes(child);
+  const long rss = ResidentKilobytes(std::to_string(child));
   kill(child, SIGTERM);
   waitpid(child, nullptr, 0);
   xcb_disconnect(connection);
