@@ -11,9 +11,10 @@ cmake --build build-bench -j "$(nproc)" --target retaining_wall design_bench win
   bare_window startup_watch interaction_bench soak
 
 echo "== The engine against its floors"
-./build-bench/bench/design_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+./build-bench/bench/design_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  --benchmark_color=false
 bash bench/with_xvfb.sh ./build-bench/bench/window_boxes_bench \
-  --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+  --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_color=false
 echo "== Start-up"
 bash bench/startup.sh build-bench 21
 echo "== Interaction"
