@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWALL_BUILD_BENCH=ON >/dev/null
 cmake --build build-bench -j "$(nproc)" --target retaining_wall design_bench window_boxes_bench \
-  bare_window startup_watch interaction_bench soak
+  bare_window text_window startup_watch interaction_bench soak
 
 echo "== The engine against its floors"
 ./build-bench/bench/design_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
