@@ -7,6 +7,8 @@
 int main(int argc, char** argv) {
   return RunAgainstFloors(
       argc, argv,
-      [](const Scenario& scenario) { return MapBoxes(StartTexts(scenario), scenario.selectedIndex); },
+      [](const Scenario& scenario) {
+        return MapBoxes(StartTexts(scenario), scenario.selectedIndex);
+      },
       "the same writes with precomputed texts into plain boxes");
 }

@@ -55,7 +55,8 @@ int RunAgainstFloors(int argc, char** argv, MakeBoxes makeBoxes, const char* flo
                                    auto boxes = makeBoxes(scenario);
                                    const auto writes = WritesOf(scenario);
                                    for (auto _ : state) {
-                                     for (const auto& [box, text] : writes) boxes.SetText(box, text);
+                                     for (const auto& [box, text] : writes)
+                                       boxes.SetText(box, text);
                                      benchmark::ClobberMemory();
                                    }
                                  });

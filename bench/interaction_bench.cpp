@@ -1,6 +1,7 @@
 // From a click on Command1 to every result box of the design run repainted
 // and on the X server, on the window's defaults; beside it, a repaint of the
 // whole window with nothing changed. Medians of many clicks, in ms.
+#include <qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
 #include <QApplication>
@@ -12,7 +13,6 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
-#include <qguiapplication_platform.h>
 #include <vector>
 
 #include "ui/main_window.h"
@@ -49,7 +49,8 @@ void RoundTrip() {
 
 void ProcessUntilPainted(const PaintWatch& watch, const std::vector<QLineEdit*>& boxes) {
   const auto allPainted = [&] {
-    return std::all_of(boxes.begin(), boxes.end(), [&](QLineEdit* box) { return watch.painted.contains(box); });
+    return std::all_of(boxes.begin(), boxes.end(),
+                       [&](QLineEdit* box) { return watch.painted.contains(box); });
   };
   while (!allPainted()) QCoreApplication::processEvents(QEventLoop::AllEvents);
   QCoreApplication::processEvents(QEventLoop::AllEvents);  // the flush that follows the paints
@@ -66,7 +67,8 @@ double Median(std::vector<double> values) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (!qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
-    std::fprintf(stderr, "interaction_bench: run it on an X server (xcb), for example under Xvfb\n");
+    std::fprintf(stderr,
+                 "interaction_bench: run it on an X server (xcb), for example under Xvfb\n");
     return 2;
   }
   MainWindow window;
@@ -115,6 +117,7 @@ int main(int argc, char** argv) {
   std::printf("  click to every result box repainted  %7.3f ms\n", click);
   std::printf("  bare repaint of the whole window     %7.3f ms\n", repaint);
   std::printf("  ratio                                %7.2f\n", click / repaint);
-  std::printf("  target: within one frame (%.0f ms): %s\n", kFrameMs, click <= kFrameMs ? "met" : "missed");
+  std::printf("  target: within one frame (%.0f ms): %s\n", kFrameMs,
+              click <= kFrameMs ? "met" : "missed");
   return 0;
 }

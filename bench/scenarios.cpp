@@ -9,10 +9,10 @@
 const std::vector<Scenario>& Scenarios() {
   // A tall wall on soft ground whose stem passes at half height and fails in
   // shear at 0.8 of it.
-  static const BoxTexts kStemStop = {
-      {"Text1", "8.12"},  {"Text2", "2.2"}, {"Text3", "153"}, {"Text4", "3570"},
-      {"Text5", "4.1"},   {"Text7", "3.53"}, {"Text8", "2"},  {"Text9", "29"},
-      {"Text10", "0.60"}, {"Text11", "1"},  {"Text39", "0.38"}};
+  static const BoxTexts kStemStop = {{"Text1", "8.12"}, {"Text2", "2.2"},  {"Text3", "153"},
+                                     {"Text4", "3570"}, {"Text5", "4.1"},  {"Text7", "3.53"},
+                                     {"Text8", "2"},    {"Text9", "29"},   {"Text10", "0.60"},
+                                     {"Text11", "1"},   {"Text39", "0.38"}};
   static const std::vector<Scenario> kScenarios = {
       {"CompleteDesignRun", &RunDesign, {}, -1},
       {"DesignRunStoppingAtStemSection", &RunDesign, kStemStop, -1},

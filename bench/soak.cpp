@@ -1,7 +1,7 @@
 // One million design runs with varied inputs in one process: the resident
 // memory after the first thousand runs must stay where it is.
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <random>
 #include <string>
 
@@ -19,7 +19,6 @@ constexpr long kReportEvery = 100'000;
 // little; a leak of even a few bytes a run would pass this within the soak.
 constexpr long kToleranceKb = 256;
 
-
 }  // namespace
 
 int main() {
@@ -30,15 +29,18 @@ int main() {
     InputCase inputCase = RealisticCase(random);
     // One run in eight has a box that is no number, for the notices' paths.
     if (run % 8 == 0) inputCase.texts[random() % inputCase.texts.size()] = "3,5.1";
-    for (std::size_t i = 0; i < kInputBoxes.size(); ++i) boxes.SetText(kInputBoxes[i], inputCase.texts[i]);
+    for (std::size_t i = 0; i < kInputBoxes.size(); ++i)
+      boxes.SetText(kInputBoxes[i], inputCase.texts[i]);
     RunDesign(boxes, inputCase.format);
 
     if (run == kSettled) settledKb = ResidentKilobytes();
     if (run > kSettled) peakKb = std::max(peakKb, run % 1000 == 0 ? ResidentKilobytes() : 0L);
-    if (run % kReportEvery == 0) std::printf("  after %7ld runs: %ld kB resident\n", run, ResidentKilobytes());
+    if (run % kReportEvery == 0)
+      std::printf("  after %7ld runs: %ld kB resident\n", run, ResidentKilobytes());
   }
   const long growth = peakKb - settledKb;
-  std::printf("Soak: %ld kB resident after %ld runs, at most %ld kB after %ld runs: growth %ld kB (%s)\n",
-              settledKb, kSettled, peakKb, kRuns, growth, growth <= kToleranceKb ? "none" : "GROWS");
+  std::printf(
+      "Soak: %ld kB resident after %ld runs, at most %ld kB after %ld runs: growth %ld kB (%s)\n",
+      settledKb, kSettled, peakKb, kRuns, growth, growth <= kToleranceKb ? "none" : "GROWS");
   return growth <= kToleranceKb ? 0 : 1;
 }

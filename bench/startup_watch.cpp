@@ -30,7 +30,6 @@ double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-
 [[noreturn]] void Fail(const char* what) {
   std::fprintf(stderr, "startup_watch: %s\n", what);
   std::exit(2);
@@ -75,9 +74,11 @@ int main(int argc, char** argv) {
   if (xcb_connection_has_error(connection)) Fail("cannot open the display");
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
 
-  const xcb_query_extension_reply_t* damageExtension = xcb_get_extension_data(connection, &xcb_damage_id);
+  const xcb_query_extension_reply_t* damageExtension =
+      xcb_get_extension_data(connection, &xcb_damage_id);
   if (!damageExtension || !damageExtension->present) Fail("the server has no DAMAGE extension");
-  std::free(xcb_damage_query_version_reply(connection, xcb_damage_query_version(connection, 1, 1), nullptr));
+  std::free(xcb_damage_query_version_reply(connection, xcb_damage_query_version(connection, 1, 1),
+                                           nullptr));
   const uint8_t damageNotify = damageExtension->first_event + XCB_DAMAGE_NOTIFY;
 
   // New top-level windows are children of the root: watch them appear.
@@ -104,7 +105,8 @@ int main(int argc, char** argv) {
       // Wake for the next event, or now and then to see the program still runs.
       pollfd wake{xcb_get_file_descriptor(connection), POLLIN, 0};
       poll(&wake, 1, 1000);
-      if (waitpid(child, nullptr, WNOHANG) == child) Fail("the program ended before its window was painted");
+      if (waitpid(child, nullptr, WNOHANG) == child)
+        Fail("the program ended before its window was painted");
       continue;
     }
     const uint8_t type = event->response_type & 0x7F;
@@ -113,7 +115,8 @@ int main(int argc, char** argv) {
       // Drawing is reported as it happens, rectangle by rectangle, so that no
       // paint can slip between two reports.
       const xcb_damage_damage_t damage = xcb_generate_id(connection);
-      xcb_damage_create(connection, damage, created->window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+      xcb_damage_create(connection, damage, created->window,
+                        XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
       const uint32_t events = XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
       xcb_change_window_attributes(connection, created->window, XCB_CW_EVENT_MASK, &events);
       xcb_flush(connection);

@@ -15,7 +15,8 @@
 
 namespace {
 
-void FailOn(const std::vector<std::string>& faults, const char* button, const InputCase& inputCase) {
+void FailOn(const std::vector<std::string>& faults, const char* button,
+            const InputCase& inputCase) {
   if (faults.empty()) return;
   std::fprintf(stderr, "%s on %s:\n", button, Describe(inputCase).c_str());
   for (const std::string& fault : faults) std::fprintf(stderr, "  %s\n", fault.c_str());

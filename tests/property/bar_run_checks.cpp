@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::array<int, 16> kDiameters = {8, 10, 12, 14, 16, 18, 20, 22,
+constexpr std::array<int, 16> kDiameters = {8,  10, 12, 14, 16, 18, 20, 22,
                                             25, 28, 30, 32, 34, 36, 38, 40};  // mm, by List1 item
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
@@ -27,14 +27,17 @@ bool IsSpacingText(std::string_view text, int diameter, std::string_view separat
   const std::string head = std::string(wall_text::kBarPrefix) + std::to_string(diameter) +
                            std::string(wall_text::kSpacingPrefix);
   const std::string_view tail = wall_text::kSpacingSuffix;
-  if (!StartsWith(text, head) || !EndsWith(text, tail) || text.size() < head.size() + tail.size()) return false;
-  return IsPrintedNumber(text.substr(head.size(), text.size() - head.size() - tail.size()), separator, 0);
+  if (!StartsWith(text, head) || !EndsWith(text, tail) || text.size() < head.size() + tail.size())
+    return false;
+  return IsPrintedNumber(text.substr(head.size(), text.size() - head.size() - tail.size()),
+                         separator, 0);
 }
 
 // "72.8   cm   " and the words of the box.
 bool IsLengthText(std::string_view text, std::string_view words, std::string_view separator) {
   const std::string tail = std::string(wall_text::kLengthUnit) + std::string(words);
-  return EndsWith(text, tail) && IsPrintedNumber(text.substr(0, text.size() - tail.size()), separator, 2);
+  return EndsWith(text, tail) &&
+         IsPrintedNumber(text.substr(0, text.size() - tail.size()), separator, 2);
 }
 
 bool IsBarNotice(std::string_view text) {
@@ -78,19 +81,23 @@ std::vector<std::string> JudgeBarCalculator(const InputCase& inputCase, const Ca
     const std::string where = "write " + std::to_string(i) + " (" + box + " \"" + text + "\"): ";
     if (HoldsNanOrInf(text)) faults.push_back(where + "shows nan or inf");
     if (text.empty() || IsBarNotice(text)) {
-      if (box != "Text23" && box != "Text14" && box != "Text13") faults.push_back(where + "not a box of the calculator");
+      if (box != "Text23" && box != "Text14" && box != "Text13")
+        faults.push_back(where + "not a box of the calculator");
       continue;
     }
     if (box == "Text23" && IsSpacingText(text, diameter, separator)) {
-      if (!diameterChosen || unsoundArea) faults.push_back(where + "a spacing without a diameter and a sound area");
+      if (!diameterChosen || unsoundArea)
+        faults.push_back(where + "a spacing without a diameter and a sound area");
       if (i == 0 || boxes.writes[i - 1] != RecordingBoxes::Write{"Text23", ""}) {
         faults.push_back(where + "the spacing without an empty write of Text23 first");
       }
       spacingShown = true;
     } else if ((box == "Text14" && IsLengthText(text, wall_text::kTopLengthWords, separator)) ||
                (box == "Text13" && IsLengthText(text, wall_text::kBottomLengthWords, separator))) {
-      if (!spacingShown || unsoundStrengths) faults.push_back(where + "a length without a spacing and sound strengths");
-      if (box == "Text13" && !lengthsShown[0]) faults.push_back(where + "the bottom length before the top one");
+      if (!spacingShown || unsoundStrengths)
+        faults.push_back(where + "a length without a spacing and sound strengths");
+      if (box == "Text13" && !lengthsShown[0])
+        faults.push_back(where + "the bottom length before the top one");
       lengthsShown[box == "Text13"] = true;
     } else {
       faults.push_back(where + "neither a result of its box nor a notice");
@@ -100,8 +107,10 @@ std::vector<std::string> JudgeBarCalculator(const InputCase& inputCase, const Ca
   // ends of the range a notice of overflow is as sound.
   const bool moderateArea = std::fabs(area.value) > 1e-250;
   const bool moderateStrengths = fc.value > 1e-200 && std::fabs(fy.value) < 1e200;
-  if (diameterChosen && soundArea && moderateArea && !spacingShown) faults.push_back("no spacing shown for sound data");
-  if (spacingShown && soundStrengths && moderateStrengths && !(lengthsShown[0] && lengthsShown[1])) {
+  if (diameterChosen && soundArea && moderateArea && !spacingShown)
+    faults.push_back("no spacing shown for sound data");
+  if (spacingShown && soundStrengths && moderateStrengths &&
+      !(lengthsShown[0] && lengthsShown[1])) {
     faults.push_back("no development lengths shown for sound data");
   }
   return faults;

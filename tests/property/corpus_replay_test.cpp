@@ -41,7 +41,8 @@ TEST(FuzzCorpus, EveryFileKeepsEveryRule) {
 
     CaseBoxes design(inputCase);
     RunDesign(design, inputCase.format);
-    for (const std::string& fault : JudgeDesignRun(inputCase, design).faults) ADD_FAILURE() << fault;
+    for (const std::string& fault : JudgeDesignRun(inputCase, design).faults)
+      ADD_FAILURE() << fault;
 
     CaseBoxes bars(inputCase);
     RunBarCalculator(bars, inputCase.format);

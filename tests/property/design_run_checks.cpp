@@ -36,10 +36,9 @@ constexpr std::array<NumericInput, 10> kNumericInputs{{
 }};
 
 constexpr std::array<std::string_view, 26> kWritable = {
-    "Text6",  "Text17", "Text12", "Text15", "Text16", "Text18", "Text19",
-    "Text20", "Text21", "Text22", "Text25", "Text26", "Text27", "Text28",
-    "Text29", "Text30", "Text31", "Text32", "Text33", "Text34", "Text35",
-    "Text36", "Text37", "Text38", "Text40", "Text41"};
+    "Text6",  "Text17", "Text12", "Text15", "Text16", "Text18", "Text19", "Text20", "Text21",
+    "Text22", "Text25", "Text26", "Text27", "Text28", "Text29", "Text30", "Text31", "Text32",
+    "Text33", "Text34", "Text35", "Text36", "Text37", "Text38", "Text40", "Text41"};
 
 template <typename List>
 bool Holds(const List& list, std::string_view item) {
@@ -49,8 +48,8 @@ bool Holds(const List& list, std::string_view item) {
 // The notices that data outside the method's reach can give.
 bool IsComputationNotice(std::string_view text) {
   return text == notice::kEarthPressure || text == notice::kNegativeOverturning ||
-         text == notice::kStability || text == notice::kThinSection ||
-         text == notice::kSection || text == notice::kSliding;
+         text == notice::kStability || text == notice::kThinSection || text == notice::kSection ||
+         text == notice::kSliding;
 }
 
 bool IsReadingNotice(std::string_view text) {
@@ -83,7 +82,8 @@ ReadingOutcome ReadInputs(const InputCase& inputCase) {
   const std::string_view separator = inputCase.format.decimalSeparator;
   float k = 0;
   for (const NumericInput& input : kNumericInputs) {
-    const TextMeaning meaning = ReadNumberText(inputCase.TextOf(input.box), separator, Precision::Single);
+    const TextMeaning meaning =
+        ReadNumberText(inputCase.TextOf(input.box), separator, Precision::Single);
     if (meaning.kind == TextKind::Unsure) {
       outcome.sure = false;
       return outcome;
@@ -104,7 +104,8 @@ ReadingOutcome ReadInputs(const InputCase& inputCase) {
     outcome.stop = std::string(wall_text::MsgSizeFactor);
     return outcome;
   }
-  const TextMeaning surcharge = ReadNumberText(inputCase.TextOf("Text7"), separator, Precision::Double);
+  const TextMeaning surcharge =
+      ReadNumberText(inputCase.TextOf("Text7"), separator, Precision::Double);
   if (surcharge.kind == TextKind::Unsure) outcome.sure = false;
   outcome.stop = NoticeFor(surcharge.kind, wall_text::kSurchargeName);
   return outcome;
@@ -128,34 +129,37 @@ ExpectedWrite Exactly(std::string_view box, std::string text) {
 std::vector<Stage> CompleteRun(const InputCase& inputCase, const ReadingOutcome& reading) {
   const std::string separator = inputCase.format.decimalSeparator;
   const auto area = [separator](std::string_view box) {
-    return ExpectedWrite{box, "area", [separator](std::string_view text) { return IsAreaText(text, separator); }};
+    return ExpectedWrite{
+        box, "area", [separator](std::string_view text) { return IsAreaText(text, separator); }};
   };
   const auto cm = [separator](std::string_view box) {
-    return ExpectedWrite{box, "cm", [separator](std::string_view text) { return IsCmText(text, separator); }};
+    return ExpectedWrite{box, "cm",
+                         [separator](std::string_view text) { return IsCmText(text, separator); }};
   };
-  const auto fixedArea = [separator](std::string_view box, std::string_view whole, std::string_view fraction) {
-    return Exactly(box, std::string(whole) + separator + std::string(fraction) + std::string(wall_text::kAreaSuffix));
+  const auto fixedArea = [separator](std::string_view box, std::string_view whole,
+                                     std::string_view fraction) {
+    return Exactly(box, std::string(whole) + separator + std::string(fraction) +
+                            std::string(wall_text::kAreaSuffix));
   };
-  const auto label = [separator, &reading](std::string_view box, std::string_view words, float value) {
+  const auto label = [separator, &reading](std::string_view box, std::string_view words,
+                                           float value) {
     return ExpectedWrite{box, "label", [=](std::string_view text) {
                            // Unsure readings leave the value unknown: shape only.
-                           return !reading.sure ||
-                                  IsMetreLabel(text, separator, words, value);
+                           return !reading.sure || IsMetreLabel(text, separator, words, value);
                          }};
   };
   const ExpectedWrite clear = Exactly("Text6", "");
   const ExpectedWrite done = Exactly("Text6", std::string(MsgComplete));
   return {
-      {clear, done},                                 // heel
-      {clear, done},                                 // toe
-      {clear, done, area("Text25")},                 // stem at half height
-      {clear, done, area("Text26")},                 // stem at 0.8 of it
+      {clear, done},                                                  // heel
+      {clear, done},                                                  // toe
+      {clear, done, area("Text25")},                                  // stem at half height
+      {clear, done, area("Text26")},                                  // stem at 0.8 of it
       {clear, done, area("Text27"), area("Text28"), area("Text29")},  // stem base
       {fixedArea("Text31", "2", "25"), fixedArea("Text32", "3", "75"),
        fixedArea("Text33", "6", "25"), fixedArea("Text34", "2", "5"),
        fixedArea("Text35", "6", "25"), cm("Text18"), cm("Text19"), cm("Text20"), cm("Text21"),
-       area("Text22"), area("Text12"),
-       label("Text30", wall_text::kBackfillHeightWords, reading.H),
+       area("Text22"), area("Text12"), label("Text30", wall_text::kBackfillHeightWords, reading.H),
        Exactly("Text15", std::string(wall_text::kFootingLabel)),
        Exactly("Text16", std::string(wall_text::kWallLabel)),
        Exactly("Text41", std::string(wall_text::kBackfillLabel)),
@@ -167,7 +171,8 @@ std::vector<Stage> CompleteRun(const InputCase& inputCase, const ReadingOutcome&
 std::vector<Stage> SlidingEndings(const InputCase& inputCase) {
   const std::string separator = inputCase.format.decimalSeparator;
   const auto keySize = [separator](std::string_view box) {
-    return ExpectedWrite{box, "cm", [separator](std::string_view text) { return IsCmText(text, separator); }};
+    return ExpectedWrite{box, "cm",
+                         [separator](std::string_view text) { return IsCmText(text, separator); }};
   };
   return {
       {Exactly("Text17", ""), Exactly("Text36", ""), Exactly("Text37", ""), Exactly("Text38", "")},
@@ -197,11 +202,14 @@ void JudgeEachWrite(const Writes& writes, std::vector<std::string>& faults) {
   for (std::size_t i = 0; i < writes.size(); ++i) {
     const auto& [box, text] = writes[i];
     const std::string where = "write " + std::to_string(i) + " (" + Quote(writes[i]) + "): ";
-    if (Holds(kInputBoxes, box)) faults.push_back(where + "writes an input box");
-    else if (!Holds(kWritable, box)) faults.push_back(where + "writes a box the design run does not own");
+    if (Holds(kInputBoxes, box))
+      faults.push_back(where + "writes an input box");
+    else if (!Holds(kWritable, box))
+      faults.push_back(where + "writes a box the design run does not own");
     if (HoldsNanOrInf(text)) faults.push_back(where + "shows nan or inf");
     const bool messageLine = box == "Text6" || box == "Text17";
-    if (messageLine && !text.empty() && (i == 0 || writes[i - 1] != RecordingBoxes::Write{box, ""})) {
+    if (messageLine && !text.empty() &&
+        (i == 0 || writes[i - 1] != RecordingBoxes::Write{box, ""})) {
       faults.push_back(where + "message without an empty write of its box just before");
     }
   }
@@ -215,7 +223,8 @@ DesignRunVerdict JudgeDesignRun(const InputCase& inputCase, const CaseBoxes& box
   std::vector<std::string>& faults = verdict.faults;
   JudgeEachWrite(writes, faults);
   for (const std::string& box : boxes.reads) {
-    if (!Holds(kInputBoxes, box) || box == "Text24") faults.push_back("reads " + box + ", not one of its inputs");
+    if (!Holds(kInputBoxes, box) || box == "Text24")
+      faults.push_back("reads " + box + ", not one of its inputs");
   }
 
   const ReadingOutcome reading = ReadInputs(inputCase);
@@ -225,7 +234,9 @@ DesignRunVerdict JudgeDesignRun(const InputCase& inputCase, const CaseBoxes& box
   };
   if (reading.sure && reading.stop) {
     const Writes expected = {{"Text6", ""}, {"Text6", *reading.stop}};
-    if (writes != expected) faults.push_back("the inputs' reading should end the run at once with \"" + *reading.stop + "\"");
+    if (writes != expected)
+      faults.push_back("the inputs' reading should end the run at once with \"" + *reading.stop +
+                       "\"");
     verdict.stop = writes.empty() ? "" : writes.back().second;
     return verdict;
   }
@@ -241,23 +252,29 @@ DesignRunVerdict JudgeDesignRun(const InputCase& inputCase, const CaseBoxes& box
       const bool beforeSection = stage < 5;
       const bool beforeSliding = stage == stages.size();
       bool allowed = IsComputationNotice(stop);
-      if (beforeSection) allowed = allowed || stop == wall_text::MsgShear || stop == wall_text::MsgFlexure;
+      if (beforeSection)
+        allowed = allowed || stop == wall_text::MsgShear || stop == wall_text::MsgFlexure;
       if (beforeSections) {
         allowed = allowed || stop == wall_text::MsgStability || stop == wall_text::MsgEccentricity;
-        if (!reading.sure) allowed = allowed || stop == wall_text::MsgSizeFactor || IsReadingNotice(stop);
+        if (!reading.sure)
+          allowed = allowed || stop == wall_text::MsgSizeFactor || IsReadingNotice(stop);
       }
       if (!allowed || (stage == 5 && !beforeSliding)) {
-        faults.push_back("stage " + std::to_string(stage) + " ends with a text that cannot end it there: \"" + stop + "\"");
+        faults.push_back("stage " + std::to_string(stage) +
+                         " ends with a text that cannot end it there: \"" + stop + "\"");
       }
-      if (at + 2 != writes.size()) faults.push_back("writes after the run stopped: " + Quote(writes[at + 2]));
+      if (at + 2 != writes.size())
+        faults.push_back("writes after the run stopped: " + Quote(writes[at + 2]));
       return verdict;
     }
     if (stage == stages.size()) break;
     if (!Matches(writes, at, stages[stage])) {
       std::string expected;
-      for (const ExpectedWrite& write : stages[stage]) expected += std::string(write.box) + " " + write.shape + ", ";
+      for (const ExpectedWrite& write : stages[stage])
+        expected += std::string(write.box) + " " + write.shape + ", ";
       faults.push_back("stage " + std::to_string(stage) + " from write " + std::to_string(at) +
-                       " should be " + expected + "got " + (at < writes.size() ? Quote(writes[at]) : "nothing"));
+                       " should be " + expected + "got " +
+                       (at < writes.size() ? Quote(writes[at]) : "nothing"));
       return verdict;
     }
     at += stages[stage].size();
@@ -271,7 +288,8 @@ DesignRunVerdict JudgeDesignRun(const InputCase& inputCase, const CaseBoxes& box
       return verdict;
     }
   }
-  faults.push_back("the sliding stage from write " + std::to_string(at) + " is neither the emptying of the four key boxes nor the key: " +
+  faults.push_back("the sliding stage from write " + std::to_string(at) +
+                   " is neither the emptying of the four key boxes nor the key: " +
                    (at < writes.size() ? Quote(writes[at]) : "nothing"));
   return verdict;
 }

@@ -24,11 +24,13 @@ TEST(DesignRunProperty, RealisticDataKeepEveryRule) {
     CaseBoxes boxes(inputCase);
     RunDesign(boxes, inputCase.format);
     const DesignRunVerdict verdict = JudgeDesignRun(inputCase, boxes);
-    for (const std::string& fault : verdict.faults) faults.push_back(Describe(inputCase) + ": " + fault);
+    for (const std::string& fault : verdict.faults)
+      faults.push_back(Describe(inputCase) + ": " + fault);
 
     CaseBoxes again(inputCase);
     RunDesign(again, inputCase.format);
-    if (again.writes != boxes.writes) faults.push_back(Describe(inputCase) + ": a second run wrote otherwise");
+    if (again.writes != boxes.writes)
+      faults.push_back(Describe(inputCase) + ": a second run wrote otherwise");
 
     complete += verdict.complete;
     shearKeys += verdict.shearKey;

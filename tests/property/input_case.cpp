@@ -24,7 +24,8 @@ std::string FloatText(const std::uint8_t* bits, const std::string& separator) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value));
   std::string text = buffer;
-  if (const auto point = text.find('.'); point != std::string::npos) text.replace(point, 1, separator);
+  if (const auto point = text.find('.'); point != std::string::npos)
+    text.replace(point, 1, separator);
   return text;
 }
 
@@ -43,8 +44,8 @@ InputCase DecodeCase(const std::uint8_t* data, std::size_t size) {
   if (size > 0 && data[0] >= 'a' && data[0] <= 'p') result.selectedIndex = data[0] - 'a';
   const bool numbers = size > 1 && data[1] == '#';
   const std::size_t separatorAt = numbers ? 2 : 1;
-  result.format.decimalSeparator = std::string(
-      kSeparators[static_cast<std::size_t>(SeparatorIndex(size > separatorAt ? data[separatorAt] : '.'))]);
+  result.format.decimalSeparator = std::string(kSeparators[static_cast<std::size_t>(
+      SeparatorIndex(size > separatorAt ? data[separatorAt] : '.'))]);
   if (numbers) {
     for (std::size_t box = 0, at = 3; box < result.texts.size() && at + 4 <= size; ++box, at += 4) {
       result.texts[box] = FloatText(data + at, result.format.decimalSeparator);

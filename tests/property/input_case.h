@@ -13,7 +13,7 @@
 // The twelve input boxes of the window, in the order a case lists them: the
 // eleven design data in reading order, then the bar calculator's area.
 inline constexpr std::array<std::string_view, 12> kInputBoxes = {
-    "Text1", "Text2", "Text3", "Text4", "Text5", "Text7",
+    "Text1", "Text2", "Text3",  "Text4",  "Text5",  "Text7",
     "Text8", "Text9", "Text10", "Text11", "Text39", "Text24"};
 
 // Everything the user can set before pressing a button: the input texts,

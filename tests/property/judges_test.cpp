@@ -57,23 +57,67 @@ struct DoctoredRun {
 TEST(DesignRunJudge, SeesEveryKindOfFault) {
   const std::string area = std::string(wall_text::kAreaSuffix);
   const std::vector<DoctoredRun> runs = {
-      {"input box written", Defaults(), [](CaseBoxes& b) { b.writes.insert(b.writes.begin() + 2, {"Text1", "3"}); }},
-      {"bar calculator box written", Defaults(), [](CaseBoxes& b) { b.writes.insert(b.writes.begin() + 2, {"Text23", ""}); }},
-      {"nan in a result", Defaults(), [&](CaseBoxes& b) { Replace(b.writes, "Text25", "nan" + area); }},
-      {"inf in a dimension", Defaults(), [](CaseBoxes& b) { Replace(b.writes, "Text18", "INFcm"); }},
-      {"message without empty write", Defaults(), [](CaseBoxes& b) { b.writes.erase(b.writes.begin()); }},
-      {"write after a failure", Defaults({{"Text5", "0.4"}}), [&](CaseBoxes& b) { b.writes.push_back({"Text25", "1" + area}); }},
-      {"boxes out of order", Defaults(), [](CaseBoxes& b) { std::swap(b.writes[Find(b.writes, "Text18")], b.writes[Find(b.writes, "Text19")]); }},
-      {"box written twice", Defaults(), [](CaseBoxes& b) { const std::size_t at = Find(b.writes, "Text22"); b.writes.insert(b.writes.begin() + at, b.writes[at]); }},
-      {"box left out", Defaults(), [](CaseBoxes& b) { b.writes.erase(b.writes.begin() + Find(b.writes, "Text41")); }},
+      {"input box written", Defaults(),
+       [](CaseBoxes& b) {
+         b.writes.insert(b.writes.begin() + 2, {"Text1", "3"});
+       }},
+      {"bar calculator box written", Defaults(),
+       [](CaseBoxes& b) {
+         b.writes.insert(b.writes.begin() + 2, {"Text23", ""});
+       }},
+      {"nan in a result", Defaults(),
+       [&](CaseBoxes& b) { Replace(b.writes, "Text25", "nan" + area); }},
+      {"inf in a dimension", Defaults(),
+       [](CaseBoxes& b) { Replace(b.writes, "Text18", "INFcm"); }},
+      {"message without empty write", Defaults(),
+       [](CaseBoxes& b) { b.writes.erase(b.writes.begin()); }},
+      {"write after a failure", Defaults({{"Text5", "0.4"}}),
+       [&](CaseBoxes& b) {
+         b.writes.push_back({"Text25", "1" + area});
+       }},
+      {"boxes out of order", Defaults(),
+       [](CaseBoxes& b) {
+         std::swap(b.writes[Find(b.writes, "Text18")], b.writes[Find(b.writes, "Text19")]);
+       }},
+      {"box written twice", Defaults(),
+       [](CaseBoxes& b) {
+         const std::size_t at = Find(b.writes, "Text22");
+         b.writes.insert(b.writes.begin() + at, b.writes[at]);
+       }},
+      {"box left out", Defaults(),
+       [](CaseBoxes& b) { b.writes.erase(b.writes.begin() + Find(b.writes, "Text41")); }},
       {"negative zero", Defaults(), [](CaseBoxes& b) { Replace(b.writes, "Text21", "-0cm"); }},
-      {"point in a comma locale", Defaults({}, ","), [&](CaseBoxes& b) { Replace(b.writes, "Text25", "1.28" + area); }},
-      {"three decimals", Defaults(), [&](CaseBoxes& b) { Replace(b.writes, "Text25", "1.284" + area); }},
-      {"height label not from the height", Defaults(), [](CaseBoxes& b) { Replace(b.writes, "Text30", "4m " + std::string(wall_text::kBackfillHeightWords)); }},
-      {"notice names the wrong box", Defaults({{"Text1", ""}}), [](CaseBoxes& b) { Replace(b.writes, "Text6", notice::NotANumber(wall_text::kUnitWeightName)); b.writes.front().second = ""; }},
-      {"results from a box that is no number", Defaults({{"Text2", "1,7"}}), [](CaseBoxes& b) { CaseBoxes good(Defaults()); RunDesign(good, NumberFormat{}); b.writes = good.writes; }},
-      {"size factor above 5 passes", Defaults({{"Text11", "5.01"}}), [](CaseBoxes& b) { CaseBoxes good(Defaults()); RunDesign(good, NumberFormat{}); b.writes = good.writes; }},
-      {"stop inside the result texts", Defaults(), [](CaseBoxes& b) { b.writes.resize(Find(b.writes, "Text19")); b.writes.push_back({"Text6", ""}); b.writes.push_back({"Text6", std::string(notice::kSection)}); }},
+      {"point in a comma locale", Defaults({}, ","),
+       [&](CaseBoxes& b) { Replace(b.writes, "Text25", "1.28" + area); }},
+      {"three decimals", Defaults(),
+       [&](CaseBoxes& b) { Replace(b.writes, "Text25", "1.284" + area); }},
+      {"height label not from the height", Defaults(),
+       [](CaseBoxes& b) {
+         Replace(b.writes, "Text30", "4m " + std::string(wall_text::kBackfillHeightWords));
+       }},
+      {"notice names the wrong box", Defaults({{"Text1", ""}}),
+       [](CaseBoxes& b) {
+         Replace(b.writes, "Text6", notice::NotANumber(wall_text::kUnitWeightName));
+         b.writes.front().second = "";
+       }},
+      {"results from a box that is no number", Defaults({{"Text2", "1,7"}}),
+       [](CaseBoxes& b) {
+         CaseBoxes good(Defaults());
+         RunDesign(good, NumberFormat{});
+         b.writes = good.writes;
+       }},
+      {"size factor above 5 passes", Defaults({{"Text11", "5.01"}}),
+       [](CaseBoxes& b) {
+         CaseBoxes good(Defaults());
+         RunDesign(good, NumberFormat{});
+         b.writes = good.writes;
+       }},
+      {"stop inside the result texts", Defaults(),
+       [](CaseBoxes& b) {
+         b.writes.resize(Find(b.writes, "Text19"));
+         b.writes.push_back({"Text6", ""});
+         b.writes.push_back({"Text6", std::string(notice::kSection)});
+       }},
       {"result box read", Defaults(), [](CaseBoxes& b) { b.reads.push_back("Text25"); }},
   };
   for (const DoctoredRun& run : runs) {
@@ -88,12 +132,28 @@ TEST(DesignRunJudge, SeesEveryKindOfFault) {
 
 TEST(BarCalculatorJudge, SeesEveryKindOfFault) {
   const std::vector<DoctoredRun> runs = {
-      {"spacing without a diameter", Defaults(), [](CaseBoxes& b) { b.writes = {{"Text23", ""}, {"Text23", "T8 @10cm  C/C"}}; }},
-      {"spacing of another diameter", Defaults({}, ".", 0), [](CaseBoxes& b) { Replace(b.writes, "Text23", "T10 @10cm  C/C"); }},
+      {"spacing without a diameter", Defaults(),
+       [](CaseBoxes& b) {
+         b.writes = {{"Text23", ""}, {"Text23", "T8 @10cm  C/C"}};
+       }},
+      {"spacing of another diameter", Defaults({}, ".", 0),
+       [](CaseBoxes& b) { Replace(b.writes, "Text23", "T10 @10cm  C/C"); }},
       {"length from a strength that is no number", Defaults({{"Text3", "abc"}}, ".", 6),
-       [](CaseBoxes& b) { CaseBoxes good(Defaults({}, ".", 6)); RunBarCalculator(good, NumberFormat{}); b.writes = good.writes; }},
-      {"nan length", Defaults({}, ".", 6), [](CaseBoxes& b) { Replace(b.writes, "Text14", "nan" + std::string(wall_text::kLengthUnit) + std::string(wall_text::kTopLengthWords)); }},
-      {"design box written", Defaults({}, ".", 6), [](CaseBoxes& b) { b.writes.push_back({"Text6", ""}); }},
+       [](CaseBoxes& b) {
+         CaseBoxes good(Defaults({}, ".", 6));
+         RunBarCalculator(good, NumberFormat{});
+         b.writes = good.writes;
+       }},
+      {"nan length", Defaults({}, ".", 6),
+       [](CaseBoxes& b) {
+         Replace(
+             b.writes, "Text14",
+             "nan" + std::string(wall_text::kLengthUnit) + std::string(wall_text::kTopLengthWords));
+       }},
+      {"design box written", Defaults({}, ".", 6),
+       [](CaseBoxes& b) {
+         b.writes.push_back({"Text6", ""});
+       }},
       {"lengths left out", Defaults({}, ".", 6), [](CaseBoxes& b) { b.writes.resize(2); }},
   };
   for (const DoctoredRun& run : runs) {

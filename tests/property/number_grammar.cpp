@@ -16,8 +16,8 @@ bool TakeDigit(std::string_view text, std::size_t& pos, std::string& ascii) {
   if (pos + 1 >= text.size()) return false;
   const auto lead = static_cast<unsigned char>(text[pos]);
   const auto next = static_cast<unsigned char>(text[pos + 1]);
-  const bool persian = lead == 0xDB && next >= 0xB0 && next <= 0xB9;   // U+06F0..U+06F9
-  const bool arabic = lead == 0xD9 && next >= 0xA0 && next <= 0xA9;    // U+0660..U+0669
+  const bool persian = lead == 0xDB && next >= 0xB0 && next <= 0xB9;  // U+06F0..U+06F9
+  const bool arabic = lead == 0xD9 && next >= 0xA0 && next <= 0xA9;   // U+0660..U+0669
   if (!persian && !arabic) return false;
   ascii += static_cast<char>('0' + (persian ? next - 0xB0 : next - 0xA0));
   pos += 2;

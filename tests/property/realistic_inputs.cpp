@@ -45,7 +45,8 @@ std::string NumberText(double value, int decimals, const std::string& separator,
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
   std::string text = buffer;
-  if (const auto point = text.find('.'); point != std::string::npos) text.replace(point, 1, separator);
+  if (const auto point = text.find('.'); point != std::string::npos)
+    text.replace(point, 1, separator);
   return persian ? PersianDigits(text) : text;
 }
 
@@ -54,7 +55,8 @@ std::string NumberText(double value, int decimals, const std::string& separator,
 InputCase RealisticCase(std::mt19937_64& random) {
   static constexpr std::array<const char*, 3> kSeparators = {".", ",", "\u066b"};
   InputCase inputCase;
-  const int separator = std::uniform_int_distribution<int>(0, 5)(random);  // momayyez one time in six
+  const int separator =
+      std::uniform_int_distribution<int>(0, 5)(random);  // momayyez one time in six
   inputCase.format.decimalSeparator = kSeparators[separator < 3 ? 0 : separator < 5 ? 1 : 2];
   const bool persian = std::uniform_int_distribution<int>(0, 3)(random) == 0;
   for (std::size_t i = 0; i < kRanges.size(); ++i) {

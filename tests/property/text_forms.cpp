@@ -33,7 +33,8 @@ bool IsPrintedNumber(std::string_view text, std::string_view separator, int maxD
   bool nonZero = false;
   const std::size_t integerStart = pos;
   if (digitsFrom(pos) == 0) return false;
-  nonZero = text.substr(integerStart, pos - integerStart).find_first_not_of('0') != std::string_view::npos;
+  nonZero = text.substr(integerStart, pos - integerStart).find_first_not_of('0') !=
+            std::string_view::npos;
   std::size_t decimals = 0;
   if (text.substr(pos, separator.size()) == separator) {
     pos += separator.size();
