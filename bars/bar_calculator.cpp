@@ -47,8 +47,7 @@ void ShowLengthNotice(Boxes& boxes, std::string_view text) {
 }
 
 std::string LengthText(double length, std::string_view words, const NumberFormat& format) {
-  return DoubleText(RoundToHundredths(length), format) + std::string(wall_text::kLengthUnit) +
-         std::string(words);
+  return HundredthsText(length, format) + std::string(wall_text::kLengthUnit) + std::string(words);
 }
 
 }  // namespace

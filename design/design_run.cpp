@@ -58,10 +58,8 @@ std::optional<std::string> Design(Boxes& boxes, const NumberFormat& format) {
   boxes.SetText("Text28", AreaText((2.0 / 3) * AsT, format));
   boxes.SetText("Text29", AreaText((1.0 / 3) * AsT, format));
 
-  for (const auto& [box, text] : ResultTexts(inputs, pressure.quantities, stability.quantities,
-                                             heel.quantities, toe.quantities, format)) {
-    boxes.SetText(box, text);
-  }
+  WriteResultTexts(boxes, inputs, pressure.quantities, stability.quantities, heel.quantities,
+                   toe.quantities, format);
   const StageResult<bool> sliding =
       CheckSliding(boxes, format, inputs, pressure.quantities, stability.quantities);
   return sliding.stop;

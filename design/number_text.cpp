@@ -100,9 +100,36 @@ Normalized Normalize(std::string_view text, const NumberFormat& format) {
   return n;
 }
 
+// Most boxes hold plain ASCII digits with at most one point, as typed where
+// the point is the separator: std::from_chars reads those as they stand.
+bool IsPlainDecimal(std::string_view text, const NumberFormat& format) {
+  if (format.decimalSeparator != "." || text.empty()) return false;
+  bool seenPoint = false;
+  bool seenDigit = false;
+  for (const char c : text) {
+    if (c >= '0' && c <= '9') {
+      seenDigit = true;
+    } else if (c == '.' && !seenPoint) {
+      seenPoint = true;
+    } else {
+      return false;
+    }
+  }
+  return seenDigit;
+}
+
 template <typename Number>
 Parsed<Number> Parse(std::string_view text, const NumberFormat& format) {
   Parsed<Number> result;
+  if (IsPlainDecimal(text, format)) {
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, result.value);
+    if (end == last && error == std::errc()) {
+      result.status = ParseStatus::Ok;
+      return result;
+    }
+    result.value = 0;  // out of range: the full reading below tells which way
+  }
   const Normalized n = Normalize(text, format);
   if (!n.valid) return result;
   Number value = 0;
@@ -150,6 +177,38 @@ std::string DefaultText(Number value, int significantDigits, const NumberFormat&
   return Localize(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)), format);
 }
 
+// Below this magnitude the value times 100 is under 2^44, so its rounding
+// error is under 2^-9 and the test against the half below is exact; and the
+// hundredths fit in 15 significant digits.
+constexpr double kFastHundredthsLimit = 1e11;
+
+// The value rounded to a whole number of hundredths, as the exact binary
+// value dictates, an exact tie going to the even count. Only for
+// |value| < kFastHundredthsLimit.
+long long Hundredths(double value) {
+  const double scaled = value * 100;
+  const double error = std::fma(value, 100, -scaled);  // value * 100 == scaled + error exactly
+  const double whole = std::floor(scaled);
+  const double fraction = scaled - whole;  // exact wherever it is near one half
+  // Exact in sign: fraction - 0.5 is exact near one half, and far from it
+  // the error cannot change the sign.
+  const double aboveHalf = (fraction - 0.5) + error;
+  auto count = static_cast<long long>(whole);
+  if (aboveHalf > 0 || (aboveHalf == 0 && count % 2 != 0)) ++count;
+  return count;
+}
+
+// Whole numbers below 10^15 print all their digits in the 15-digit form.
+bool IsPrintableWhole(double value) {
+  return std::fabs(value) < 1e15 && value == std::floor(value);
+}
+
+std::string WholeText(long long whole) {
+  char buffer[24];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, whole);
+  return std::string(buffer, result.ptr);
+}
+
 }  // namespace
 
 Parsed<float> ParseSingle(std::string_view text, const NumberFormat& format) {
@@ -161,6 +220,8 @@ Parsed<double> ParseDouble(std::string_view text, const NumberFormat& format) {
 }
 
 std::string DoubleText(double value, const NumberFormat& format) {
+  if (value == 0) return "0";  // also for -0
+  if (IsPrintableWhole(value)) return WholeText(static_cast<long long>(value));
   return DefaultText(value, 15, format);
 }
 
@@ -169,6 +230,10 @@ std::string SingleText(float value, const NumberFormat& format) {
 }
 
 double RoundToHundredths(double value) {
+  if (std::fabs(value) < kFastHundredthsLimit) {
+    // The quotient is correctly rounded: the double nearest the decimal.
+    return static_cast<double>(Hundredths(value)) / 100;
+  }
   // to_chars works on the exact binary value and breaks exact ties to even.
   // 309 digits before the point is the most a double can have.
   char buffer[400];
@@ -179,10 +244,28 @@ double RoundToHundredths(double value) {
   return rounded;
 }
 
+std::string HundredthsText(double value, const NumberFormat& format) {
+  if (!(std::fabs(value) < kFastHundredthsLimit)) {
+    return DoubleText(RoundToHundredths(value), format);
+  }
+  const long long count = Hundredths(value);
+  if (count == 0) return "0";
+  const long long magnitude = count < 0 ? -count : count;
+  std::string text = count < 0 ? "-" : "";
+  text += WholeText(magnitude / 100);
+  const auto cents = static_cast<int>(magnitude % 100);
+  if (cents != 0) {
+    text += format.decimalSeparator;
+    text += static_cast<char>('0' + cents / 10);
+    if (cents % 10 != 0) text += static_cast<char>('0' + cents % 10);
+  }
+  return text;
+}
+
 std::string AreaText(double area, const NumberFormat& format) {
-  return DoubleText(RoundToHundredths(area), format) + std::string(wall_text::kAreaSuffix);
+  return HundredthsText(area, format).append(wall_text::kAreaSuffix);
 }
 
 std::string CmText(double wholeCentimetres, const NumberFormat& format) {
-  return DoubleText(wholeCentimetres, format) + std::string(wall_text::kCmSuffix);
+  return DoubleText(wholeCentimetres, format).append(wall_text::kCmSuffix);
 }

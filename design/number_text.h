@@ -36,6 +36,10 @@ std::string SingleText(float value, const NumberFormat& format);
 // even hundredth (7.125 gives 7.12).
 double RoundToHundredths(double value);
 
+// The default text of the value rounded to hundredths: the same as
+// DoubleText(RoundToHundredths(value)), "7.12" for 7.125, "6" for 6.
+std::string HundredthsText(double value, const NumberFormat& format);
+
 // A steel area in cm2/m as the drawing shows it: "3.63  cm2/m".
 std::string AreaText(double area, const NumberFormat& format);
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <random>
 #include <string>
 
 #include "tests/case_name.h"
@@ -132,6 +135,61 @@ TEST(DefaultText, SingleShowsSevenDigits) {
 TEST(CmTextForm, WholeCentimetresThenCm) {
   EXPECT_EQ(CmText(252, kPoint), "252cm");
   EXPECT_EQ(CmText(-20, kComma), "-20cm");
+}
+
+}  // namespace
+
+namespace {
+
+// The slow, plainly exact form: the exact binary value printed to two
+// decimals (ties to even), read back, printed in 15 significant digits.
+std::string ReferenceHundredthsText(double value) {
+  char fixed[400];
+  const auto end = std::to_chars(fixed, fixed + sizeof fixed, value, std::chars_format::fixed, 2);
+  double rounded = 0;
+  std::from_chars(fixed, end.ptr, rounded);
+  if (rounded == 0) return "0";
+  char general[64];
+  const auto last =
+      std::to_chars(general, general + sizeof general, rounded, std::chars_format::general, 15);
+  std::string text(general, last.ptr);
+  for (char& c : text) c = c == 'e' ? 'E' : c;
+  return text;
+}
+
+void ExpectSameAsReference(double value) {
+  ASSERT_EQ(HundredthsText(value, kPoint), ReferenceHundredthsText(value)) << value;
+}
+
+TEST(HundredthsText, AgreesWithTheExactDecimalRounding) {
+  std::mt19937_64 random(20261231);
+  // Exact ties are the odd eighths; their neighbours are not ties.
+  for (long long m = -20001; m <= 20001; m += 2) {
+    const double tie = static_cast<double>(m) / 8;
+    ExpectSameAsReference(tie);
+    ExpectSameAsReference(std::nextafter(tie, HUGE_VAL));
+    ExpectSameAsReference(std::nextafter(tie, -HUGE_VAL));
+  }
+  std::uniform_real_distribution<double> exponent(-12, 11);
+  for (int i = 0; i < 300000; ++i) {
+    const double value = std::pow(10.0, exponent(random)) * (random() % 2 ? 1 : -1);
+    ExpectSameAsReference(value);
+  }
+  for (const double edge : {1e11, -1e11, 99999999999.995, 1e300, 5e-3, 4.999999999999999e-3}) {
+    ExpectSameAsReference(edge);
+  }
+}
+
+TEST(DoubleText, WholeNumbersAgreeWithTheFifteenDigitForm) {
+  for (const double whole :
+       {1.0, -63.0, 252.0, 999999999999999.0, 1e15, -1e16, 4503599627370497.0}) {
+    char general[64];
+    const auto last =
+        std::to_chars(general, general + sizeof general, whole, std::chars_format::general, 15);
+    std::string expected(general, last.ptr);
+    for (char& c : expected) c = c == 'e' ? 'E' : c;
+    EXPECT_EQ(DoubleText(whole, kPoint), expected);
+  }
 }
 
 }  // namespace
