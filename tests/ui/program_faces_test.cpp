@@ -1,0 +1,171 @@
+// The program's own font configuration: it must look as the system's
+// would (the same rendering of the same faces) and hold a face for every
+// letter the windows show, Persian and Latin alike, since there is no other
+// face to fall back on.
+
+#include <fontconfig/fontconfig.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+#include <string_view>
+
+#include "design/messages.h"
+#include "tests/ui/window_driver.h"
+#include "ui/designer_window_layout.h"
+#include "ui/main_window.h"
+#include "ui/main_window_layout.h"
+#include "ui/program_faces.h"
+#include "ui/ui_fonts.h"
+
+using namespace window_driver;
+
+namespace {
+
+struct Face {
+  const char* family;
+  int weight;
+};
+constexpr Face kFaces[] = {
+    {"Noto Sans Arabic UI", FC_WEIGHT_REGULAR},
+    {"Noto Sans Arabic UI", FC_WEIGHT_BOLD},
+    {"Noto Sans", FC_WEIGHT_REGULAR},
+    {"Noto Sans", FC_WEIGHT_BOLD},
+};
+
+// What a match tells Qt about drawing a face, the way Qt asks for it.
+QString Rendering(FcConfig* config, const Face& face, double pixels) {
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.family));
+  FcPatternAddInteger(pattern, FC_WEIGHT, face.weight);
+  FcPatternAddDouble(pattern, FC_PIXEL_SIZE, pixels);
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(config, pattern, &result);
+  FcPatternDestroy(pattern);
+  if (!match) return QStringLiteral("no match");
+  QString text;
+  FcChar8* file = nullptr;
+  if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+    text += QString::fromUtf8(reinterpret_cast<const char*>(file));
+  }
+  for (const char* property : {FC_ANTIALIAS, FC_HINTING, FC_AUTOHINT, FC_EMBEDDED_BITMAP}) {
+    FcBool value = FcFalse;
+    const FcResult got = FcPatternGetBool(match, property, 0, &value);
+    text += QStringLiteral(" %1=%2").arg(property).arg(got == FcResultMatch ? int(value) : -1);
+  }
+  for (const char* property : {FC_HINT_STYLE, FC_RGBA, FC_LCD_FILTER}) {
+    int value = 0;
+    const FcResult got = FcPatternGetInteger(match, property, 0, &value);
+    text += QStringLiteral(" %1=%2").arg(property).arg(got == FcResultMatch ? value : -1);
+  }
+  FcPatternDestroy(match);
+  return text;
+}
+
+// The first character of `text` that `font` has no glyph for, in any of
+// its faces; none gives an empty string.
+QString Missing(const QFont& font, const QString& text) {
+  const QFontMetrics metrics(font);
+  for (const uint letter : text.toUcs4()) {
+    if (QChar::isSpace(letter)) continue;
+    if (!metrics.inFontUcs4(letter)) return QStringLiteral("U+%1").arg(letter, 4, 16, QChar('0'));
+  }
+  return QString();
+}
+
+}  // namespace
+
+class ProgramFacesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void rendersItsFacesAsTheSystemDoes();
+  void everyCaptionOfTheLayoutsHasItsGlyphs();
+  void everyTextOfTheDesignRunHasItsGlyphs();
+  void everyTextOfTheWindowAfterARunHasItsGlyphs();
+};
+
+void ProgramFacesTest::rendersItsFacesAsTheSystemDoes() {
+  FcConfig* system = FcInitLoadConfigAndFonts();
+  FcConfig* program = CreateProgramFaceConfig();
+  QVERIFY(system);
+  QVERIFY(program);
+  for (const Face& face : kFaces) {
+    for (const double pixels : {11.0, 12.0, 13.0, 15.0, 16.0, 19.0, 21.0, 24.0}) {
+      QCOMPARE(Rendering(program, face, pixels), Rendering(system, face, pixels));
+    }
+  }
+  FcConfigDestroy(program);
+  FcConfigDestroy(system);
+}
+
+void ProgramFacesTest::everyCaptionOfTheLayoutsHasItsGlyphs() {
+  for (const WindowLayout* layout : {&kMainWindow, &kDesignerWindow}) {
+    QCOMPARE(Missing(MakeFont(layout->font), QString::fromUtf8(layout->title)), QString());
+    for (const ControlRow& row : layout->controls) {
+      const QFont font = MakeFont(row.font);
+      QString text = QString::fromUtf8(row.caption ? row.caption : "") + Utf8(row.accessibleName) +
+                     QString::fromUtf8(row.tooltip ? row.tooltip : "");
+      for (int i = 0; i < row.itemCount; ++i) text += QString::fromUtf8(row.items[i]);
+      QCOMPARE(Missing(font, text), QString());
+    }
+  }
+}
+
+void ProgramFacesTest::everyTextOfTheDesignRunHasItsGlyphs() {
+  // Digits, signs and separators of the results, then the words.
+  QString text = QStringLiteral("0123456789.,-+=/()%*");
+  for (const std::string_view words :
+       {wall_text::MsgSizeFactor, wall_text::MsgStability, wall_text::MsgEccentricity,
+        wall_text::MsgShear, wall_text::MsgFlexure, wall_text::MsgComplete,
+        wall_text::MsgShearKey, wall_text::LabelShearKey, wall_text::kBackfillHeightWords,
+        wall_text::kFootingLabel, wall_text::kWallLabel, wall_text::kBackfillLabel,
+        wall_text::kFrostDepthWords, wall_text::kMetreSuffix, wall_text::kAreaSuffix,
+        wall_text::kCmSuffix, wall_text::kBarPrefix, wall_text::kSpacingPrefix,
+        wall_text::kSpacingSuffix, wall_text::kLengthUnit, wall_text::kTopLengthWords,
+        wall_text::kBottomLengthWords}) {
+    text += Utf8(words);
+  }
+  for (const bool bold : {false, true}) {
+    QCOMPARE(Missing(MakeFont({9.0, bold, Script::Persian}), text), QString());
+  }
+}
+
+void ProgramFacesTest::everyTextOfTheWindowAfterARunHasItsGlyphs() {
+  MainWindow window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  Click(window, "Command1");
+  ChooseDiameter(window, 6);
+  Click(window, "Command2");
+  for (const QLineEdit* box : window.findChildren<QLineEdit*>()) {
+    QVERIFY2(!box->text().isEmpty() || box->objectName() != "Text23", "the bar calculator ran");
+    QCOMPARE(Missing(box->font(), box->text()), QString());
+  }
+  for (const QLabel* label : window.findChildren<QLabel*>()) {
+    QCOMPARE(Missing(label->font(), label->text()), QString());
+  }
+  for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+    QCOMPARE(Missing(button->font(), button->text()), QString());
+  }
+}
+
+int main(int argc, char** argv) {
+  // As the program starts: the faces chosen before Qt reads any font.
+  if (!UseProgramFaces()) {
+    qCritical("The program's faces are not installed: scripts/setup.sh installs them.");
+    return 1;
+  }
+  QApplication app(argc, argv);
+  ProgramFacesTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "program_faces_test.moc"
