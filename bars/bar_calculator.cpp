@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "design/message_line.h"
 #include "design/messages.h"
 #include "design/notices.h"
 #include "design/single_precision.h"
@@ -34,8 +35,7 @@ std::optional<std::string> ReadNumber(const std::string& text, std::string_view 
 // The arrangement box shows a notice in place of the spacing, and the two
 // length boxes are emptied, so that no figure of an earlier bar remains.
 void ShowArrangementNotice(Boxes& boxes, std::string_view text) {
-  boxes.SetText(kArrangementBox, "");
-  boxes.SetText(kArrangementBox, text);
+  ShowMessage(boxes, kArrangementBox, text);
   boxes.SetText(kTopLengthBox, "");
   boxes.SetText(kBottomLengthBox, "");
 }
@@ -70,11 +70,10 @@ void RunBarCalculator(Boxes& boxes, const NumberFormat& format) {
   // Bars per metre, then the spacing in whole cm, never rounded up.
   const double s = std::floor(100 / (AsReq / Ab));
   if (!std::isfinite(s)) return ShowArrangementNotice(boxes, notice::kBarOutOfRange);
-  boxes.SetText(kArrangementBox, "");
-  boxes.SetText(kArrangementBox, std::string(wall_text::kBarPrefix) + std::to_string(db) +
-                                     std::string(wall_text::kSpacingPrefix) +
-                                     DoubleText(s, format) +
-                                     std::string(wall_text::kSpacingSuffix));
+  ShowMessage(boxes, kArrangementBox,
+              std::string(wall_text::kBarPrefix) + std::to_string(db) +
+                  std::string(wall_text::kSpacingPrefix) + DoubleText(s, format) +
+                  std::string(wall_text::kSpacingSuffix));
 
   double fc = 0;  // kg/cm2
   double fy = 0;  // kg/cm2

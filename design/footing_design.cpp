@@ -2,12 +2,9 @@
 
 #include <cmath>
 
-namespace {
+#include "design/wall_constants.h"
 
-// Unit weight of reinforced concrete, kg/m3.
-constexpr int kConcreteUnitWeight = 2400;
-// Concrete face to the centre of the steel, cm.
-constexpr double kCover = 6.5;
+namespace {
 
 double EffectiveDepth(const EarthPressure& p) { return p.t * 100 - kCover; }
 

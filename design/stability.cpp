@@ -7,11 +7,10 @@
 #include "design/messages.h"
 #include "design/notices.h"
 #include "design/single_precision.h"
+#include "design/wall_constants.h"
 
 namespace {
 
-// Unit weight of reinforced concrete, kg/m3.
-constexpr int kConcreteUnitWeight = 2400;
 // The least safety factor against overturning and against sliding.
 constexpr double kLeastSafetyFactor = 1.5;
 

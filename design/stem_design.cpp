@@ -2,14 +2,7 @@
 
 #include <cmath>
 
-namespace {
-
-// Concrete face to the centre of the steel, cm.
-constexpr double kCover = 6.5;
-// Thickness of the stem at its top, m.
-constexpr double kStemTop = 0.3;
-
-}  // namespace
+#include "design/wall_constants.h"
 
 SectionLoads StemSectionLoads(const EarthPressure& p, double f) {
   const double t = p.t;
