@@ -220,7 +220,7 @@ Parsed<double> ParseDouble(std::string_view text, const NumberFormat& format) {
 }
 
 std::string DoubleText(double value, const NumberFormat& format) {
-  if (value == 0) return "0";  // also for -0
+  // -0 is whole too, and prints as "0".
   if (IsPrintableWhole(value)) return WholeText(static_cast<long long>(value));
   return DefaultText(value, 15, format);
 }

@@ -31,27 +31,22 @@ FlexureDesign DesignSectionFlexure(double Mu, double d, const Materials& materia
   // The code minimum 14/fy is single precision, and so is rho * 100 when rho
   // takes it.
   const float rhoMinSingle = 14.0f / materials.fy;
-  f.rhoMin = rhoMinSingle;
-  bool rhoIsSingleMinimum = false;
   // 0.541875 = 0.75 x 0.85 x 0.85: three quarters of the balanced ratio.
   f.rhoMax = fc * 0.541875 / fy * 6000 / (fy + 6000);
   f.rho = (1 / f.m) * (1 - std::sqrt(f.radicand));
-  bool rhoMinIsSingle = true;
-  // A third more steel than the analysis asks for may replace the minimum.
-  if (1.33 * f.rho < f.rhoMin) {
-    f.rhoMin = 1.33 * f.rho;
-    rhoMinIsSingle = false;
-  }
-  if (f.rho < f.rhoMin) {
-    f.rho = f.rhoMin;
-    rhoIsSingleMinimum = rhoMinIsSingle;
-  }
+  // A third more steel than the analysis asks for may replace the minimum;
+  // a tie keeps the code minimum.
+  const bool codeMinimum = !(1.33 * f.rho < rhoMinSingle);
+  f.rhoMin = codeMinimum ? static_cast<double>(rhoMinSingle) : 1.33 * f.rho;
+  const bool raisedToMinimum = f.rho < f.rhoMin;
+  if (raisedToMinimum) f.rho = f.rhoMin;
   if (!AllFinite({f.rhoMin, f.rhoMax, f.rho})) return f;
   if (!(f.rho < f.rhoMax)) {
     f.verdict = SectionVerdict::Fails;
     return f;
   }
-  const double rhoTimes100 = rhoIsSingleMinimum ? Single(rhoMinSingle * 100.0) : f.rho * 100;
+  const double rhoTimes100 =
+      raisedToMinimum && codeMinimum ? Single(rhoMinSingle * 100.0) : f.rho * 100;
   f.As = rhoTimes100 * d;
   f.verdict = std::isfinite(f.As) ? SectionVerdict::Passes : SectionVerdict::Incomputable;
   return f;
