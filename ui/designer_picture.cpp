@@ -5,8 +5,8 @@
 #include <QSize>
 #include <algorithm>
 
-#include "ui/drawing_painter.h"
 #include "ui/drawing.h"
+#include "ui/drawing_painter.h"
 #include "ui/wall_drawing.h"
 
 QPixmap DesignerPicture(const QSize& size) {

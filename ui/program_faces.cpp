@@ -79,10 +79,9 @@ _FcConfig* CreateProgramFaceConfig() {
   FcConfig* config = FcConfigCreate();
   if (!config) return nullptr;
   const std::string text = ConfigurationText();
-  const bool built =
-      FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(text.c_str()),
-                                     FcTrue) &&
-      FcConfigBuildFonts(config);
+  const bool built = FcConfigParseAndLoadFromMemory(
+                         config, reinterpret_cast<const FcChar8*>(text.c_str()), FcTrue) &&
+                     FcConfigBuildFonts(config);
   const FcFontSet* faces = built ? FcConfigGetFonts(config, FcSetSystem) : nullptr;
   if (!faces || faces->nfont != static_cast<int>(std::size(kFaceFiles))) {
     FcConfigDestroy(config);

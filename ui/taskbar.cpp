@@ -1,9 +1,9 @@
 #include "ui/taskbar.h"
 
+#include <qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
-#include <qguiapplication_platform.h>
 #include <QWidget>
 #include <cstdlib>
 #include <cstring>

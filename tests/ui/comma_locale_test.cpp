@@ -35,13 +35,20 @@ void CommaLocaleTest::initTestCase() {
 void CommaLocaleTest::defaultsShowTheComma_data() {
   QTest::addColumn<QString>("box");
   QTest::addColumn<QString>("expected");
-  QTest::newRow("gamma") << "Text2" << "1,7";
-  QTest::newRow("qa") << "Text5" << "2,4";
-  QTest::newRow("Df") << "Text8" << "1,2";
-  QTest::newRow("mu") << "Text10" << "0,6";
-  QTest::newRow("c") << "Text39" << "0,2";
-  QTest::newRow("H, a whole number") << "Text1" << "3";
-  QTest::newRow("fy") << "Text4" << "4000";
+  QTest::newRow("gamma") << "Text2"
+                         << "1,7";
+  QTest::newRow("qa") << "Text5"
+                      << "2,4";
+  QTest::newRow("Df") << "Text8"
+                      << "1,2";
+  QTest::newRow("mu") << "Text10"
+                      << "0,6";
+  QTest::newRow("c") << "Text39"
+                     << "0,2";
+  QTest::newRow("H, a whole number") << "Text1"
+                                     << "3";
+  QTest::newRow("fy") << "Text4"
+                      << "4000";
 }
 
 void CommaLocaleTest::defaultsShowTheComma() {

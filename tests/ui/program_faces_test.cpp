@@ -3,6 +3,8 @@
 // letter the windows show, Persian and Latin alike, since there is no other
 // face to fall back on.
 
+#include "ui/program_faces.h"
+
 #include <fontconfig/fontconfig.h>
 
 #include <QApplication>
@@ -20,7 +22,6 @@
 #include "ui/designer_window_layout.h"
 #include "ui/main_window.h"
 #include "ui/main_window_layout.h"
-#include "ui/program_faces.h"
 #include "ui/ui_fonts.h"
 
 using namespace window_driver;
@@ -123,13 +124,13 @@ void ProgramFacesTest::everyTextOfTheDesignRunHasItsGlyphs() {
   // Digits, signs and separators of the results, then the words.
   QString text = QStringLiteral("0123456789.,-+=/()%*");
   for (const std::string_view words :
-       {wall_text::MsgSizeFactor, wall_text::MsgStability, wall_text::MsgEccentricity,
-        wall_text::MsgShear, wall_text::MsgFlexure, wall_text::MsgComplete,
-        wall_text::MsgShearKey, wall_text::LabelShearKey, wall_text::kBackfillHeightWords,
-        wall_text::kFootingLabel, wall_text::kWallLabel, wall_text::kBackfillLabel,
-        wall_text::kFrostDepthWords, wall_text::kMetreSuffix, wall_text::kAreaSuffix,
-        wall_text::kCmSuffix, wall_text::kBarPrefix, wall_text::kSpacingPrefix,
-        wall_text::kSpacingSuffix, wall_text::kLengthUnit, wall_text::kTopLengthWords,
+       {wall_text::MsgSizeFactor,     wall_text::MsgStability,  wall_text::MsgEccentricity,
+        wall_text::MsgShear,          wall_text::MsgFlexure,    wall_text::MsgComplete,
+        wall_text::MsgShearKey,       wall_text::LabelShearKey, wall_text::kBackfillHeightWords,
+        wall_text::kFootingLabel,     wall_text::kWallLabel,    wall_text::kBackfillLabel,
+        wall_text::kFrostDepthWords,  wall_text::kMetreSuffix,  wall_text::kAreaSuffix,
+        wall_text::kCmSuffix,         wall_text::kBarPrefix,    wall_text::kSpacingPrefix,
+        wall_text::kSpacingSuffix,    wall_text::kLengthUnit,   wall_text::kTopLengthWords,
         wall_text::kBottomLengthWords}) {
     text += Utf8(words);
   }
