@@ -5,10 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "design/message_line.h"
+#include "design/box_names.h"
 #include "design/messages.h"
 #include "design/notices.h"
 #include "design/single_precision.h"
+#include "design/stage_result.h"
 
 namespace {
 
@@ -16,73 +17,74 @@ namespace {
 constexpr std::array<short, 16> kBarDiameters{8,  10, 12, 14, 16, 18, 20, 22,
                                               25, 28, 30, 32, 34, 36, 38, 40};
 
-// The result boxes: the arrangement, and the development lengths of bars at
-// the top and at the bottom of a section.
-constexpr const char* kArrangementBox = "Text23";
-constexpr const char* kTopLengthBox = "Text14";
-constexpr const char* kBottomLengthBox = "Text13";
-
-// Reads one of the calculator's numbers, or gives the notice that names it.
+// Reads one of the calculator's numbers; a text that is no number gives the
+// notice that names it.
 std::optional<std::string> ReadNumber(const std::string& text, std::string_view name,
                                       const NumberFormat& format, double& value) {
   const Parsed<double> parsed = ParseDouble(text, format);
-  if (parsed.status == ParseStatus::NotANumber) return notice::NotANumber(name);
-  if (parsed.status == ParseStatus::OutOfRange) return notice::OutOfRange(name);
-  value = parsed.value;
+  switch (parsed.status) {
+    case ParseStatus::Ok:
+      value = parsed.value;
+      return std::nullopt;
+    case ParseStatus::NotANumber:
+      return notice::NotANumber(name);
+    case ParseStatus::OutOfRange:
+      return notice::OutOfRange(name);
+    case ParseStatus::ThousandsSeparator:
+      return notice::ThousandsSeparator(name, format);
+  }
+  return notice::NotANumber(name);
+}
+
+// Reads a number that must be greater than zero.
+std::optional<std::string> ReadPositive(const std::string& text, std::string_view name,
+                                        const NumberFormat& format, double& value) {
+  if (auto missing = ReadNumber(text, name, format, value)) return missing;
+  if (!(value > 0)) return notice::NotPositive(name);
   return std::nullopt;
 }
 
-// The arrangement box shows a notice in place of the spacing, and the two
-// length boxes are emptied, so that no figure of an earlier bar remains.
-void ShowArrangementNotice(Boxes& boxes, std::string_view text) {
-  ShowMessage(boxes, kArrangementBox, text);
-  boxes.SetText(kTopLengthBox, "");
-  boxes.SetText(kBottomLengthBox, "");
-}
-
-// The spacing stays valid; the lengths cannot be given.
-void ShowLengthNotice(Boxes& boxes, std::string_view text) {
-  boxes.SetText(kTopLengthBox, text);
-  boxes.SetText(kBottomLengthBox, "");
-}
+// What one press gives: the three texts, in the order they are written.
+struct BarResult {
+  std::string arrangement;  // Text23
+  std::string topLength;    // Text14
+  std::string bottomLength;  // Text13
+};
 
 std::string LengthText(double length, std::string_view words, const NumberFormat& format) {
   return HundredthsText(length, format) + std::string(wall_text::kLengthUnit) + std::string(words);
 }
 
-}  // namespace
-
-void RunBarCalculator(Boxes& boxes, const NumberFormat& format) {
-  const std::string fcText = boxes.Text("Text3");
-  const std::string fyText = boxes.Text("Text4");
-  const int index = boxes.SelectedIndex();
+// The whole calculation; a notice in place of the result when the data
+// give none.
+StageResult<BarResult> Calculate(const std::string& fcText, const std::string& fyText, int index,
+                                 const std::string& areaText, const NumberFormat& format) {
   if (index < 0 || index >= static_cast<int>(kBarDiameters.size())) {
-    return ShowArrangementNotice(boxes, notice::kNoDiameter);
+    return StopWith<BarResult>(notice::kNoDiameter);
   }
   const short db = kBarDiameters[static_cast<std::size_t>(index)];  // mm
   const double Ab = (3.14 * std::pow(db, 2)) / 400;                 // cm2
 
   double AsReq = 0;  // cm2/m
-  if (auto missing = ReadNumber(boxes.Text("Text24"), notice::kRequiredAreaName, format, AsReq)) {
-    return ShowArrangementNotice(boxes, *missing);
+  if (auto missing = ReadPositive(areaText, notice::kRequiredAreaName, format, AsReq)) {
+    return StopWith<BarResult>(*missing);
   }
-  if (AsReq == 0) return ShowArrangementNotice(boxes, notice::kZeroArea);
   // Bars per metre, then the spacing in whole cm, never rounded up.
   const double s = std::floor(100 / (AsReq / Ab));
-  if (!std::isfinite(s)) return ShowArrangementNotice(boxes, notice::kBarOutOfRange);
-  ShowMessage(boxes, kArrangementBox,
-              std::string(wall_text::kBarPrefix) + std::to_string(db) +
-                  std::string(wall_text::kSpacingPrefix) + DoubleText(s, format) +
-                  std::string(wall_text::kSpacingSuffix));
+  if (!std::isfinite(s)) return StopWith<BarResult>(notice::kBarOutOfRange);
+  // Bars closer than their own diameter (s in cm, db in mm) cannot be placed.
+  if (!(s * 10 > db)) {
+    return StopWith<BarResult>(db == kBarDiameters.back() ? notice::kSpacingBelowLargestDiameter
+                                                          : notice::kSpacingBelowDiameter);
+  }
 
   double fc = 0;  // kg/cm2
   double fy = 0;  // kg/cm2
-  if (auto missing = ReadNumber(fcText, wall_text::kConcreteStrengthName, format, fc)) {
-    return ShowLengthNotice(boxes, *missing);
+  if (auto missing = ReadPositive(fcText, wall_text::kConcreteStrengthName, format, fc)) {
+    return StopWith<BarResult>(*missing);
   }
-  if (!(fc > 0)) return ShowLengthNotice(boxes, notice::kConcreteStrengthNotPositive);
-  if (auto missing = ReadNumber(fyText, wall_text::kYieldStressName, format, fy)) {
-    return ShowLengthNotice(boxes, *missing);
+  if (auto missing = ReadPositive(fyText, wall_text::kYieldStressName, format, fy)) {
+    return StopWith<BarResult>(*missing);
   }
   const double rootFc = std::sqrt(fc);
   const double barArea = (3.14 * std::pow(db / 10.0, 2)) / 4;  // cm2, diameter in cm
@@ -92,7 +94,36 @@ void RunBarCalculator(Boxes& boxes, const NumberFormat& format) {
   const double leastLength = (0.0798 / 10) * fy;
   if (ldTop < leastLength) ldTop = leastLength;
   const double ldBottom = ldTop / 1.4;
-  if (!AllFinite({ldTop, ldBottom})) return ShowLengthNotice(boxes, notice::kBarOutOfRange);
-  boxes.SetText(kTopLengthBox, LengthText(ldTop / 1, wall_text::kTopLengthWords, format));
-  boxes.SetText(kBottomLengthBox, LengthText(ldBottom, wall_text::kBottomLengthWords, format));
+  if (!AllFinite({ldTop, ldBottom})) return StopWith<BarResult>(notice::kBarOutOfRange);
+
+  return Continue(BarResult{std::string(wall_text::kBarPrefix) + std::to_string(db) +
+                                std::string(wall_text::kSpacingPrefix) + DoubleText(s, format) +
+                                std::string(wall_text::kSpacingSuffix),
+                            LengthText(ldTop / 1, wall_text::kTopLengthWords, format),
+                            LengthText(ldBottom, wall_text::kBottomLengthWords, format)});
+}
+
+}  // namespace
+
+void RunBarCalculator(Boxes& boxes, const NumberFormat& format) {
+  const std::string fcText = boxes.Text(box::kConcreteStrength);
+  const std::string fyText = boxes.Text(box::kYieldStress);
+  const int index = boxes.SelectedIndex();
+  // The area is read only once a diameter is chosen, as the calculation needs it.
+  const bool diameterChosen = index >= 0 && index < static_cast<int>(kBarDiameters.size());
+  const std::string areaText = diameterChosen ? boxes.Text(box::kRequiredArea) : std::string();
+  const StageResult<BarResult> result = Calculate(fcText, fyText, index, areaText, format);
+
+  // The arrangement box is always emptied first, as it always was.
+  boxes.SetText(box::kBarArrangement, "");
+  if (result.Stopped()) {
+    // The notice stands whole in the wide box of the top length; no spacing
+    // and no length of an earlier bar remains beside it.
+    boxes.SetText(box::kTopLength, *result.stop);
+    boxes.SetText(box::kBottomLength, "");
+    return;
+  }
+  boxes.SetText(box::kBarArrangement, result.quantities.arrangement);
+  boxes.SetText(box::kTopLength, result.quantities.topLength);
+  boxes.SetText(box::kBottomLength, result.quantities.bottomLength);
 }

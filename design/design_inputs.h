@@ -7,8 +7,8 @@
 #include "design/stage_result.h"
 
 // The eleven design data as the run reads them. The ten numbers are single
-// precision, rounded as they are read; the surcharge stays text until the
-// earth-pressure stage converts it, after the size-factor gate.
+// precision, rounded as they are read; the surcharge stays text until
+// ReadSurcharge converts it, after the size-factor gate.
 struct DesignInputs {
   float H = 0;                // height of the backfill behind the wall, m        (Text1)
   float gamma = 0;            // unit weight of the backfill, t/m3                (Text2)
@@ -23,10 +23,18 @@ struct DesignInputs {
   float c = 0;                // cohesion of the backfill, kg/cm2                 (Text39)
 };
 
-// Reads the eleven boxes in order and converts the ten numbers; the first
-// that is not a number, or is too large, stops the run with a notice that
-// names its box by the label's words.
+// Reads the eleven boxes in order and converts the ten numbers, each checked
+// as it is converted: first that it is a number that fits, then that it lies
+// in its physical range (H, gamma, fc, fy, qa and k above zero; Df, mu and c
+// not negative; phi from 0 up to but not including 90 degrees). The first
+// that fails stops the run with a notice that names its box by the label's
+// words.
 StageResult<DesignInputs> ReadDesignInputs(const Boxes& boxes, const NumberFormat& format);
+
+// Converts the surcharge text, t/m2, to double precision: after the
+// size-factor gate, so that a run the gate stops never reads it as a number.
+// Stops on a text that is not a number, too large, or a negative surcharge.
+StageResult<double> ReadSurcharge(const DesignInputs& inputs, const NumberFormat& format);
 
 // The size factor above which the method does not apply.
 inline constexpr float kLargestSizeFactor = 5;

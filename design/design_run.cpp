@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "design/box_names.h"
 #include "design/design_inputs.h"
 #include "design/earth_pressure.h"
 #include "design/footing_design.h"
@@ -14,9 +15,10 @@
 
 namespace {
 
-constexpr const char* kMessageLine = "Text6";
+using box::kMessageLine;
 // The boxes of the vertical steel at the three stem sections.
-constexpr const char* kStemSteelBoxes[3] = {"Text25", "Text26", "Text27"};
+constexpr const char* kStemSteelBoxes[3] = {box::kStemSteelHalf, box::kStemSteel08,
+                                            box::kStemSteelBase};
 
 // One section through the section procedure; a section that passes shows
 // MsgComplete in the message line.
@@ -34,7 +36,9 @@ std::optional<std::string> Design(Boxes& boxes, const NumberFormat& format) {
   const DesignInputs& inputs = read.quantities;
   if (inputs.k > kLargestSizeFactor) return std::string(wall_text::MsgSizeFactor);
 
-  const StageResult<EarthPressure> pressure = ComputeEarthPressure(inputs, format);
+  const StageResult<double> surcharge = ReadSurcharge(inputs, format);
+  if (surcharge.Stopped()) return surcharge.stop;
+  const StageResult<EarthPressure> pressure = ComputeEarthPressure(inputs, surcharge.quantities);
   if (pressure.Stopped()) return pressure.stop;
   const StageResult<Stability> stability = CheckStability(inputs, pressure.quantities);
   if (stability.Stopped()) return stability.stop;
@@ -55,8 +59,8 @@ std::optional<std::string> Design(Boxes& boxes, const NumberFormat& format) {
   }
   // Two thirds of the horizontal steel at the front face, one third at the back.
   const double AsT = StemHorizontalSteel(pressure.quantities);
-  boxes.SetText("Text28", AreaText((2.0 / 3) * AsT, format));
-  boxes.SetText("Text29", AreaText((1.0 / 3) * AsT, format));
+  boxes.SetText(box::kHorizontalFront, AreaText((2.0 / 3) * AsT, format));
+  boxes.SetText(box::kHorizontalBack, AreaText((1.0 / 3) * AsT, format));
 
   WriteResultTexts(boxes, inputs, pressure.quantities, stability.quantities, heel.quantities,
                    toe.quantities, format);

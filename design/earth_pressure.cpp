@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "design/messages.h"
 #include "design/notices.h"
 #include "design/single_precision.h"
 
@@ -13,8 +12,7 @@ constexpr int kMinimumFluidPressure = 480;
 
 }  // namespace
 
-StageResult<EarthPressure> ComputeEarthPressure(const DesignInputs& in,
-                                                const NumberFormat& format) {
+StageResult<EarthPressure> ComputeEarthPressure(const DesignInputs& in, double q) {
   EarthPressure p;
   p.phiRad = (3.14 / 180) * in.phi;
   p.Ka = (1 - std::sin(p.phiRad)) / (std::sin(p.phiRad) + 1);
@@ -26,15 +24,7 @@ StageResult<EarthPressure> ComputeEarthPressure(const DesignInputs& in,
   }
   p.Htot = Single(static_cast<double>(in.H) + in.Df);
   p.t = (0.1 * p.Htot) * in.k;
-
-  const Parsed<double> q = ParseDouble(in.surchargeText, format);
-  if (q.status == ParseStatus::NotANumber) {
-    return StopWith<EarthPressure>(notice::NotANumber(wall_text::kSurchargeName));
-  }
-  if (q.status == ParseStatus::OutOfRange) {
-    return StopWith<EarthPressure>(notice::OutOfRange(wall_text::kSurchargeName));
-  }
-  p.qKg = q.value * 1000;
+  p.qKg = q * 1000;
   p.hs = p.qKg / p.gammaKg;
   p.ps = p.Kg * p.hs;
   // At the floor the pressure and its moment arm product are single precision.

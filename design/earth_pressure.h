@@ -1,7 +1,6 @@
 #pragma once
 
 #include "design/design_inputs.h"
-#include "design/number_text.h"
 #include "design/stage_result.h"
 
 // Active earth pressure of the backfill and the surcharge, the thrusts and
@@ -30,8 +29,7 @@ struct EarthPressure {
   double B = 0;            // footing width, m
 };
 
-// Converts the surcharge text and computes the pressures and proportions.
-// Stops on a surcharge that is not a number, or on data for which the
+// Computes the pressures and proportions from the design data and the
+// surcharge q, t/m2, in double precision. Stops on data for which the
 // formulas have no value.
-StageResult<EarthPressure> ComputeEarthPressure(const DesignInputs& inputs,
-                                                const NumberFormat& format);
+StageResult<EarthPressure> ComputeEarthPressure(const DesignInputs& inputs, double q);

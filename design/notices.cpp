@@ -13,6 +13,31 @@ std::string OutOfRange(std::string_view inputName) {
          "کنید";
 }
 
+std::string ThousandsSeparator(std::string_view inputName, const NumberFormat& format) {
+  std::string marks;
+  for (const std::string_view mark : DecimalMarks(format)) {
+    if (mark.empty()) continue;
+    if (!marks.empty()) marks += " یا ";
+    marks += "«" + std::string(mark) + "»";
+  }
+  return "در «" + std::string(inputName) +
+         "» جداکننده هزارگان به کار نمی‌رود؛ لطفاً رقم‌ها را بدون جداکننده بنویسید و برای ممیز یکی از نشانه‌های " +
+         marks + " را به کار ببرید";
+}
+
+std::string NotPositive(std::string_view inputName) {
+  return "مقدار «" + std::string(inputName) + "» باید بیشتر از صفر باشد؛ لطفاً عددی بزرگ‌تر از صفر وارد کنید";
+}
+
+std::string Negative(std::string_view inputName) {
+  return "مقدار «" + std::string(inputName) + "» نباید منفی باشد؛ لطفاً صفر یا عددی بزرگ‌تر از صفر وارد کنید";
+}
+
+std::string AngleOutOfRange(std::string_view inputName) {
+  return "مقدار «" + std::string(inputName) +
+         "» باید برابر یا بیشتر از صفر و کمتر از ۹۰ درجه باشد؛ لطفاً زاویه‌ای در این بازه وارد کنید";
+}
+
 const std::string_view kEarthPressure =
     "با این داده‌ها فشار خاک و ابعاد پایه را نمی‌توان با این "
     "روش "
@@ -49,8 +74,10 @@ const std::string_view kSliding =
     "لطفاً چسبندگی خاکریز و سربار را بازبینی کنید";
 
 const std::string_view kNoDiameter = "لطفاً قطر میلگرد را از فهرست انتخاب کنید";
-const std::string_view kZeroArea = "سطح مقطع لازم میلگرد As نباید صفر باشد";
-const std::string_view kConcreteStrengthNotPositive = "مقاومت بتن F'c باید بیشتر از صفر باشد";
+const std::string_view kSpacingBelowDiameter =
+    "برای این سطح مقطع، فاصله میلگردها از قطر آن‌ها کمتر می‌شود و اجراشدنی نیست؛ لطفاً قطر بزرگ‌تری از فهرست انتخاب کنید";
+const std::string_view kSpacingBelowLargestDiameter =
+    "برای این سطح مقطع، حتی با میلگرد ۴۰ میلی‌متری فاصله میلگردها از قطر آن‌ها کمتر می‌شود؛ لطفاً میلگردها را در دو لایه بچینید و سطح مقطع هر لایه را جداگانه وارد کنید";
 const std::string_view kBarOutOfRange =
     "با این داده‌ها فاصله یا طول مهاری را نمی‌توان محاسبه کرد؛ لطفاً داده‌ها "
     "را "

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "design/number_text.h"
+
 // The program's own notices for data it cannot use: an input that is not a
 // number, and data for which the method's formulas have no value (a zero
 // divisor, the square root of a negative value, an overflow). Each says
@@ -13,6 +15,17 @@ namespace notice {
 std::string NotANumber(std::string_view inputName);
 // The input named by its label's words is too large to hold.
 std::string OutOfRange(std::string_view inputName);
+// The input would be a number but for a thousands separator (or the point
+// or comma of another locale): says that none is used and which decimal
+// marks the format takes.
+std::string ThousandsSeparator(std::string_view inputName, const NumberFormat& format);
+
+// The input lies outside its physical range: it must be greater than zero,
+// it must not be negative, or (an angle) it must lie from 0 up to but not
+// including 90 degrees.
+std::string NotPositive(std::string_view inputName);
+std::string Negative(std::string_view inputName);
+std::string AngleOutOfRange(std::string_view inputName);
 
 // Earth pressure and footing proportions cannot be computed.
 extern const std::string_view kEarthPressure;
@@ -29,8 +42,10 @@ extern const std::string_view kSliding;
 
 // Bar calculator.
 extern const std::string_view kNoDiameter;
-extern const std::string_view kZeroArea;
-extern const std::string_view kConcreteStrengthNotPositive;
+// The spacing the area asks for leaves no room between the bars: a larger
+// diameter, or at the largest one, two layers of bars.
+extern const std::string_view kSpacingBelowDiameter;
+extern const std::string_view kSpacingBelowLargestDiameter;
 extern const std::string_view kBarOutOfRange;
 extern const std::string_view kRequiredAreaName;
 

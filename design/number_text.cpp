@@ -9,7 +9,47 @@
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+constexpr std::string_view kMomayyez = "\u066b";  // the Persian decimal separator
+// Marks that group thousands: never decimal marks here.
+constexpr std::string_view kArabicThousandsSeparator = "\u066c";
+
+// Length in bytes of the invisible mark at `pos`, 0 when none stands there:
+// the marks that text pasted from Persian documents carries and that show
+// nothing. In UTF-8: U+00A0 no-break space (C2 A0), U+061C Arabic letter
+// mark (D8 9C), U+200B..U+200F zero-width space, non-joiner, joiner and the
+// two direction marks (E2 80 8B..8F), U+202A..U+202E direction embeddings
+// and overrides and U+202F narrow no-break space (E2 80 AA..AF), U+2066..
+// U+2069 direction isolates (E2 81 A6..A9), U+FEFF byte-order mark (EF BB BF).
+std::size_t InvisibleMarkAt(std::string_view text, std::size_t pos) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const std::size_t left = text.size() - pos;
+  if (left < 2) return 0;
+  const unsigned lead = byte(pos);
+  const unsigned second = byte(pos + 1);
+  if ((lead == 0xC2 && second == 0xA0) || (lead == 0xD8 && second == 0x9C)) return 2;
+  if (left < 3) return 0;
+  const unsigned third = byte(pos + 2);
+  if (lead == 0xE2 && second == 0x80 &&
+      ((third >= 0x8B && third <= 0x8F) || (third >= 0xAA && third <= 0xAF)))
+    return 3;
+  if (lead == 0xE2 && second == 0x81 && third >= 0xA6 && third <= 0xA9) return 3;
+  if (lead == 0xEF && second == 0xBB && third == 0xBF) return 3;
+  return 0;
+}
+
+// Skips invisible marks and, when `visibleToo`, spaces and tabs.
+std::size_t SkipBlanks(std::string_view text, std::size_t pos, bool visibleToo) {
+  while (pos < text.size()) {
+    if (visibleToo && (text[pos] == ' ' || text[pos] == '\t')) {
+      ++pos;
+    } else if (const std::size_t mark = InvisibleMarkAt(text, pos)) {
+      pos += mark;
+    } else {
+      break;
+    }
+  }
+  return pos;
+}
 
 // Reads one decimal digit at `pos`: ASCII, Persian (U+06F0..U+06F9, UTF-8
 // DB B0..B9) or Arabic-Indic (U+0660..U+0669, UTF-8 D9 A0..A9). Returns the
@@ -31,6 +71,16 @@ char ReadDigit(std::string_view text, std::size_t& pos) {
   return 0;
 }
 
+// Length in bytes of the decimal mark at `pos`, 0 when none stands there.
+std::size_t DecimalMarkAt(std::string_view text, std::size_t pos,
+                          const std::array<std::string_view, 4>& marks) {
+  const std::string_view rest = text.substr(pos);
+  for (const std::string_view mark : marks) {
+    if (!mark.empty() && rest.substr(0, mark.size()) == mark) return mark.size();
+  }
+  return 0;
+}
+
 // The number in the plain ASCII form that std::from_chars reads, with the
 // decimal exponent of its leading significant digit, so that a value outside
 // the type's range can be told apart as too large or too small.
@@ -41,16 +91,15 @@ struct Normalized {
   bool negative = false;
 };
 
-Normalized Normalize(std::string_view text, const NumberFormat& format) {
+Normalized Normalize(std::string_view text, const std::array<std::string_view, 4>& marks) {
   Normalized n;
-  std::size_t pos = 0;
-  while (pos < text.size() && IsBlank(text[pos])) ++pos;
+  std::size_t pos = SkipBlanks(text, 0, true);
   if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
     n.negative = text[pos] == '-';
     if (n.negative) n.ascii += '-';
     ++pos;
+    pos = SkipBlanks(text, pos, false);
   }
-  const std::string_view separator = format.decimalSeparator;
   bool seenSeparator = false;
   int digits = 0;
   long long integerDigits = 0;         // significant digits before the separator
@@ -65,11 +114,13 @@ Normalized Normalize(std::string_view text, const NumberFormat& format) {
       if (seenSeparator && !seenNonZero) ++leadingFractionZeros;
       continue;
     }
-    if (!seenSeparator && !separator.empty() && text.substr(pos, separator.size()) == separator) {
-      seenSeparator = true;
-      n.ascii += '.';
-      pos += separator.size();
-      continue;
+    if (!seenSeparator) {
+      if (const std::size_t mark = DecimalMarkAt(text, pos, marks)) {
+        seenSeparator = true;
+        n.ascii += '.';
+        pos += mark;
+        continue;
+      }
     }
     break;
   }
@@ -93,11 +144,40 @@ Normalized Normalize(std::string_view text, const NumberFormat& format) {
     if (exponentDigits == 0) return n;
     if (negativeExponent) exponent = -exponent;
   }
-  while (pos < text.size() && IsBlank(text[pos])) ++pos;
-  if (pos != text.size()) return n;
+  if (SkipBlanks(text, pos, true) != text.size()) return n;
   n.valid = true;
   n.magnitude = (integerDigits > 0 ? integerDigits - 1 : -(leadingFractionZeros + 1)) + exponent;
   return n;
+}
+
+// True when the text is no number as it stands but would be one without
+// its thousands separators and the point or comma that the format does not
+// take: so that "4,000" in a point locale is told how to be written.
+bool IsNumberButForSeparators(std::string_view text,
+                              const std::array<std::string_view, 4>& marks) {
+  std::array<std::string_view, 3> foreign{kArabicThousandsSeparator, ".", ","};
+  for (std::string_view& candidate : foreign) {
+    for (const std::string_view mark : marks) {
+      if (candidate == mark) candidate = {};
+    }
+  }
+  std::string stripped;
+  bool found = false;
+  for (std::size_t pos = 0; pos < text.size();) {
+    std::size_t length = 0;
+    for (const std::string_view candidate : foreign) {
+      if (!candidate.empty() && text.substr(pos, candidate.size()) == candidate) {
+        length = candidate.size();
+      }
+    }
+    if (length > 0) {
+      found = true;
+      pos += length;
+    } else {
+      stripped += text[pos++];
+    }
+  }
+  return found && Normalize(stripped, marks).valid;
 }
 
 // Most boxes hold plain ASCII digits with at most one point, as typed where
@@ -130,8 +210,12 @@ Parsed<Number> Parse(std::string_view text, const NumberFormat& format) {
     }
     result.value = 0;  // out of range: the full reading below tells which way
   }
-  const Normalized n = Normalize(text, format);
-  if (!n.valid) return result;
+  const std::array<std::string_view, 4> marks = DecimalMarks(format);
+  const Normalized n = Normalize(text, marks);
+  if (!n.valid) {
+    if (IsNumberButForSeparators(text, marks)) result.status = ParseStatus::ThousandsSeparator;
+    return result;
+  }
   Number value = 0;
   const char* first = n.ascii.data();
   const char* last = first + n.ascii.size();
@@ -210,6 +294,22 @@ std::string WholeText(long long whole) {
 }
 
 }  // namespace
+
+std::array<std::string_view, 4> DecimalMarks(const NumberFormat& format) {
+  std::array<std::string_view, 4> marks{};
+  std::size_t count = 0;
+  const auto add = [&](std::string_view mark) {
+    for (std::size_t i = 0; i < count; ++i) {
+      if (marks[i] == mark) return;
+    }
+    if (!mark.empty()) marks[count++] = mark;
+  };
+  add(format.decimalSeparator);
+  if (format.decimalSeparator == kMomayyez) add(".");
+  add(kMomayyez);
+  add("/");
+  return marks;
+}
 
 Parsed<float> ParseSingle(std::string_view text, const NumberFormat& format) {
   return Parse<float>(text, format);

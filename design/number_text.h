@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -9,7 +10,15 @@ struct NumberFormat {
   std::string decimalSeparator = ".";
 };
 
-enum class ParseStatus { Ok, NotANumber, OutOfRange };
+enum class ParseStatus {
+  Ok,
+  NotANumber,
+  OutOfRange,
+  // A number but for a thousands separator, or the point or comma that is
+  // the decimal separator of other locales: "4,000" where the point is the
+  // separator. Told apart so that the notice can say how to write it.
+  ThousandsSeparator,
+};
 
 template <typename Number>
 struct Parsed {
@@ -17,10 +26,22 @@ struct Parsed {
   Number value = 0;  // meaningful only when status is Ok
 };
 
+// The decimal marks a text may use in this format, the user's own first:
+// the user's separator, the Persian momayyez "٫" (Persian keyboards type it
+// whatever the locale), the slash (Persian writers mark decimals with it:
+// "2/4" is 2.4), and the point where the momayyez is the user's own. The
+// other of point and comma is never a decimal mark: in a point locale
+// "4,000" is four thousand written with a separator, not 4.
+std::array<std::string_view, 4> DecimalMarks(const NumberFormat& format);
+
 // Reads a box's text as a number: optional blanks, an optional sign, digits
-// (ASCII, Persian or Arabic-Indic) with at most one decimal separator of the
-// user's format, an optional exponent, optional blanks. Nothing else is a
-// number. The value is the text's exact decimal value correctly rounded.
+// (ASCII, Persian or Arabic-Indic) with at most one decimal mark of the
+// format, an optional exponent, optional blanks. Blanks are the space, the
+// tab, and the invisible marks that text pasted from Persian documents
+// carries (direction marks, zero-width characters, the byte-order mark,
+// no-break spaces); the invisible marks may also stand between the sign and
+// what follows it. Nothing else is a number. The value is the text's exact
+// decimal value correctly rounded.
 Parsed<float> ParseSingle(std::string_view text, const NumberFormat& format);
 Parsed<double> ParseDouble(std::string_view text, const NumberFormat& format);
 
