@@ -92,76 +92,101 @@ TEST(BarCalculator, StrengthsChangeOnlyTheLengthsAndAreaOnlyTheSpacing) {
   EXPECT_EQ(moreSteel.Text("Text13"), base.Text("Text13"));
 }
 
-TEST(BarCalculator, NegativeAreaGivesTheFloorOfANegativeSpacing) {
-  EXPECT_EQ(Calculate(6, {{"Text24", "-5"}}).Text("Text23"), Arrangement("20", "-63"));
+// Bars must keep a clear gap: the spacing in cm times 10 must exceed the
+// diameter in mm. 30 cm2/m of 8 mm bars is a spacing of 1 cm, 10 mm > 8 mm.
+TEST(BarCalculator, ASpacingJustAboveTheDiameterIsShown) {
+  EXPECT_EQ(Calculate(0, {{"Text24", "30"}}).Text("Text23"), Arrangement("8", "1"));
+  // 250 cm2/m of 40 mm bars: 5.024 cm, 50 mm > 40 mm.
+  EXPECT_EQ(Calculate(15, {{"Text24", "250"}}).Text("Text23"), Arrangement("40", "5"));
 }
 
 struct MissingData {
   const char* name;
   int index;
   std::vector<BoxText> changes;
-  std::vector<BoxText> writes;
+  std::string notice;
 
   friend void PrintTo(const MissingData& c, std::ostream* os) { *os << c.name; }
 };
 
 class BarCalculatorMissing : public testing::TestWithParam<MissingData> {};
 
-// The calculator's own boxes say what is missing, and no figure of the bad
-// data (or left over from another bar) remains in them.
-TEST_P(BarCalculatorMissing, SaysWhatIsMissingInItsOwnBoxes) {
+// Every notice stands whole in the wide Text14; the spacing box and the
+// bottom length are emptied, so that no figure of the bad data, or left over
+// from another bar, remains beside it.
+TEST_P(BarCalculatorMissing, ShowsTheNoticeInTheWideBoxAlone) {
   const MissingData& missing = GetParam();
-  const RecordingBoxes boxes = Calculate(missing.index, missing.changes);
-  EXPECT_EQ(boxes.writes, missing.writes);
+  RecordingBoxes boxes = Calculate(6);  // an earlier press that gave results
+  boxes.writes.clear();
+  boxes.selectedIndex = missing.index;
+  for (const auto& [box, text] : missing.changes) boxes.texts[box] = text;
+  RunBarCalculator(boxes, NumberFormat{});
+  const std::vector<BoxText> expected = {{"Text23", ""}, {"Text14", missing.notice}, {"Text13", ""}};
+  EXPECT_EQ(boxes.writes, expected);
 }
 
-std::vector<BoxText> ArrangementNotice(std::string_view text) {
-  return {{"Text23", ""}, {"Text23", std::string(text)}, {"Text14", ""}, {"Text13", ""}};
-}
-std::vector<BoxText> LengthNotice(std::string_view text) {
-  return {{"Text23", ""},
-          {"Text23", Arrangement("20", "62")},
-          {"Text14", std::string(text)},
-          {"Text13", ""}};
-}
+using notice::kRequiredAreaName;
+using wall_text::kConcreteStrengthName;
+using wall_text::kYieldStressName;
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, BarCalculatorMissing,
-    testing::Values(MissingData{"NoDiameterChosen", -1, {}, ArrangementNotice(notice::kNoDiameter)},
-                    MissingData{"AreaNotANumber",
-                                6,
-                                {{"Text24", "five"}},
-                                ArrangementNotice(notice::NotANumber(notice::kRequiredAreaName))},
-                    MissingData{"AreaEmpty",
-                                6,
-                                {{"Text24", ""}},
-                                ArrangementNotice(notice::NotANumber(notice::kRequiredAreaName))},
-                    MissingData{
-                        "AreaZero", 6, {{"Text24", "0"}}, ArrangementNotice(notice::kZeroArea)},
-                    MissingData{"AreaTooSmallForASpacing",
-                                6,
-                                {{"Text24", "1e-320"}},
-                                ArrangementNotice(notice::kBarOutOfRange)},
-                    MissingData{"ConcreteStrengthNotANumber",
-                                6,
-                                {{"Text3", "F'c"}},
-                                LengthNotice(notice::NotANumber(wall_text::kConcreteStrengthName))},
-                    MissingData{"ConcreteStrengthZero",
-                                6,
-                                {{"Text3", "0"}},
-                                LengthNotice(notice::kConcreteStrengthNotPositive)},
-                    MissingData{"ConcreteStrengthNegative",
-                                6,
-                                {{"Text3", "-210"}},
-                                LengthNotice(notice::kConcreteStrengthNotPositive)},
-                    MissingData{"YieldStressNotANumber",
-                                6,
-                                {{"Text4", ""}},
-                                LengthNotice(notice::NotANumber(wall_text::kYieldStressName))},
-                    MissingData{"LengthOverflows",
-                                6,
-                                {{"Text3", "1e-300"}, {"Text4", "1e300"}},
-                                LengthNotice(notice::kBarOutOfRange)}),
+    testing::Values(
+        MissingData{"NoDiameterChosen", -1, {}, std::string(notice::kNoDiameter)},
+        MissingData{"AreaNotANumber", 6, {{"Text24", "five"}}, notice::NotANumber(kRequiredAreaName)},
+        MissingData{"AreaEmpty", 6, {{"Text24", ""}}, notice::NotANumber(kRequiredAreaName)},
+        MissingData{"AreaWithThousandsSeparator",
+                    6,
+                    {{"Text24", "1,5"}},
+                    notice::ThousandsSeparator(kRequiredAreaName, NumberFormat{})},
+        MissingData{"AreaZero", 6, {{"Text24", "0"}}, notice::NotPositive(kRequiredAreaName)},
+        MissingData{"AreaNegative", 6, {{"Text24", "-5"}}, notice::NotPositive(kRequiredAreaName)},
+        MissingData{"AreaTooSmallForASpacing",
+                    6,
+                    {{"Text24", "1e-320"}},
+                    std::string(notice::kBarOutOfRange)},
+        // 123 cm2/m of 12 mm bars: 0.92 cm, floored to 0.
+        MissingData{"SpacingOfNoCentimetres",
+                    2,
+                    {{"Text24", "123"}},
+                    std::string(notice::kSpacingBelowDiameter)},
+        // 50 cm2/m of 10 mm bars: 1.57 cm, floored to 1, 10 mm: no gap.
+        MissingData{"SpacingEqualToTheDiameter",
+                    1,
+                    {{"Text24", "50"}},
+                    std::string(notice::kSpacingBelowDiameter)},
+        // 300 cm2/m of 40 mm bars: 4.19 cm, floored to 4: two layers.
+        MissingData{"SpacingBelowTheLargestDiameter",
+                    15,
+                    {{"Text24", "300"}},
+                    std::string(notice::kSpacingBelowLargestDiameter)},
+        MissingData{"ConcreteStrengthNotANumber",
+                    6,
+                    {{"Text3", "F'c"}},
+                    notice::NotANumber(kConcreteStrengthName)},
+        MissingData{"ConcreteStrengthZero", 6, {{"Text3", "0"}}, notice::NotPositive(kConcreteStrengthName)},
+        MissingData{"ConcreteStrengthNegative",
+                    6,
+                    {{"Text3", "-210"}},
+                    notice::NotPositive(kConcreteStrengthName)},
+        MissingData{"YieldStressNotANumber", 6, {{"Text4", ""}}, notice::NotANumber(kYieldStressName)},
+        MissingData{"YieldStressZero", 6, {{"Text4", "0"}}, notice::NotPositive(kYieldStressName)},
+        MissingData{"YieldStressNegative", 6, {{"Text4", "-4000"}}, notice::NotPositive(kYieldStressName)},
+        // The area is judged before the strengths.
+        MissingData{"AreaBeforeStrengths",
+                    6,
+                    {{"Text24", "0"}, {"Text3", "0"}, {"Text4", "0"}},
+                    notice::NotPositive(kRequiredAreaName)},
+        MissingData{"LengthOverflows",
+                    6,
+                    {{"Text3", "1e-300"}, {"Text4", "1e300"}},
+                    std::string(notice::kBarOutOfRange)}),
     CaseName<MissingData>);
+
+TEST(BarCalculator, ReadsTheAreaWithEveryDecimalMark) {
+  for (const char* area : {"7.85", "7٫85", "7/85"}) {
+    EXPECT_EQ(Calculate(1, {{"Text24", area}}).Text("Text23"), Arrangement("10", "10")) << area;
+  }
+}
 
 }  // namespace

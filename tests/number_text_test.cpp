@@ -7,6 +7,8 @@
 #include <cmath>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/case_name.h"
 
@@ -56,10 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"blank", "   ", kPoint, ParseStatus::NotANumber, 0},
                     ParseCase{"sign_only", "-", kPoint, ParseStatus::NotANumber, 0},
                     ParseCase{"separator_only", ".", kPoint, ParseStatus::NotANumber, 0},
-                    ParseCase{"other_separator", "1.7", kComma, ParseStatus::NotANumber, 0},
-                    ParseCase{"comma_under_point", "1,7", kPoint, ParseStatus::NotANumber, 0},
                     ParseCase{"two_separators", "1.2.3", kPoint, ParseStatus::NotANumber, 0},
-                    ParseCase{"thousands_separator", "4,000.5", kPoint, ParseStatus::NotANumber, 0},
                     ParseCase{"inner_blank", "4 000", kPoint, ParseStatus::NotANumber, 0},
                     ParseCase{"exponent_without_digits", "1e", kPoint, ParseStatus::NotANumber, 0},
                     ParseCase{"exponent_alone", "e5", kPoint, ParseStatus::NotANumber, 0},
@@ -71,6 +70,118 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"huge_exponent", "1e99999999999999999999", kPoint,
                               ParseStatus::OutOfRange, 0}),
     CaseName<ParseCase>);
+
+constexpr ParseStatus kOk = ParseStatus::Ok;
+constexpr ParseStatus kNaN = ParseStatus::NotANumber;
+constexpr ParseStatus kThousands = ParseStatus::ThousandsSeparator;
+
+// Every locale takes its own separator, the momayyez and the slash, each
+// exactly as the locale's own separator; the other of point and comma is a
+// thousands separator, never a decimal mark.
+INSTANTIATE_TEST_SUITE_P(
+    Separators, ParseNumber,
+    testing::Values(
+        ParseCase{"point_own", "2.4", kPoint, kOk, 2.4},
+        ParseCase{"point_momayyez", "2٫4", kPoint, kOk, 2.4},
+        ParseCase{"point_slash", "2/4", kPoint, kOk, 2.4},
+        ParseCase{"point_slash_leading", "/5", kPoint, kOk, 0.5},
+        ParseCase{"point_slash_trailing", "5/", kPoint, kOk, 5},
+        ParseCase{"point_momayyez_leading", "٫25", kPoint, kOk, 0.25},
+        ParseCase{"point_slash_exponent", "2/4e3", kPoint, kOk, 2400},
+        ParseCase{"point_momayyez_signed_exponent", "-2٫5E-1", kPoint, kOk, -0.25},
+        ParseCase{"point_slash_persian_digits", "۰/۱", kPoint, kOk, 0.1},
+        ParseCase{"point_comma_is_thousands", "4,000", kPoint, kThousands, 0},
+        ParseCase{"point_comma_as_decimal", "2,4", kPoint, kThousands, 0},
+        ParseCase{"point_comma_and_point", "4,000.5", kPoint, kThousands, 0},
+        ParseCase{"point_comma_leading", ",5", kPoint, kThousands, 0},
+        ParseCase{"point_two_commas", "1,234,567", kPoint, kThousands, 0},
+        ParseCase{"point_arabic_thousands", "۴٬۰۰۰", kPoint, kThousands, 0},
+        ParseCase{"point_thousands_in_exponent_form", "1,5e3", kPoint, kThousands, 0},
+        ParseCase{"point_comma_alone", ",", kPoint, kNaN, 0},
+        ParseCase{"point_comma_in_a_word", "a,b", kPoint, kNaN, 0},
+        ParseCase{"point_slash_alone", "/", kPoint, kNaN, 0},
+        ParseCase{"point_slash_and_point", "2/4.5", kPoint, kNaN, 0},
+        ParseCase{"point_momayyez_and_slash", "2٫4/5", kPoint, kNaN, 0},
+        ParseCase{"point_two_slashes", "2//4", kPoint, kNaN, 0},
+        ParseCase{"point_slash_in_exponent", "2e1/5", kPoint, kNaN, 0},
+        ParseCase{"comma_own", "2,4", kComma, kOk, 2.4},
+        ParseCase{"comma_momayyez", "2٫4", kComma, kOk, 2.4},
+        ParseCase{"comma_slash", "2/4", kComma, kOk, 2.4},
+        ParseCase{"comma_slash_leading", "/5", kComma, kOk, 0.5},
+        ParseCase{"comma_slash_exponent", "1/5E2", kComma, kOk, 150},
+        ParseCase{"comma_point_is_thousands", "4.000", kComma, kThousands, 0},
+        ParseCase{"comma_point_as_decimal", "1.7", kComma, kThousands, 0},
+        ParseCase{"comma_point_and_comma", "4.000,5", kComma, kThousands, 0},
+        ParseCase{"comma_own_and_slash", "2,4/5", kComma, kNaN, 0},
+        ParseCase{"momayyez_own", "2٫4", kMomayyez, kOk, 2.4},
+        ParseCase{"momayyez_point", "2.4", kMomayyez, kOk, 2.4},
+        ParseCase{"momayyez_slash", "۲/۴", kMomayyez, kOk, 2.4},
+        ParseCase{"momayyez_point_exponent", ".5e1", kMomayyez, kOk, 5},
+        ParseCase{"momayyez_comma_is_thousands", "4,000", kMomayyez, kThousands, 0},
+        ParseCase{"momayyez_comma_as_decimal", "2,4", kMomayyez, kThousands, 0},
+        ParseCase{"momayyez_own_and_point", "2٫4.5", kMomayyez, kNaN, 0},
+        ParseCase{"momayyez_point_and_slash", "2.4/5", kMomayyez, kNaN, 0}),
+    CaseName<ParseCase>);
+
+// The invisible marks of pasted Persian text, in UTF-8.
+const std::vector<std::pair<const char*, std::string>> kInvisibleMarks = {
+    {"U+200E left-to-right mark", "\u200e"},  {"U+200F right-to-left mark", "\u200f"},
+    {"U+061C Arabic letter mark", "\u061c"},  {"U+202A", "\u202a"},
+    {"U+202B", "\u202b"},                      {"U+202C", "\u202c"},
+    {"U+202D", "\u202d"},                      {"U+202E", "\u202e"},
+    {"U+2066", "\u2066"},                      {"U+2067", "\u2067"},
+    {"U+2068", "\u2068"},                      {"U+2069", "\u2069"},
+    {"U+200B zero-width space", "\u200b"},     {"U+200C zero-width non-joiner", "\u200c"},
+    {"U+200D zero-width joiner", "\u200d"},    {"U+FEFF byte-order mark", "\ufeff"},
+    {"U+00A0 no-break space", "\u00a0"},       {"U+202F narrow no-break space", "\u202f"},
+};
+
+TEST(ParseInvisibleMarks, AreBlanksAroundTheNumberAndAfterItsSign) {
+  for (const auto& [name, mark] : kInvisibleMarks) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(ParseDouble(mark + "3", kPoint).value, 3);
+    EXPECT_EQ(ParseDouble(mark + "3", kPoint).status, kOk);
+    EXPECT_EQ(ParseDouble("3" + mark, kPoint).status, kOk);
+    EXPECT_EQ(ParseDouble(" " + mark + "-" + mark + "2٫5" + mark + " ", kComma).value, -2.5);
+    EXPECT_EQ(ParseDouble("-" + mark + "/5", kComma).value, -0.5);
+    EXPECT_EQ(ParseSingle(mark + mark + "1.2" + mark, kPoint).value, 1.2f);
+    // Inside the number they are no blanks.
+    EXPECT_EQ(ParseDouble("3" + mark + "5", kPoint).status, kNaN);
+    EXPECT_EQ(ParseDouble("3." + mark + "5", kPoint).status, kNaN);
+    EXPECT_EQ(ParseDouble("1e" + mark + "5", kPoint).status, kNaN);
+    EXPECT_EQ(ParseDouble(mark, kPoint).status, kNaN);
+    EXPECT_EQ(ParseDouble(mark + "-" + mark, kPoint).status, kNaN);
+  }
+}
+
+// Characters next to the invisible marks in the code charts are no blanks.
+TEST(ParseInvisibleMarks, TheirNeighboursAreNotBlanks) {
+  for (const char* neighbour :
+       {"\u00a1", "\u061b", "\u061d", "\u200a", "\u2010", "\u2029", "\u2030", "\u2065",
+        "\u206a", "\u2060", "\ufefe", "\ufffe"}) {
+    SCOPED_TRACE(neighbour);
+    EXPECT_EQ(ParseDouble(std::string(neighbour) + "3", kPoint).status, kNaN);
+    EXPECT_EQ(ParseDouble("3" + std::string(neighbour), kPoint).status, kNaN);
+  }
+  // A visible blank between the sign and the digits stays what it was.
+  EXPECT_EQ(ParseDouble("- 3", kPoint).status, kNaN);
+}
+
+TEST(ParseSingle, EveryDecimalMarkRoundsOnceToSinglePrecision) {
+  EXPECT_EQ(ParseSingle("4/2", kPoint).value, 4.2f);
+  EXPECT_EQ(ParseSingle("4٫2", kComma).value, 4.2f);
+  EXPECT_EQ(ParseSingle("0.1", kMomayyez).value, 0.1f);
+  EXPECT_EQ(ParseSingle("3/4028235e38", kPoint).value, FLT_MAX);
+  EXPECT_EQ(ParseSingle("3/5e38", kPoint).status, ParseStatus::OutOfRange);
+  EXPECT_EQ(ParseDouble("1/5e400", kComma).status, ParseStatus::OutOfRange);
+}
+
+TEST(DecimalMarks, TheLocalesOwnFirstThenThePersianMarks) {
+  using Marks = std::array<std::string_view, 4>;
+  EXPECT_EQ(DecimalMarks(kPoint), (Marks{".", "٫", "/", ""}));
+  EXPECT_EQ(DecimalMarks(kComma), (Marks{",", "٫", "/", ""}));
+  EXPECT_EQ(DecimalMarks(kMomayyez), (Marks{"٫", ".", "/", ""}));
+}
 
 TEST(ParseSingle, RoundsTheDecimalValueOnceToSinglePrecision) {
   EXPECT_EQ(ParseSingle("1.2", kPoint).value, 1.2f);
