@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "design/messages.h"
@@ -40,78 +42,148 @@ bool IsLengthText(std::string_view text, std::string_view words, std::string_vie
          IsPrintedNumber(text.substr(0, text.size() - tail.size()), separator, 2);
 }
 
-bool IsBarNotice(std::string_view text) {
+// Every notice the calculator may show, for these data's format.
+bool IsBarNotice(std::string_view text, const NumberFormat& format) {
   for (const std::string_view name :
        {notice::kRequiredAreaName, wall_text::kConcreteStrengthName, wall_text::kYieldStressName}) {
-    if (text == notice::NotANumber(name) || text == notice::OutOfRange(name)) return true;
+    if (text == notice::NotANumber(name) || text == notice::OutOfRange(name) ||
+        text == notice::ThousandsSeparator(name, format) || text == notice::NotPositive(name))
+      return true;
   }
-  return text == notice::kNoDiameter || text == notice::kZeroArea ||
-         text == notice::kConcreteStrengthNotPositive || text == notice::kBarOutOfRange;
+  return text == notice::kNoDiameter || text == notice::kSpacingBelowDiameter ||
+         text == notice::kSpacingBelowLargestDiameter || text == notice::kBarOutOfRange;
+}
+
+// The notice for a positive number the reader is sure of, or none; `unsure`
+// is set when it cannot tell.
+std::optional<std::string> PositiveNotice(const TextMeaning& meaning, std::string_view name,
+                                          const NumberFormat& format, bool& unsure) {
+  switch (meaning.kind) {
+    case TextKind::Number:
+      if (!(meaning.value > 0)) return notice::NotPositive(name);
+      return std::nullopt;
+    case TextKind::NotNumber:
+      return notice::NotANumber(name);
+    case TextKind::TooLarge:
+      return notice::OutOfRange(name);
+    case TextKind::ThousandsSeparator:
+      return notice::ThousandsSeparator(name, format);
+    case TextKind::Unsure:
+      break;
+  }
+  unsure = true;
+  return std::nullopt;
+}
+
+// Whether the bars of the area leave no gap: the spacing, floored to whole
+// centimetres, times 10 is not above the diameter in mm. That is, the exact
+// spacing 100 / (As / Ab) is below the whole number of centimetres of the
+// diameter plus one. Unknown within a hair of that limit.
+enum class Gap { Room, NoRoom, Unsure };
+
+Gap GapFor(double area, int diameter) {
+  const double barArea = 3.14 * diameter * diameter / 400;  // cm2
+  const double spacing = 100 * barArea / area;             // cm, exact but for rounding
+  const double limit = std::floor(diameter / 10.0) + 1;
+  if (spacing < limit * (1 - 1e-9)) return Gap::NoRoom;
+  if (spacing > limit * (1 + 1e-9)) return Gap::Room;
+  return Gap::Unsure;
 }
 
 }  // namespace
 
 std::vector<std::string> JudgeBarCalculator(const InputCase& inputCase, const CaseBoxes& boxes) {
   std::vector<std::string> faults;
-  const std::string_view separator = inputCase.format.decimalSeparator;
+  const NumberFormat& format = inputCase.format;
+  const std::string_view separator = format.decimalSeparator;
   const int index = inputCase.selectedIndex;
   const bool diameterChosen = index >= 0 && index < static_cast<int>(kDiameters.size());
   const int diameter = diameterChosen ? kDiameters[static_cast<std::size_t>(index)] : 0;
   const TextMeaning area = ReadNumberText(inputCase.TextOf("Text24"), separator, Precision::Double);
   const TextMeaning fc = ReadNumberText(inputCase.TextOf("Text3"), separator, Precision::Double);
   const TextMeaning fy = ReadNumberText(inputCase.TextOf("Text4"), separator, Precision::Double);
-  // Sound: the reader is sure the calculation has its data. Unsound: sure it
-  // has not. A text the reader is unsure of is neither.
-  const auto number = [](const TextMeaning& m) { return m.kind == TextKind::Number; };
-  const auto noNumber = [](const TextMeaning& m) {
-    return m.kind == TextKind::NotNumber || m.kind == TextKind::TooLarge;
-  };
-  const bool soundArea = number(area) && area.value != 0;
-  const bool unsoundArea = noNumber(area) || (number(area) && area.value == 0);
-  const bool soundStrengths = number(fc) && fc.value > 0 && number(fy);
-  const bool unsoundStrengths = noNumber(fc) || (number(fc) && !(fc.value > 0)) || noNumber(fy);
 
   for (const std::string& box : boxes.reads) {
     if (box != "Text3" && box != "Text4" && box != "Text24") faults.push_back("reads " + box);
   }
-  bool spacingShown = false;
-  bool lengthsShown[2] = {false, false};
   for (std::size_t i = 0; i < boxes.writes.size(); ++i) {
     const auto& [box, text] = boxes.writes[i];
-    const std::string where = "write " + std::to_string(i) + " (" + box + " \"" + text + "\"): ";
-    if (HoldsNanOrInf(text)) faults.push_back(where + "shows nan or inf");
-    if (text.empty() || IsBarNotice(text)) {
-      if (box != "Text23" && box != "Text14" && box != "Text13")
-        faults.push_back(where + "not a box of the calculator");
-      continue;
-    }
-    if (box == "Text23" && IsSpacingText(text, diameter, separator)) {
-      if (!diameterChosen || unsoundArea)
-        faults.push_back(where + "a spacing without a diameter and a sound area");
-      if (i == 0 || boxes.writes[i - 1] != RecordingBoxes::Write{"Text23", ""}) {
-        faults.push_back(where + "the spacing without an empty write of Text23 first");
-      }
-      spacingShown = true;
-    } else if ((box == "Text14" && IsLengthText(text, wall_text::kTopLengthWords, separator)) ||
-               (box == "Text13" && IsLengthText(text, wall_text::kBottomLengthWords, separator))) {
-      if (!spacingShown || unsoundStrengths)
-        faults.push_back(where + "a length without a spacing and sound strengths");
-      if (box == "Text13" && !lengthsShown[0])
-        faults.push_back(where + "the bottom length before the top one");
-      lengthsShown[box == "Text13"] = true;
-    } else {
-      faults.push_back(where + "neither a result of its box nor a notice");
+    if (HoldsNanOrInf(text))
+      faults.push_back("write " + std::to_string(i) + " (" + box + " \"" + text +
+                       "\"): shows nan or inf");
+  }
+
+  // The notice the data must give, checked in the calculator's order: the
+  // diameter, the area, the gap between the bars, then the two strengths.
+  // The spacing and the lengths may also overflow near the ends of the range.
+  bool unsure = false;
+  std::optional<std::string> expected;
+  bool gapNotice = false;  // a notice of no gap is due
+  if (!diameterChosen) {
+    expected = std::string(notice::kNoDiameter);
+  } else if ((expected = PositiveNotice(area, notice::kRequiredAreaName, format, unsure))) {
+  } else if (!unsure) {
+    const Gap gap = GapFor(area.value, diameter);
+    if (gap == Gap::Unsure) unsure = true;
+    gapNotice = gap == Gap::NoRoom;
+    if (!gapNotice) {
+      expected = PositiveNotice(fc, wall_text::kConcreteStrengthName, format, unsure);
+      if (!expected && !unsure)
+        expected = PositiveNotice(fy, wall_text::kYieldStressName, format, unsure);
     }
   }
-  // Data well inside the range of doubles must give their results; near the
-  // ends of the range a notice of overflow is as sound.
-  const bool moderateArea = std::fabs(area.value) > 1e-250;
-  const bool moderateStrengths = fc.value > 1e-200 && std::fabs(fy.value) < 1e200;
-  if (diameterChosen && soundArea && moderateArea && !spacingShown)
-    faults.push_back("no spacing shown for sound data");
-  if (spacingShown && soundStrengths && moderateStrengths &&
-      !(lengthsShown[0] && lengthsShown[1])) {
-    faults.push_back("no development lengths shown for sound data");
+  const std::string gapText = std::string(diameter == 40 ? notice::kSpacingBelowLargestDiameter
+                                                         : notice::kSpacingBelowDiameter);
+  // Near the ends of the range of doubles a notice of overflow is as sound:
+  // for the spacing of a tiny area, and for the lengths of a tiny fc or a
+  // huge fy once both strengths are sound.
+  const bool soundArea = area.kind == TextKind::Number && area.value > 0;
+  const bool overflowAllowed =
+      diameterChosen && soundArea &&
+      (area.value < 1e-250 || (!expected && (fc.value < 1e-200 || fy.value > 1e200)));
+
+  const std::vector<RecordingBoxes::Write>& writes = boxes.writes;
+  const bool noticeShape = writes.size() == 3 && writes[0] == RecordingBoxes::Write{"Text23", ""} &&
+                           writes[1].first == "Text14" && writes[2] == RecordingBoxes::Write{"Text13", ""};
+  const bool resultShape = writes.size() == 4 && writes[0] == RecordingBoxes::Write{"Text23", ""} &&
+                           writes[1].first == "Text23" && writes[2].first == "Text14" &&
+                           writes[3].first == "Text13";
+  if (noticeShape) {
+    const std::string& shown = writes[1].second;
+    if (!IsBarNotice(shown, format)) {
+      faults.push_back("Text14 \"" + shown + "\" is none of the calculator's notices");
+    } else if (!unsure) {
+      const bool due = expected ? shown == *expected : gapNotice ? shown == gapText : false;
+      if (!due && !(overflowAllowed && shown == notice::kBarOutOfRange)) {
+        faults.push_back("Text14 \"" + shown + "\" where the data ask for \"" +
+                         (expected ? *expected : gapNotice ? gapText : std::string("results")) +
+                         "\"");
+      }
+    }
+  } else if (resultShape) {
+    const std::string& spacing = writes[1].second;
+    if (!IsSpacingText(spacing, diameter, separator)) {
+      faults.push_back("Text23 \"" + spacing + "\" is no spacing of the chosen bar");
+    } else {
+      const std::size_t head = wall_text::kBarPrefix.size() + std::to_string(diameter).size() +
+                               wall_text::kSpacingPrefix.size();
+      const std::string_view number = std::string_view(spacing).substr(
+          head, spacing.size() - head - wall_text::kSpacingSuffix.size());
+      if (!(PrintedValue(number, separator) * 10 > diameter))
+        faults.push_back("Text23 \"" + spacing + "\": bars closer than their diameter");
+    }
+    if (!IsLengthText(writes[2].second, wall_text::kTopLengthWords, separator))
+      faults.push_back("Text14 \"" + writes[2].second + "\" is no top length");
+    if (!IsLengthText(writes[3].second, wall_text::kBottomLengthWords, separator))
+      faults.push_back("Text13 \"" + writes[3].second + "\" is no bottom length");
+    if (!unsure && (expected || gapNotice))
+      faults.push_back("results where the data ask for \"" + (expected ? *expected : gapText) +
+                       "\"");
+  } else {
+    faults.push_back(
+        "neither Text23 \"\", a spacing, Text14 and Text13, nor Text23 \"\", a notice in Text14 "
+        "and Text13 \"\": " +
+        std::to_string(writes.size()) + " writes");
   }
   return faults;
 }

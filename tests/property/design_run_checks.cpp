@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -16,24 +17,49 @@ namespace {
 
 using wall_text::MsgComplete;
 
+// Where a value makes physical sense: above `low` (or from it, when
+// `lowIncluded`), and below `high`.
+struct Bounds {
+  double low;
+  bool lowIncluded;
+  double high;
+};
+
+constexpr double kNoUpperBound = std::numeric_limits<double>::infinity();
+constexpr Bounds kAboveZero{0, false, kNoUpperBound};
+constexpr Bounds kFromZero{0, true, kNoUpperBound};
+constexpr Bounds kAcuteAngle{0, true, 90};  // degrees
+
 struct NumericInput {
   std::string_view box;
   std::string_view name;  // the label's words, as a notice names the box
+  Bounds bounds;
 };
 
 // The ten numbers in reading order: a notice names the first bad one.
 constexpr std::array<NumericInput, 10> kNumericInputs{{
-    {"Text1", wall_text::kHeightName},
-    {"Text2", wall_text::kUnitWeightName},
-    {"Text3", wall_text::kConcreteStrengthName},
-    {"Text4", wall_text::kYieldStressName},
-    {"Text5", wall_text::kAllowablePressureName},
-    {"Text8", wall_text::kFrostDepthName},
-    {"Text9", wall_text::kFrictionAngleName},
-    {"Text10", wall_text::kBaseFrictionName},
-    {"Text11", wall_text::kSizeFactorName},
-    {"Text39", wall_text::kCohesionName},
+    {"Text1", wall_text::kHeightName, kAboveZero},
+    {"Text2", wall_text::kUnitWeightName, kAboveZero},
+    {"Text3", wall_text::kConcreteStrengthName, kAboveZero},
+    {"Text4", wall_text::kYieldStressName, kAboveZero},
+    {"Text5", wall_text::kAllowablePressureName, kAboveZero},
+    {"Text8", wall_text::kFrostDepthName, kFromZero},
+    {"Text9", wall_text::kFrictionAngleName, kAcuteAngle},
+    {"Text10", wall_text::kBaseFrictionName, kFromZero},
+    {"Text11", wall_text::kSizeFactorName, kAboveZero},
+    {"Text39", wall_text::kCohesionName, kFromZero},
 }};
+
+bool Inside(double value, const Bounds& bounds) {
+  const bool aboveLow = bounds.lowIncluded ? value >= bounds.low : value > bounds.low;
+  return aboveLow && value < bounds.high;
+}
+
+// The notice for a value outside its bounds.
+std::string RangeNoticeFor(const Bounds& bounds, std::string_view name) {
+  if (bounds.high != kNoUpperBound) return notice::AngleOutOfRange(name);
+  return bounds.lowIncluded ? notice::Negative(name) : notice::NotPositive(name);
+}
 
 constexpr std::array<std::string_view, 26> kWritable = {
     "Text6",  "Text17", "Text12", "Text15", "Text16", "Text18", "Text19", "Text20", "Text21",
@@ -52,14 +78,16 @@ bool IsComputationNotice(std::string_view text) {
          text == notice::kSliding;
 }
 
-bool IsReadingNotice(std::string_view text) {
+bool IsReadingNotice(std::string_view text, const NumberFormat& format) {
+  const auto names = [&](std::string_view name) {
+    return text == notice::NotANumber(name) || text == notice::OutOfRange(name) ||
+           text == notice::ThousandsSeparator(name, format) || text == notice::NotPositive(name) ||
+           text == notice::Negative(name) || text == notice::AngleOutOfRange(name);
+  };
   for (const NumericInput& input : kNumericInputs) {
-    if (text == notice::NotANumber(input.name) || text == notice::OutOfRange(input.name)) {
-      return true;
-    }
+    if (names(input.name)) return true;
   }
-  return text == notice::NotANumber(wall_text::kSurchargeName) ||
-         text == notice::OutOfRange(wall_text::kSurchargeName);
+  return names(wall_text::kSurchargeName);
 }
 
 // What the reading of the inputs alone decides: the notice or message that
@@ -71,10 +99,21 @@ struct ReadingOutcome {
   float H = 0, Df = 0;
 };
 
-std::optional<std::string> NoticeFor(TextKind kind, std::string_view name) {
+std::optional<std::string> NoticeFor(TextKind kind, std::string_view name,
+                                     const NumberFormat& format) {
   if (kind == TextKind::NotNumber) return notice::NotANumber(name);
   if (kind == TextKind::TooLarge) return notice::OutOfRange(name);
+  if (kind == TextKind::ThousandsSeparator) return notice::ThousandsSeparator(name, format);
   return std::nullopt;
+}
+
+// A single-precision value from its double: a decimal text rounded twice
+// may land on the other side of a bound that the engine's single rounding
+// does not cross. Near a bound, either verdict is sound.
+bool NearABound(double value, const Bounds& bounds) {
+  if (value != 0 && std::fabs(value) < 1e-37) return true;  // float's subnormals and below
+  return bounds.high != kNoUpperBound && value != bounds.high &&
+         std::fabs(value - bounds.high) < 1e-4;
 }
 
 ReadingOutcome ReadInputs(const InputCase& inputCase) {
@@ -88,8 +127,16 @@ ReadingOutcome ReadInputs(const InputCase& inputCase) {
       outcome.sure = false;
       return outcome;
     }
-    if ((outcome.stop = NoticeFor(meaning.kind, input.name))) return outcome;
+    if ((outcome.stop = NoticeFor(meaning.kind, input.name, inputCase.format))) return outcome;
+    if (NearABound(meaning.value, input.bounds)) {
+      outcome.sure = false;
+      return outcome;
+    }
     const auto single = static_cast<float>(meaning.value);
+    if (!Inside(single, input.bounds)) {
+      outcome.stop = RangeNoticeFor(input.bounds, input.name);
+      return outcome;
+    }
     if (input.box == "Text1") outcome.H = single;
     if (input.box == "Text8") outcome.Df = single;
     if (input.box == "Text11") k = single;
@@ -107,7 +154,9 @@ ReadingOutcome ReadInputs(const InputCase& inputCase) {
   const TextMeaning surcharge =
       ReadNumberText(inputCase.TextOf("Text7"), separator, Precision::Double);
   if (surcharge.kind == TextKind::Unsure) outcome.sure = false;
-  outcome.stop = NoticeFor(surcharge.kind, wall_text::kSurchargeName);
+  outcome.stop = NoticeFor(surcharge.kind, wall_text::kSurchargeName, inputCase.format);
+  if (surcharge.kind == TextKind::Number && !Inside(surcharge.value, kFromZero))
+    outcome.stop = RangeNoticeFor(kFromZero, wall_text::kSurchargeName);
   return outcome;
 }
 
@@ -257,7 +306,8 @@ DesignRunVerdict JudgeDesignRun(const InputCase& inputCase, const CaseBoxes& box
       if (beforeSections) {
         allowed = allowed || stop == wall_text::MsgStability || stop == wall_text::MsgEccentricity;
         if (!reading.sure)
-          allowed = allowed || stop == wall_text::MsgSizeFactor || IsReadingNotice(stop);
+          allowed = allowed || stop == wall_text::MsgSizeFactor ||
+                    IsReadingNotice(stop, inputCase.format);
       }
       if (!allowed || (stage == 5 && !beforeSliding)) {
         faults.push_back("stage " + std::to_string(stage) +

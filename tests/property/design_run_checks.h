@@ -15,7 +15,8 @@ struct DesignRunVerdict {
 
 // Judges the writes and reads of one press of Command1 on `inputCase`:
 // only the run's own boxes written, none of them with nan or inf, each
-// message after an empty write of its box, nothing after a stop, a stop for
-// the first input that is not a number, and the boxes of every stage in the
+// message after an empty write of its box, nothing after a stop, a stop with
+// exactly the notice that names the first input that is not a number or
+// lies outside its physical range, and the boxes of every stage in the
 // order of a complete run, each once.
 DesignRunVerdict JudgeDesignRun(const InputCase& inputCase, const CaseBoxes& boxes);

@@ -119,6 +119,39 @@ TEST(DesignRunJudge, SeesEveryKindOfFault) {
          b.writes.push_back({"Text6", std::string(notice::kSection)});
        }},
       {"result box read", Defaults(), [](CaseBoxes& b) { b.reads.push_back("Text25"); }},
+      {"range notice names the wrong box", Defaults({{"Text2", "0"}}),
+       [](CaseBoxes& b) { Replace(b.writes, "Text6", notice::NotPositive(wall_text::kHeightName)); }},
+      {"wrong range for the box", Defaults({{"Text9", "90"}}),
+       [](CaseBoxes& b) {
+         Replace(b.writes, "Text6", notice::Negative(wall_text::kFrictionAngleName));
+         b.writes.front().second = "";
+       }},
+      {"results from an angle of 90 degrees", Defaults({{"Text9", "90"}}),
+       [](CaseBoxes& b) {
+         CaseBoxes good(Defaults());
+         RunDesign(good, NumberFormat{});
+         b.writes = good.writes;
+       }},
+      {"results from a negative surcharge", Defaults({{"Text7", "-1"}}),
+       [](CaseBoxes& b) {
+         CaseBoxes good(Defaults());
+         RunDesign(good, NumberFormat{});
+         b.writes = good.writes;
+       }},
+      {"the gate before a range", Defaults({{"Text11", "6"}, {"Text39", "-1"}}),
+       [](CaseBoxes& b) {
+         Replace(b.writes, "Text6", std::string(wall_text::MsgSizeFactor));
+         b.writes.front().second = "";
+       }},
+      {"thousands separator called no number", Defaults({{"Text4", "4,000"}}),
+       [](CaseBoxes& b) {
+         Replace(b.writes, "Text6", notice::NotANumber(wall_text::kYieldStressName));
+         b.writes.front().second = "";
+       }},
+      {"slash not read as a decimal mark", Defaults({{"Text2", "1/7"}}),
+       [](CaseBoxes& b) {
+         b.writes = {{"Text6", ""}, {"Text6", notice::NotANumber(wall_text::kUnitWeightName)}};
+       }},
   };
   for (const DoctoredRun& run : runs) {
     SCOPED_TRACE(run.name);
@@ -155,6 +188,40 @@ TEST(BarCalculatorJudge, SeesEveryKindOfFault) {
          b.writes.push_back({"Text6", ""});
        }},
       {"lengths left out", Defaults({}, ".", 6), [](CaseBoxes& b) { b.writes.resize(2); }},
+      {"notice in the narrow box", Defaults({{"Text3", "0"}}, ".", 6),
+       [](CaseBoxes& b) {
+         b.writes = {{"Text23", ""},
+                     {"Text23", notice::NotPositive(wall_text::kConcreteStrengthName)},
+                     {"Text14", ""},
+                     {"Text13", ""}};
+       }},
+      {"spacing left beside a notice", Defaults({{"Text4", "-4000"}}, ".", 6),
+       [](CaseBoxes& b) {
+         b.writes.insert(b.writes.begin() + 1, {"Text23", "T20 @62cm  C/C"});
+       }},
+      {"lengths from a negative yield stress", Defaults({{"Text4", "-4000"}}, ".", 6),
+       [](CaseBoxes& b) {
+         CaseBoxes good(Defaults({}, ".", 6));
+         RunBarCalculator(good, NumberFormat{});
+         b.writes = good.writes;
+       }},
+      {"bars closer than their diameter", Defaults({{"Text24", "123"}}, ".", 2),
+       [](CaseBoxes& b) {
+         CaseBoxes good(Defaults({}, ".", 2));
+         RunBarCalculator(good, NumberFormat{});
+         b.writes = good.writes;
+         Replace(b.writes, "Text23", "T12 @0cm  C/C");
+         b.writes.front().second = "";
+       }},
+      {"no gap notice where the bars have room", Defaults({}, ".", 2),
+       [](CaseBoxes& b) {
+         b.writes = {
+             {"Text23", ""}, {"Text14", std::string(notice::kSpacingBelowDiameter)}, {"Text13", ""}};
+       }},
+      {"area notice for a bad strength", Defaults({{"Text3", "-1"}}, ".", 6),
+       [](CaseBoxes& b) {
+         Replace(b.writes, "Text14", notice::NotPositive(notice::kRequiredAreaName));
+       }},
   };
   for (const DoctoredRun& run : runs) {
     SCOPED_TRACE(run.name);

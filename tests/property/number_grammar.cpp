@@ -1,67 +1,118 @@
 #include "tests/property/number_grammar.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
-// One digit of any of the three scripts, as its ASCII twin; advances `pos`.
-bool TakeDigit(std::string_view text, std::size_t& pos, std::string& ascii) {
-  if (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
-    ascii += text[pos++];
-    return true;
-  }
-  if (pos + 1 >= text.size()) return false;
-  const auto lead = static_cast<unsigned char>(text[pos]);
-  const auto next = static_cast<unsigned char>(text[pos + 1]);
-  const bool persian = lead == 0xDB && next >= 0xB0 && next <= 0xB9;  // U+06F0..U+06F9
-  const bool arabic = lead == 0xD9 && next >= 0xA0 && next <= 0xA9;   // U+0660..U+0669
-  if (!persian && !arabic) return false;
-  ascii += static_cast<char>('0' + (persian ? next - 0xB0 : next - 0xA0));
-  pos += 2;
-  return true;
-}
+using CodePoints = std::vector<char32_t>;
 
-std::size_t SkipBlanks(std::string_view text, std::size_t pos) {
-  while (pos < text.size() && text[pos] == ' ') ++pos;
-  return pos;
-}
+constexpr char32_t kBroken = 0xFFFFFFFF;  // a byte that starts no code point
 
-}  // namespace
-
-TextMeaning ReadNumberText(std::string_view text, std::string_view separator, Precision precision) {
-  // Whether a tab counts as a blank is the reader's choice; do not judge it.
-  if (text.find('\t') != std::string_view::npos) return {TextKind::Unsure, 0};
-
-  std::string ascii;
-  std::size_t pos = SkipBlanks(text, 0);
-  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ascii += text[pos++];
-  int digits = 0;
-  bool separatorSeen = false;
-  for (;;) {
-    if (TakeDigit(text, pos, ascii)) {
-      ++digits;
-    } else if (!separatorSeen && text.substr(pos, separator.size()) == separator) {
-      separatorSeen = true;
-      ascii += '.';
-      pos += separator.size();
+// The text as code points; a broken sequence becomes kBroken, byte by byte.
+CodePoints Decode(std::string_view text) {
+  CodePoints points;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
+                                     : (lead >> 3) == 0x1E  ? 4
+                                                            : 0;
+    bool whole = length > 0 && i + length <= text.size();
+    char32_t point = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F
+                                                                                 : lead & 0x07;
+    for (int k = 1; whole && k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      whole = (next & 0xC0) == 0x80;
+      point = (point << 6) | (next & 0x3F);
+    }
+    if (!whole) {
+      points.push_back(kBroken);
+      ++i;
     } else {
-      break;
+      points.push_back(point);
+      i += length;
     }
   }
-  if (digits == 0) return {};
-  if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
-    ascii += 'e';
-    ++pos;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ascii += text[pos++];
-    int exponentDigits = 0;
-    while (TakeDigit(text, pos, ascii)) ++exponentDigits;
-    if (exponentDigits == 0) return {};
-  }
-  if (SkipBlanks(text, pos) != text.size()) return {};
+  return points;
+}
 
+bool IsInvisible(char32_t c) {
+  return c == 0x200E || c == 0x200F || c == 0x061C || (c >= 0x202A && c <= 0x202E) ||
+         (c >= 0x2066 && c <= 0x2069) || c == 0x200B || c == 0x200C || c == 0x200D ||
+         c == 0xFEFF || c == 0x00A0 || c == 0x202F;
+}
+
+// The ASCII twin of a digit of any of the three scripts, or 0.
+char DigitOf(char32_t c) {
+  if (c >= U'0' && c <= U'9') return static_cast<char>(c);
+  if (c >= 0x06F0 && c <= 0x06F9) return static_cast<char>('0' + (c - 0x06F0));  // Persian
+  if (c >= 0x0660 && c <= 0x0669) return static_cast<char>('0' + (c - 0x0660));  // Arabic-Indic
+  return 0;
+}
+
+bool StartsWith(const CodePoints& text, std::size_t at, const CodePoints& part) {
+  return !part.empty() && text.size() - at >= part.size() &&
+         std::equal(part.begin(), part.end(), text.begin() + static_cast<long>(at));
+}
+
+struct Strict {
+  bool number = false;
+  std::string ascii;  // for strtod
+};
+
+// The grammar, with no thought of thousands separators.
+Strict ReadStrict(const CodePoints& all, const std::vector<CodePoints>& marks) {
+  Strict result;
+  std::size_t first = 0;
+  std::size_t last = all.size();
+  while (first < last && (all[first] == U' ' || IsInvisible(all[first]))) ++first;
+  while (last > first && (all[last - 1] == U' ' || IsInvisible(all[last - 1]))) --last;
+  const CodePoints text(all.begin() + static_cast<long>(first),
+                        all.begin() + static_cast<long>(last));
+  std::size_t pos = 0;
+  if (pos < text.size() && (text[pos] == U'+' || text[pos] == U'-')) {
+    result.ascii += static_cast<char>(text[pos++]);
+    while (pos < text.size() && IsInvisible(text[pos])) ++pos;
+  }
+  int digits = 0;
+  bool markSeen = false;
+  while (pos < text.size()) {
+    if (const char d = DigitOf(text[pos])) {
+      result.ascii += d;
+      ++digits;
+      ++pos;
+      continue;
+    }
+    const auto mark = std::find_if(marks.begin(), marks.end(), [&](const CodePoints& m) {
+      return StartsWith(text, pos, m);
+    });
+    if (markSeen || mark == marks.end()) break;
+    markSeen = true;
+    result.ascii += '.';
+    pos += mark->size();
+  }
+  if (digits == 0) return result;
+  if (pos < text.size() && (text[pos] == U'e' || text[pos] == U'E')) {
+    result.ascii += 'e';
+    ++pos;
+    if (pos < text.size() && (text[pos] == U'+' || text[pos] == U'-'))
+      result.ascii += static_cast<char>(text[pos++]);
+    int exponentDigits = 0;
+    while (pos < text.size() && DigitOf(text[pos])) {
+      result.ascii += DigitOf(text[pos++]);
+      ++exponentDigits;
+    }
+    if (exponentDigits == 0) return result;
+  }
+  result.number = pos == text.size();
+  return result;
+}
+
+TextMeaning Measure(const std::string& ascii, Precision precision) {
   const double value = std::strtod(ascii.c_str(), nullptr);
   const double magnitude = std::fabs(value);
   if (std::isinf(magnitude)) return {TextKind::TooLarge, 0};
@@ -78,4 +129,34 @@ TextMeaning ReadNumberText(std::string_view text, std::string_view separator, Pr
     if (magnitude >= limit) return {TextKind::TooLarge, 0};
   }
   return {TextKind::Number, value};
+}
+
+}  // namespace
+
+TextMeaning ReadNumberText(std::string_view text, std::string_view separator, Precision precision) {
+  // Whether a tab counts as a blank is the reader's choice; do not judge it.
+  if (text.find('\t') != std::string_view::npos) return {TextKind::Unsure, 0};
+
+  const CodePoints own = Decode(separator);
+  const CodePoints momayyez = {0x066B};
+  std::vector<CodePoints> marks = {own, momayyez, {U'/'}};
+  if (own == momayyez) marks.push_back({U'.'});
+
+  const CodePoints points = Decode(text);
+  const Strict strict = ReadStrict(points, marks);
+  if (strict.number) return Measure(strict.ascii, precision);
+
+  // Without every thousands separator, and every point or comma that is no
+  // decimal mark here, would it be a number?
+  CodePoints foreign = {0x066C};  // the Arabic thousands separator
+  for (const char32_t c : {U'.', U','}) {
+    if (std::find(marks.begin(), marks.end(), CodePoints{c}) == marks.end()) foreign.push_back(c);
+  }
+  CodePoints without;
+  for (const char32_t c : points) {
+    if (std::find(foreign.begin(), foreign.end(), c) == foreign.end()) without.push_back(c);
+  }
+  if (without.size() != points.size() && ReadStrict(without, marks).number)
+    return {TextKind::ThousandsSeparator, 0};
+  return {};
 }
