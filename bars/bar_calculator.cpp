@@ -44,11 +44,12 @@ std::optional<std::string> ReadPositive(const std::string& text, std::string_vie
   return std::nullopt;
 }
 
-// What one press gives: the three texts, in the order they are written.
-struct BarResult {
-  std::string arrangement;  // Text23
-  std::string topLength;    // Text14
-  std::string bottomLength;  // Text13
+// What one press gives: the bar, its spacing and its development lengths.
+struct BarFigures {
+  short db = 0;         // diameter, mm
+  double s = 0;         // spacing, whole cm
+  double ldTop = 0;     // development length of top bars, cm
+  double ldBottom = 0;  // of bottom bars, cm
 };
 
 std::string LengthText(double length, std::string_view words, const NumberFormat& format) {
@@ -57,34 +58,34 @@ std::string LengthText(double length, std::string_view words, const NumberFormat
 
 // The whole calculation; a notice in place of the result when the data
 // give none.
-StageResult<BarResult> Calculate(const std::string& fcText, const std::string& fyText, int index,
-                                 const std::string& areaText, const NumberFormat& format) {
+StageResult<BarFigures> Calculate(const std::string& fcText, const std::string& fyText, int index,
+                                  const std::string& areaText, const NumberFormat& format) {
   if (index < 0 || index >= static_cast<int>(kBarDiameters.size())) {
-    return StopWith<BarResult>(notice::kNoDiameter);
+    return StopWith<BarFigures>(notice::kNoDiameter);
   }
   const short db = kBarDiameters[static_cast<std::size_t>(index)];  // mm
   const double Ab = (3.14 * std::pow(db, 2)) / 400;                 // cm2
 
   double AsReq = 0;  // cm2/m
   if (auto missing = ReadPositive(areaText, notice::kRequiredAreaName, format, AsReq)) {
-    return StopWith<BarResult>(*missing);
+    return StopWith<BarFigures>(*missing);
   }
   // Bars per metre, then the spacing in whole cm, never rounded up.
   const double s = std::floor(100 / (AsReq / Ab));
-  if (!std::isfinite(s)) return StopWith<BarResult>(notice::kBarOutOfRange);
+  if (!std::isfinite(s)) return StopWith<BarFigures>(notice::kBarOutOfRange);
   // Bars closer than their own diameter (s in cm, db in mm) cannot be placed.
   if (!(s * 10 > db)) {
-    return StopWith<BarResult>(db == kBarDiameters.back() ? notice::kSpacingBelowLargestDiameter
-                                                          : notice::kSpacingBelowDiameter);
+    return StopWith<BarFigures>(db == kBarDiameters.back() ? notice::kSpacingBelowLargestDiameter
+                                                           : notice::kSpacingBelowDiameter);
   }
 
   double fc = 0;  // kg/cm2
   double fy = 0;  // kg/cm2
   if (auto missing = ReadPositive(fcText, wall_text::kConcreteStrengthName, format, fc)) {
-    return StopWith<BarResult>(*missing);
+    return StopWith<BarFigures>(*missing);
   }
   if (auto missing = ReadPositive(fyText, wall_text::kYieldStressName, format, fy)) {
-    return StopWith<BarResult>(*missing);
+    return StopWith<BarFigures>(*missing);
   }
   const double rootFc = std::sqrt(fc);
   const double barArea = (3.14 * std::pow(db / 10.0, 2)) / 4;  // cm2, diameter in cm
@@ -94,13 +95,9 @@ StageResult<BarResult> Calculate(const std::string& fcText, const std::string& f
   const double leastLength = (0.0798 / 10) * fy;
   if (ldTop < leastLength) ldTop = leastLength;
   const double ldBottom = ldTop / 1.4;
-  if (!AllFinite({ldTop, ldBottom})) return StopWith<BarResult>(notice::kBarOutOfRange);
+  if (!AllFinite({ldTop, ldBottom})) return StopWith<BarFigures>(notice::kBarOutOfRange);
 
-  return Continue(BarResult{std::string(wall_text::kBarPrefix) + std::to_string(db) +
-                                std::string(wall_text::kSpacingPrefix) + DoubleText(s, format) +
-                                std::string(wall_text::kSpacingSuffix),
-                            LengthText(ldTop / 1, wall_text::kTopLengthWords, format),
-                            LengthText(ldBottom, wall_text::kBottomLengthWords, format)});
+  return Continue(BarFigures{db, s, ldTop, ldBottom});
 }
 
 }  // namespace
@@ -112,9 +109,9 @@ void RunBarCalculator(Boxes& boxes, const NumberFormat& format) {
   // The area is read only once a diameter is chosen, as the calculation needs it.
   const bool diameterChosen = index >= 0 && index < static_cast<int>(kBarDiameters.size());
   const std::string areaText = diameterChosen ? boxes.Text(box::kRequiredArea) : std::string();
-  const StageResult<BarResult> result = Calculate(fcText, fyText, index, areaText, format);
+  const StageResult<BarFigures> result = Calculate(fcText, fyText, index, areaText, format);
 
-  // The arrangement box is always emptied first, as it always was.
+  // The arrangement box is emptied first whatever follows.
   boxes.SetText(box::kBarArrangement, "");
   if (result.Stopped()) {
     // The notice stands whole in the wide box of the top length; no spacing
@@ -123,7 +120,12 @@ void RunBarCalculator(Boxes& boxes, const NumberFormat& format) {
     boxes.SetText(box::kBottomLength, "");
     return;
   }
-  boxes.SetText(box::kBarArrangement, result.quantities.arrangement);
-  boxes.SetText(box::kTopLength, result.quantities.topLength);
-  boxes.SetText(box::kBottomLength, result.quantities.bottomLength);
+  const BarFigures& bar = result.quantities;
+  boxes.SetText(box::kBarArrangement, std::string(wall_text::kBarPrefix) + std::to_string(bar.db) +
+                                          std::string(wall_text::kSpacingPrefix) +
+                                          DoubleText(bar.s, format) +
+                                          std::string(wall_text::kSpacingSuffix));
+  boxes.SetText(box::kTopLength, LengthText(bar.ldTop / 1, wall_text::kTopLengthWords, format));
+  boxes.SetText(box::kBottomLength,
+                LengthText(bar.ldBottom, wall_text::kBottomLengthWords, format));
 }

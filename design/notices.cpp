@@ -26,11 +26,13 @@ std::string ThousandsSeparator(std::string_view inputName, const NumberFormat& f
 }
 
 std::string NotPositive(std::string_view inputName) {
-  return "مقدار «" + std::string(inputName) + "» باید بیشتر از صفر باشد؛ لطفاً عددی بزرگ‌تر از صفر وارد کنید";
+  return "مقدار «" + std::string(inputName) +
+         "» باید بیشتر از صفر باشد؛ لطفاً عددی بزرگ‌تر از صفر وارد کنید";
 }
 
 std::string Negative(std::string_view inputName) {
-  return "مقدار «" + std::string(inputName) + "» نباید منفی باشد؛ لطفاً صفر یا عددی بزرگ‌تر از صفر وارد کنید";
+  return "مقدار «" + std::string(inputName) +
+         "» نباید منفی باشد؛ لطفاً صفر یا عددی بزرگ‌تر از صفر وارد کنید";
 }
 
 std::string AngleOutOfRange(std::string_view inputName) {

@@ -153,8 +153,7 @@ Normalized Normalize(std::string_view text, const std::array<std::string_view, 4
 // True when the text is no number as it stands but would be one without
 // its thousands separators and the point or comma that the format does not
 // take: so that "4,000" in a point locale is told how to be written.
-bool IsNumberButForSeparators(std::string_view text,
-                              const std::array<std::string_view, 4>& marks) {
+bool IsNumberButForSeparators(std::string_view text, const std::array<std::string_view, 4>& marks) {
   std::array<std::string_view, 3> foreign{kArabicThousandsSeparator, ".", ","};
   for (std::string_view& candidate : foreign) {
     for (const std::string_view mark : marks) {

@@ -31,7 +31,8 @@ struct Parsed {
 // whatever the locale), the slash (Persian writers mark decimals with it:
 // "2/4" is 2.4), and the point where the momayyez is the user's own. The
 // other of point and comma is never a decimal mark: in a point locale
-// "4,000" is four thousand written with a separator, not 4.
+// "4,000" is four thousand written with a separator, not 4. Slots left
+// over are empty; the first views the format's own string.
 std::array<std::string_view, 4> DecimalMarks(const NumberFormat& format);
 
 // Reads a box's text as a number: optional blanks, an optional sign, digits

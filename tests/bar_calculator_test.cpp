@@ -121,7 +121,8 @@ TEST_P(BarCalculatorMissing, ShowsTheNoticeInTheWideBoxAlone) {
   boxes.selectedIndex = missing.index;
   for (const auto& [box, text] : missing.changes) boxes.texts[box] = text;
   RunBarCalculator(boxes, NumberFormat{});
-  const std::vector<BoxText> expected = {{"Text23", ""}, {"Text14", missing.notice}, {"Text13", ""}};
+  const std::vector<BoxText> expected = {
+      {"Text23", ""}, {"Text14", missing.notice}, {"Text13", ""}};
   EXPECT_EQ(boxes.writes, expected);
 }
 
@@ -133,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
     Inputs, BarCalculatorMissing,
     testing::Values(
         MissingData{"NoDiameterChosen", -1, {}, std::string(notice::kNoDiameter)},
-        MissingData{"AreaNotANumber", 6, {{"Text24", "five"}}, notice::NotANumber(kRequiredAreaName)},
+        MissingData{
+            "AreaNotANumber", 6, {{"Text24", "five"}}, notice::NotANumber(kRequiredAreaName)},
         MissingData{"AreaEmpty", 6, {{"Text24", ""}}, notice::NotANumber(kRequiredAreaName)},
         MissingData{"AreaWithThousandsSeparator",
                     6,
@@ -164,14 +166,19 @@ INSTANTIATE_TEST_SUITE_P(
                     6,
                     {{"Text3", "F'c"}},
                     notice::NotANumber(kConcreteStrengthName)},
-        MissingData{"ConcreteStrengthZero", 6, {{"Text3", "0"}}, notice::NotPositive(kConcreteStrengthName)},
+        MissingData{"ConcreteStrengthZero",
+                    6,
+                    {{"Text3", "0"}},
+                    notice::NotPositive(kConcreteStrengthName)},
         MissingData{"ConcreteStrengthNegative",
                     6,
                     {{"Text3", "-210"}},
                     notice::NotPositive(kConcreteStrengthName)},
-        MissingData{"YieldStressNotANumber", 6, {{"Text4", ""}}, notice::NotANumber(kYieldStressName)},
+        MissingData{
+            "YieldStressNotANumber", 6, {{"Text4", ""}}, notice::NotANumber(kYieldStressName)},
         MissingData{"YieldStressZero", 6, {{"Text4", "0"}}, notice::NotPositive(kYieldStressName)},
-        MissingData{"YieldStressNegative", 6, {{"Text4", "-4000"}}, notice::NotPositive(kYieldStressName)},
+        MissingData{
+            "YieldStressNegative", 6, {{"Text4", "-4000"}}, notice::NotPositive(kYieldStressName)},
         // The area is judged before the strengths.
         MissingData{"AreaBeforeStrengths",
                     6,

@@ -57,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"YieldStressJustAboveZero", "Text4", "0.1", ""},
         RangeCase{"YieldStressNegative", "Text4", "-0.1", notice::NotPositive(kYieldStressName)},
         RangeCase{"AllowablePressureJustAboveZero", "Text5", "0.01", ""},
-        RangeCase{"AllowablePressureZero", "Text5", "0", notice::NotPositive(kAllowablePressureName)},
+        RangeCase{"AllowablePressureZero", "Text5", "0",
+                  notice::NotPositive(kAllowablePressureName)},
         RangeCase{"FrostDepthZero", "Text8", "0", ""},
         RangeCase{"FrostDepthNegativeZero", "Text8", "-0", ""},
         RangeCase{"FrostDepthJustBelowZero", "Text8", "-0.01", notice::Negative(kFrostDepthName)},
@@ -70,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"FrictionAngleJustBelowZero", "Text9", "-0.1",
                   notice::AngleOutOfRange(kFrictionAngleName)},
         RangeCase{"BaseFrictionZero", "Text10", "0", ""},
-        RangeCase{"BaseFrictionJustBelowZero", "Text10", "-0.01", notice::Negative(kBaseFrictionName)},
+        RangeCase{"BaseFrictionJustBelowZero", "Text10", "-0.01",
+                  notice::Negative(kBaseFrictionName)},
         RangeCase{"SizeFactorJustAboveZero", "Text11", "0.01", ""},
         // Above the gate's 5 is still in range: the gate comes later.
         RangeCase{"SizeFactorAboveTheGate", "Text11", "6", ""},
@@ -120,13 +122,13 @@ TEST_P(SurchargeRange, IsANumberNotBelowZero) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, SurchargeRange,
-    testing::Values(
-        SurchargeCase{"Zero", "0", "", 0},
-        SurchargeCase{"ATenthInDoublePrecision", "0/1", "", 0.1},
-        SurchargeCase{"JustBelowZero", "-0.01", notice::Negative(kSurchargeName), 0},
-        SurchargeCase{"NotANumber", "q", notice::NotANumber(kSurchargeName), 0},
-        SurchargeCase{"ThousandsSeparator", "1,000", notice::ThousandsSeparator(kSurchargeName, NumberFormat{}), 0},
-        SurchargeCase{"TooLarge", "1e400", notice::OutOfRange(kSurchargeName), 0}),
+    testing::Values(SurchargeCase{"Zero", "0", "", 0},
+                    SurchargeCase{"ATenthInDoublePrecision", "0/1", "", 0.1},
+                    SurchargeCase{"JustBelowZero", "-0.01", notice::Negative(kSurchargeName), 0},
+                    SurchargeCase{"NotANumber", "q", notice::NotANumber(kSurchargeName), 0},
+                    SurchargeCase{"ThousandsSeparator", "1,000",
+                                  notice::ThousandsSeparator(kSurchargeName, NumberFormat{}), 0},
+                    SurchargeCase{"TooLarge", "1e400", notice::OutOfRange(kSurchargeName), 0}),
     CaseName<SurchargeCase>);
 
 // What the thousands notice says the format takes: its own mark first.

@@ -83,7 +83,7 @@ enum class Gap { Room, NoRoom, Unsure };
 
 Gap GapFor(double area, int diameter) {
   const double barArea = 3.14 * diameter * diameter / 400;  // cm2
-  const double spacing = 100 * barArea / area;             // cm, exact but for rounding
+  const double spacing = 100 * barArea / area;              // cm, exact but for rounding
   const double limit = std::floor(diameter / 10.0) + 1;
   if (spacing < limit * (1 - 1e-9)) return Gap::NoRoom;
   if (spacing > limit * (1 + 1e-9)) return Gap::Room;
@@ -144,7 +144,8 @@ std::vector<std::string> JudgeBarCalculator(const InputCase& inputCase, const Ca
 
   const std::vector<RecordingBoxes::Write>& writes = boxes.writes;
   const bool noticeShape = writes.size() == 3 && writes[0] == RecordingBoxes::Write{"Text23", ""} &&
-                           writes[1].first == "Text14" && writes[2] == RecordingBoxes::Write{"Text13", ""};
+                           writes[1].first == "Text14" &&
+                           writes[2] == RecordingBoxes::Write{"Text13", ""};
   const bool resultShape = writes.size() == 4 && writes[0] == RecordingBoxes::Write{"Text23", ""} &&
                            writes[1].first == "Text23" && writes[2].first == "Text14" &&
                            writes[3].first == "Text13";
@@ -156,7 +157,9 @@ std::vector<std::string> JudgeBarCalculator(const InputCase& inputCase, const Ca
       const bool due = expected ? shown == *expected : gapNotice ? shown == gapText : false;
       if (!due && !(overflowAllowed && shown == notice::kBarOutOfRange)) {
         faults.push_back("Text14 \"" + shown + "\" where the data ask for \"" +
-                         (expected ? *expected : gapNotice ? gapText : std::string("results")) +
+                         (expected    ? *expected
+                          : gapNotice ? gapText
+                                      : std::string("results")) +
                          "\"");
       }
     }

@@ -120,7 +120,9 @@ TEST(DesignRunJudge, SeesEveryKindOfFault) {
        }},
       {"result box read", Defaults(), [](CaseBoxes& b) { b.reads.push_back("Text25"); }},
       {"range notice names the wrong box", Defaults({{"Text2", "0"}}),
-       [](CaseBoxes& b) { Replace(b.writes, "Text6", notice::NotPositive(wall_text::kHeightName)); }},
+       [](CaseBoxes& b) {
+         Replace(b.writes, "Text6", notice::NotPositive(wall_text::kHeightName));
+       }},
       {"wrong range for the box", Defaults({{"Text9", "90"}}),
        [](CaseBoxes& b) {
          Replace(b.writes, "Text6", notice::Negative(wall_text::kFrictionAngleName));
@@ -215,8 +217,9 @@ TEST(BarCalculatorJudge, SeesEveryKindOfFault) {
        }},
       {"no gap notice where the bars have room", Defaults({}, ".", 2),
        [](CaseBoxes& b) {
-         b.writes = {
-             {"Text23", ""}, {"Text14", std::string(notice::kSpacingBelowDiameter)}, {"Text13", ""}};
+         b.writes = {{"Text23", ""},
+                     {"Text14", std::string(notice::kSpacingBelowDiameter)},
+                     {"Text13", ""}};
        }},
       {"area notice for a bad strength", Defaults({{"Text3", "-1"}}, ".", 6),
        [](CaseBoxes& b) {

@@ -18,12 +18,16 @@ CodePoints Decode(std::string_view text) {
   CodePoints points;
   for (std::size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i]);
-    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                                     : (lead >> 3) == 0x1E  ? 4
-                                                            : 0;
+    const int length = lead < 0x80           ? 1
+                       : (lead >> 5) == 0x6  ? 2
+                       : (lead >> 4) == 0xE  ? 3
+                       : (lead >> 3) == 0x1E ? 4
+                                             : 0;
     bool whole = length > 0 && i + length <= text.size();
-    char32_t point = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F
-                                                                                 : lead & 0x07;
+    char32_t point = length == 1   ? lead
+                     : length == 2 ? lead & 0x1F
+                     : length == 3 ? lead & 0x0F
+                                   : lead & 0x07;
     for (int k = 1; whole && k < length; ++k) {
       const auto next = static_cast<unsigned char>(text[i + k]);
       whole = (next & 0xC0) == 0x80;
@@ -42,8 +46,8 @@ CodePoints Decode(std::string_view text) {
 
 bool IsInvisible(char32_t c) {
   return c == 0x200E || c == 0x200F || c == 0x061C || (c >= 0x202A && c <= 0x202E) ||
-         (c >= 0x2066 && c <= 0x2069) || c == 0x200B || c == 0x200C || c == 0x200D ||
-         c == 0xFEFF || c == 0x00A0 || c == 0x202F;
+         (c >= 0x2066 && c <= 0x2069) || c == 0x200B || c == 0x200C || c == 0x200D || c == 0xFEFF ||
+         c == 0x00A0 || c == 0x202F;
 }
 
 // The ASCII twin of a digit of any of the three scripts, or 0.
@@ -87,9 +91,8 @@ Strict ReadStrict(const CodePoints& all, const std::vector<CodePoints>& marks) {
       ++pos;
       continue;
     }
-    const auto mark = std::find_if(marks.begin(), marks.end(), [&](const CodePoints& m) {
-      return StartsWith(text, pos, m);
-    });
+    const auto mark = std::find_if(marks.begin(), marks.end(),
+                                   [&](const CodePoints& m) { return StartsWith(text, pos, m); });
     if (markSeen || mark == marks.end()) break;
     markSeen = true;
     result.ascii += '.';

@@ -16,10 +16,10 @@ constexpr int kTexts = 200000;
 // digits of the three scripts, every decimal and thousands mark, exponent
 // letters and signs, blanks visible and invisible, and a letter.
 constexpr std::array<std::string_view, 31> kPieces = {
-    "0",       "1",       "5",       "9",       "\u06f0",  "\u06f7",  "\u0660",  "\u0663",
-    ".",       ",",       "\u066b",  "\u066c",  "/",       "e",       "E",       "-",
-    "+",       " ",       "\u200f",  "\u200e",  "\u061c",  "\u202b",  "\u2069",  "\u200c",
-    "\ufeff",  "\u00a0",  "\u202f",  "\u200a",  "x",       "00",      "e400"};
+    "0",      "1",      "5",      "9",      "\u06f0", "\u06f7", "\u0660", "\u0663",
+    ".",      ",",      "\u066b", "\u066c", "/",      "e",      "E",      "-",
+    "+",      " ",      "\u200f", "\u200e", "\u061c", "\u202b", "\u2069", "\u200c",
+    "\ufeff", "\u00a0", "\u202f", "\u200a", "x",      "00",     "e400"};
 
 ParseStatus Expected(TextKind kind) {
   switch (kind) {
@@ -56,23 +56,22 @@ TEST(NumberReading, TheEngineAndTheJudgesReaderAgree) {
       const Parsed<float> parsedSingle = ParseSingle(text, NumberFormat{separator});
       // Short texts hold no decimal that lies on a tie of single precision,
       // so rounding through the double gives the same float.
-      const bool agreeSingle =
-          single.kind == TextKind::Unsure ||
-          (parsedSingle.status == Expected(single.kind) &&
-           (parsedSingle.status != ParseStatus::Ok ||
-            parsedSingle.value == static_cast<float>(single.value)));
+      const bool agreeSingle = single.kind == TextKind::Unsure ||
+                               (parsedSingle.status == Expected(single.kind) &&
+                                (parsedSingle.status != ParseStatus::Ok ||
+                                 parsedSingle.value == static_cast<float>(single.value)));
       if (!agree || !agreeSingle) {
         ++faults;
-        ADD_FAILURE() << "\"" << text << "\" with separator \"" << separator
-                      << "\": engine status " << static_cast<int>(parsed.status) << " value "
-                      << parsed.value << ", reader kind " << static_cast<int>(meaning.kind)
-                      << " value " << meaning.value;
+        ADD_FAILURE() << "\"" << text << "\" with separator \"" << separator << "\": engine status "
+                      << static_cast<int>(parsed.status) << " value " << parsed.value
+                      << ", reader kind " << static_cast<int>(meaning.kind) << " value "
+                      << meaning.value;
       }
     }
   }
   // The texts must reach every verdict, or the agreement above says little.
-  for (const TextKind kind : {TextKind::Number, TextKind::NotNumber, TextKind::TooLarge,
-                              TextKind::ThousandsSeparator}) {
+  for (const TextKind kind :
+       {TextKind::Number, TextKind::NotNumber, TextKind::TooLarge, TextKind::ThousandsSeparator}) {
     EXPECT_GT(kinds[static_cast<std::size_t>(kind)], 100) << static_cast<int>(kind);
   }
 }
