@@ -1,14 +1,23 @@
-#include <QApplication>
-
-#include "ui/main_window.h"
-#include "ui/program_faces.h"
+#include "app/batch_command.h"
+#include "app/command_line.h"
+#include "app/report_command.h"
+#include "app/window_command.h"
 
 int main(int argc, char** argv) {
-  // Before Qt fills its font database: from four faces rather than from
-  // every face installed on the system.
-  UseProgramFaces();
-  QApplication app(argc, argv);
-  MainWindow window;
-  window.ShowCentred();
-  return QApplication::exec();
+  // Read before anything needs a display: help, the version, the report and
+  // the batch run without one.
+  const CommandLine line = ReadCommandLine(argc, argv);
+  switch (line.command) {
+    case Command::kWindow:
+      return RunWindowCommand(argc, argv, line);
+    case Command::kReport:
+      return RunReportCommand(argc, argv, line);
+    case Command::kBatch:
+      return RunBatchCommand(argc, argv, line);
+    case Command::kHelp:
+    case Command::kVersion:
+    case Command::kMistake:
+      break;
+  }
+  return ReportCommandLine(line);
 }

@@ -1,0 +1,33 @@
+#include "app/window_command.h"
+
+#include <QApplication>
+#include <cstdio>
+
+#include "app/command_line.h"
+#include "app/design_file_at_start.h"
+#include "app/display_platform.h"
+#include "program_version.h"
+#include "ui/main_window.h"
+#include "ui/program_faces.h"
+
+int RunWindowCommand(int& argc, char** argv, const CommandLine& line) {
+  // Without a display Qt would abort with a page about platform plugins.
+  if (!PrepareDisplay(ChooseDisplay(ReadDisplayEnvironment()))) {
+    std::fprintf(stderr,
+                 "%s: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not "
+                 "set); --report and --batch need none, see --help\n",
+                 kProgramName);
+    return 1;
+  }
+  // Before Qt fills its font database: from four faces rather than from
+  // every face installed on the system.
+  UseProgramFaces();
+  QApplication application(argc, argv);
+  // Ties the window to its desktop entry (the Wayland app id, the
+  // startup notification).
+  QGuiApplication::setDesktopFileName("io.github.cantilever_wall_designer.CantileverWallDesigner");
+  MainWindow window;
+  if (!line.designFile.isEmpty()) OpenDesignFileAtStart(window, line.designFile);
+  window.ShowCentred();
+  return QApplication::exec();
+}

@@ -1,0 +1,150 @@
+// The command line as a user types it: each way of running the program,
+// and the mistakes it refuses before anything else happens.
+
+#include "app/command_line.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include "program_version.h"
+
+Q_DECLARE_METATYPE(Command)
+
+class CommandLineTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void readsEachWayOfRunning_data();
+  void readsEachWayOfRunning();
+  void refusesMistakes_data();
+  void refusesMistakes();
+  void helpNamesEveryOptionAndTheDesignFile();
+  void versionIsTheProgramsNameAndVersion();
+};
+
+void CommandLineTest::readsEachWayOfRunning_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<Command>("command");
+  QTest::addColumn<QString>("designFile");
+  QTest::addColumn<QString>("reportFile");
+  QTest::addColumn<QString>("stationsFile");
+  QTest::addColumn<QString>("resultsFile");
+  QTest::addColumn<bool>("smallestK");
+
+  QTest::newRow("nothing: the window") << QStringList{} << Command::kWindow << ""
+                                       << ""
+                                       << ""
+                                       << "" << false;
+  QTest::newRow("a design to open") << QStringList{"wall.rwall"} << Command::kWindow << "wall.rwall"
+                                    << ""
+                                    << ""
+                                    << "" << false;
+  QTest::newRow("a design file named like an option, after --")
+      << QStringList{"--", "--odd.rwall"} << Command::kWindow << "--odd.rwall"
+      << ""
+      << ""
+      << "" << false;
+  QTest::newRow("report") << QStringList{"--report", "out.pdf", "wall.rwall"} << Command::kReport
+                          << "wall.rwall"
+                          << "out.pdf"
+                          << ""
+                          << "" << false;
+  QTest::newRow("report, design first, option with =")
+      << QStringList{"wall.rwall", "--report=out.pdf"} << Command::kReport << "wall.rwall"
+      << "out.pdf"
+      << ""
+      << "" << false;
+  QTest::newRow("batch to standard output")
+      << QStringList{"--batch", "stations.csv"} << Command::kBatch << ""
+      << ""
+      << "stations.csv"
+      << "" << false;
+  QTest::newRow("batch to a file with the smallest factor")
+      << QStringList{"--smallest-k", "--batch", "stations.csv", "--output", "results.csv"}
+      << Command::kBatch << ""
+      << ""
+      << "stations.csv"
+      << "results.csv" << true;
+  QTest::newRow("help") << QStringList{"--help"} << Command::kHelp << ""
+                        << ""
+                        << ""
+                        << "" << false;
+  QTest::newRow("help wins over the rest")
+      << QStringList{"-h", "--batch", "s.csv", "wall.rwall"} << Command::kHelp << ""
+      << ""
+      << ""
+      << "" << false;
+  QTest::newRow("version, short") << QStringList{"-v"} << Command::kVersion << ""
+                                  << ""
+                                  << ""
+                                  << "" << false;
+}
+
+void CommandLineTest::readsEachWayOfRunning() {
+  QFETCH(QStringList, arguments);
+  QFETCH(Command, command);
+  QFETCH(QString, designFile);
+  QFETCH(QString, reportFile);
+  QFETCH(QString, stationsFile);
+  QFETCH(QString, resultsFile);
+  QFETCH(bool, smallestK);
+  arguments.prepend("/usr/bin/retaining_wall");
+  const CommandLine line = ParseCommandLine(arguments);
+  QCOMPARE(line.command, command);
+  QCOMPARE(line.designFile, designFile);
+  QCOMPARE(line.reportFile, reportFile);
+  QCOMPARE(line.stationsFile, stationsFile);
+  QCOMPARE(line.resultsFile, resultsFile);
+  QCOMPARE(line.smallestK, smallestK);
+}
+
+void CommandLineTest::refusesMistakes_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<QString>("named");  // a word the message must hold
+
+  QTest::newRow("unknown option") << QStringList{"--frobnicate"} << "frobnicate";
+  QTest::newRow("report without its PDF") << QStringList{"--report"} << "report";
+  QTest::newRow("report without a design") << QStringList{"--report", "out.pdf"} << "design file";
+  QTest::newRow("report with two designs")
+      << QStringList{"--report", "out.pdf", "a.rwall", "b.rwall"} << "design file";
+  QTest::newRow("batch without its stations") << QStringList{"--batch"} << "batch";
+  QTest::newRow("batch with a design file")
+      << QStringList{"--batch", "s.csv", "wall.rwall"} << "no design file";
+  QTest::newRow("report and batch together")
+      << QStringList{"--report", "out.pdf", "--batch", "s.csv", "wall.rwall"} << "together";
+  QTest::newRow("output without batch") << QStringList{"--output", "r.csv"} << "--batch";
+  QTest::newRow("smallest-k without batch")
+      << QStringList{"--smallest-k", "wall.rwall"} << "--batch";
+  QTest::newRow("two designs for the window") << QStringList{"a.rwall", "b.rwall"} << "one";
+}
+
+void CommandLineTest::refusesMistakes() {
+  QFETCH(QStringList, arguments);
+  QFETCH(QString, named);
+  arguments.prepend("retaining_wall");
+  const CommandLine line = ParseCommandLine(arguments);
+  QCOMPARE(line.command, Command::kMistake);
+  QVERIFY2(line.text.contains(named), qPrintable(line.text));
+  QVERIFY2(!line.text.trimmed().contains('\n'), qPrintable(line.text));
+}
+
+void CommandLineTest::helpNamesEveryOptionAndTheDesignFile() {
+  const CommandLine line = ParseCommandLine({"/some/build/dir/retaining_wall", "--help"});
+  for (const char* word : {"--help", "--version", "--report <OUT.pdf>", "--batch <STATIONS.csv>",
+                           "--output <RESULTS.csv>", "--smallest-k", "DESIGN_FILE"}) {
+    QVERIFY2(line.text.contains(word), word);
+  }
+  // The manual page is made from this text: it names the program, never the
+  // path it was started from.
+  QVERIFY(line.text.startsWith("Usage: retaining_wall "));
+  QVERIFY(!line.text.contains("/some/build/dir"));
+  QVERIFY(line.text.contains("retaining_wall --report OUT.pdf DESIGN_FILE"));
+}
+
+void CommandLineTest::versionIsTheProgramsNameAndVersion() {
+  const CommandLine line = ParseCommandLine({"retaining_wall", "--version"});
+  QCOMPARE(line.text, QString("retaining_wall %1\n").arg(kProgramVersion));
+}
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "command_line_test.moc"

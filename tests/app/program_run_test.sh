@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The program as started from a shell: what runs without a display, the one
+# line it prints when the window has nowhere to go, and the window under a
+# Wayland session, which it opens through XWayland (here an Xvfb) centred
+# on the screen.
+#   bash program_run_test.sh PROGRAM VERSION
+set -euo pipefail
+program=$1
+version=$2
+
+scratch=$(mktemp -d)
+xvfb=""
+window=""
+trap '[ -n "$window" ] && kill "$window" 2>/dev/null; [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$scratch"' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# run NAME ARGS...: runs the program without any display, its status in
+# $status, its output in $scratch/NAME.out and .err.
+run() {
+  local name=$1
+  shift
+  status=0
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+    "$program" "$@" >"$scratch/$name.out" 2>"$scratch/$name.err" || status=$?
+}
+
+run version --version
+[ "$status" -eq 0 ] || fail "--version exited $status"
+[ "$(cat "$scratch/version.out")" = "retaining_wall $version" ] ||
+  fail "--version printed '$(cat "$scratch/version.out")'"
+
+run help --help
+[ "$status" -eq 0 ] || fail "--help exited $status"
+for word in --report --batch --output --smallest-k DESIGN_FILE; do
+  grep -q -- "$word" "$scratch/help.out" || fail "--help does not list $word"
+done
+
+run window
+[ "$status" -eq 1 ] || fail "the window without a display exited $status, not 1"
+[ "$(wc -l <"$scratch/window.err")" -eq 1 ] || fail "not one line: $(cat "$scratch/window.err")"
+grep -q "no display" "$scratch/window.err" || fail "says: $(cat "$scratch/window.err")"
+[ ! -s "$scratch/window.out" ] || fail "printed on standard output: $(cat "$scratch/window.out")"
+
+run mistake --frobnicate
+[ "$status" -eq 2 ] || fail "an unknown option exited $status, not 2"
+grep -q "frobnicate" "$scratch/mistake.err" || fail "the unknown option is not named"
+
+# The report and the batch are not built yet: they refuse with status 2.
+# Their own tests replace these two.
+run report --report "$scratch/out.pdf" "$scratch/wall.rwall"
+[ "$status" -eq 2 ] || fail "--report exited $status"
+run batch --batch "$scratch/stations.csv"
+[ "$status" -eq 2 ] || fail "--batch exited $status"
+
+# A Wayland session with XWayland: the program asks for xcb itself. Left to
+# itself Qt would try its Wayland plugin first (and, where that is not
+# installed, say so on standard error before it falls back to xcb).
+mkfifo "$scratch/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+xvfb=$!
+read -r display <"$scratch/display"
+mkdir -m 700 "$scratch/runtime"
+env -u QT_QPA_PLATFORM DISPLAY=":$display" XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-none \
+  XDG_RUNTIME_DIR="$scratch/runtime" "$program" >"$scratch/wayland.out" 2>"$scratch/wayland.err" &
+window=$!
+# 1065 x 649 pixels centred on 1280 x 1024: at 107, 187.
+for ((i = 0; i < 200; i++)); do
+  if DISPLAY=":$display" xwininfo -root -children 2>/dev/null | grep -q '1065x649+107+187'; then
+    ! grep -qi wayland "$scratch/wayland.err" || fail "Qt was left to try Wayland: $(cat "$scratch/wayland.err")"
+    echo "PASS: help, version, mistakes and no display; the window centred through XWayland"
+    exit 0
+  fi
+  kill -0 "$window" 2>/dev/null || fail "the window under Wayland ended: $(cat "$scratch/wayland.err")"
+  sleep 0.05
+done
+DISPLAY=":$display" xwininfo -root -children >&2 || true
+fail "no 1065x649 window centred at 107, 187 under Wayland: $(cat "$scratch/wayland.err")"
