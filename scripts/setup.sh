@@ -10,6 +10,8 @@ PACKAGES=(
   xvfb xauth x11-utils fonts-noto-core
   fonts-noto-ui-core libxcb1-dev
   libxcb-damage0-dev
+  fonts-dejavu-core qt6-translations-l10n
+  dpkg-dev lintian desktop-file-utils appstream shared-mime-info help2man librsvg2-bin
 )
 
 missing=()

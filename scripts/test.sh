@@ -35,7 +35,13 @@ step configure-asan cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -
 step build-asan cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 step tests-asan ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
+# The Debian package, built as scripts/package.sh builds it, checked by
+# lintian, desktop-file-validate and appstreamcli, and its unpacked copy run
+# without a display.
+step package bash scripts/package.sh build-package
+step package-checks bash tests/package/check_package.sh build-package
+
 # The fuzzer, for about a minute from its seeds; a finding fails the run.
 step fuzz bash fuzz/run.sh 60
 
-echo "all passed: format check, build, tests, tests under ASan+UBSan, 60 s of fuzzing"
+echo "all passed: format check, build, tests, tests under ASan+UBSan, the Debian package and its checks, 60 s of fuzzing"
