@@ -9,12 +9,13 @@
 #include "ui/drawing_painter.h"
 #include "ui/wall_drawing.h"
 
-QPixmap DesignerPicture(const QSize& size) {
+QPixmap DesignerPicture(const QSize& size, qreal devicePixelRatio) {
   // The section's panel is the drawing's first shape; it frames the picture.
   const TwipRect& panel = kWallDrawing.shapes[0].box;
   const qreal scale = std::min(size.width() / qreal(TwipsToPixels(panel.width)),
                                size.height() / qreal(TwipsToPixels(panel.height)));
-  QPixmap picture(size);
+  QPixmap picture(size * devicePixelRatio);
+  picture.setDevicePixelRatio(devicePixelRatio);
   picture.fill(Qt::transparent);
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing);

@@ -12,7 +12,7 @@ DesignerWindow::DesignerWindow(QWidget* owner)
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
   BuildWindow(kDesignerWindow, *this);
   auto* picture = findChild<QLabel*>("Image1");
-  picture->setPixmap(DesignerPicture(picture->size()));
+  picture->setPixmap(DesignerPicture(picture->size(), picture->devicePixelRatioF()));
   setModal(true);
   // The client area centred on the owner's; placing it now also keeps Qt
   // from guessing at frame sizes when it first shows the window.

@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "bars/bar_calculator.h"
+#include "design/box_names.h"
 #include "design/design_run.h"
 #include "ui/control_factory.h"
 #include "ui/designer_window.h"
@@ -27,9 +28,10 @@ struct Default {
   double value;
 };
 constexpr Default kDefaults[] = {
-    {"Text1", 3},   {"Text2", 1.7}, {"Text3", 210},  {"Text4", 4000},
-    {"Text5", 2.4}, {"Text11", 1},  {"Text7", 0},    {"Text8", 1.2},
-    {"Text24", 5},  {"Text9", 35},  {"Text10", 0.6}, {"Text39", 0.2},
+    {box::kHeight, 3},         {box::kUnitWeight, 1.7},        {box::kConcreteStrength, 210},
+    {box::kYieldStress, 4000}, {box::kAllowablePressure, 2.4}, {box::kSizeFactor, 1},
+    {box::kSurcharge, 0},      {box::kFrostDepth, 1.2},        {box::kRequiredArea, 5},
+    {box::kFrictionAngle, 35}, {box::kBaseFriction, 0.6},      {box::kCohesion, 0.2},
 };
 
 }  // namespace
@@ -50,14 +52,18 @@ MainWindow::MainWindow(QWidget* parent)
   // Command5 is a banner: it reacts to nothing.
 
   OnLoad();
-  findChild<QLineEdit*>("Text1")->setFocus();
+  findChild<QLineEdit*>(box::kHeight)->setFocus();
 }
 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::ShowCentred() {
   const QRect screenArea = screen()->availableGeometry();
-  move(screenArea.center() - rect().center());
+  // At a large scale factor the window can outgrow the screen's free area;
+  // centred, it would lose its top and left edges (the title, the inputs)
+  // beyond the screen, so it starts at the area's top left instead.
+  const bool fits = width() <= screenArea.width() && height() <= screenArea.height();
+  move(fits ? screenArea.center() - rect().center() : screenArea.topLeft());
   KeepOffTaskbar(*this);
   show();
 }

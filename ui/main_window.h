@@ -17,7 +17,8 @@ class MainWindow : public QWidget {
   explicit MainWindow(QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  // Shows the window centred on its screen, focus in Text1.
+  // Shows the window centred on its screen's free area (or at its top left
+  // when the window is larger than that area), focus in Text1.
   void ShowCentred();
 
  private:

@@ -61,18 +61,37 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$
 xvfb=$!
 read -r display <"$scratch/display"
 mkdir -m 700 "$scratch/runtime"
-env -u QT_QPA_PLATFORM DISPLAY=":$display" XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-none \
-  XDG_RUNTIME_DIR="$scratch/runtime" "$program" >"$scratch/wayland.out" 2>"$scratch/wayland.err" &
-window=$!
+# wait_for_window GEOMETRY: waits for a top-level window of that size and
+# place (as xwininfo writes it) while the program runs.
+wait_for_window() {
+  for ((i = 0; i < 200; i++)); do
+    DISPLAY=":$display" xwininfo -root -children 2>/dev/null | grep -q "$1" && return 0
+    kill -0 "$window" 2>/dev/null || fail "the window ended: $(cat "$scratch/window.err")"
+    sleep 0.05
+  done
+  DISPLAY=":$display" xwininfo -root -children >&2 || true
+  fail "no window $1: $(cat "$scratch/window.err")"
+}
+stop_window() {
+  kill "$window" 2>/dev/null || true
+  wait "$window" 2>/dev/null || true
+  window=""
+}
+
 # 1065 x 649 pixels centred on 1280 x 1024: at 107, 187.
-for ((i = 0; i < 200; i++)); do
-  if DISPLAY=":$display" xwininfo -root -children 2>/dev/null | grep -q '1065x649+107+187'; then
-    ! grep -qi wayland "$scratch/wayland.err" || fail "Qt was left to try Wayland: $(cat "$scratch/wayland.err")"
-    echo "PASS: help, version, mistakes and no display; the window centred through XWayland"
-    exit 0
-  fi
-  kill -0 "$window" 2>/dev/null || fail "the window under Wayland ended: $(cat "$scratch/wayland.err")"
-  sleep 0.05
-done
-DISPLAY=":$display" xwininfo -root -children >&2 || true
-fail "no 1065x649 window centred at 107, 187 under Wayland: $(cat "$scratch/wayland.err")"
+env -u QT_QPA_PLATFORM DISPLAY=":$display" XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-none \
+  XDG_RUNTIME_DIR="$scratch/runtime" "$program" >"$scratch/window.out" 2>"$scratch/window.err" &
+window=$!
+wait_for_window '1065x649+107+187'
+! grep -qi wayland "$scratch/window.err" || fail "Qt was left to try Wayland: $(cat "$scratch/window.err")"
+stop_window
+
+# At twice the scale the window, 2130 x 1298 screen pixels, outgrows the
+# screen: it starts at the top left.
+QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 DISPLAY=":$display" XDG_RUNTIME_DIR="$scratch/runtime" \
+  "$program" >"$scratch/window.out" 2>"$scratch/window.err" &
+window=$!
+wait_for_window '2130x1298+0+0'
+stop_window
+
+echo "PASS: help, version, mistakes and no display; the window centred through XWayland, and at the top left at twice the scale"
