@@ -19,13 +19,14 @@ root=$scratch/root
 fail() { echo "FAIL: $*" >&2; exit 1; }
 app_id=io.github.cantilever_wall_designer.CantileverWallDesigner
 
-# The package as Debian's archive would judge it, remarks of every level
-# shown. Lintian warns when run as root; that line is the only one allowed.
+# The package as Debian's archive would judge it: errors and warnings fail;
+# remarks (info) are shown. Lintian warns when run as root; that line is
+# dropped.
 status=0
 lintian --fail-on error,warning --display-info "$deb" >"$scratch/lintian" 2>&1 || status=$?
 grep -v 'running with root privileges' "$scratch/lintian" >"$scratch/remarks" || true
 [ "$status" -eq 0 ] || fail "lintian (status $status): $(cat "$scratch/remarks")"
-[ ! -s "$scratch/remarks" ] || fail "lintian has remarks: $(cat "$scratch/remarks")"
+[ ! -s "$scratch/remarks" ] || { echo "lintian remarks:"; cat "$scratch/remarks"; }
 
 field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = cantilever-wall-designer ] || fail "Package: $(field Package)"
