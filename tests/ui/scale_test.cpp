@@ -1,9 +1,10 @@
-// The windows at a scale factor (QT_SCALE_FACTOR, set by the test's
-// environment before the application is made): every control keeps its
-// place in the layout in device-independent pixels, so on the screen it is
-// the layout's rectangle times the scale, exactly at a whole factor; the
-// window's own surface grows with it; every text still fits its box; and
-// the pictures are drawn at the screen's resolution rather than enlarged.
+// The windows at a scale factor (QT_SCALE_FACTOR, 2 unless the environment
+// names another, set before the application is made): every control keeps
+// its place in the layout in device-independent pixels, so on the screen it
+// is the layout's rectangle times the scale, exactly at a whole factor; the
+// window's own surface grows with it; every text still fits its box; the
+// window that outgrows the screen starts at its top left; and the pictures
+// are drawn at the screen's resolution rather than enlarged.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -81,6 +82,13 @@ TextRoom RoomFor(const QWidget& control) {
 
 class ScaleTest : public QObject {
   Q_OBJECT
+
+ public:
+  // Before the application is made: twice the scale unless the environment
+  // names another (the test also runs at 1.5).
+  static void initMain() {
+    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) qputenv("QT_SCALE_FACTOR", "2");
+  }
 
  private slots:
   void initTestCase();
