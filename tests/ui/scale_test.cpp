@@ -11,25 +11,19 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
-#include <QWindow>
-#include <cmath>
 #include <memory>
 
-#include "design/box_names.h"
-#include "design/messages.h"
 #include "tests/ui/window_driver.h"
 #include "ui/designer_window.h"
 #include "ui/designer_window_layout.h"
 #include "ui/main_window.h"
 #include "ui/main_window_layout.h"
 #include "ui/twips.h"
-#include "ui/widget_boxes.h"
 
 using namespace window_driver;
 
