@@ -112,6 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"comma_point_as_decimal", "1.7", kComma, kThousands, 0},
                     ParseCase{"comma_point_and_comma", "4.000,5", kComma, kThousands, 0},
                     ParseCase{"comma_own_and_slash", "2,4/5", kComma, kNaN, 0},
+                    // The two halves of a Persian digit three around a point: taking
+                    // the point out must not join broken bytes into a digit.
+                    ParseCase{"comma_point_inside_a_broken_digit", "\xD9.\xA3", kComma, kNaN, 0},
                     ParseCase{"momayyez_own", "2٫4", kMomayyez, kOk, 2.4},
                     ParseCase{"momayyez_point", "2.4", kMomayyez, kOk, 2.4},
                     ParseCase{"momayyez_slash", "۲/۴", kMomayyez, kOk, 2.4},
