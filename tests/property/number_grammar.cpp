@@ -33,6 +33,13 @@ CodePoints Decode(std::string_view text) {
       whole = (next & 0xC0) == 0x80;
       point = (point << 6) | (next & 0x3F);
     }
+    // An overlong form, a surrogate or a point beyond Unicode is as broken
+    // as a missing byte: E0 80 AB is no plus sign.
+    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (whole &&
+        (point < kSmallest[length] || (point >= 0xD800 && point <= 0xDFFF) || point > 0x10FFFF)) {
+      whole = false;
+    }
     if (!whole) {
       points.push_back(kBroken);
       ++i;
