@@ -12,6 +12,7 @@ PACKAGES=(
   libxcb-damage0-dev
   fonts-dejavu-core qt6-translations-l10n
   dpkg-dev lintian desktop-file-utils appstream shared-mime-info help2man librsvg2-bin
+  openbox xdotool
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include "ui/designer_window.h"
 
 #include <QLabel>
+#include <QTimer>
 
 #include "ui/control_factory.h"
 #include "ui/designer_picture.h"
@@ -17,5 +18,11 @@ DesignerWindow::DesignerWindow(QWidget* owner)
   // The client area centred on the owner's; placing it now also keeps Qt
   // from guessing at frame sizes when it first shows the window.
   setGeometry(QRect(owner->geometry().center() - rect().center(), size()));
-  KeepOffTaskbar(*this);
+}
+
+void DesignerWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // The show event comes before the window is mapped; the request waits
+  // for the next turn of the event loop, when it is.
+  QTimer::singleShot(0, this, [this] { KeepOffTaskbar(*this); });
 }

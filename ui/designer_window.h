@@ -9,4 +9,7 @@ class DesignerWindow : public QDialog {
 
  public:
   explicit DesignerWindow(QWidget* owner);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 };

@@ -64,8 +64,11 @@ void MainWindow::ShowCentred() {
   // beyond the screen, so it starts at the area's top left instead.
   const bool fits = width() <= screenArea.width() && height() <= screenArea.height();
   move(fits ? screenArea.center() - rect().center() : screenArea.topLeft());
-  KeepOffTaskbar(*this);
   show();
+  KeepOffTaskbar(*this);
+  // Without a window manager nobody gives the new window the keyboard; with
+  // one, this asks for what it does for a new window anyway.
+  activateWindow();
 }
 
 void MainWindow::OnLoad() {
