@@ -1,16 +1,65 @@
 #include "ui/caption_button.h"
 
-#include <QStyleOptionButton>
-#include <QStylePainter>
+#include <qdrawutil.h>
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace {
+
+// The edge of a raised button: white light from the top left, grey and
+// dark grey shade at the bottom right, two pixels in all.
+QPalette EdgeColours(const QColor& face) {
+  QPalette edge;
+  edge.setColor(QPalette::Light, QColor(0xFF, 0xFF, 0xFF));
+  edge.setColor(QPalette::Midlight, face.lighter(125));
+  edge.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
+  edge.setColor(QPalette::Shadow, QColor(0x40, 0x40, 0x40));
+  edge.setColor(QPalette::Button, face);
+  return edge;
+}
+
+bool IsEnter(const QKeyEvent& event) {
+  return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
+// The same key event with Space in place of Enter or Return.
+QKeyEvent AsSpace(const QKeyEvent& event) {
+  return QKeyEvent(event.type(), Qt::Key_Space, event.modifiers(), QStringLiteral(" "),
+                   event.isAutoRepeat());
+}
+
+}  // namespace
+
+CaptionButton::CaptionButton(const QString& caption, QWidget* parent)
+    : QPushButton(caption, parent) {
+  setAutoDefault(false);
+  setDefault(false);
+}
 
 void CaptionButton::paintEvent(QPaintEvent*) {
-  QStylePainter painter(this);
-  QStyleOptionButton option;
-  initStyleOption(&option);
-  const QString caption = option.text;
-  option.text.clear();
-  painter.drawControl(QStyle::CE_PushButton, option);
-  const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-  painter.drawItemText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextForceLeftToRight,
-                       palette(), isEnabled(), caption, QPalette::ButtonText);
+  QPainter painter(this);
+  const QColor face = palette().color(QPalette::Button);
+  const QBrush fill(face);
+  qDrawWinButton(&painter, rect(), EdgeColours(face), isDown() || isChecked(), &fill);
+  // The caption moves with the face when it is pressed in.
+  QRect area = rect().adjusted(3, 2, -3, -2);
+  if (isDown()) area.translate(1, 1);
+  painter.setPen(palette().color(QPalette::ButtonText));
+  painter.setFont(font());
+  painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextForceLeftToRight, text());
+}
+
+void CaptionButton::keyPressEvent(QKeyEvent* event) {
+  if (!IsEnter(*event)) return QPushButton::keyPressEvent(event);
+  QKeyEvent space = AsSpace(*event);
+  QPushButton::keyPressEvent(&space);
+  event->setAccepted(space.isAccepted());
+}
+
+void CaptionButton::keyReleaseEvent(QKeyEvent* event) {
+  if (!IsEnter(*event)) return QPushButton::keyReleaseEvent(event);
+  QKeyEvent space = AsSpace(*event);
+  QPushButton::keyReleaseEvent(&space);
+  event->setAccepted(space.isAccepted());
 }

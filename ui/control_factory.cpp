@@ -16,14 +16,14 @@
 #include "ui/caption_button.h"
 #include "ui/caption_label.h"
 #include "ui/control_row.h"
+#include "ui/focus_frame.h"
+#include "ui/text_box.h"
 
 namespace {
 
 QString Utf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-
-QString Utf8(const char* text) { return text ? QString::fromUtf8(text) : QString(); }
 
 // Visual alignment: Qt mirrors plain left and right for right-to-left text,
 // and the layout means the side of the box on the screen.
@@ -62,18 +62,18 @@ QWidget* MakeLabel(const ControlRow& row, QWidget& window) {
 }
 
 QWidget* MakeTextBox(const ControlRow& row, QWidget& window) {
-  auto* box = new QLineEdit(&window);
+  auto* box = new TextBox(
+      row.kind == ControlKind::ResultBox ? TextBox::Use::Result : TextBox::Use::Input, &window);
   box->setFrame(row.border);
   box->setAlignment(Horizontal(row.align) | Qt::AlignVCenter);
   SetColours(*box, QPalette::Text, QPalette::Base, row);
+  box->SetLayoutFont(MakeFont(row.font));
+  box->SetOwnToolTip(Utf8(row.tooltip));
   return box;
 }
 
 QWidget* MakeButton(const ControlRow& row, QWidget& window) {
   auto* button = new CaptionButton(Utf8(row.caption), &window);
-  // No button answers Enter or Escape on its own.
-  button->setAutoDefault(false);
-  button->setDefault(false);
   SetColours(*button, QPalette::ButtonText, QPalette::Button, row);
   button->setAutoFillBackground(false);
   return button;
@@ -82,9 +82,17 @@ QWidget* MakeButton(const ControlRow& row, QWidget& window) {
 QWidget* MakeList(const ControlRow& row, QWidget& window) {
   auto* list = new QListWidget(&window);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
-  for (int i = 0; i < row.itemCount; ++i) list->addItem(Utf8(row.items[i]));
+  for (const std::string_view item : row.items) list->addItem(Utf8(item));
   SetColours(*list, QPalette::Text, QPalette::Base, row);
   return list;
+}
+
+// What a screen reader says for a control: its name, and an input's unit
+// after it, "... (m)".
+QString AccessibleName(const ControlRow& row) {
+  QString name = Utf8(row.accessibleName);
+  if (!row.unit.empty()) name += QStringLiteral(" (") + Utf8(row.unit) + QStringLiteral(")");
+  return name;
 }
 
 QWidget* MakeFrame(const ControlRow& row, QWidget& window) {
@@ -106,7 +114,8 @@ QWidget* MakeControl(const ControlRow& row, QWidget& window) {
   switch (row.kind) {
     case ControlKind::Label:
       return MakeLabel(row, window);
-    case ControlKind::TextBox:
+    case ControlKind::InputBox:
+    case ControlKind::ResultBox:
       return MakeTextBox(row, window);
     case ControlKind::Button:
       return MakeButton(row, window);
@@ -121,7 +130,8 @@ QWidget* MakeControl(const ControlRow& row, QWidget& window) {
 }
 
 bool IsWindowed(ControlKind kind) {
-  return kind == ControlKind::TextBox || kind == ControlKind::Button || kind == ControlKind::List;
+  return kind == ControlKind::InputBox || kind == ControlKind::ResultBox ||
+         kind == ControlKind::Button || kind == ControlKind::List;
 }
 
 QRect PixelRect(const TwipRect& box) {
@@ -147,12 +157,17 @@ void BuildWindow(const WindowLayout& layout, QWidget& window) {
     QWidget* widget = MakeControl(control, window);
     widget->setObjectName(Utf8(control.name));
     widget->setGeometry(PixelRect(control.box));
-    widget->setFont(MakeFont(control.font));
-    if (control.tooltip) widget->setToolTip(Utf8(control.tooltip));
-    if (!control.accessibleName.empty()) widget->setAccessibleName(Utf8(control.accessibleName));
+    // A text box has its font and tooltip already: it keeps its own
+    // tooltip and adds to it.
+    if (!dynamic_cast<TextBox*>(widget)) {
+      widget->setFont(MakeFont(control.font));
+      if (!control.tooltip.empty()) widget->setToolTip(Utf8(control.tooltip));
+    }
+    if (!control.accessibleName.empty()) widget->setAccessibleName(AccessibleName(control));
     if (IsWindowed(control.kind)) windowed.push_back(widget);
     if (control.tabIndex >= 0) {
       tabOrder.emplace_back(control.tabIndex, widget);
+      focus_frame::Add(*widget, ResolveColour(control.back));
     } else {
       widget->setFocusPolicy(Qt::NoFocus);
     }

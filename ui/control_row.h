@@ -8,34 +8,83 @@
 #include "ui/ui_fonts.h"
 
 enum class ControlKind {
-  Label,    // static text
-  TextBox,  // single-line box, an input or a result
-  Button,   // coloured push button
-  List,     // single-selection list box
-  Frame,    // empty picture area with a single-line border
-  Picture,  // picture area without border, filled by its window
+  Label,      // static text
+  InputBox,   // single-line box the user types a figure into
+  ResultBox,  // single-line box a procedure writes
+  Button,     // coloured push button
+  List,       // single-selection list box
+  Frame,      // empty picture area with a single-line border
+  Picture,    // picture area without border, filled by its window
 };
 
 // Horizontal alignment as seen on the screen, whatever the text's direction.
 enum class Align { Left, Centre, Right };
 
-// One control of a window: everything about it in one row. Captions and
-// tooltips are UTF-8 and exact, blanks included.
+// The items of a list, in order.
+struct TextList {
+  const std::string_view* items = nullptr;
+  std::size_t size = 0;
+  const std::string_view* begin() const { return items; }
+  const std::string_view* end() const { return items + size; }
+};
+
+// One control of a window: everything about it in one row. Texts are UTF-8
+// and exact, blanks included; an empty text is none. Rows are made by the
+// named builders of each layout and adjusted by the functions below, each
+// of which returns the row with one thing changed.
 struct ControlRow {
   std::string_view name;  // the control name, also the widget's objectName
-  ControlKind kind;
+  ControlKind kind = ControlKind::Label;
   TwipRect box;
   Colour text;  // text colour
   Colour back;  // background; kNoColour is transparent
   FontStyle font;
-  Align align;
-  bool border;
-  int tabIndex;             // place in the tab order; -1 takes no focus
-  const char* caption;      // nullptr: none
-  const char* tooltip;      // nullptr: none
+  Align align = Align::Left;
+  bool border = false;
+  int tabIndex = -1;  // place in the tab order; -1 takes no focus
+  std::string_view caption;
+  std::string_view tooltip;
   std::string_view accessibleName;  // Persian, for screen readers
-  const char* const* items = nullptr;  // a list's items, in order
-  int itemCount = 0;
+  std::string_view unit;            // an input's unit, told to screen readers after its name
+  TextList items;                   // a list's items
+
+  constexpr ControlRow Colours(Colour textColour, Colour backColour) const {
+    ControlRow row = *this;
+    row.text = textColour;
+    row.back = backColour;
+    return row;
+  }
+  constexpr ControlRow On(Colour backColour) const { return Colours(text, backColour); }
+  constexpr ControlRow Points(double points) const {
+    ControlRow row = *this;
+    row.font.points = points;
+    return row;
+  }
+  constexpr ControlRow Bold(bool bold = true) const {
+    ControlRow row = *this;
+    row.font.bold = bold;
+    return row;
+  }
+  constexpr ControlRow Aligned(Align where) const {
+    ControlRow row = *this;
+    row.align = where;
+    return row;
+  }
+  constexpr ControlRow Bordered() const {
+    ControlRow row = *this;
+    row.border = true;
+    return row;
+  }
+  constexpr ControlRow Named(std::string_view accessible) const {
+    ControlRow row = *this;
+    row.accessibleName = accessible;
+    return row;
+  }
+  constexpr ControlRow Tip(std::string_view tip) const {
+    ControlRow row = *this;
+    row.tooltip = tip;
+    return row;
+  }
 };
 
 // The rows of one window, in creation order.
@@ -50,7 +99,7 @@ struct ControlTable {
 // its controls.
 struct WindowLayout {
   std::string_view name;
-  const char* title;
+  std::string_view title;
   TwipRect client;
   Colour back;
   FontStyle font;

@@ -1,7 +1,8 @@
 #include "ui/main_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 
@@ -14,8 +15,10 @@
 #include "ui/main_window_layout.h"
 #include "ui/system_number_format.h"
 #include "ui/taskbar.h"
+#include "ui/text_box.h"
 #include "ui/wall_drawing.h"
 #include "ui/widget_boxes.h"
+#include "ui/written_boxes.h"
 
 namespace {
 
@@ -34,10 +37,21 @@ constexpr Default kDefaults[] = {
     {box::kFrictionAngle, 35}, {box::kBaseFriction, 0.6},      {box::kCohesion, 0.2},
 };
 
+// Screen readers announce the main window as a window with its title; Qt
+// would offer a plain top-level widget as a client area.
+QAccessibleInterface* AccessibleMainWindow(const QString& className, QObject* object) {
+  if (className != QLatin1String("MainWindow") || !object || !object->isWidgetType()) {
+    return nullptr;
+  }
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), format_(SystemNumberFormat()) {
+  static const bool accessibleAsWindow = (QAccessible::installFactory(AccessibleMainWindow), true);
+  Q_UNUSED(accessibleAsWindow);
   auto* drawing = new DrawingView(kWallDrawing, this);
   BuildWindow(kMainWindow, *this);
   drawing->setGeometry(rect());
@@ -52,7 +66,10 @@ MainWindow::MainWindow(QWidget* parent)
   // Command5 is a banner: it reacts to nothing.
 
   OnLoad();
-  findChild<QLineEdit*>(box::kHeight)->setFocus();
+  // The first figure typed replaces the height rather than adding to it.
+  TextBox& height = boxes_->Box(box::kHeight);
+  height.setFocus();
+  height.selectAll();
 }
 
 MainWindow::~MainWindow() = default;
@@ -77,7 +94,16 @@ void MainWindow::OnLoad() {
   }
 }
 
-void MainWindow::OnDesignClicked() { RunDesign(*boxes_, format_); }
+void MainWindow::OnDesignClicked() {
+  WrittenBoxes run(*boxes_);
+  RunDesign(run, format_);
+  // A run that stops leaves the boxes it did not reach as they were: what
+  // they hold belongs to an earlier design, and looks it.
+  for (const char* name : box::kDesignResults) {
+    TextBox& result = boxes_->Box(name);
+    result.SetEarlier(!run.Wrote(name) && !result.text().isEmpty());
+  }
+}
 
 void MainWindow::OnBarsClicked() { RunBarCalculator(*boxes_, format_); }
 

@@ -1,12 +1,12 @@
 #include "ui/taskbar.h"
 
+#include <qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
 #include <QWidget>
 #include <cstdlib>
 #include <cstring>
-#include <qguiapplication_platform.h>
 
 namespace {
 

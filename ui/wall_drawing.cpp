@@ -14,7 +14,7 @@ constexpr Colour kBlack = Rgb(0x000000);
 // three boxes are 135 high where a taller one would run into the next
 // section or into the footing.
 constexpr DrawnShape BarSection(std::string_view name, int left, int top, int height = 255,
-                               Colour fill = kBarSection) {
+                                Colour fill = kBarSection) {
   return {name, ShapeKind::Circle, {left, top, 135, height}, Fill::Solid, fill, kBlack, 1, true};
 }
 
@@ -24,10 +24,31 @@ constexpr DrawnShape Callout(std::string_view name, int left, int top) {
 }
 
 constexpr DrawnShape kShapes[] = {
-    {"Shape1(0)", ShapeKind::RoundedRectangle, {6240, 1080, 7335, 7575}, Fill::Solid, kBlack, Rgb(0xE0E0E0), 2},
-    {"Shape6", ShapeKind::Rectangle, {9720, 1320, 3255, 495}, Fill::VerticalLines, Rgb(0xFFC080), kMenu},
-    {"Shape7", ShapeKind::Rectangle, {8160, 7440, 3975, 135}, Fill::Solid, Rgb(0x808080), Role(ColourRole::ActiveBorder)},
-    {"Shape8", ShapeKind::Rectangle, {10200, 7440, 615, 615}, Fill::Solid, Rgb(0x808080), Rgb(0x00FF00)},
+    {"Shape1(0)",
+     ShapeKind::RoundedRectangle,
+     {6240, 1080, 7335, 7575},
+     Fill::Solid,
+     kBlack,
+     Rgb(0xE0E0E0),
+     2},
+    {"Shape6",
+     ShapeKind::Rectangle,
+     {9720, 1320, 3255, 495},
+     Fill::VerticalLines,
+     Rgb(0xFFC080),
+     kMenu},
+    {"Shape7",
+     ShapeKind::Rectangle,
+     {8160, 7440, 3975, 135},
+     Fill::Solid,
+     Rgb(0x808080),
+     Role(ColourRole::ActiveBorder)},
+    {"Shape8",
+     ShapeKind::Rectangle,
+     {10200, 7440, 615, 615},
+     Fill::Solid,
+     Rgb(0x808080),
+     Rgb(0x00FF00)},
     {"Shape2", ShapeKind::Circle, {7920, 3960, 15, 15}, Fill::Solid, kWindowText, kWindowText},
     // Vertical bars in section along the front face of the stem.
     BarSection("Shape3(0)", 9240, 2040),

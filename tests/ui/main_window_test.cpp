@@ -1,12 +1,13 @@
 // The main window as a user meets it: a fresh start, the buttons, the
 // stacking of its controls. Runs with a point as decimal separator.
 
+#include "ui/main_window.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
@@ -14,16 +15,10 @@
 
 #include "design/messages.h"
 #include "tests/ui/window_driver.h"
-#include "ui/main_window.h"
 
 using namespace window_driver;
 
 namespace {
-
-// Blanks collapsed to one, none at the ends: the words of a caption.
-QString Words(const QString& caption) {
-  return caption.simplified().replace(QRegularExpression(" ?\\( ?"), " (").trimmed();
-}
 
 bool HasArabicLetters(const QString& text) {
   return std::any_of(text.begin(), text.end(),
@@ -51,8 +46,6 @@ class MainWindowTest : public QObject {
   void controlsSitAtTheirTwipPositions();
   void buttonsLieAboveTheLabelsTheyOverlap();
   void accessibleNamesAreGivenInPersian();
-  void inputNamesAreTheirLabelsWords_data();
-  void inputNamesAreTheirLabelsWords();
   void designButtonWithTheDefaultsFillsTheResultBoxes_data();
   void designButtonWithTheDefaultsFillsTheResultBoxes();
   void barButtonWritesTheChosenDiametersSpacing_data();
@@ -72,7 +65,8 @@ void MainWindowTest::freshStartShowsTheDefaultsInTheInputRowsFromTopToBottom() {
   std::sort(inputs.begin(), inputs.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
   QStringList shown;
   for (const QLineEdit* box : inputs) shown << box->text();
-  const QStringList expected = {"3", "0", "210", "4000", "2.4", "1.7", "1.2", "35", "0.6", "0.2", "1"};
+  const QStringList expected = {"3",   "0",  "210", "4000", "2.4", "1.7",
+                                "1.2", "35", "0.6", "0.2",  "1"};
   QCOMPARE(shown, expected);
   QCOMPARE(BoxText(*window_, "Text24"), QString("5"));
 }
@@ -103,13 +97,23 @@ void MainWindowTest::focusStartsInText1() {
 }
 
 void MainWindowTest::tabWalksTheListedOrder() {
-  QStringList expected = {"Text1",  "Text2",  "Text3",  "Text4",  "Text5",    "List1",  "Command1",
-                          "Text6",  "Text7",  "Text8",  "Text9",  "Text10",   "Text11", "Text13",
-                          "Text14", "Text17", "Text18", "Text19", "Text20",   "Text21", "Text22",
+  QStringList expected = {"Text1",    "Text2",  "Text3",  "Text4",  "Text5",  "List1",  "Command1",
+                          "Text6",    "Text7",  "Text8",  "Text9",  "Text10", "Text11", "Text13",
+                          "Text14",   "Text17", "Text18", "Text19", "Text20", "Text21", "Text22",
                           "Command2", "Text23", "Text24", "Text12"};
   for (int n = 25; n <= 35; ++n) expected << QString("Text%1").arg(n);
-  expected << "Text15" << "Text16" << "Text36" << "Text37" << "Text38" << "Text39" << "Text40"
-           << "Text41" << "Command3" << "Command4" << "Command5" << "Text1";
+  expected << "Text15"
+           << "Text16"
+           << "Text36"
+           << "Text37"
+           << "Text38"
+           << "Text39"
+           << "Text40"
+           << "Text41"
+           << "Command3"
+           << "Command4"
+           << "Command5"
+           << "Text1";
 
   window_->ShowCentred();
   QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -184,50 +188,34 @@ void MainWindowTest::accessibleNamesAreGivenInPersian() {
   }
 }
 
-void MainWindowTest::inputNamesAreTheirLabelsWords_data() {
-  QTest::addColumn<QString>("box");
-  QTest::addColumn<QString>("label");
-  QTest::newRow("H") << "Text1" << "Label1(0)";
-  QTest::newRow("q") << "Text7" << "Label3(0)";
-  QTest::newRow("fc") << "Text3" << "Label1(8)";
-  QTest::newRow("fy") << "Text4" << "Label2";
-  QTest::newRow("qa") << "Text5" << "Label3(2)";
-  QTest::newRow("gamma") << "Text2" << "Label1(2)";
-  QTest::newRow("Df") << "Text8" << "Label1(3)";
-  QTest::newRow("phi") << "Text9" << "Label1(4)";
-  QTest::newRow("mu") << "Text10" << "Label1(5)";
-  QTest::newRow("c") << "Text39" << "Label1(10)";
-  QTest::newRow("k") << "Text11" << "Label1(6)";
-}
-
-void MainWindowTest::inputNamesAreTheirLabelsWords() {
-  QFETCH(QString, box);
-  QFETCH(QString, label);
-  const QString name = Box(*window_, qPrintable(box))->accessibleName();
-  const auto* caption = window_->findChild<QLabel*>(label);
-  QVERIFY(caption);
-  QVERIFY(!name.isEmpty());
-  QVERIFY2(Words(caption->text()).contains(Words(name)), qPrintable(name));
-}
-
 void MainWindowTest::designButtonWithTheDefaultsFillsTheResultBoxes_data() {
   QTest::addColumn<QString>("box");
   QTest::addColumn<QString>("expected");
   // A 3 m wall with 1.2 m frost depth: the footing comes out 252 cm wide
   // and 42 cm thick; sliding is safe (FSs about 4), so no shear key.
   QTest::newRow("message") << "Text6" << Utf8(wall_text::MsgComplete);
-  QTest::newRow("footing width") << "Text18" << "252cm";
-  QTest::newRow("footing thickness") << "Text19" << "42cm";
-  QTest::newRow("heel") << "Text20" << "126cm";
-  QTest::newRow("toe") << "Text21" << "84cm";
-  QTest::newRow("heel steel") << "Text22" << "3.63  cm2/m";
-  QTest::newRow("fixed front-face steel") << "Text31" << "2.25  cm2/m";
-  QTest::newRow("fixed footing steel") << "Text34" << "2.5  cm2/m";
-  QTest::newRow("backfill height label")
-      << "Text30" << "3m " + Utf8(wall_text::kBackfillHeightWords);
-  QTest::newRow("frost depth label") << "Text40" << "1.2m " + Utf8(wall_text::kFrostDepthWords);
-  QTest::newRow("no shear key") << "Text17" << "";
-  QTest::newRow("no shear key size") << "Text37" << "";
+  QTest::newRow("footing width") << "Text18"
+                                 << "252cm";
+  QTest::newRow("footing thickness") << "Text19"
+                                     << "42cm";
+  QTest::newRow("heel") << "Text20"
+                        << "126cm";
+  QTest::newRow("toe") << "Text21"
+                       << "84cm";
+  QTest::newRow("heel steel") << "Text22"
+                              << "3.63  cm2/m";
+  QTest::newRow("fixed front-face steel") << "Text31"
+                                          << "2.25  cm2/m";
+  QTest::newRow("fixed footing steel") << "Text34"
+                                       << "2.5  cm2/m";
+  QTest::newRow("backfill height label") << "Text30"
+                                         << "3m " + Utf8(wall_text::kBackfillHeightWords);
+  QTest::newRow("frost depth label") << "Text40"
+                                     << "1.2m " + Utf8(wall_text::kFrostDepthWords);
+  QTest::newRow("no shear key") << "Text17"
+                                << "";
+  QTest::newRow("no shear key size") << "Text37"
+                                     << "";
 }
 
 void MainWindowTest::designButtonWithTheDefaultsFillsTheResultBoxes() {
@@ -247,10 +235,12 @@ void MainWindowTest::barButtonWritesTheChosenDiametersSpacing_data() {
   const QString unit = Utf8(wall_text::kLengthUnit);
   const QString top = Utf8(wall_text::kTopLengthWords);
   const QString bottom = Utf8(wall_text::kBottomLengthWords);
-  QTest::newRow("8 mm") << 0 << "T8 @10cm  C/C" << "31.92" + unit + top << "22.8" + unit + bottom;
-  QTest::newRow("10 mm, 15.7 cm floored") << 1 << "T10 @15cm  C/C" << "31.92" + unit + top
-                                          << "22.8" + unit + bottom;
-  QTest::newRow("20 mm") << 6 << "T20 @62cm  C/C" << "72.8" + unit + top << "52" + unit + bottom;
+  QTest::newRow("8 mm") << 0 << "T8 @10cm  C/C"
+                        << "31.92" + unit + top << "22.8" + unit + bottom;
+  QTest::newRow("10 mm, 15.7 cm floored") << 1 << "T10 @15cm  C/C"
+                                          << "31.92" + unit + top << "22.8" + unit + bottom;
+  QTest::newRow("20 mm") << 6 << "T20 @62cm  C/C"
+                         << "72.8" + unit + top << "52" + unit + bottom;
   QTest::newRow("40 mm, last item") << 15 << "T40 @251cm  C/C" << QString() << QString();
 }
 

@@ -109,12 +109,12 @@ void ProgramFacesTest::rendersItsFacesAsTheSystemDoes() {
 
 void ProgramFacesTest::everyCaptionOfTheLayoutsHasItsGlyphs() {
   for (const WindowLayout* layout : {&kMainWindow, &kDesignerWindow}) {
-    QCOMPARE(Missing(MakeFont(layout->font), QString::fromUtf8(layout->title)), QString());
+    QCOMPARE(Missing(MakeFont(layout->font), Utf8(layout->title)), QString());
     for (const ControlRow& row : layout->controls) {
       const QFont font = MakeFont(row.font);
-      QString text = QString::fromUtf8(row.caption ? row.caption : "") + Utf8(row.accessibleName) +
-                     QString::fromUtf8(row.tooltip ? row.tooltip : "");
-      for (int i = 0; i < row.itemCount; ++i) text += QString::fromUtf8(row.items[i]);
+      QString text =
+          Utf8(row.caption) + Utf8(row.accessibleName) + Utf8(row.unit) + Utf8(row.tooltip);
+      for (const std::string_view item : row.items) text += Utf8(item);
       QCOMPARE(Missing(font, text), QString());
     }
   }
