@@ -1,0 +1,215 @@
+// Result texts as the engineer reads them: never cut off, and the results
+// an earlier design left behind told apart from the latest run's.
+
+#include <QFontMetricsF>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "design/box_names.h"
+#include "design/messages.h"
+#include "tests/ui/window_driver.h"
+#include "ui/main_window.h"
+#include "ui/text_box.h"
+#include "ui/ui_fonts.h"
+#include "ui/widget_boxes.h"
+
+using namespace window_driver;
+
+namespace {
+
+// The width a box has for its text: its contents less the two pixels
+// QLineEdit keeps clear on either side.
+int TextWidth(const TextBox& box) {
+  QStyleOptionFrame option;
+  option.initFrom(&box);
+  option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+  return box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box).width() - 4;
+}
+
+std::string Joined(const char* number, std::string_view words) {
+  return std::string(number) + std::string(words);
+}
+
+}  // namespace
+
+class ResultTextsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { window_ = std::make_unique<MainWindow>(); }
+  void cleanup() { window_.reset(); }
+
+  void longestTextsFitWhole_data();
+  void longestTextsFitWhole();
+  void shearKeyWidthOfANineMetreWallFitsWhole();
+  void textTooLongEvenAtTheSmallestSizeEndsInAnEllipsis();
+  void tooltipsAddToTheBoxsOwn();
+  void resultsOfAnEarlierDesignAreDimmed();
+
+ private:
+  TextBox& Result(const char* name) { return boxes().Box(name); }
+  WidgetBoxes& boxes() {
+    if (!boxes_ || boxesFor_ != window_.get()) {
+      boxes_ = std::make_unique<WidgetBoxes>(*window_);
+      boxesFor_ = window_.get();
+    }
+    return *boxes_;
+  }
+
+  std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<WidgetBoxes> boxes_;
+  const MainWindow* boxesFor_ = nullptr;
+};
+
+void ResultTextsTest::longestTextsFitWhole_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("text");
+  // The longest text each box got over designs with H from 0.5 to 20 m,
+  // k from 1 to 5, phi 25 to 40 degrees, gamma 1.6 to 2 t/m3, mu 0.2 to
+  // 0.6, q 0 to 3 t/m2, qa 1 to 4 kg/cm2, c 0 and 0.2, Df 0.5 to 2 m.
+  const struct {
+    const char* box;
+    std::string text;
+  } rows[] = {
+      {box::kToeSteel, "102.46  cm2/m"},
+      {box::kHeelSteel, "100.23  cm2/m"},
+      {box::kStemSteelHalf, "10.34  cm2/m"},
+      {box::kStemSteel08, "10.39  cm2/m"},
+      {box::kStemSteelBase, "102.86  cm2/m"},
+      {box::kHorizontalFront, "10.21  cm2/m"},
+      {box::kHorizontalBack, "10.06  cm2/m"},
+      {box::kFrontUpperSteel, "2.25  cm2/m"},
+      {box::kFrontLowerSteel, "3.75  cm2/m"},
+      {box::kHeelEndSteel, "6.25  cm2/m"},
+      {box::kToeEndSteel, "2.5  cm2/m"},
+      {box::kFootingBarSteel, "6.25  cm2/m"},
+      {box::kFootingWidth, "1001cm"},
+      {box::kFootingThickness, "100cm"},
+      {box::kHeelLength, "1001cm"},
+      {box::kToeLength, "1026cm"},
+      {box::kShearKeyDepth, "102cm"},
+      {box::kShearKeyWidth, "102cm"},
+      {box::kHeightLabel, Joined("19.5m ", wall_text::kBackfillHeightWords)},
+      {box::kFrostDepthLabel, Joined("2.25m ", wall_text::kFrostDepthWords)},
+      {box::kFootingLabel, std::string(wall_text::kFootingLabel)},
+      {box::kWallLabel, std::string(wall_text::kWallLabel)},
+      {box::kBackfillLabel, std::string(wall_text::kBackfillLabel)},
+      {box::kShearKeyLabel, std::string(wall_text::LabelShearKey)},
+      {box::kShearKeyMessage, std::string(wall_text::MsgShearKey)},
+      {box::kMessageLine, std::string(wall_text::MsgStability)},
+      {box::kMessageLine, std::string(wall_text::MsgComplete)},
+      {box::kBarArrangement, "T40 @251cm  C/C"},
+  };
+  for (const auto& row : rows) {
+    QTest::addRow("%s %s", row.box, row.text.c_str()) << row.box << Utf8(row.text);
+  }
+}
+
+void ResultTextsTest::longestTextsFitWhole() {
+  QFETCH(QString, box);
+  QFETCH(QString, text);
+  boxes().SetText(box.toStdString(), text.toStdString());
+  TextBox& result = Result(qPrintable(box));
+  QCOMPARE(result.text(), text);
+  QVERIFY(result.ShowsWhole());
+  QVERIFY(result.font().pointSizeF() >= TextBox::kSmallestPoints);
+  const double width = QFontMetricsF(result.font()).horizontalAdvance(text);
+  QVERIFY2(width <= TextWidth(result),
+           qPrintable(QString("%1 px in %2").arg(width).arg(TextWidth(result))));
+}
+
+void ResultTextsTest::shearKeyWidthOfANineMetreWallFitsWhole() {
+  boxes().SetText(box::kHeight, "9");
+  boxes().SetText(box::kSizeFactor, "2");
+  boxes().SetText(box::kBaseFriction, "0.2");
+  Click(*window_, "Command1");
+  TextBox& width = Result(box::kShearKeyWidth);
+  QCOMPARE(width.text(), QString("135cm"));
+  QVERIFY(width.ShowsWhole());
+  // Drawn smaller than the layout's 8.25 pt, and the tooltip has it whole.
+  QVERIFY(width.font().pointSizeF() < 8.25);
+  QVERIFY(width.font().pointSizeF() >= TextBox::kSmallestPoints);
+  QCOMPARE(width.toolTip(), QString("135cm"));
+}
+
+void ResultTextsTest::textTooLongEvenAtTheSmallestSizeEndsInAnEllipsis() {
+  const QString text = "1234567890123456cm";
+  boxes().SetText(box::kShearKeyWidth, text.toStdString());
+  TextBox& width = Result(box::kShearKeyWidth);
+  QCOMPARE(width.text(), text);
+  QVERIFY(!width.ShowsWhole());
+  QCOMPARE(width.font().pointSizeF(), TextBox::kSmallestPoints);
+  QCOMPARE(width.toolTip(), text);
+  // A text that fits again is drawn at the layout's size.
+  boxes().SetText(box::kShearKeyWidth, "5cm");
+  QVERIFY(width.ShowsWhole());
+  QCOMPARE(width.font().pointSizeF(), 8.25);
+  QCOMPARE(width.toolTip(), QString());
+}
+
+void ResultTextsTest::tooltipsAddToTheBoxsOwn() {
+  TextBox box(TextBox::Use::Result, window_.get());
+  box.setGeometry(0, 0, 40, 20);
+  box.SetLayoutFont(MakeFont({9.0, true}));
+  box.SetOwnToolTip("own");
+  QCOMPARE(box.toolTip(), QString("own"));
+  box.setText("123456789012cm");
+  QCOMPARE(box.toolTip(), QString("own\n123456789012cm"));
+  box.SetEarlier(true);
+  const QStringList lines = box.toolTip().split('\n');
+  QCOMPARE(lines.size(), 3);
+  QCOMPARE(lines.mid(0, 2), QStringList({"own", "123456789012cm"}));
+  // The input Text4 keeps its own tooltip.
+  QCOMPARE(Result(box::kYieldStress).toolTip(), QString("AIII Fy=4000 , AII  Fy=3000  kg/cm2"));
+}
+
+void ResultTextsTest::resultsOfAnEarlierDesignAreDimmed() {
+  const auto earlier = [&] {
+    QStringList names;
+    for (const char* name : box::kDesignResults) {
+      if (Result(name).IsEarlier()) names << name;
+    }
+    return names;
+  };
+  Click(*window_, "Command1");
+  QCOMPARE(earlier(), QStringList());
+  const QColor ownColour = Result(box::kFootingWidth).palette().color(QPalette::Text);
+  ChooseDiameter(*window_, 6);
+  Click(*window_, "Command2");
+
+  // k = 6 stops the run at its first check: only the message line is
+  // written, and every other result is the earlier design's.
+  boxes().SetText(box::kSizeFactor, "6");
+  Click(*window_, "Command1");
+  QStringList expected;
+  for (const char* name : box::kDesignResults) {
+    if (name != box::kMessageLine && !Result(name).text().isEmpty()) expected << name;
+  }
+  QVERIFY(expected.size() > 20);
+  QCOMPARE(earlier(), expected);
+  TextBox& width = Result(box::kFootingWidth);
+  const QColor dimmed = width.palette().color(QPalette::Text);
+  QVERIFY(dimmed != ownColour);
+  QVERIFY(dimmed.green() < ownColour.green() && dimmed.green() > 0);
+  const QStringList tip = width.toolTip().split('\n');
+  QCOMPARE(tip.size(), 2);
+  QCOMPARE(tip[0], width.text());
+  QVERIFY(!tip[1].isEmpty());
+  for (const char* name : {box::kBarArrangement, box::kTopLength, box::kBottomLength}) {
+    QVERIFY2(!Result(name).IsEarlier(), name);
+  }
+
+  // A run that completes draws every result in its own colour again.
+  boxes().SetText(box::kSizeFactor, "1");
+  Click(*window_, "Command1");
+  QCOMPARE(earlier(), QStringList());
+  QCOMPARE(width.palette().color(QPalette::Text), ownColour);
+  QCOMPARE(width.toolTip(), QString());
+}
+
+QTEST_MAIN(ResultTextsTest)
+#include "result_texts_test.moc"
