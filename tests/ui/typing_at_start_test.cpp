@@ -1,0 +1,162 @@
+// The window on a real X server, as a user meets it: digits typed right
+// after the start land in the height box and replace its text. Runs its
+// own Xvfb, with openbox as the window manager or with none, and types
+// through the XTEST extension (xdotool), as a keyboard would.
+//
+//   typing_at_start_test --window-manager=openbox|none [Qt Test options]
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "design/box_names.h"
+#include "tests/ui/window_driver.h"
+#include "ui/main_window.h"
+
+using namespace window_driver;
+
+namespace {
+
+// Starts a program with the given arguments, its output to /dev/null
+// except for `keepFd`, which stays open in the child.
+pid_t Start(const std::vector<std::string>& args, int keepFd = -1) {
+  const pid_t pid = fork();
+  if (pid != 0) return pid;
+  const int null = open("/dev/null", O_WRONLY);
+  dup2(null, STDOUT_FILENO);
+  dup2(null, STDERR_FILENO);
+  std::vector<char*> argv;
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  if (keepFd >= 0) fcntl(keepFd, F_SETFD, 0);
+  execvp(argv[0], argv.data());
+  _exit(127);
+}
+
+void Stop(pid_t pid) {
+  if (pid <= 0) return;
+  kill(pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
+}
+
+// The output of a shell command.
+std::string Output(const std::string& command) {
+  std::string text;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
+    pclose(pipe);
+  }
+  return text;
+}
+
+// An X server of its own on a free display, found by Xvfb itself.
+pid_t StartXvfb() {
+  int fds[2];
+  if (pipe(fds) != 0) return -1;
+  const pid_t pid = Start({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                           "1280x800x24", "-nolisten", "tcp"},
+                          fds[1]);
+  close(fds[1]);
+  std::string display;
+  pollfd wait{fds[0], POLLIN, 0};
+  char c = 0;
+  while (poll(&wait, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') display += c;
+  close(fds[0]);
+  if (display.empty()) {
+    Stop(pid);
+    return -1;
+  }
+  setenv("DISPLAY", (":" + display).c_str(), 1);
+  return pid;
+}
+
+// Waits until a window manager has announced itself on the root window.
+bool WaitForWindowManager() {
+  for (int i = 0; i < 100; ++i) {
+    if (Output("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null").find("window id") !=
+        std::string::npos) {
+      return true;
+    }
+    usleep(100 * 1000);
+  }
+  return false;
+}
+
+bool withOpenbox = false;
+
+}  // namespace
+
+class TypingAtStartTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void digitsTypedAtStartReplaceTheHeight();
+};
+
+void TypingAtStartTest::digitsTypedAtStartReplaceTheHeight() {
+  MainWindow window;
+  window.ShowCentred();
+  // Active without a click: the window manager (or, without one, the
+  // window itself) has given it the keyboard.
+  QVERIFY(QTest::qWaitForWindowActive(&window, 5000));
+  QCOMPARE(QApplication::focusWidget(), Box(window, box::kHeight));
+  QCOMPARE(std::system("xdotool type --delay 30 75"), 0);
+  QTRY_COMPARE_WITH_TIMEOUT(BoxText(window, box::kHeight), QString("75"), 5000);
+  if (withOpenbox) {
+    // ... and the window is still kept out of the taskbar.
+    const std::string state =
+        Output("xprop -id " + std::to_string(window.winId()) + " _NET_WM_STATE");
+    QVERIFY2(state.find("_NET_WM_STATE_SKIP_TASKBAR") != std::string::npos, state.c_str());
+  }
+}
+
+int main(int argc, char** argv) {
+  std::vector<char*> args;
+  for (int i = 0; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--window-manager=openbox") == 0) {
+      withOpenbox = true;
+    } else if (std::strcmp(argv[i], "--window-manager=none") != 0) {
+      args.push_back(argv[i]);
+    }
+  }
+  const pid_t xvfb = StartXvfb();
+  if (xvfb < 0) {
+    std::fprintf(stderr, "Xvfb did not start: scripts/setup.sh installs it.\n");
+    return 1;
+  }
+  pid_t openbox = -1;
+  if (withOpenbox) {
+    openbox = Start({"openbox", "--sm-disable"});
+    if (!WaitForWindowManager()) {
+      std::fprintf(stderr, "openbox did not start: scripts/setup.sh installs it.\n");
+      Stop(openbox);
+      Stop(xvfb);
+      return 1;
+    }
+  }
+  setenv("QT_QPA_PLATFORM", "xcb", 1);
+  int result = 1;
+  {
+    int qtArgc = static_cast<int>(args.size());
+    QApplication app(qtArgc, args.data());
+    TypingAtStartTest test;
+    result = QTest::qExec(&test, qtArgc, args.data());
+  }
+  Stop(openbox);
+  Stop(xvfb);
+  return result;
+}
+
+#include "typing_at_start_test.moc"
