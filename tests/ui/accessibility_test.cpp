@@ -114,9 +114,9 @@ void AccessibilityTest::buttonsAndTheListHaveTheirRoles_data() {
   QTest::addColumn<QString>("name");
   QTest::newRow("Command1") << "Command1" << int(QAccessible::Button) << "طراحي ديوار حايل";
   QTest::newRow("Command2") << "Command2" << int(QAccessible::Button) << "محاسبه ميلگرد";
-  QTest::newRow("List1") << box::kDiameterList << int(QAccessible::List) << "قطر ميلگرد";
-  QTest::newRow("Text24") << box::kRequiredArea << int(QAccessible::EditableText)
-                          << "سطح مقطع ميلگرد لازم As (cm2/m)";
+  QTest::newRow(box::kDiameterList) << box::kDiameterList << int(QAccessible::List) << "قطر ميلگرد";
+  QTest::newRow(box::kRequiredArea)
+      << box::kRequiredArea << int(QAccessible::EditableText) << "سطح مقطع ميلگرد لازم As (cm2/m)";
 }
 
 void AccessibilityTest::buttonsAndTheListHaveTheirRoles() {

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <memory>
 
+#include "design/box_names.h"
 #include "design/messages.h"
 #include "tests/ui/window_driver.h"
 #include "ui/main_window.h"
@@ -35,20 +36,13 @@ void CommaLocaleTest::initTestCase() {
 void CommaLocaleTest::defaultsShowTheComma_data() {
   QTest::addColumn<QString>("box");
   QTest::addColumn<QString>("expected");
-  QTest::newRow("gamma") << "Text2"
-                         << "1,7";
-  QTest::newRow("qa") << "Text5"
-                      << "2,4";
-  QTest::newRow("Df") << "Text8"
-                      << "1,2";
-  QTest::newRow("mu") << "Text10"
-                      << "0,6";
-  QTest::newRow("c") << "Text39"
-                     << "0,2";
-  QTest::newRow("H, a whole number") << "Text1"
-                                     << "3";
-  QTest::newRow("fy") << "Text4"
-                      << "4000";
+  QTest::newRow("gamma") << box::kUnitWeight << "1,7";
+  QTest::newRow("qa") << box::kAllowablePressure << "2,4";
+  QTest::newRow("Df") << box::kFrostDepth << "1,2";
+  QTest::newRow("mu") << box::kBaseFriction << "0,6";
+  QTest::newRow("c") << box::kCohesion << "0,2";
+  QTest::newRow("H, a whole number") << box::kHeight << "3";
+  QTest::newRow("fy") << box::kYieldStress << "4000";
 }
 
 void CommaLocaleTest::defaultsShowTheComma() {
@@ -59,17 +53,17 @@ void CommaLocaleTest::defaultsShowTheComma() {
 
 void CommaLocaleTest::designRunReadsAndWritesWithTheComma() {
   Click(*window_, "Command1");
-  QCOMPARE(BoxText(*window_, "Text6"), Utf8(wall_text::MsgComplete));
-  QCOMPARE(BoxText(*window_, "Text18"), QString("252cm"));
-  QCOMPARE(BoxText(*window_, "Text22"), QString("3,63  cm2/m"));
-  QVERIFY(BoxText(*window_, "Text40").startsWith("1,2m "));
+  QCOMPARE(BoxText(*window_, box::kMessageLine), Utf8(wall_text::MsgComplete));
+  QCOMPARE(BoxText(*window_, box::kFootingWidth), QString("252cm"));
+  QCOMPARE(BoxText(*window_, box::kHeelSteel), QString("3,63  cm2/m"));
+  QVERIFY(BoxText(*window_, box::kFrostDepthLabel).startsWith("1,2m "));
 }
 
 void CommaLocaleTest::barCalculatorWritesWithTheComma() {
   ChooseDiameter(*window_, 6);  // 20 mm
   Click(*window_, "Command2");
-  QCOMPARE(BoxText(*window_, "Text23"), QString("T20 @62cm  C/C"));
-  QVERIFY(BoxText(*window_, "Text14").startsWith("72,8   cm"));
+  QCOMPARE(BoxText(*window_, box::kBarArrangement), QString("T20 @62cm  C/C"));
+  QVERIFY(BoxText(*window_, box::kTopLength).startsWith("72,8   cm"));
 }
 
 QTEST_MAIN(CommaLocaleTest)

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "design/box_names.h"
 #include "design/messages.h"
 #include "tests/ui/window_driver.h"
 
@@ -68,12 +69,14 @@ void MainWindowTest::freshStartShowsTheDefaultsInTheInputRowsFromTopToBottom() {
   const QStringList expected = {"3",   "0",  "210", "4000", "2.4", "1.7",
                                 "1.2", "35", "0.6", "0.2",  "1"};
   QCOMPARE(shown, expected);
-  QCOMPARE(BoxText(*window_, "Text24"), QString("5"));
+  QCOMPARE(BoxText(*window_, box::kRequiredArea), QString("5"));
 }
 
 void MainWindowTest::freshStartLeavesEveryOtherBoxEmpty() {
-  const QStringList inputs = {"Text1", "Text2", "Text3",  "Text4",  "Text5",  "Text7",
-                              "Text8", "Text9", "Text10", "Text11", "Text39", "Text24"};
+  const QStringList inputs = {box::kHeight,      box::kUnitWeight,        box::kConcreteStrength,
+                              box::kYieldStress, box::kAllowablePressure, box::kSurcharge,
+                              box::kFrostDepth,  box::kFrictionAngle,     box::kBaseFriction,
+                              box::kSizeFactor,  box::kCohesion,          box::kRequiredArea};
   const QList<QLineEdit*> boxes = window_->findChildren<QLineEdit*>();
   QCOMPARE(boxes.size(), 41);
   for (const QLineEdit* box : boxes) {
@@ -83,7 +86,7 @@ void MainWindowTest::freshStartLeavesEveryOtherBoxEmpty() {
 }
 
 void MainWindowTest::freshStartSelectsNoDiameter() {
-  auto* list = window_->findChild<QListWidget*>("List1");
+  auto* list = window_->findChild<QListWidget*>(box::kDiameterList);
   QVERIFY(list);
   QCOMPARE(list->count(), 16);
   QVERIFY(list->selectedItems().isEmpty());
@@ -93,27 +96,44 @@ void MainWindowTest::freshStartSelectsNoDiameter() {
 void MainWindowTest::focusStartsInText1() {
   window_->ShowCentred();
   QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-  QCOMPARE(QApplication::focusWidget(), Box(*window_, "Text1"));
+  QCOMPARE(QApplication::focusWidget(), Box(*window_, box::kHeight));
 }
 
 void MainWindowTest::tabWalksTheListedOrder() {
-  QStringList expected = {"Text1",    "Text2",  "Text3",  "Text4",  "Text5",  "List1",  "Command1",
-                          "Text6",    "Text7",  "Text8",  "Text9",  "Text10", "Text11", "Text13",
-                          "Text14",   "Text17", "Text18", "Text19", "Text20", "Text21", "Text22",
-                          "Command2", "Text23", "Text24", "Text12"};
-  for (int n = 25; n <= 35; ++n) expected << QString("Text%1").arg(n);
-  expected << "Text15"
-           << "Text16"
-           << "Text36"
-           << "Text37"
-           << "Text38"
-           << "Text39"
-           << "Text40"
-           << "Text41"
+  QStringList expected = {box::kHeight,
+                          box::kUnitWeight,
+                          box::kConcreteStrength,
+                          box::kYieldStress,
+                          box::kAllowablePressure,
+                          box::kDiameterList,
+                          "Command1",
+                          box::kMessageLine,
+                          box::kSurcharge,
+                          box::kFrostDepth,
+                          box::kFrictionAngle,
+                          box::kBaseFriction,
+                          box::kSizeFactor,
+                          box::kBottomLength,
+                          box::kTopLength,
+                          box::kShearKeyMessage,
+                          box::kFootingWidth,
+                          box::kFootingThickness,
+                          box::kHeelLength,
+                          box::kToeLength,
+                          box::kHeelSteel,
+                          "Command2",
+                          box::kBarArrangement,
+                          box::kRequiredArea,
+                          box::kToeSteel};
+  expected << box::kStemSteelHalf << box::kStemSteel08 << box::kStemSteelBase
+           << box::kHorizontalFront << box::kHorizontalBack << box::kHeightLabel
+           << box::kFrontUpperSteel << box::kFrontLowerSteel << box::kHeelEndSteel
+           << box::kToeEndSteel << box::kFootingBarSteel;
+  expected << box::kFootingLabel << box::kWallLabel << box::kShearKeyLabel << box::kShearKeyDepth
+           << box::kShearKeyWidth << box::kCohesion << box::kFrostDepthLabel << box::kBackfillLabel
            << "Command3"
            << "Command4"
-           << "Command5"
-           << "Text1";
+           << "Command5" << box::kHeight;
 
   window_->ShowCentred();
   QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -151,12 +171,12 @@ void MainWindowTest::controlsSitAtTheirTwipPositions_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QRect>("pixels");
   // Twips over 15: Text6 at 0, 8760, 13575 x 315; and so on.
-  QTest::newRow("Text6") << "Text6" << QRect(0, 584, 905, 21);
-  QTest::newRow("Text11") << "Text11" << QRect(360, 352, 41, 33);
-  QTest::newRow("Text24") << "Text24" << QRect(144, 496, 57, 23);
+  QTest::newRow(box::kMessageLine) << box::kMessageLine << QRect(0, 584, 905, 21);
+  QTest::newRow(box::kSizeFactor) << box::kSizeFactor << QRect(360, 352, 41, 33);
+  QTest::newRow(box::kRequiredArea) << box::kRequiredArea << QRect(144, 496, 57, 23);
   QTest::newRow("Command1") << "Command1" << QRect(928, 104, 113, 27);
   QTest::newRow("Command5") << "Command5" << QRect(32, 56, 369, 27);
-  QTest::newRow("List1") << "List1" << QRect(48, 440, 233, 54);
+  QTest::newRow(box::kDiameterList) << box::kDiameterList << QRect(48, 440, 233, 54);
   QTest::newRow("Label17(0)") << "Label17(0)" << QRect(352, 32, 625, 41);
   QTest::newRow("Label1(9)") << "Label1(9)" << QRect(32, 368, 329, 17);
   QTest::newRow("Image3(0)") << "Image3(0)" << QRect(40, 408, 321, 169);
@@ -174,14 +194,14 @@ void MainWindowTest::buttonsLieAboveTheLabelsTheyOverlap() {
   // The title banner runs over the right end of Command5; the button wins.
   QCOMPARE(window_->childAt(380, 65), Button(*window_, "Command5"));
   // Result boxes lie over the drawing.
-  QCOMPARE(window_->childAt(810, 390), Box(*window_, "Text22"));
+  QCOMPARE(window_->childAt(810, 390), Box(*window_, box::kHeelSteel));
 }
 
 void MainWindowTest::accessibleNamesAreGivenInPersian() {
   QList<QWidget*> controls;
   for (QWidget* w : window_->findChildren<QLineEdit*>()) controls << w;
   for (QWidget* w : window_->findChildren<QPushButton*>()) controls << w;
-  controls << window_->findChild<QListWidget*>("List1");
+  controls << window_->findChild<QListWidget*>(box::kDiameterList);
   QCOMPARE(controls.size(), 41 + 5 + 1);
   for (const QWidget* control : controls) {
     QVERIFY2(HasArabicLetters(control->accessibleName()), qPrintable(control->objectName()));
@@ -193,29 +213,20 @@ void MainWindowTest::designButtonWithTheDefaultsFillsTheResultBoxes_data() {
   QTest::addColumn<QString>("expected");
   // A 3 m wall with 1.2 m frost depth: the footing comes out 252 cm wide
   // and 42 cm thick; sliding is safe (FSs about 4), so no shear key.
-  QTest::newRow("message") << "Text6" << Utf8(wall_text::MsgComplete);
-  QTest::newRow("footing width") << "Text18"
-                                 << "252cm";
-  QTest::newRow("footing thickness") << "Text19"
-                                     << "42cm";
-  QTest::newRow("heel") << "Text20"
-                        << "126cm";
-  QTest::newRow("toe") << "Text21"
-                       << "84cm";
-  QTest::newRow("heel steel") << "Text22"
-                              << "3.63  cm2/m";
-  QTest::newRow("fixed front-face steel") << "Text31"
-                                          << "2.25  cm2/m";
-  QTest::newRow("fixed footing steel") << "Text34"
-                                       << "2.5  cm2/m";
-  QTest::newRow("backfill height label") << "Text30"
-                                         << "3m " + Utf8(wall_text::kBackfillHeightWords);
-  QTest::newRow("frost depth label") << "Text40"
-                                     << "1.2m " + Utf8(wall_text::kFrostDepthWords);
-  QTest::newRow("no shear key") << "Text17"
-                                << "";
-  QTest::newRow("no shear key size") << "Text37"
-                                     << "";
+  QTest::newRow("message") << box::kMessageLine << Utf8(wall_text::MsgComplete);
+  QTest::newRow("footing width") << box::kFootingWidth << "252cm";
+  QTest::newRow("footing thickness") << box::kFootingThickness << "42cm";
+  QTest::newRow("heel") << box::kHeelLength << "126cm";
+  QTest::newRow("toe") << box::kToeLength << "84cm";
+  QTest::newRow("heel steel") << box::kHeelSteel << "3.63  cm2/m";
+  QTest::newRow("fixed front-face steel") << box::kFrontUpperSteel << "2.25  cm2/m";
+  QTest::newRow("fixed footing steel") << box::kToeEndSteel << "2.5  cm2/m";
+  QTest::newRow("backfill height label")
+      << box::kHeightLabel << "3m " + Utf8(wall_text::kBackfillHeightWords);
+  QTest::newRow("frost depth label")
+      << box::kFrostDepthLabel << "1.2m " + Utf8(wall_text::kFrostDepthWords);
+  QTest::newRow("no shear key") << box::kShearKeyMessage << "";
+  QTest::newRow("no shear key size") << box::kShearKeyDepth << "";
 }
 
 void MainWindowTest::designButtonWithTheDefaultsFillsTheResultBoxes() {
@@ -251,10 +262,10 @@ void MainWindowTest::barButtonWritesTheChosenDiametersSpacing() {
   QFETCH(QString, bottomLength);
   ChooseDiameter(*window_, index);
   Click(*window_, "Command2");
-  QCOMPARE(BoxText(*window_, "Text23"), arrangement);
+  QCOMPARE(BoxText(*window_, box::kBarArrangement), arrangement);
   if (!topLength.isNull()) {
-    QCOMPARE(BoxText(*window_, "Text14"), topLength);
-    QCOMPARE(BoxText(*window_, "Text13"), bottomLength);
+    QCOMPARE(BoxText(*window_, box::kTopLength), topLength);
+    QCOMPARE(BoxText(*window_, box::kBottomLength), bottomLength);
   }
 }
 
@@ -264,7 +275,7 @@ void MainWindowTest::bannerButtonChangesNothing() {
   const QString before = AllBoxTexts(*window_);
   Click(*window_, "Command5");
   QCOMPARE(AllBoxTexts(*window_), before);
-  QVERIFY(window_->findChild<QListWidget*>("List1")->selectedItems().isEmpty());
+  QVERIFY(window_->findChild<QListWidget*>(box::kDiameterList)->selectedItems().isEmpty());
   QVERIFY(window_->isVisible());
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }

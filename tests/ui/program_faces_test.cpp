@@ -17,6 +17,7 @@
 #include <memory>
 #include <string_view>
 
+#include "design/box_names.h"
 #include "design/messages.h"
 #include "tests/ui/window_driver.h"
 #include "ui/designer_window_layout.h"
@@ -147,7 +148,8 @@ void ProgramFacesTest::everyTextOfTheWindowAfterARunHasItsGlyphs() {
   ChooseDiameter(window, 6);
   Click(window, "Command2");
   for (const QLineEdit* box : window.findChildren<QLineEdit*>()) {
-    QVERIFY2(!box->text().isEmpty() || box->objectName() != "Text23", "the bar calculator ran");
+    QVERIFY2(!box->text().isEmpty() || box->objectName() != box::kBarArrangement,
+             "the bar calculator ran");
     QCOMPARE(Missing(box->font(), box->text()), QString());
   }
   for (const QLabel* label : window.findChildren<QLabel*>()) {

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include "design/box_names.h"
+
 namespace window_driver {
 
 QString Utf8(std::string_view text) {
@@ -32,7 +34,7 @@ void Click(const QWidget& window, const char* button) {
 }
 
 void ChooseDiameter(const QWidget& window, int index) {
-  auto* list = window.findChild<QListWidget*>("List1");
+  auto* list = window.findChild<QListWidget*>(box::kDiameterList);
   if (!list) qFatal("no List1");
   QListWidgetItem* item = list->item(index);
   list->scrollToItem(item);

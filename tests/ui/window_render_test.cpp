@@ -7,6 +7,7 @@
 #include <QTest>
 #include <memory>
 
+#include "design/box_names.h"
 #include "design/messages.h"
 #include "tests/ui/window_driver.h"
 #include "ui/main_window.h"
@@ -60,8 +61,8 @@ class WindowRenderTest : public QObject {
 void WindowRenderTest::initTestCase() {
   window_ = std::make_unique<MainWindow>();
   WidgetBoxes boxes(*window_);
-  boxes.SetText("Text6", wall_text::MsgComplete);
-  boxes.SetText("Text17", wall_text::MsgShearKey);
+  boxes.SetText(box::kMessageLine, wall_text::MsgComplete);
+  boxes.SetText(box::kShearKeyMessage, wall_text::MsgShearKey);
   image_ = window_->grab().toImage().convertToFormat(QImage::Format_RGB32);
   QCOMPARE(image_.size(), QSize(1065, 649));
 }
@@ -87,8 +88,8 @@ void WindowRenderTest::colours() {
 
 void WindowRenderTest::messagesStandAtTheRightEndOfTheirLines_data() {
   QTest::addColumn<QString>("box");
-  QTest::newRow("design message") << "Text6";
-  QTest::newRow("shear key message") << "Text17";
+  QTest::newRow("design message") << box::kMessageLine;
+  QTest::newRow("shear key message") << box::kShearKeyMessage;
 }
 
 void WindowRenderTest::messagesStandAtTheRightEndOfTheirLines() {
