@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <algorithm>
 
 namespace {
 
@@ -79,6 +80,11 @@ void TextBox::changeEvent(QEvent* event) {
     layoutFont_ = font();
     Refit();
   }
+}
+
+void TextBox::resizeEvent(QResizeEvent* event) {
+  QLineEdit::resizeEvent(event);
+  Refit();
 }
 
 int TextBox::AvailableWidth() const {

@@ -40,8 +40,8 @@ class MainWindowTest : public QObject {
   void freshStartSelectsNoDiameter();
   void focusStartsInText1();
   void tabWalksTheListedOrder();
-  void noButtonAnswersEnterOrEscape_data();
-  void noButtonAnswersEnterOrEscape();
+  void noButtonIsADefaultOrCancelButton_data();
+  void noButtonIsADefaultOrCancelButton();
   void windowIsFramelessAndFixed();
   void controlsSitAtTheirTwipPositions_data();
   void controlsSitAtTheirTwipPositions();
@@ -145,14 +145,14 @@ void MainWindowTest::tabWalksTheListedOrder() {
   QCOMPARE(visited, expected);
 }
 
-void MainWindowTest::noButtonAnswersEnterOrEscape_data() {
+void MainWindowTest::noButtonIsADefaultOrCancelButton_data() {
   QTest::addColumn<QString>("name");
   for (const char* name : {"Command1", "Command2", "Command3", "Command4", "Command5"}) {
     QTest::newRow(name) << QString(name);
   }
 }
 
-void MainWindowTest::noButtonAnswersEnterOrEscape() {
+void MainWindowTest::noButtonIsADefaultOrCancelButton() {
   QFETCH(QString, name);
   const QPushButton* button = Button(*window_, qPrintable(name));
   QVERIFY(!button->isDefault());

@@ -2,6 +2,7 @@
 // an earlier design left behind told apart from the latest run's.
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -144,6 +145,17 @@ void ResultTextsTest::textTooLongEvenAtTheSmallestSizeEndsInAnEllipsis() {
   QVERIFY(!width.ShowsWhole());
   QCOMPARE(width.font().pointSizeF(), TextBox::kSmallestPoints);
   QCOMPARE(width.toolTip(), text);
+  // Drawn: yellow ink on the black of the drawing, up to the box's end.
+  const QImage image = width.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  int inkRight = -1;
+  for (int x = 0; x < image.width(); ++x) {
+    for (int y = 0; y < image.height(); ++y) {
+      const QColor pixel = image.pixelColor(x, y);
+      if (pixel.red() > 128 && pixel.green() > 128 && pixel.blue() < 100) inkRight = x;
+    }
+  }
+  QVERIFY2(inkRight > image.width() / 2, qPrintable(QString("ink to x = %1").arg(inkRight)));
+  QVERIFY(inkRight < image.width() - 1);
   // A text that fits again is drawn at the layout's size.
   boxes().SetText(box::kShearKeyWidth, "5cm");
   QVERIFY(width.ShowsWhole());
