@@ -9,6 +9,7 @@ constexpr Colour kWindow = Role(ColourRole::Window);
 constexpr Colour kWindowText = Role(ColourRole::WindowText);
 constexpr Colour kBarSection = Rgb(0xFFFF80);
 constexpr Colour kBlack = Rgb(0x000000);
+constexpr Colour kGrey = Rgb(0x808080);
 
 // Bar sections are 135 twips across (9 px), sitting in boxes 255 high;
 // three boxes are 135 high where a taller one would run into the next
@@ -18,37 +19,29 @@ constexpr DrawnShape BarSection(std::string_view name, int left, int top, int he
   return {name, ShapeKind::Circle, {left, top, 135, height}, Fill::Solid, fill, kBlack, 1, true};
 }
 
+// The black panel the section is drawn on, in a light rounded border two
+// pixels wide.
+constexpr DrawnShape Panel(std::string_view name, TwipRect box) {
+  return {name, ShapeKind::RoundedRectangle, box, Fill::Solid, kBlack, Rgb(0xE0E0E0), 2};
+}
+
+// A filled rectangle in a border one pixel wide: the surcharge band, the
+// blinding and the shear key.
+constexpr DrawnShape FilledRectangle(std::string_view name, TwipRect box, Colour fill,
+                                     Colour border, Fill pattern = Fill::Solid) {
+  return {name, ShapeKind::Rectangle, box, pattern, fill, border};
+}
+
 // Red rings 255 across that mark the bars a result box speaks of.
 constexpr DrawnShape Callout(std::string_view name, int left, int top) {
   return {name, ShapeKind::Circle, {left, top, 375, 255}, Fill::None, kNoColour, kRed, 1, true};
 }
 
 constexpr DrawnShape kShapes[] = {
-    {"Shape1(0)",
-     ShapeKind::RoundedRectangle,
-     {6240, 1080, 7335, 7575},
-     Fill::Solid,
-     kBlack,
-     Rgb(0xE0E0E0),
-     2},
-    {"Shape6",
-     ShapeKind::Rectangle,
-     {9720, 1320, 3255, 495},
-     Fill::VerticalLines,
-     Rgb(0xFFC080),
-     kMenu},
-    {"Shape7",
-     ShapeKind::Rectangle,
-     {8160, 7440, 3975, 135},
-     Fill::Solid,
-     Rgb(0x808080),
-     Role(ColourRole::ActiveBorder)},
-    {"Shape8",
-     ShapeKind::Rectangle,
-     {10200, 7440, 615, 615},
-     Fill::Solid,
-     Rgb(0x808080),
-     Rgb(0x00FF00)},
+    Panel("Shape1(0)", {6240, 1080, 7335, 7575}),
+    FilledRectangle("Shape6", {9720, 1320, 3255, 495}, Rgb(0xFFC080), kMenu, Fill::VerticalLines),
+    FilledRectangle("Shape7", {8160, 7440, 3975, 135}, kGrey, Role(ColourRole::ActiveBorder)),
+    FilledRectangle("Shape8", {10200, 7440, 615, 615}, kGrey, Rgb(0x00FF00)),
     {"Shape2", ShapeKind::Circle, {7920, 3960, 15, 15}, Fill::Solid, kWindowText, kWindowText},
     // Vertical bars in section along the front face of the stem.
     BarSection("Shape3(0)", 9240, 2040),
