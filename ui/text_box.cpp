@@ -18,6 +18,9 @@ const char kEarlierDesign[] = "اين مقدار از طراحي قبلي است
 // background's.
 constexpr double kDimmedShare = 0.45;
 
+// How many texts a box remembers the width of.
+constexpr qsizetype kRememberedTexts = 16;
+
 // Sizes are tried in quarter points, the steps of the layout's own sizes.
 constexpr double kPointStep = 0.25;
 
@@ -39,7 +42,12 @@ TextBox::TextBox(Use use, QWidget* parent) : QLineEdit(parent), use_(use) {
 
 void TextBox::SetLayoutFont(const QFont& font) {
   layoutFont_ = font;
+  layoutMetrics_ = QFontMetricsF(font);
+  layoutAdvances_.clear();
+  restyling_ = true;
   setFont(font);
+  restyling_ = false;
+  availableWidth_ = -1;
   Refit();
 }
 
@@ -51,6 +59,7 @@ void TextBox::SetOwnToolTip(const QString& tip) {
 void TextBox::SetEarlier(bool earlier) {
   if (earlier_ == earlier) return;
   earlier_ = earlier;
+  // A new palette repaints the box.
   if (earlier_) {
     // Dimmed: the text part of the way to its background, as disabled
     // text is drawn, so it still reads but no longer looks current.
@@ -76,14 +85,12 @@ void TextBox::focusInEvent(QFocusEvent* event) {
 
 void TextBox::changeEvent(QEvent* event) {
   QLineEdit::changeEvent(event);
-  if (event->type() == QEvent::FontChange && !restyling_) {
-    layoutFont_ = font();
-    Refit();
-  }
+  if (event->type() == QEvent::FontChange && !restyling_) SetLayoutFont(font());
 }
 
 void TextBox::resizeEvent(QResizeEvent* event) {
   QLineEdit::resizeEvent(event);
+  availableWidth_ = -1;
   Refit();
 }
 
@@ -97,21 +104,40 @@ int TextBox::AvailableWidth() const {
   return contents.width() - margins.left() - margins.right() - 2 * 2 - 1;
 }
 
+double TextBox::LayoutAdvance(const QString& shown) {
+  // Shaping a Persian text costs more than all else a write does, and a
+  // box is mostly written the same few texts again: each is measured once.
+  const auto known = layoutAdvances_.constFind(shown);
+  if (known != layoutAdvances_.constEnd()) return *known;
+  if (layoutAdvances_.size() >= kRememberedTexts) layoutAdvances_.clear();
+  const double advance = layoutMetrics_.horizontalAdvance(shown);
+  layoutAdvances_.insert(shown, advance);
+  return advance;
+}
+
 void TextBox::Refit() {
   if (use_ != Use::Result || layoutFont_ == QFont()) return;
   const QString shown = text();
-  const double width = AvailableWidth();
+  if (availableWidth_ < 0) availableWidth_ = AvailableWidth();
+  const double width = availableWidth_;
+  // Most texts fit at the layout's size: one measure, with the layout
+  // font's metrics kept, decides it.
   QFont fitting = layoutFont_;
   double points = layoutFont_.pointSizeF();
-  while (QFontMetricsF(fitting).horizontalAdvance(shown) > width && points > kSmallestPoints) {
-    points = std::max(kSmallestPoints, points - kPointStep);
-    fitting.setPointSizeF(points);
+  if (!shown.isEmpty() && LayoutAdvance(shown) > width) {
+    do {
+      points = std::max(kSmallestPoints, points - kPointStep);
+      fitting.setPointSizeF(points);
+    } while (QFontMetricsF(fitting).horizontalAdvance(shown) > width && points > kSmallestPoints);
   }
   shrunk_ = points < layoutFont_.pointSizeF();
-  elided_ = QFontMetricsF(fitting).horizontalAdvance(shown) > width;
-  restyling_ = true;
-  setFont(fitting);
-  restyling_ = false;
+  elided_ = shrunk_ && QFontMetricsF(fitting).horizontalAdvance(shown) > width;
+  // Setting a font lays the box out again: only when it changes.
+  if (!(fitting == font())) {
+    restyling_ = true;
+    setFont(fitting);
+    restyling_ = false;
+  }
   UpdateLook();
 }
 
@@ -120,8 +146,8 @@ void TextBox::UpdateLook() {
   if (!ownTip_.isEmpty()) tip << ownTip_;
   if ((shrunk_ || elided_ || earlier_) && !text().isEmpty()) tip << text();
   if (earlier_) tip << QString::fromUtf8(kEarlierDesign);
-  setToolTip(tip.join('\n'));
-  update();
+  const QString joined = tip.join('\n');
+  if (joined != toolTip()) setToolTip(joined);
 }
 
 void TextBox::paintEvent(QPaintEvent* event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFontMetricsF>
+#include <QHash>
 #include <QLineEdit>
 #include <QPalette>
 #include <QString>
@@ -44,9 +46,13 @@ class TextBox : public QLineEdit {
   void Refit();
   void UpdateLook();
   int AvailableWidth() const;
+  double LayoutAdvance(const QString& shown);
 
   Use use_;
   QFont layoutFont_;
+  QFontMetricsF layoutMetrics_{QFont()};
+  QHash<QString, double> layoutAdvances_;  // widths at the layout font
+  int availableWidth_ = -1;                // for the text, in pixels; -1 until measured
   QString ownTip_;
   QPalette ownPalette_;
   bool earlier_ = false;
