@@ -44,10 +44,10 @@ void TextBox::SetLayoutFont(const QFont& font) {
   layoutFont_ = font;
   layoutMetrics_ = QFontMetricsF(font);
   layoutAdvances_.clear();
+  availableFor_ = QSize();
   restyling_ = true;
   setFont(font);
   restyling_ = false;
-  availableWidth_ = -1;
   Refit();
 }
 
@@ -90,7 +90,6 @@ void TextBox::changeEvent(QEvent* event) {
 
 void TextBox::resizeEvent(QResizeEvent* event) {
   QLineEdit::resizeEvent(event);
-  availableWidth_ = -1;
   Refit();
 }
 
@@ -118,7 +117,11 @@ double TextBox::LayoutAdvance(const QString& shown) {
 void TextBox::Refit() {
   if (use_ != Use::Result || layoutFont_ == QFont()) return;
   const QString shown = text();
-  if (availableWidth_ < 0) availableWidth_ = AvailableWidth();
+  // A hidden box is resized without a resize event: its width tells.
+  if (availableFor_ != size()) {
+    availableWidth_ = AvailableWidth();
+    availableFor_ = size();
+  }
   const double width = availableWidth_;
   // Most texts fit at the layout's size: one measure, with the layout
   // font's metrics kept, decides it.

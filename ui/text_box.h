@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QPalette>
+#include <QSize>
 #include <QString>
 
 // A single-line box of the main window, an input or a result.
@@ -52,7 +53,8 @@ class TextBox : public QLineEdit {
   QFont layoutFont_;
   QFontMetricsF layoutMetrics_{QFont()};
   QHash<QString, double> layoutAdvances_;  // widths at the layout font
-  int availableWidth_ = -1;                // for the text, in pixels; -1 until measured
+  int availableWidth_ = 0;                 // for the text, in pixels, at the size below
+  QSize availableFor_;
   QString ownTip_;
   QPalette ownPalette_;
   bool earlier_ = false;
