@@ -65,6 +65,12 @@ QWidget* MakeTextBox(const ControlRow& row, QWidget& window) {
   auto* box = new TextBox(
       row.kind == ControlKind::ResultBox ? TextBox::Use::Result : TextBox::Use::Input, &window);
   box->setFrame(row.border);
+  if (row.border) {
+    // The style's border is one pixel and QLineEdit clips a text that
+    // overflows the box just inside it: a pixel more keeps even that clear
+    // of the focus frame.
+    box->setTextMargins(focus_frame::kWidth - 1, 0, focus_frame::kWidth - 1, 0);
+  }
   box->setAlignment(Horizontal(row.align) | Qt::AlignVCenter);
   SetColours(*box, QPalette::Text, QPalette::Base, row);
   box->SetLayoutFont(MakeFont(row.font));

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "design/box_names.h"
+#include "design/messages.h"
 #include "tests/ui/window_driver.h"
 #include "ui/focus_frame.h"
 #include "ui/main_window.h"
@@ -39,6 +40,8 @@ class KeyboardTest : public QObject {
   void enterInATextBoxPressesNothing();
   void focusShowsAFrameInAColourThatStandsOut_data();
   void focusShowsAFrameInAColourThatStandsOut();
+  void focusFrameLiesOutsideEveryTextAndCaption_data();
+  void focusFrameLiesOutsideEveryTextAndCaption();
 
  private:
   std::unique_ptr<MainWindow> window_;
@@ -172,6 +175,46 @@ void KeyboardTest::focusShowsAFrameInAColourThatStandsOut() {
     }
   }
   QVERIFY(frame != face);
+}
+
+void KeyboardTest::focusFrameLiesOutsideEveryTextAndCaption_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("text");  // for a box; a button keeps its caption
+  QTest::newRow("height") << box::kHeight << "4000.25";
+  QTest::newRow("size factor") << box::kSizeFactor << "4.5";
+  QTest::newRow("shear key width, drawn smaller") << box::kShearKeyWidth << "135cm";
+  QTest::newRow("toe steel") << box::kToeSteel << "102.46  cm2/m";
+  QTest::newRow("message line") << box::kMessageLine << Utf8(wall_text::MsgComplete);
+  QTest::newRow("wall label") << box::kWallLabel << Utf8(wall_text::kWallLabel);
+  for (const char* name : kButtons) QTest::newRow(name) << name << QString();
+}
+
+void KeyboardTest::focusFrameLiesOutsideEveryTextAndCaption() {
+  QFETCH(QString, control);
+  QFETCH(QString, text);
+  auto* widget = window_->findChild<QWidget*>(control);
+  QVERIFY(widget);
+  auto* box = qobject_cast<QLineEdit*>(widget);
+  auto* button = qobject_cast<QPushButton*>(widget);
+  Box(*window_, box::kCohesion)->setFocus();  // no frame drawn on this one
+  const auto render = [&](const QString& shown) {
+    if (box) box->setText(shown);
+    if (button) button->setText(shown);
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  const QImage withText = render(box ? text : button->text());
+  const QImage blank = render(QString());
+  // The text draws nothing where the frame will lie.
+  const QRect inner = withText.rect().adjusted(focus_frame::kWidth, focus_frame::kWidth,
+                                               -focus_frame::kWidth, -focus_frame::kWidth);
+  QVERIFY(withText != blank);
+  for (int y = 0; y < withText.height(); ++y) {
+    for (int x = 0; x < withText.width(); ++x) {
+      if (inner.contains(x, y)) continue;
+      QVERIFY2(withText.pixel(x, y) == blank.pixel(x, y),
+               qPrintable(QString("text at %1, %2").arg(x).arg(y)));
+    }
+  }
 }
 
 QTEST_MAIN(KeyboardTest)
