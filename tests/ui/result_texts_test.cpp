@@ -12,6 +12,7 @@
 
 #include "design/box_names.h"
 #include "design/messages.h"
+#include "design/notices.h"
 #include "tests/ui/window_driver.h"
 #include "ui/main_window.h"
 #include "ui/text_box.h"
@@ -104,6 +105,10 @@ void ResultTextsTest::longestTextsFitWhole_data() {
       {box::kMessageLine, std::string(wall_text::MsgStability)},
       {box::kMessageLine, std::string(wall_text::MsgComplete)},
       {box::kBarArrangement, "T40 @251cm  C/C"},
+      // The longest notices, about the input with the longest name.
+      {box::kMessageLine, notice::ThousandsSeparator(wall_text::kSurchargeName, {})},
+      {box::kMessageLine, notice::AngleOutOfRange(wall_text::kFrictionAngleName)},
+      {box::kMessageLine, std::string(notice::kNegativeOverturning)},
   };
   for (const auto& row : rows) {
     QTest::addRow("%s %s", row.box, row.text.c_str()) << row.box << Utf8(row.text);
