@@ -66,10 +66,7 @@ MainWindow::MainWindow(QWidget* parent)
   // Command5 is a banner: it reacts to nothing.
 
   OnLoad();
-  // The first figure typed replaces the height rather than adding to it.
-  TextBox& height = boxes_->Box(box::kHeight);
-  height.setFocus();
-  height.selectAll();
+  boxes_->Box(box::kHeight).setFocus();
 }
 
 MainWindow::~MainWindow() = default;
@@ -81,6 +78,11 @@ void MainWindow::ShowCentred() {
   // beyond the screen, so it starts at the area's top left instead.
   const bool fits = width() <= screenArea.width() && height() <= screenArea.height();
   move(fits ? screenArea.center() - rect().center() : screenArea.topLeft());
+  // The first figure typed replaces the height, whatever wrote it (the
+  // defaults or a design file), rather than adding to it.
+  TextBox& height = boxes_->Box(box::kHeight);
+  height.setFocus();
+  height.selectAll();
   show();
   KeepOffTaskbar(*this);
   // Without a window manager nobody gives the new window the keyboard; with

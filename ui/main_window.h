@@ -18,7 +18,8 @@ class MainWindow : public QWidget {
   ~MainWindow() override;
 
   // Shows the window centred on its screen's free area (or at its top left
-  // when the window is larger than that area), focus in Text1.
+  // when the window is larger than that area), and asks for the keyboard:
+  // the focus in Text1, its text selected.
   void ShowCentred();
 
  private:
