@@ -59,6 +59,12 @@ std::optional<std::string> RangeNotice(double value, PhysicalRange range, std::s
   return std::nullopt;
 }
 
+// Why a text is no number this precision can hold.
+template <typename Number>
+InputFault ReadingFault(const Parsed<Number>& parsed) {
+  return parsed.status == ParseStatus::OutOfRange ? InputFault::TooLarge : InputFault::NotANumber;
+}
+
 // The notice for a text that is no number this precision can hold.
 template <typename Number>
 std::string ReadingNotice(const Parsed<Number>& parsed, std::string_view name,
@@ -71,7 +77,8 @@ std::string ReadingNotice(const Parsed<Number>& parsed, std::string_view name,
 
 }  // namespace
 
-StageResult<DesignInputs> ReadDesignInputs(const Boxes& boxes, const NumberFormat& format) {
+StageResult<DesignInputs> ReadDesignInputs(const Boxes& boxes, const NumberFormat& format,
+                                           InputStop* stop) {
   // All eleven texts are taken first, in the window's reading order.
   std::array<std::string, 10> texts;
   for (std::size_t i = 0; i < 5; ++i) texts[i] = boxes.Text(kNumericInputs[i].box);
@@ -84,24 +91,30 @@ StageResult<DesignInputs> ReadDesignInputs(const Boxes& boxes, const NumberForma
     const NumericInput& input = kNumericInputs[i];
     const Parsed<float> parsed = ParseSingle(texts[i], format);
     if (parsed.status != ParseStatus::Ok) {
-      return StopWith<DesignInputs>(ReadingNotice(parsed, input.name, format));
+      if (stop) *stop = {input.box, ReadingFault(parsed)};
+      return StopWith(StopKind::InvalidInput, ReadingNotice(parsed, input.name, format), inputs);
     }
     // The range of the value as the run holds it, in single precision.
     if (auto outside = RangeNotice(parsed.value, input.range, input.name)) {
-      return StopWith<DesignInputs>(*outside);
+      if (stop) *stop = {input.box, InputFault::OutsideRange};
+      return StopWith(StopKind::InvalidInput, *outside, inputs);
     }
     inputs.*input.field = parsed.value;
   }
   return Continue(inputs);
 }
 
-StageResult<double> ReadSurcharge(const DesignInputs& inputs, const NumberFormat& format) {
+StageResult<double> ReadSurcharge(const DesignInputs& inputs, const NumberFormat& format,
+                                  InputStop* stop) {
   const Parsed<double> q = ParseDouble(inputs.surchargeText, format);
   if (q.status != ParseStatus::Ok) {
-    return StopWith<double>(ReadingNotice(q, wall_text::kSurchargeName, format));
+    if (stop) *stop = {box::kSurcharge, ReadingFault(q)};
+    return StopWith<double>(StopKind::InvalidInput,
+                            ReadingNotice(q, wall_text::kSurchargeName, format));
   }
   if (auto outside = RangeNotice(q.value, PhysicalRange::NotNegative, wall_text::kSurchargeName)) {
-    return StopWith<double>(*outside);
+    if (stop) *stop = {box::kSurcharge, InputFault::OutsideRange};
+    return StopWith<double>(StopKind::InvalidInput, *outside);
   }
   return Continue(q.value);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "design/boxes.h"
 #include "design/number_text.h"
@@ -23,18 +24,30 @@ struct DesignInputs {
   float c = 0;                // cohesion of the backfill, kg/cm2                 (Text39)
 };
 
+// Why an input stopped the run.
+enum class InputFault { None, NotANumber, TooLarge, OutsideRange };
+
+// The input box that stopped the run, and why.
+struct InputStop {
+  std::string_view box;  // a name of box_names.h; empty when no input stopped the run
+  InputFault fault = InputFault::None;
+};
+
 // Reads the eleven boxes in order and converts the ten numbers, each checked
 // as it is converted: first that it is a number that fits, then that it lies
 // in its physical range (H, gamma, fc, fy, qa and k above zero; Df, mu and c
 // not negative; phi from 0 up to but not including 90 degrees). The first
 // that fails stops the run with a notice that names its box by the label's
-// words.
-StageResult<DesignInputs> ReadDesignInputs(const Boxes& boxes, const NumberFormat& format);
+// words, and says which in `stop` when given. A stopped reading hands on the
+// numbers read before the one that stopped it.
+StageResult<DesignInputs> ReadDesignInputs(const Boxes& boxes, const NumberFormat& format,
+                                           InputStop* stop = nullptr);
 
 // Converts the surcharge text, t/m2, to double precision: after the
 // size-factor gate, so that a run the gate stops never reads it as a number.
 // Stops on a text that is not a number, too large, or a negative surcharge.
-StageResult<double> ReadSurcharge(const DesignInputs& inputs, const NumberFormat& format);
+StageResult<double> ReadSurcharge(const DesignInputs& inputs, const NumberFormat& format,
+                                  InputStop* stop = nullptr);
 
 // The size factor above which the method does not apply.
 inline constexpr float kLargestSizeFactor = 5;

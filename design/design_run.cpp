@@ -3,76 +3,115 @@
 #include <string>
 
 #include "design/box_names.h"
-#include "design/design_inputs.h"
-#include "design/earth_pressure.h"
-#include "design/footing_design.h"
+#include "design/design_record.h"
 #include "design/message_line.h"
 #include "design/messages.h"
 #include "design/result_texts.h"
-#include "design/section_design.h"
-#include "design/stability.h"
-#include "design/stem_design.h"
 
 namespace {
 
-using box::kMessageLine;
 // The boxes of the vertical steel at the three stem sections.
 constexpr const char* kStemSteelBoxes[3] = {box::kStemSteelHalf, box::kStemSteel08,
                                             box::kStemSteelBase};
 
-// One section through the section procedure; a section that passes shows
-// MsgComplete in the message line.
-StageResult<double> RunSection(Boxes& boxes, const SectionLoads& loads,
-                               const Materials& materials) {
-  StageResult<double> section = DesignSection(loads, materials);
-  if (!section.Stopped()) ShowMessage(boxes, kMessageLine, wall_text::MsgComplete);
-  return section;
+// Notes how a stage ended in the record; true when it stopped the run.
+template <typename Quantities>
+bool Stops(const StageResult<Quantities>& stage, DesignRecord& record) {
+  if (!stage.Stopped()) return false;
+  record.stop = stage.kind;
+  record.limit = stage.limit;
+  record.notice = *stage.stop;
+  return true;
 }
 
-// The whole run; returns the text that ends it early, if any.
-std::optional<std::string> Design(Boxes& boxes, const NumberFormat& format) {
-  const StageResult<DesignInputs> read = ReadDesignInputs(boxes, format);
-  if (read.Stopped()) return read.stop;
-  const DesignInputs& inputs = read.quantities;
-  if (inputs.k > kLargestSizeFactor) return std::string(wall_text::MsgSizeFactor);
+// One section through the section procedure; a section that passes shows
+// MsgComplete in the message line.
+bool RunSection(Boxes& boxes, SectionId id, const SectionLoads& loads, const Materials& materials,
+                DesignRecord& record) {
+  const StageResult<SectionFigures> section = DesignSection(id, loads, materials);
+  record.sections[static_cast<int>(id)] = section.quantities;
+  if (Stops(section, record)) return false;
+  ShowMessage(boxes, box::kMessageLine, wall_text::MsgComplete);
+  return true;
+}
 
-  const StageResult<double> surcharge = ReadSurcharge(inputs, format);
-  if (surcharge.Stopped()) return surcharge.stop;
+// The shear key's four boxes: the key and its depth, or emptied.
+void WriteShearKey(Boxes& boxes, const Sliding& sliding, const NumberFormat& format) {
+  if (sliding.needsKey) {
+    const std::string keyText = CmText(sliding.hKey, format);
+    ShowMessage(boxes, box::kShearKeyMessage, wall_text::MsgShearKey);
+    ShowMessage(boxes, box::kShearKeyLabel, wall_text::LabelShearKey);
+    ShowMessage(boxes, box::kShearKeyDepth, keyText);
+    ShowMessage(boxes, box::kShearKeyWidth, keyText);
+    return;
+  }
+  for (const char* key :
+       {box::kShearKeyMessage, box::kShearKeyLabel, box::kShearKeyDepth, box::kShearKeyWidth}) {
+    boxes.SetText(key, "");
+  }
+}
+
+// The whole run, filling the record; returns false when it ended early, with
+// the text that ends it in record.notice.
+bool Design(Boxes& boxes, const NumberFormat& format, DesignRecord& r) {
+  const StageResult<DesignInputs> read = ReadDesignInputs(boxes, format, &r.inputStop);
+  r.inputs = read.quantities;
+  if (Stops(read, r)) return false;
+  const DesignInputs& inputs = r.inputs;
+  if (inputs.k > kLargestSizeFactor) {
+    return !Stops(StopWith<bool>(StopKind::SizeFactor, wall_text::MsgSizeFactor), r);
+  }
+  const StageResult<double> surcharge = ReadSurcharge(inputs, format, &r.inputStop);
+  if (Stops(surcharge, r)) return false;
+
   const StageResult<EarthPressure> pressure = ComputeEarthPressure(inputs, surcharge.quantities);
-  if (pressure.Stopped()) return pressure.stop;
-  const StageResult<Stability> stability = CheckStability(inputs, pressure.quantities);
-  if (stability.Stopped()) return stability.stop;
+  r.pressure = pressure.quantities;
+  if (Stops(pressure, r)) return false;
+  const EarthPressure& p = r.pressure;
+  r.toeLength = ToeLength(p);
+  if (!(r.toeLength > 0)) return !Stops(StopAtLimit<bool>(MethodLimit::ToeOfNoLength), r);
+
+  const StageResult<Stability> stability = CheckStability(inputs, p);
+  r.stability = stability.quantities;
+  if (Stops(stability, r)) return false;
 
   const Materials materials{inputs.fc, inputs.fy};
-  const StageResult<double> heel =
-      RunSection(boxes, HeelLoads(pressure.quantities, stability.quantities), materials);
-  if (heel.Stopped()) return heel.stop;
-  const StageResult<double> toe =
-      RunSection(boxes, ToeLoads(pressure.quantities, stability.quantities), materials);
-  if (toe.Stopped()) return toe.stop;
-
+  if (!RunSection(boxes, SectionId::Heel, HeelLoads(p, r.stability, r.footing), materials, r)) {
+    return false;
+  }
+  if (!RunSection(boxes, SectionId::Toe, ToeLoads(p, r.stability, r.footing), materials, r)) {
+    return false;
+  }
+  r.stem = StemPressures(p);
   for (int i = 0; i < 3; ++i) {
-    const StageResult<double> stem =
-        RunSection(boxes, StemSectionLoads(pressure.quantities, kStemSectionFactors[i]), materials);
-    if (stem.Stopped()) return stem.stop;
-    boxes.SetText(kStemSteelBoxes[i], AreaText(stem.quantities, format));
+    const auto id = static_cast<SectionId>(static_cast<int>(SectionId::StemHalf) + i);
+    if (!RunSection(boxes, id, StemSectionLoads(p, i, r.stem), materials, r)) return false;
+    boxes.SetText(kStemSteelBoxes[i],
+                  AreaText(r.sections[static_cast<int>(id)].flexure.As, format));
   }
   // Two thirds of the horizontal steel at the front face, one third at the back.
-  const double AsT = StemHorizontalSteel(pressure.quantities);
-  boxes.SetText(box::kHorizontalFront, AreaText((2.0 / 3) * AsT, format));
-  boxes.SetText(box::kHorizontalBack, AreaText((1.0 / 3) * AsT, format));
+  StemHorizontalSteel(p, r.stem);
+  boxes.SetText(box::kHorizontalFront, AreaText((2.0 / 3) * r.stem.AsT, format));
+  boxes.SetText(box::kHorizontalBack, AreaText((1.0 / 3) * r.stem.AsT, format));
 
-  WriteResultTexts(boxes, inputs, pressure.quantities, stability.quantities, heel.quantities,
-                   toe.quantities, format);
-  const StageResult<bool> sliding =
-      CheckSliding(boxes, format, inputs, pressure.quantities, stability.quantities);
-  return sliding.stop;
+  WriteResultTexts(boxes, r, format);
+  const StageResult<Sliding> sliding = CheckSliding(inputs, p, r.stability);
+  r.sliding = sliding.quantities;
+  if (Stops(sliding, r)) return false;
+  WriteShearKey(boxes, r.sliding, format);
+  return true;
 }
 
 }  // namespace
 
-void RunDesign(Boxes& boxes, const NumberFormat& format) {
-  if (const std::optional<std::string> stop = Design(boxes, format)) {
-    ShowMessage(boxes, kMessageLine, *stop);
+DesignRecord DesignWall(Boxes& boxes, const NumberFormat& format) {
+  DesignRecord record;
+  if (Design(boxes, format, record)) {
+    record.stop = StopKind::Complete;
+  } else {
+    ShowMessage(boxes, box::kMessageLine, record.notice);
   }
+  return record;
 }
+
+void RunDesign(Boxes& boxes, const NumberFormat& format) { DesignWall(boxes, format); }

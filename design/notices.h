@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "design/number_text.h"
+#include "design/run_outcome.h"
 
 // The program's own notices for data it cannot use: an input that is not a
 // number, and data for which the method's formulas have no value (a zero
@@ -27,18 +28,9 @@ std::string NotPositive(std::string_view inputName);
 std::string Negative(std::string_view inputName);
 std::string AngleOutOfRange(std::string_view inputName);
 
-// Earth pressure and footing proportions cannot be computed.
-extern const std::string_view kEarthPressure;
-// Cohesion so large that the overturning moment is negative.
-extern const std::string_view kNegativeOverturning;
-// Overturning, middle third or bearing cannot be computed.
-extern const std::string_view kStability;
-// A section thinner than the 6.5 cm to its steel: no effective depth.
-extern const std::string_view kThinSection;
-// A section whose shear or bending cannot be computed.
-extern const std::string_view kSection;
-// No horizontal thrust at all: no sliding safety factor.
-extern const std::string_view kSliding;
+// The notice of a limit of the method: what has no value, and the inputs
+// (by their labels' words) that lead there.
+std::string MethodLimitNotice(MethodLimit limit);
 
 // Bar calculator.
 extern const std::string_view kNoDiameter;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "design/box_names.h"
 #include "design/messages.h"
 
 namespace {
@@ -14,28 +15,30 @@ std::string MetreLabel(float metres, std::string_view words, const NumberFormat&
 
 }  // namespace
 
-void WriteResultTexts(Boxes& boxes, const DesignInputs& in, const EarthPressure& p,
-                      const Stability& s, double AsHeel, double AsToe, const NumberFormat& format) {
-  const double B = p.B;
-  const double t = p.t;
+void WriteResultTexts(Boxes& boxes, const DesignRecord& r, const NumberFormat& format) {
+  const double B = r.pressure.B;
+  const double t = r.pressure.t;
   // The fixed steel of the front face, the footing ends and the distribution
   // bars, cm2/m, the same for every wall.
-  boxes.SetText("Text31", AreaText(2.25, format));
-  boxes.SetText("Text32", AreaText(3.75, format));
-  boxes.SetText("Text33", AreaText(6.25, format));
-  boxes.SetText("Text34", AreaText(2.5, format));
-  boxes.SetText("Text35", AreaText(6.25, format));
+  boxes.SetText(box::kFrontUpperSteel, AreaText(2.25, format));
+  boxes.SetText(box::kFrontLowerSteel, AreaText(3.75, format));
+  boxes.SetText(box::kHeelEndSteel, AreaText(6.25, format));
+  boxes.SetText(box::kToeEndSteel, AreaText(2.5, format));
+  boxes.SetText(box::kFootingBarSteel, AreaText(6.25, format));
   // The footing width and its halves add a whole centimetre before
   // truncating; the thickness rounds half up.
-  boxes.SetText("Text18", CmText(std::floor(B * 100 + 1), format));
-  boxes.SetText("Text19", CmText(std::floor(t * 100 + 0.5), format));
-  boxes.SetText("Text20", CmText(std::floor(s.x3 * 100 + 1), format));
-  boxes.SetText("Text21", CmText(std::floor((s.x3 - t) * 100 + 1), format));
-  boxes.SetText("Text22", AreaText(AsHeel, format));
-  boxes.SetText("Text12", AreaText(AsToe, format));
-  boxes.SetText("Text30", MetreLabel(in.H, wall_text::kBackfillHeightWords, format));
-  boxes.SetText("Text15", wall_text::kFootingLabel);
-  boxes.SetText("Text16", wall_text::kWallLabel);
-  boxes.SetText("Text41", wall_text::kBackfillLabel);
-  boxes.SetText("Text40", MetreLabel(in.Df, wall_text::kFrostDepthWords, format));
+  boxes.SetText(box::kFootingWidth, CmText(std::floor(B * 100 + 1), format));
+  boxes.SetText(box::kFootingThickness, CmText(std::floor(t * 100 + 0.5), format));
+  boxes.SetText(box::kHeelLength, CmText(std::floor(r.stability.x3 * 100 + 1), format));
+  boxes.SetText(box::kToeLength, CmText(std::floor(r.toeLength * 100 + 1), format));
+  boxes.SetText(box::kHeelSteel,
+                AreaText(r.sections[static_cast<int>(SectionId::Heel)].flexure.As, format));
+  boxes.SetText(box::kToeSteel,
+                AreaText(r.sections[static_cast<int>(SectionId::Toe)].flexure.As, format));
+  boxes.SetText(box::kHeightLabel, MetreLabel(r.inputs.H, wall_text::kBackfillHeightWords, format));
+  boxes.SetText(box::kFootingLabel, wall_text::kFootingLabel);
+  boxes.SetText(box::kWallLabel, wall_text::kWallLabel);
+  boxes.SetText(box::kBackfillLabel, wall_text::kBackfillLabel);
+  boxes.SetText(box::kFrostDepthLabel,
+                MetreLabel(r.inputs.Df, wall_text::kFrostDepthWords, format));
 }

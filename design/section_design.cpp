@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "design/messages.h"
-#include "design/notices.h"
 #include "design/single_precision.h"
 
 ShearCheck CheckSectionShear(double Vu, double d, const Materials& materials) {
@@ -52,13 +51,31 @@ FlexureDesign DesignSectionFlexure(double Mu, double d, const Materials& materia
   return f;
 }
 
-StageResult<double> DesignSection(const SectionLoads& loads, const Materials& materials) {
-  if (!(loads.d > 0)) return StopWith<double>(notice::kThinSection);
-  const ShearCheck shear = CheckSectionShear(loads.Vu, loads.d, materials);
-  if (shear.verdict == SectionVerdict::Incomputable) return StopWith<double>(notice::kSection);
-  if (shear.verdict == SectionVerdict::Fails) return StopWith<double>(wall_text::MsgShear);
-  const FlexureDesign flexure = DesignSectionFlexure(loads.Mu, loads.d, materials);
-  if (flexure.verdict == SectionVerdict::Incomputable) return StopWith<double>(notice::kSection);
-  if (flexure.verdict == SectionVerdict::Fails) return StopWith<double>(wall_text::MsgFlexure);
-  return Continue(flexure.As);
+StageResult<SectionFigures> DesignSection(SectionId section, const SectionLoads& loads,
+                                          const Materials& materials) {
+  SectionFigures figures;
+  figures.loads = loads;
+  if (!(loads.d > 0)) return StopAtLimit(MethodLimit::ThinSection, figures);
+  figures.shear = CheckSectionShear(loads.Vu, loads.d, materials);
+  if (figures.shear.verdict == SectionVerdict::Incomputable) {
+    return StopAtLimit(
+        std::isfinite(figures.shear.vc) ? MethodLimit::SectionLoads : MethodLimit::SectionMaterials,
+        figures);
+  }
+  if (figures.shear.verdict == SectionVerdict::Fails) {
+    return StopWith(ShearStop(section), wall_text::MsgShear, figures);
+  }
+  figures.flexure = DesignSectionFlexure(loads.Mu, loads.d, materials);
+  if (figures.flexure.verdict == SectionVerdict::Incomputable) {
+    // The moment alone makes Mn and Rn; fc and fy make m and rhoMax.
+    const bool loadsFail = !AllFinite({figures.flexure.Mn, figures.flexure.Rn});
+    const bool materialsFail = !std::isfinite(figures.flexure.m);
+    return StopAtLimit(
+        loadsFail && !materialsFail ? MethodLimit::SectionLoads : MethodLimit::SectionMaterials,
+        figures);
+  }
+  if (figures.flexure.verdict == SectionVerdict::Fails) {
+    return StopWith(FlexureStop(section), wall_text::MsgFlexure, figures);
+  }
+  return Continue(figures);
 }

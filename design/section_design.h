@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/run_outcome.h"
 #include "design/stage_result.h"
 
 // Concrete strength and steel yield stress, kg/cm2, as read from their boxes.
@@ -11,16 +12,16 @@ struct Materials {
 // What a section is given by the footing or stem design: a strip of wall
 // 100 cm wide.
 struct SectionLoads {
-  double Vu = 0;  // factored shear, kg per metre of wall
-  double Mu = 0;  // factored moment, kg.m per metre of wall
-  double d = 0;   // effective depth: thickness less 6.5 cm to the steel, cm
+  double Vu = kNotReached;  // factored shear, kg per metre of wall
+  double Mu = kNotReached;  // factored moment, kg.m per metre of wall
+  double d = kNotReached;   // effective depth: thickness less 6.5 cm to the steel, cm
 };
 
 enum class SectionVerdict { Passes, Fails, Incomputable };
 
 struct ShearCheck {
-  double vu = 0;  // shear stress, kg/cm2
-  double vc = 0;  // allowable shear stress, kg/cm2
+  double vu = kNotReached;  // shear stress, kg/cm2
+  double vc = kNotReached;  // allowable shear stress, kg/cm2
   SectionVerdict verdict = SectionVerdict::Incomputable;
 };
 
@@ -28,14 +29,14 @@ struct ShearCheck {
 ShearCheck CheckSectionShear(double Vu, double d, const Materials& materials);
 
 struct FlexureDesign {
-  double Mn = 0;        // required nominal moment, kg.cm per metre of wall
-  double Rn = 0;        // strength coefficient, kg/cm2
-  double m = 0;         // fy / (0.85 fc)
-  double radicand = 0;  // 1 - 2 m Rn / fy
-  double rhoMin = 0;    // minimum steel ratio
-  double rhoMax = 0;    // maximum steel ratio
-  double rho = 0;       // steel ratio of the section
-  double As = 0;        // steel area, cm2 per metre of wall
+  double Mn = kNotReached;        // required nominal moment, kg.cm per metre of wall
+  double Rn = kNotReached;        // strength coefficient, kg/cm2
+  double m = kNotReached;         // fy / (0.85 fc)
+  double radicand = kNotReached;  // 1 - 2 m Rn / fy
+  double rhoMin = kNotReached;    // minimum steel ratio
+  double rhoMax = kNotReached;    // maximum steel ratio
+  double rho = kNotReached;       // steel ratio of the section
+  double As = kNotReached;        // steel area, cm2 per metre of wall
   SectionVerdict verdict = SectionVerdict::Incomputable;
 };
 
@@ -43,7 +44,18 @@ struct FlexureDesign {
 // cannot be reinforced (no real root, or rho not below rhoMax).
 FlexureDesign DesignSectionFlexure(double Mu, double d, const Materials& materials);
 
+// Everything one section of the run computes: what it was given, its shear
+// check and its flexural design. A step the section did not reach keeps its
+// default (NaN figures, verdict Incomputable).
+struct SectionFigures {
+  SectionLoads loads;
+  ShearCheck shear;
+  FlexureDesign flexure;
+};
+
 // One section of the run: the shear check, then the flexural design. Gives
-// the steel area As, cm2 per metre of wall, or stops with MsgShear,
-// MsgFlexure, or a notice when the section has no effective depth.
-StageResult<double> DesignSection(const SectionLoads& loads, const Materials& materials);
+// the section's figures (the steel area is flexure.As, cm2 per metre of
+// wall), or stops with MsgShear, MsgFlexure, or a notice when the section
+// has no effective depth or its figures no value.
+StageResult<SectionFigures> DesignSection(SectionId section, const SectionLoads& loads,
+                                          const Materials& materials);

@@ -3,18 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "design/message_line.h"
 #include "design/messages.h"
-#include "design/notices.h"
 #include "design/single_precision.h"
 #include "design/wall_constants.h"
-
-namespace {
-
-// The least safety factor against overturning and against sliding.
-constexpr double kLeastSafetyFactor = 1.5;
-
-}  // namespace
 
 StageResult<Stability> CheckStability(const DesignInputs& in, const EarthPressure& p) {
   Stability s;
@@ -36,43 +27,42 @@ StageResult<Stability> CheckStability(const DesignInputs& in, const EarthPressur
   s.xbar = s.sumWx / s.sumW;
   s.MR = s.sumW * (B - s.xbar);
   s.FSo = s.MR / p.MO;
-  if (!AllFinite(
-          {s.W1, s.W2, s.W3, s.W4, s.sumW, s.x1, s.x2, s.x3, s.x4, s.sumWx, s.xbar, s.MR, s.FSo})) {
-    return StopWith<Stability>(notice::kStability);
+  if (!AllFinite({s.W1, s.W2, s.W3, s.W4, s.sumW, s.x1, s.x2, s.x3, s.x4, s.sumWx, s.xbar, s.MR})) {
+    return StopAtLimit(MethodLimit::Proportions, s);
   }
-  if (s.FSo < kLeastSafetyFactor) return StopWith<Stability>(wall_text::MsgStability);
+  // No overturning moment: the cohesion cancels both thrusts.
+  if (!std::isfinite(s.FSo)) return StopAtLimit(MethodLimit::NoThrust, s);
+  if (s.FSo < kLeastSafetyFactor)
+    return StopWith(StopKind::Overturning, wall_text::MsgStability, s);
 
   s.xR = (s.sumWx + p.MO) / s.sumW;
   s.e = s.xR - (B / 2);
-  if (!AllFinite({s.xR, s.e})) return StopWith<Stability>(notice::kStability);
+  s.eLimit = B / 6;
+  if (!AllFinite({s.xR, s.e, s.eLimit})) return StopAtLimit(MethodLimit::Proportions, s);
   // The resultant must stay in the middle third on either side: beyond it on
   // the heel side the toe lifts off the soil just as the heel does on the other.
-  if (std::fabs(s.e) > B / 6) return StopWith<Stability>(wall_text::MsgEccentricity);
+  if (std::fabs(s.e) > s.eLimit) {
+    return StopWith(StopKind::MiddleThird, wall_text::MsgEccentricity, s);
+  }
 
   s.qmax = (s.sumW / B) + (((s.sumW * 6) * s.e) / std::pow(B, 2));
   s.qmin = (s.sumW / B) - (((s.sumW * 6) * s.e) / std::pow(B, 2));
-  if (!AllFinite({s.qmax, s.qmin})) return StopWith<Stability>(notice::kStability);
   // The larger edge pressure governs bearing, whichever edge carries it;
   // kg/m2 to kg/cm2.
-  if (std::max(s.qmax, s.qmin) / 10000 > in.qa) return StopWith<Stability>(wall_text::MsgStability);
+  s.qBearing = std::max(s.qmax, s.qmin) / 10000;
+  if (!AllFinite({s.qmax, s.qmin, s.qBearing})) return StopAtLimit(MethodLimit::Loads, s);
+  if (s.qBearing > in.qa) return StopWith(StopKind::Bearing, wall_text::MsgStability, s);
   return Continue(s);
 }
 
-StageResult<bool> CheckSliding(Boxes& boxes, const NumberFormat& format, const DesignInputs& in,
-                               const EarthPressure& p, const Stability& s) {
-  const double Fr = in.mu * s.sumW;
-  const double FSs = Fr / (p.Ps + p.Pa);
-  if (!AllFinite({Fr, FSs})) return StopWith<bool>(notice::kSliding);
-  if (FSs < kLeastSafetyFactor) {
-    // The key goes two thirds of the footing thickness deep, in whole cm.
-    const double hKey = std::floor(((2.0 / 3) * 100) * p.t);
-    const std::string keyText = CmText(hKey, format);
-    ShowMessage(boxes, "Text17", wall_text::MsgShearKey);
-    ShowMessage(boxes, "Text36", wall_text::LabelShearKey);
-    ShowMessage(boxes, "Text37", keyText);
-    ShowMessage(boxes, "Text38", keyText);
-    return Continue(true);
-  }
-  for (const char* box : {"Text17", "Text36", "Text37", "Text38"}) boxes.SetText(box, "");
-  return Continue(false);
+StageResult<Sliding> CheckSliding(const DesignInputs& in, const EarthPressure& p,
+                                  const Stability& s) {
+  Sliding sliding;
+  sliding.Fr = in.mu * s.sumW;
+  sliding.FSs = sliding.Fr / (p.Ps + p.Pa);
+  if (!AllFinite({sliding.Fr, sliding.FSs})) return StopAtLimit(MethodLimit::NoThrust, sliding);
+  sliding.needsKey = sliding.FSs < kLeastSafetyFactor;
+  // The key goes two thirds of the footing thickness deep, in whole cm.
+  if (sliding.needsKey) sliding.hKey = std::floor(((2.0 / 3) * 100) * p.t);
+  return Continue(sliding);
 }

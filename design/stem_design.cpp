@@ -4,21 +4,31 @@
 
 #include "design/wall_constants.h"
 
-SectionLoads StemSectionLoads(const EarthPressure& p, double f) {
+StemFigures StemPressures(const EarthPressure& p) {
+  StemFigures stem;
+  stem.hStem = p.Htot - p.t;
+  stem.psU = 1.7 * p.ps;
+  stem.paU = 1.7 * p.pa;
+  return stem;
+}
+
+SectionLoads StemSectionLoads(const EarthPressure& p, int i, StemFigures& stem) {
   const double t = p.t;
-  const double hStem = p.Htot - t;
-  const double psU = 1.7 * p.ps;  // factored surcharge pressure, kg/m2
-  const double paU = 1.7 * p.pa;  // factored earth pressure at the stem base, kg/m2
-  const double y = f * hStem;     // depth below the stem top, m
+  const double hStem = stem.hStem;
+  const double psU = stem.psU;
+  const double paU = stem.paU;
+  const double y = kStemSectionFactors[i] * hStem;  // depth below the stem top, m
   SectionLoads section;
   section.Vu = psU * y + 0.5 * (paU / hStem) * std::pow(y, 2);
   const double tStem = ((t - kStemTop) / hStem * y + kStemTop) * 100;  // cm
   section.d = tStem - kCover;
   section.Mu = 0.5 * psU * std::pow(y, 2) + (paU / (6 * hStem)) * std::pow(y, 3);
+  stem.y[i] = y;
+  stem.tStem[i] = tStem;
   return section;
 }
 
-double StemHorizontalSteel(const EarthPressure& p) {
-  const double tMean = (kStemTop + p.t) / 2 * 100;  // cm
-  return tMean * 100 * 0.0025;
+void StemHorizontalSteel(const EarthPressure& p, StemFigures& stem) {
+  stem.tMean = (kStemTop + p.t) / 2 * 100;  // cm
+  stem.AsT = stem.tMean * 100 * 0.0025;
 }

@@ -11,9 +11,24 @@
 // upper, the lower and the base section, designed in this order.
 inline constexpr double kStemSectionFactors[3] = {0.5, 0.8, 1};
 
-// The shear, moment and effective depth at the section y = f x hStem.
-SectionLoads StemSectionLoads(const EarthPressure& pressure, double sectionFactor);
+// The stem's working values.
+struct StemFigures {
+  double hStem = kNotReached;  // height of the stem above the footing, Htot - t, m
+  double psU = kNotReached;    // factored surcharge pressure, kg/m2
+  double paU = kNotReached;    // factored earth pressure at the stem base, kg/m2
+  double y[3] = {kNotReached, kNotReached, kNotReached};      // depth of each section, m
+  double tStem[3] = {kNotReached, kNotReached, kNotReached};  // thickness there, cm
+  double tMean = kNotReached;                                 // mean thickness of the stem, cm
+  double AsT = kNotReached;  // horizontal steel, cm2 per metre of wall
+};
+
+// The factored pressures and the stem height, before the first section.
+StemFigures StemPressures(const EarthPressure& pressure);
+
+// The shear, moment and effective depth at section i (y = f x hStem); keeps
+// y and tStem of the section in the figures.
+SectionLoads StemSectionLoads(const EarthPressure& pressure, int section, StemFigures& figures);
 
 // The horizontal steel of the stem, cm2 per metre of wall: 0.25 % of the
 // gross section at the stem's mean thickness.
-double StemHorizontalSteel(const EarthPressure& pressure);
+void StemHorizontalSteel(const EarthPressure& pressure, StemFigures& figures);

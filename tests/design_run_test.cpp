@@ -18,6 +18,7 @@ const std::vector<std::string> kInputBoxes = {"Text1",  "Text2",  "Text3",  "Tex
                                               "Text5",  "Text7",  "Text8",  "Text9",
                                               "Text10", "Text11", "Text39", "Text24"};
 
+std::string Limit(MethodLimit limit) { return notice::MethodLimitNotice(limit); }
 std::string Area(const char* number) { return std::string(number) + "  cm2/m"; }
 std::string Joined(std::string_view a, std::string_view b) {
   return std::string(a) + std::string(b);
@@ -329,15 +330,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Data the method's formulas have no value for.
         BadInput{"CohesionMakesOverturningNegative",
                  {{"Text39", "3"}},
-                 std::string(notice::kNegativeOverturning)},
+                 Limit(MethodLimit::NegativeOverturning)},
         BadInput{"ZeroUnitWeight", {{"Text2", "0"}}, notice::NotPositive(kUnitWeightName)},
         BadInput{"NoWallHeight", {{"Text1", "-1.2"}}, notice::NotPositive(kHeightName)},
         // The unit weight is read, and refused, before the cohesion.
         BadInput{"NegativeUnitWeightBeforeLargeCohesion",
                  {{"Text2", "-1.7"}, {"Text39", "3"}},
                  notice::NotPositive(kUnitWeightName)},
-        BadInput{"HeightOverflows", {{"Text1", "1e30"}}, std::string(notice::kEarthPressure)},
-        BadInput{"SectionThinnerThanCover", {{"Text11", "0.1"}}, std::string(notice::kThinSection)},
+        BadInput{"HeightOverflows", {{"Text1", "1e30"}}, Limit(MethodLimit::TotalHeight)},
+        BadInput{"SectionThinnerThanCover", {{"Text11", "0.1"}}, Limit(MethodLimit::ThinSection)},
         BadInput{"ZeroSizeFactor", {{"Text11", "0"}}, notice::NotPositive(kSizeFactorName)},
         BadInput{"NegativeConcreteStrength",
                  {{"Text3", "-1"}},

@@ -61,23 +61,36 @@ TEST(SectionFlexure, TooLargeAMomentCannotBeReinforced) {
   EXPECT_EQ(f.verdict, SectionVerdict::Fails);
 }
 
+StageResult<SectionFigures> Design(const SectionLoads& loads, const Materials& materials,
+                                   SectionId id = SectionId::Heel) {
+  return DesignSection(id, loads, materials);
+}
+
 TEST(DesignSection, StopsWithTheMessageOfTheStepThatFails) {
   const SectionLoads passes{5000, 8000, 35.5};
-  EXPECT_FALSE(DesignSection(passes, kDefaults).Stopped());
+  EXPECT_FALSE(Design(passes, kDefaults).Stopped());
   const SectionLoads shear{1e6, 8000, 35.5};
-  EXPECT_EQ(DesignSection(shear, kDefaults).stop, std::string(wall_text::MsgShear));
+  EXPECT_EQ(Design(shear, kDefaults).stop, std::string(wall_text::MsgShear));
+  EXPECT_EQ(Design(shear, kDefaults, SectionId::Toe).kind, StopKind::ToeShear);
+  EXPECT_EQ(Design(shear, kDefaults, SectionId::Stem08).kind, StopKind::StemShear);
   const SectionLoads flexure{5000, 1e6, 35.5};
-  EXPECT_EQ(DesignSection(flexure, kDefaults).stop, std::string(wall_text::MsgFlexure));
+  EXPECT_EQ(Design(flexure, kDefaults).stop, std::string(wall_text::MsgFlexure));
+  EXPECT_EQ(Design(flexure, kDefaults).kind, StopKind::HeelFlexure);
+  // The failing section hands on its figures for the record.
+  EXPECT_GT(Design(flexure, kDefaults).quantities.shear.vu, 0);
 }
 
 TEST(DesignSection, ASectionWithoutEffectiveDepthIsANotice) {
-  for (const double d : {0.0, -6.5}) {
-    EXPECT_EQ(DesignSection({100, 100, d}, kDefaults).stop, std::string(notice::kThinSection));
-  }
+  const std::string thin = notice::MethodLimitNotice(MethodLimit::ThinSection);
+  const std::string materials = notice::MethodLimitNotice(MethodLimit::SectionMaterials);
+  for (const double d : {0.0, -6.5}) EXPECT_EQ(Design({100, 100, d}, kDefaults).stop, thin);
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  EXPECT_EQ(DesignSection({100, 100, nan}, kDefaults).stop, std::string(notice::kThinSection));
-  EXPECT_EQ(DesignSection({100, 100, 30}, Materials{-1, 4000}).stop, std::string(notice::kSection));
-  EXPECT_EQ(DesignSection({100, 100, 30}, Materials{210, 0}).stop, std::string(notice::kSection));
+  EXPECT_EQ(Design({100, 100, nan}, kDefaults).stop, thin);
+  EXPECT_EQ(Design({100, 100, 30}, Materials{-1, 4000}).stop, materials);
+  EXPECT_EQ(Design({100, 100, 30}, Materials{210, 0}).stop, materials);
+  EXPECT_EQ(Design({100, 100, 30}, Materials{210, 0}).kind, StopKind::OutsideMethod);
+  // A moment beyond what a double holds is the loads' doing, not the materials'.
+  EXPECT_EQ(Design({100, 1e308, 30}, kDefaults).limit, MethodLimit::SectionLoads);
 }
 
 }  // namespace

@@ -73,9 +73,11 @@ bool Holds(const List& list, std::string_view item) {
 
 // The notices that data outside the method's reach can give.
 bool IsComputationNotice(std::string_view text) {
-  return text == notice::kEarthPressure || text == notice::kNegativeOverturning ||
-         text == notice::kStability || text == notice::kThinSection || text == notice::kSection ||
-         text == notice::kSliding;
+  for (int limit = static_cast<int>(MethodLimit::TotalHeight);
+       limit <= static_cast<int>(MethodLimit::SectionLoads); ++limit) {
+    if (text == notice::MethodLimitNotice(static_cast<MethodLimit>(limit))) return true;
+  }
+  return false;
 }
 
 bool IsReadingNotice(std::string_view text, const NumberFormat& format) {

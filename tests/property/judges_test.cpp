@@ -116,7 +116,7 @@ TEST(DesignRunJudge, SeesEveryKindOfFault) {
        [](CaseBoxes& b) {
          b.writes.resize(Find(b.writes, "Text19"));
          b.writes.push_back({"Text6", ""});
-         b.writes.push_back({"Text6", std::string(notice::kSection)});
+         b.writes.push_back({"Text6", notice::MethodLimitNotice(MethodLimit::SectionMaterials)});
        }},
       {"result box read", Defaults(), [](CaseBoxes& b) { b.reads.push_back("Text25"); }},
       {"range notice names the wrong box", Defaults({{"Text2", "0"}}),

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "design/box_names.h"
 #include "design/messages.h"
@@ -73,10 +74,11 @@ void ResultTextsTest::longestTextsFitWhole_data() {
   // The longest text each box got over designs with H from 0.5 to 20 m,
   // k from 1 to 5, phi 25 to 40 degrees, gamma 1.6 to 2 t/m3, mu 0.2 to
   // 0.6, q 0 to 3 t/m2, qa 1 to 4 kg/cm2, c 0 and 0.2, Df 0.5 to 2 m.
-  const struct {
+  struct Row {
     const char* box;
     std::string text;
-  } rows[] = {
+  };
+  std::vector<Row> rows = {
       {box::kToeSteel, "102.46  cm2/m"},
       {box::kHeelSteel, "100.23  cm2/m"},
       {box::kStemSteelHalf, "10.34  cm2/m"},
@@ -108,8 +110,12 @@ void ResultTextsTest::longestTextsFitWhole_data() {
       // The longest notices, about the input with the longest name.
       {box::kMessageLine, notice::ThousandsSeparator(wall_text::kSurchargeName, {})},
       {box::kMessageLine, notice::AngleOutOfRange(wall_text::kFrictionAngleName)},
-      {box::kMessageLine, std::string(notice::kNegativeOverturning)},
   };
+  // Every notice of a limit of the method, each naming its inputs.
+  for (int limit = static_cast<int>(MethodLimit::TotalHeight);
+       limit <= static_cast<int>(MethodLimit::SectionLoads); ++limit) {
+    rows.push_back({box::kMessageLine, notice::MethodLimitNotice(static_cast<MethodLimit>(limit))});
+  }
   for (const auto& row : rows) {
     QTest::addRow("%s %s", row.box, row.text.c_str()) << row.box << Utf8(row.text);
   }

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "design/boxes.h"
+#include "design/design_inputs.h"
+#include "design/earth_pressure.h"
+#include "design/footing_design.h"
+#include "design/number_text.h"
+#include "design/run_outcome.h"
+#include "design/section_design.h"
+#include "design/stability.h"
+#include "design/stem_design.h"
+
+// The record of one design run: every figure the run computed, kept as the
+// run computed it (the box texts are made from these same values), and
+// where the run ended. Figures the run did not reach are NaN (kNotReached).
+// Units are those of the stages: m, kg/m3, kg/m2, kg/m, kg.m/m; sections in
+// cm, kg/cm2 and cm2 per metre of wall. Texts for the views (names, formulas
+// with their numbers) are made on demand by the functions below, never by
+// the run itself.
+struct DesignRecord {
+  StopKind stop = StopKind::InvalidInput;
+  MethodLimit limit = MethodLimit::None;  // the limit that stopped the run (OutsideMethod)
+  std::string notice;  // the text that ended the run early in Text6: a check's message or a
+                       // notice; empty after a complete run (Text6 then shows MsgComplete)
+
+  DesignInputs inputs;  // the numbers as read, up to the input that stopped the run
+  InputStop inputStop;  // the input that stopped the run, if one did
+
+  EarthPressure pressure;
+  double toeLength = kNotReached;  // B x 0.5 - t, the toe beyond the stem face, m
+  Stability stability;
+  FootingFigures footing;
+  StemFigures stem;
+  std::array<SectionFigures, kSectionCount> sections;  // in SectionId order
+  Sliding sliding;
+
+  bool Complete() const { return stop == StopKind::Complete; }
+};
+
+// The click of Command1 with its record: reads the eleven design data, writes
+// the boxes exactly as RunDesign does (RunDesign is this, record dropped) and
+// returns what the run computed. Never throws.
+DesignRecord DesignWall(Boxes& boxes, const NumberFormat& format);
+
+// ---- The checks, in the order the run takes them ----------------------------
+
+enum class CheckId {
+  // Each numeric input is a number and lies in its physical range, in reading
+  // order; the surcharge is converted after the size-factor gate.
+  InputHeight,
+  InputUnitWeight,
+  InputConcreteStrength,
+  InputYieldStress,
+  InputAllowablePressure,
+  InputFrostDepth,
+  InputFrictionAngle,
+  InputBaseFriction,
+  InputSizeFactor,
+  InputCohesion,
+  SizeFactor,  // k <= 5
+  InputSurcharge,
+  ToeLength,    // B x 0.5 - t > 0
+  Overturning,  // MR/MO >= 1.5
+  MiddleThird,  // |e| <= B/6
+  Bearing,      // max(qmax, qmin)/10000 <= qa
+  HeelShear,
+  HeelFlexure,
+  ToeShear,
+  ToeFlexure,  // vu <= vc; a real root and rho < rhoMax
+  StemHalfShear,
+  StemHalfFlexure,
+  Stem08Shear,
+  Stem08Flexure,
+  StemBaseShear,
+  StemBaseFlexure,
+  Sliding,      // FSs >= 1.5, or a shear key
+  MethodLimit,  // a limit of the method that stopped the run (a row only where it did)
+};
+
+enum class Verdict { Passed, Failed, NotReached };
+
+struct CheckRow {
+  CheckId id;
+  Verdict verdict;
+  double value = kNotReached;  // the checked side: MR/MO, |e|, vu, rho, ... (NaN when not reached)
+  double limit = kNotReached;  // the other side: 1.5, B/6, vc, rhoMax, ...
+  bool decidedRun = false;     // the check (or limit) that ended the run
+};
+
+// One row per check in the run's order, each with its verdict; a limit of the
+// method that stopped the run is a row of its own at the place it did. After
+// a stop every later check is NotReached. The sliding check fails exactly
+// when the wall needs a shear key (the run still completes).
+std::vector<CheckRow> CheckRows(const DesignRecord& record);
+
+// The check's name in Persian ("ضریب اطمینان واژگونی").
+std::string_view CheckName(CheckId id);
+
+// The check as a formula with the run's numbers put in, ASCII symbols only
+// (">=", "<=", "sqrt", "-"): "MR/MO = 35870 / 4712 = 7.61 >= 1.5". A failed
+// check shows the relation that holds ("1.46 < 1.5"); a row not reached
+// gives its bare formula ("MR/MO >= 1.5"). A method limit names what had no
+// value; an input row names its box's fault.
+std::string CheckFormula(const DesignRecord& record, const CheckRow& row,
+                         const NumberFormat& format);
+
+// One line for the tooltip of Text6: the figures of the check that decided
+// the run, or after a complete run those of the check closest to its limit.
+std::string DecidingFigures(const DesignRecord& record, const NumberFormat& format);
+
+// ---- Every named quantity ---------------------------------------------------
+
+enum class QuantityGroup { EarthPressure, Stability, Footing, Stem, Sliding };
+
+struct NamedQuantity {
+  QuantityGroup group;
+  std::string_view symbol;   // "MR", as the formulas write it
+  std::string_view meaning;  // Persian
+  std::string_view unit;     // "kg.m/m", ASCII
+  double value;              // NaN when not reached
+};
+
+// The quantities of the earth pressure, stability, footing, stem and sliding
+// stages, in the order the run computes them (the five sections' own figures
+// are in record.sections).
+std::vector<NamedQuantity> Quantities(const DesignRecord& record);
+
+// ---- Quantities per metre of wall -------------------------------------------
+
+struct ConcreteVolumes {
+  double stem = kNotReached;     // m3 per metre of wall: (0.3 + t)/2 x (Htot - t)
+  double footing = kNotReached;  // m3 per metre of wall: B x t
+};
+
+// From the computed B, t and stem height (not the rounded texts); NaN where
+// the run did not reach the proportions.
+ConcreteVolumes ConcreteVolumesOf(const DesignRecord& record);
