@@ -28,8 +28,9 @@ struct DesignRecord {
   std::string notice;  // the text that ended the run early in Text6: a check's message or a
                        // notice; empty after a complete run (Text6 then shows MsgComplete)
 
-  DesignInputs inputs;  // the numbers as read, up to the input that stopped the run
-  InputStop inputStop;  // the input that stopped the run, if one did
+  DesignInputs inputs;     // the numbers as read, up to the input that stopped the run
+  InputStop inputStop;     // the input that stopped the run, if one did
+  double q = kNotReached;  // surcharge as converted after the size-factor gate, t/m2
 
   EarthPressure pressure;
   double toeLength = kNotReached;  // B x 0.5 - t, the toe beyond the stem face, m

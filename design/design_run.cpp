@@ -63,6 +63,7 @@ bool Design(Boxes& boxes, const NumberFormat& format, DesignRecord& r) {
   }
   const StageResult<double> surcharge = ReadSurcharge(inputs, format, &r.inputStop);
   if (Stops(surcharge, r)) return false;
+  r.q = surcharge.quantities;
 
   const StageResult<EarthPressure> pressure = ComputeEarthPressure(inputs, surcharge.quantities);
   r.pressure = pressure.quantities;

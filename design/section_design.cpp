@@ -54,6 +54,7 @@ FlexureDesign DesignSectionFlexure(double Mu, double d, const Materials& materia
 StageResult<SectionFigures> DesignSection(SectionId section, const SectionLoads& loads,
                                           const Materials& materials) {
   SectionFigures figures;
+  figures.reached = true;
   figures.loads = loads;
   if (!(loads.d > 0)) return StopAtLimit(MethodLimit::ThinSection, figures);
   figures.shear = CheckSectionShear(loads.Vu, loads.d, materials);

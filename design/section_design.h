@@ -48,6 +48,7 @@ FlexureDesign DesignSectionFlexure(double Mu, double d, const Materials& materia
 // check and its flexural design. A step the section did not reach keeps its
 // default (NaN figures, verdict Incomputable).
 struct SectionFigures {
+  bool reached = false;  // the run came to this section
   SectionLoads loads;
   ShearCheck shear;
   FlexureDesign flexure;

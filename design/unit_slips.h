@@ -19,7 +19,7 @@ struct UnitSlipRule {
   std::string_view box;
   SlipSide side;
   double threshold;
-  std::string_view warning;  // Persian: the likely slip and the unit the program takes
+  std::string_view warning;  // Persian: what the value looks like and the unit the program takes
 };
 
 // The table: fy < 1000, fc < 50, gamma > 3, qa > 10, c > 5, H > 20, 0 < phi < 1.
@@ -27,7 +27,7 @@ const std::vector<UnitSlipRule>& UnitSlipRules();
 
 struct UnitSlipWarning {
   std::string_view box;
-  std::string_view text;  // the rule's warning
+  std::string text;  // Persian: the input by its label's words, then the rule's warning
 };
 
 // The warning for one box's text, when its number breaks its rule; none for

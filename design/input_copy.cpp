@@ -1,0 +1,37 @@
+#include "design/input_copy.h"
+
+#include "design/box_names.h"
+
+namespace {
+
+constexpr std::array<std::string_view, 11> kInputs = {
+    box::kHeight,      box::kUnitWeight,        box::kConcreteStrength,
+    box::kYieldStress, box::kAllowablePressure, box::kSurcharge,
+    box::kFrostDepth,  box::kFrictionAngle,     box::kBaseFriction,
+    box::kSizeFactor,  box::kCohesion,
+};
+
+int IndexOf(std::string_view box) {
+  for (std::size_t i = 0; i < kInputs.size(); ++i) {
+    if (kInputs[i] == box) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+}  // namespace
+
+InputCopy::InputCopy(const Boxes& typed) {
+  for (std::size_t i = 0; i < kInputs.size(); ++i) texts_[i] = typed.Text(kInputs[i]);
+}
+
+std::string InputCopy::Text(std::string_view box) const {
+  const int i = IndexOf(box);
+  return i < 0 ? std::string() : texts_[i];
+}
+
+void InputCopy::SetText(std::string_view, std::string_view) {}
+
+void InputCopy::Set(std::string_view box, std::string_view text) {
+  const int i = IndexOf(box);
+  if (i >= 0) texts_[i].assign(text);
+}
