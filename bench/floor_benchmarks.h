@@ -32,11 +32,21 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> times_;
 };
 
+// A ratio between two benchmarks registered beside the scenarios, printed
+// after theirs.
+struct ExtraRatio {
+  std::string name;   // the benchmark measured
+  std::string floor;  // the benchmark it is measured against
+  std::string target;
+};
+
 // Times every scenario beside its floor, the same writes with the texts
 // already formed, both into boxes made by `makeBoxes(scenario)`, and prints
-// each ratio. Returns the exit status for main.
+// each ratio, then those of `extras` (benchmarks the caller registered).
+// Returns the exit status for main.
 template <typename MakeBoxes>
-int RunAgainstFloors(int argc, char** argv, MakeBoxes makeBoxes, const char* floorName) {
+int RunAgainstFloors(int argc, char** argv, MakeBoxes makeBoxes, const char* floorName,
+                     const std::vector<ExtraRatio>& extras = {}) {
   if (!ScenariosHoldTrue()) {
     std::fprintf(stderr, "%s: a scenario no longer ends where its name says\n", argv[0]);
     return EXIT_FAILURE;
@@ -71,6 +81,14 @@ int RunAgainstFloors(int argc, char** argv, MakeBoxes makeBoxes, const char* flo
     if (run > 0 && floor > 0) std::printf("  %-32s %6.2f\n", scenario.name, run / floor);
   }
   std::printf("Target: a complete design run within 3 times its floor.\n");
+  for (const ExtraRatio& extra : extras) {
+    const double run = reporter.Time(extra.name);
+    const double floor = reporter.Time(extra.floor);
+    if (run > 0 && floor > 0) {
+      std::printf("  %-32s %6.2f of %s (target: %s)\n", extra.name.c_str(), run / floor,
+                  extra.floor.c_str(), extra.target.c_str());
+    }
+  }
   benchmark::Shutdown();
   return EXIT_SUCCESS;
 }
