@@ -331,6 +331,10 @@ double Utilisation(const CheckRow& row) {
 
 }  // namespace
 
+std::string FigureText(double value, const NumberFormat& format) {
+  return std::isfinite(value) ? Figure(value, format) : std::string("—");
+}
+
 std::vector<CheckRow> CheckRows(const DesignRecord& r) {
   const CheckId stoppedAt = StoppedAt(r);
   const bool limitRow = r.stop == StopKind::OutsideMethod && r.limit != MethodLimit::ToeOfNoLength;

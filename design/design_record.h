@@ -69,10 +69,12 @@ enum class CheckId {
   Overturning,  // MR/MO >= 1.5
   MiddleThird,  // |e| <= B/6
   Bearing,      // max(qmax, qmin)/10000 <= qa
+  // At each of the five sections: shear vu <= vc, then flexure (a real root
+  // 1 - 2 m Rn / fy >= 0, and rho < rhoMax).
   HeelShear,
   HeelFlexure,
   ToeShear,
-  ToeFlexure,  // vu <= vc; a real root and rho < rhoMax
+  ToeFlexure,
   StemHalfShear,
   StemHalfFlexure,
   Stem08Shear,
@@ -99,7 +101,7 @@ struct CheckRow {
 // when the wall needs a shear key (the run still completes).
 std::vector<CheckRow> CheckRows(const DesignRecord& record);
 
-// The check's name in Persian ("ضریب اطمینان واژگونی").
+// The check's name in Persian ("واژگونی"); an input's row is named by its label's words.
 std::string_view CheckName(CheckId id);
 
 // The check as a formula with the run's numbers put in, ASCII symbols only
@@ -113,6 +115,11 @@ std::string CheckFormula(const DesignRecord& record, const CheckRow& row,
 // One line for the tooltip of Text6: the figures of the check that decided
 // the run, or after a complete run those of the check closest to its limit.
 std::string DecidingFigures(const DesignRecord& record, const NumberFormat& format);
+
+// A figure as the views show it: three significant digits, whole numbers
+// from 100 up, never an exponent, the user's separator; "—" for a value the
+// run did not reach (NaN) or that has no value (an infinity).
+std::string FigureText(double value, const NumberFormat& format);
 
 // ---- Every named quantity ---------------------------------------------------
 
