@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "bars/bar_calculator.h"
+#include "design/design_record.h"
 #include "design/design_run.h"
 #include "tests/property/bar_run_checks.h"
+#include "tests/property/design_record_checks.h"
 #include "tests/property/design_run_checks.h"
 
 namespace {
@@ -31,6 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CaseBoxes design(inputCase);
   RunDesign(design, inputCase.format);
   FailOn(JudgeDesignRun(inputCase, design).faults, "Command1", inputCase);
+  CaseBoxes recorded(inputCase);
+  const DesignRecord record = DesignWall(recorded, inputCase.format);
+  std::vector<std::string> faults = JudgeDesignRecord(record, recorded, inputCase.format);
+  if (recorded.writes != design.writes) faults.push_back("the run with its record wrote otherwise");
+  FailOn(faults, "Command1 with its record", inputCase);
 
   CaseBoxes bars(inputCase);
   RunBarCalculator(bars, inputCase.format);
