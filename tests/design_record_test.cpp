@@ -219,11 +219,16 @@ INSTANTIATE_TEST_SUITE_P(
              CheckId::Overturning,
              "B*0.5 - t = -0.28 <= 0"},
         // A limit of the method is a row of its own just before the check it prevents.
-        Stop{"ZeroUnitWeight",
-             {{box::kUnitWeight, "0"}},
+        Stop{"HeightOverflows",
+             {{box::kHeight, "1e30"}},
              StopKind::OutsideMethod,
              CheckId::MethodLimit,
              CheckId::ToeLength},
+        Stop{"FrictionAngleOutsideItsRange",
+             {{box::kFrictionAngle, "90"}},
+             StopKind::InvalidInput,
+             CheckId::InputFrictionAngle,
+             CheckId::InputBaseFriction},
         // t = 0.042 m: d = 4.2 - 6.5 at the heel.
         Stop{"ThinSection",
              {{box::kSizeFactor, "0.1"}},
@@ -248,6 +253,27 @@ TEST(DesignRecord, ToeOfNoLengthStopsBeforeAnyCheck) {
   EXPECT_TRUE(std::isnan(r.stability.FSo));
   // The notice asks for the size factor by its label's words.
   EXPECT_NE(notice.find(wall_text::kSizeFactorName), std::string::npos);
+}
+
+// The input row that stopped a run says why.
+TEST(DesignRecord, InputStopSaysWhichBoxAndWhy) {
+  const struct {
+    const char* box;
+    const char* text;
+    InputFault fault;
+  } kCases[] = {{box::kFrictionAngle, "x", InputFault::NotANumber},
+                {box::kFrictionAngle, "1e39", InputFault::TooLarge},
+                {box::kFrictionAngle, "90", InputFault::OutsideRange},
+                {box::kSurcharge, "-1", InputFault::OutsideRange}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const DesignRecord r = RecordWith({{c.box, c.text}});
+    EXPECT_EQ(r.stop, StopKind::InvalidInput);
+    EXPECT_EQ(r.inputStop.box, c.box);
+    EXPECT_EQ(r.inputStop.fault, c.fault);
+  }
+  // The numbers read before the one that stopped the run are kept.
+  EXPECT_EQ(RecordWith({{box::kFrictionAngle, "x"}}).inputs.Df, 1.2f);
 }
 
 // Each limit of the method names the inputs that lead to it; a huge height
