@@ -138,6 +138,21 @@ struct NamedQuantity {
 // are in record.sections).
 std::vector<NamedQuantity> Quantities(const DesignRecord& record);
 
+// ---- The five sections -------------------------------------------------------
+
+// The section's name in Persian ("پاشنه", "پای دیوار", ...).
+std::string_view SectionName(SectionId section);
+
+// One column of the sections table: Mu, d, vu, vc, rho, rhoMin, rhoMax, As.
+struct SectionColumn {
+  std::string_view symbol;
+  std::string_view unit;                   // ASCII
+  double (*value)(const SectionFigures&);  // NaN where the section did not get that far
+};
+
+// The columns in that order.
+const std::vector<SectionColumn>& SectionColumns();
+
 // ---- Quantities per metre of wall -------------------------------------------
 
 struct ConcreteVolumes {

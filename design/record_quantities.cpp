@@ -97,6 +97,15 @@ const Row<Sliding> kSlidingRows[] = {
 
 #undef WALL_VALUE
 
+double SectionMu(const SectionFigures& s) { return s.loads.Mu; }
+double SectionD(const SectionFigures& s) { return s.loads.d; }
+double SectionVu(const SectionFigures& s) { return s.shear.vu; }
+double SectionVc(const SectionFigures& s) { return s.shear.vc; }
+double SectionRho(const SectionFigures& s) { return s.flexure.rho; }
+double SectionRhoMin(const SectionFigures& s) { return s.flexure.rhoMin; }
+double SectionRhoMax(const SectionFigures& s) { return s.flexure.rhoMax; }
+double SectionAs(const SectionFigures& s) { return s.flexure.As; }
+
 template <typename Stage, std::size_t N>
 void Append(std::vector<NamedQuantity>& list, QuantityGroup group, const Row<Stage> (&rows)[N],
             const Stage& stage) {
@@ -118,6 +127,31 @@ std::vector<NamedQuantity> Quantities(const DesignRecord& r) {
   Append(list, QuantityGroup::Stem, kStemRows, r.stem);
   Append(list, QuantityGroup::Sliding, kSlidingRows, r.sliding);
   return list;
+}
+
+std::string_view SectionName(SectionId section) {
+  switch (section) {
+    case SectionId::Heel:
+      return "پاشنه";
+    case SectionId::Toe:
+      return "پنجه";
+    case SectionId::StemHalf:
+      return "دیوار در نیمه ارتفاع";
+    case SectionId::Stem08:
+      return "دیوار در ۰٫۸ ارتفاع";
+    case SectionId::StemBase:
+      return "پای دیوار";
+  }
+  return "";
+}
+
+const std::vector<SectionColumn>& SectionColumns() {
+  static const std::vector<SectionColumn> kColumns = {
+      {"Mu", "kg.m/m", &SectionMu},    {"d", "cm", &SectionD},      {"vu", "kg/cm2", &SectionVu},
+      {"vc", "kg/cm2", &SectionVc},    {"rho", "-", &SectionRho},   {"rhoMin", "-", &SectionRhoMin},
+      {"rhoMax", "-", &SectionRhoMax}, {"As", "cm2/m", &SectionAs},
+  };
+  return kColumns;
 }
 
 ConcreteVolumes ConcreteVolumesOf(const DesignRecord& r) {

@@ -43,6 +43,30 @@ SafetyFactors RunWith(InputCopy& boxes, std::string_view box, double value,
 
 }  // namespace
 
+std::string_view SafetyFactorSymbol(SafetyFactor factor) {
+  switch (factor) {
+    case SafetyFactor::Overturning:
+      return "MR/MO";
+    case SafetyFactor::Sliding:
+      return "FSs";
+    case SafetyFactor::Bearing:
+      return "max(qmax, qmin)/10000/qa";
+  }
+  return "";
+}
+
+std::string_view SafetyFactorName(SafetyFactor factor) {
+  switch (factor) {
+    case SafetyFactor::Overturning:
+      return "ضریب اطمینان واژگونی";
+    case SafetyFactor::Sliding:
+      return "ضریب اطمینان لغزش";
+    case SafetyFactor::Bearing:
+      return "نسبت بیشترین فشار خاک به فشار مجاز";
+  }
+  return "";
+}
+
 Sensitivity ComputeSensitivity(const Boxes& typed, const NumberFormat& format) {
   Sensitivity sensitivity;
   InputCopy boxes(typed);

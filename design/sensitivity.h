@@ -19,6 +19,11 @@ enum class SafetyFactor {
 };
 inline constexpr int kSafetyFactorCount = 3;
 
+// The factor as the formulas write it ("MR/MO", "FSs",
+// "max(qmax, qmin)/10000/qa") and its name in Persian.
+std::string_view SafetyFactorSymbol(SafetyFactor factor);
+std::string_view SafetyFactorName(SafetyFactor factor);
+
 // A run's three factors; one the run did not reach is empty (shown "—").
 using SafetyFactors = std::array<std::optional<double>, kSafetyFactorCount>;
 

@@ -63,6 +63,25 @@ TEST(DesignRecord, DefaultsMatchTheHandCalculation) {
   EXPECT_NEAR(volumes.footing, 1.0584, 1e-5);
   EXPECT_NEAR(volumes.stem, 1.3608, 1e-5);
 
+  // The sections' worked figures: vc = 0.53 x sqrt(210) = 7.68; d, vu and As
+  // at the heel, the toe and the stem at 0.5, 0.8 and 1 of its height.
+  const struct {
+    SectionId section;
+    double d, vu, As;
+  } kSections[] = {{SectionId::Heel, 35.5, 2.36, 3.63},
+                   {SectionId::Toe, 35.5, 1.11, 2.68},
+                   {SectionId::StemHalf, 29.5, 0.65, 1.28},
+                   {SectionId::Stem08, 33.1, 1.47, 4.72},
+                   {SectionId::StemBase, 35.5, 2.15, 8.67}};
+  for (const auto& expected : kSections) {
+    SCOPED_TRACE(std::string(SectionName(expected.section)));
+    const SectionFigures& section = r.sections[static_cast<int>(expected.section)];
+    EXPECT_NEAR(section.loads.d, expected.d, 0.001);
+    EXPECT_NEAR(section.shear.vu, expected.vu, 0.005);
+    EXPECT_NEAR(section.shear.vc, 7.68, 0.005);
+    EXPECT_NEAR(SectionColumns().back().value(section), expected.As, 0.005);
+  }
+
   const std::vector<CheckRow> rows = CheckRows(r);
   for (const CheckRow& row : rows) {
     SCOPED_TRACE(static_cast<int>(row.id));
