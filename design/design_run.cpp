@@ -59,7 +59,8 @@ bool Design(Boxes& boxes, const NumberFormat& format, DesignRecord& r) {
   if (Stops(read, r)) return false;
   const DesignInputs& inputs = r.inputs;
   if (inputs.k > kLargestSizeFactor) {
-    return !Stops(StopWith<bool>(StopKind::SizeFactor, wall_text::MsgSizeFactor), r);
+    Stops(StopWith<bool>(StopKind::SizeFactor, wall_text::MsgSizeFactor), r);
+    return false;
   }
   const StageResult<double> surcharge = ReadSurcharge(inputs, format, &r.inputStop);
   if (Stops(surcharge, r)) return false;
@@ -70,7 +71,11 @@ bool Design(Boxes& boxes, const NumberFormat& format, DesignRecord& r) {
   if (Stops(pressure, r)) return false;
   const EarthPressure& p = r.pressure;
   r.toeLength = ToeLength(p);
-  if (!(r.toeLength > 0)) return !Stops(StopAtLimit<bool>(MethodLimit::ToeOfNoLength), r);
+  // A footing as thick as half its width leaves no toe to design.
+  if (!(r.toeLength > 0)) {
+    Stops(StopAtLimit<bool>(MethodLimit::ToeOfNoLength), r);
+    return false;
+  }
 
   const StageResult<Stability> stability = CheckStability(inputs, p);
   r.stability = stability.quantities;
