@@ -1,13 +1,10 @@
 #include "app/design_file_at_start.h"
 
 #include <QString>
-#include <cstdio>
 
-#include "program_version.h"
+#include "ui/design_files.h"
+#include "ui/main_window.h"
 
-// Extension point: reading design files replaces this body. Until then the
-// window opens with its defaults and says why the file was left alone.
-void OpenDesignFileAtStart(MainWindow& /*window*/, const QString& path) {
-  std::fprintf(stderr, "%s: opening design files is not available in this build; %s not opened\n",
-               kProgramName, qPrintable(path));
+void OpenDesignFileAtStart(MainWindow& window, const QString& path) {
+  window.Files().OpenAndTell(path);
 }

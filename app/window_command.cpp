@@ -6,11 +6,18 @@
 #include "app/command_line.h"
 #include "app/design_file_at_start.h"
 #include "app/display_platform.h"
+#include "app/handed_files.h"
 #include "program_version.h"
+#include "single_instance/instance_server.h"
 #include "ui/main_window.h"
 #include "ui/program_faces.h"
+#include "ui/qt_persian_translation.h"
 
 int RunWindowCommand(int& argc, char** argv, const CommandLine& line) {
+  // The program already runs for this user: it takes the file and comes to
+  // the front, and this start ends without a window (or a display).
+  const QString serverName = InstanceServerName();
+  if (HandToRunningProgram(serverName, line.designFile)) return 0;
   // Without a display Qt would abort with a page about platform plugins.
   if (!PrepareDisplay(ChooseDisplay(ReadDisplayEnvironment()))) {
     std::fprintf(stderr,
@@ -26,8 +33,12 @@ int RunWindowCommand(int& argc, char** argv, const CommandLine& line) {
   // Ties the window to its desktop entry (the Wayland app id, the
   // startup notification).
   QGuiApplication::setDesktopFileName("io.github.cantilever_wall_designer.CantileverWallDesigner");
+  LoadQtPersianTranslation();
   MainWindow window;
-  if (!line.designFile.isEmpty()) OpenDesignFileAtStart(window, line.designFile);
+  InstanceServer server;
+  server.Listen(serverName);
+  OpenHandedFiles(server, window);
   window.ShowCentred();
+  if (!line.designFile.isEmpty()) OpenDesignFileAtStart(window, line.designFile);
   return QApplication::exec();
 }

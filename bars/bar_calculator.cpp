@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "bars/bar_diameters.h"
 #include "design/box_names.h"
 #include "design/messages.h"
 #include "design/notices.h"
@@ -12,10 +13,6 @@
 #include "design/stage_result.h"
 
 namespace {
-
-// Bar diameters of the list, mm, by item index.
-constexpr std::array<short, 16> kBarDiameters{8,  10, 12, 14, 16, 18, 20, 22,
-                                              25, 28, 30, 32, 34, 36, 38, 40};
 
 // Reads one of the calculator's numbers; a text that is no number gives the
 // notice that names it.

@@ -149,6 +149,9 @@ QRect PixelRect(const TwipRect& box) {
 
 void BuildWindow(const WindowLayout& layout, QWidget& window) {
   window.setObjectName(Utf8(layout.name));
+  // A layout of twip positions reads left to right, even where Qt's Persian
+  // translation turns the application (and so its dialogs) right to left.
+  window.setLayoutDirection(Qt::LeftToRight);
   window.setWindowTitle(Utf8(layout.title));
   window.setFixedSize(PixelRect(layout.client).size());
   window.setFont(MakeFont(layout.font));

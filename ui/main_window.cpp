@@ -10,9 +10,11 @@
 #include "design/box_names.h"
 #include "design/design_run.h"
 #include "ui/control_factory.h"
+#include "ui/design_files.h"
 #include "ui/designer_window.h"
 #include "ui/drawing_view.h"
 #include "ui/main_window_layout.h"
+#include "ui/summary_copy.h"
 #include "ui/system_number_format.h"
 #include "ui/taskbar.h"
 #include "ui/text_box.h"
@@ -64,6 +66,8 @@ MainWindow::MainWindow(QWidget* parent)
   connect(button("Command3"), &QPushButton::clicked, this, &MainWindow::OnDesignerClicked);
   connect(button("Command4"), &QPushButton::clicked, this, &MainWindow::OnExitClicked);
   // Command5 is a banner: it reacts to nothing.
+  files_ = new DesignFiles(*this, *boxes_, format_, [this] { OnDesignClicked(); });
+  CopySummaryOnCopyKey(*this, *boxes_);
 
   OnLoad();
   boxes_->Box(box::kHeight).setFocus();

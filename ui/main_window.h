@@ -5,6 +5,7 @@
 
 #include "design/number_text.h"
 
+class DesignFiles;
 class WidgetBoxes;
 
 // Form_KESTOR, the program's working window: the design data, the bar
@@ -22,6 +23,9 @@ class MainWindow : public QWidget {
   // the focus in Text1, its text selected.
   void ShowCentred();
 
+  // Saving and opening design files, and the name of the open file.
+  DesignFiles& Files() { return *files_; }
+
  private:
   void OnLoad();
   void OnDesignClicked();
@@ -31,4 +35,5 @@ class MainWindow : public QWidget {
 
   NumberFormat format_;
   std::unique_ptr<WidgetBoxes> boxes_;
+  DesignFiles* files_ = nullptr;  // a child of the window
 };

@@ -21,7 +21,8 @@ run() {
   local name=$1
   shift
   status=0
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+  # A runtime folder of its own: a program the user runs is not handed these starts.
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE XDG_RUNTIME_DIR="$scratch" \
     "$program" "$@" >"$scratch/$name.out" 2>"$scratch/$name.err" || status=$?
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+#include "design_file/saved_design.h"
+
+// The design file: a UTF-8 JSON object with a format name and version, the
+// program's version, the twelve input texts and the bar diameter.
+inline constexpr const char* kDesignFileFormat = "retaining-wall-design";
+inline constexpr int kDesignFileVersion = 1;
+inline constexpr const char* kDesignFileSuffix = "rwall";
+inline constexpr const char* kDesignFileMimeType = "application/x-retaining-wall-design";
+// No design file comes near this; anything larger is not one, and is not
+// read into memory whole.
+inline constexpr qsizetype kLargestDesignFile = 1024 * 1024;  // bytes
+
+// What reading a file gave: the design, or a Persian text naming what is
+// wrong with the file (then nothing of it may be used).
+struct DesignFileReading {
+  std::optional<SavedDesign> design;
+  QString problem;
+};
+
+// The bytes of a design file for `design`, keys in a fixed order.
+QByteArray DesignFileBytes(const SavedDesign& design);
+
+// Checks every part of a file's bytes before anything is taken from them.
+DesignFileReading ReadDesignFile(const QByteArray& bytes);

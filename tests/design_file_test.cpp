@@ -1,0 +1,182 @@
+// Design files without a window: the bytes written, every check of reading,
+// the decimal mark, and writing that never loses an earlier file.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "design_file/decimal_mark.h"
+#include "design_file/design_file_format.h"
+#include "design_file/design_file_io.h"
+#include "tests/design_file_samples.h"
+
+namespace {
+
+using design_file_samples::Defaults;
+
+SavedDesign DefaultDesign() {
+  return {{"3", "1.7", "210", "4000", "2.4", "0", "1.2", "35", "0.6", "1", "0.2", "5"},
+          std::nullopt};
+}
+
+bool Holds(const QString& text, const char* utf8) { return text.contains(QString::fromUtf8(utf8)); }
+
+TEST(DesignFileFormat, WritesTheDocumentedBytes) {
+  EXPECT_EQ(DesignFileBytes(DefaultDesign()), Defaults());
+}
+
+TEST(DesignFileFormat, ReadsBackWhatItWrote) {
+  // Texts as a user may leave them: not numbers, blanks, quotes, Persian.
+  SavedDesign design = DefaultDesign();
+  design.inputs[0] = " 3.5 ";
+  design.inputs[1] = "";
+  design.inputs[2] = "say \"210\" \\ or ٢١٠";
+  design.inputs[5] = "\t0\n";
+  design.inputs[11] = "۵٫۲";
+  design.barDiameterMm = 20;
+  const DesignFileReading reading = ReadDesignFile(DesignFileBytes(design));
+  ASSERT_TRUE(reading.design) << reading.problem.toStdString();
+  EXPECT_EQ(reading.design->inputs, design.inputs);
+  EXPECT_EQ(reading.design->barDiameterMm, 20);
+}
+
+TEST(DesignFileFormat, ReadsTheDefaultsFileWithAByteOrderMark) {
+  const DesignFileReading reading = ReadDesignFile("\xEF\xBB\xBF" + Defaults());
+  ASSERT_TRUE(reading.design) << reading.problem.toStdString();
+  EXPECT_EQ(reading.design->inputs, DefaultDesign().inputs);
+  EXPECT_FALSE(reading.design->barDiameterMm);
+}
+
+TEST(DesignFileFormat, NamesWhatIsWrongWithABrokenFile) {
+  for (const auto& broken : design_file_samples::BrokenFiles()) {
+    SCOPED_TRACE(broken.name);
+    const DesignFileReading reading = ReadDesignFile(broken.bytes);
+    EXPECT_FALSE(reading.design);
+    EXPECT_TRUE(Holds(reading.problem, broken.named)) << reading.problem.toStdString();
+  }
+}
+
+struct MarkCase {
+  const char* name;
+  const char* separator;  // the user's
+  const char* box;        // as typed
+  const char* file;       // as the file keeps it
+};
+
+TEST(DecimalMark, OnlyANumbersOwnMarkBecomesThePointAndBack) {
+  const MarkCase cases[] = {
+      {"comma", ",", "1,7", "1.7"},
+      {"comma with blanks and an exponent", ",", " 2,5e3 ", " 2.5e3 "},
+      {"comma, too large to hold but a number", ",", "1,5e999", "1.5e999"},
+      {"comma, a whole number", ",", "210", "210"},
+      {"point", ".", "1.7", "1.7"},
+      {"momayyez", "٫", "2٫4", "2.4"},
+      {"comma, no number", ",", "a,b", "a,b"},
+      {"comma, two commas", ",", "1,2,3", "1,2,3"},
+  };
+  for (const MarkCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const NumberFormat user{c.separator};
+    EXPECT_EQ(ToFileDecimalMark(QString::fromUtf8(c.box), user).toStdString(), c.file);
+    EXPECT_EQ(FromFileDecimalMark(QString::fromUtf8(c.file), user).toStdString(), c.box);
+  }
+}
+
+TEST(DecimalMark, ATextThatIsNoNumberWhereTypedIsKeptAsTyped) {
+  // A point is no decimal mark where the separator is a comma: "4.000" and
+  // "1.7" there are no numbers, and are saved as typed.
+  EXPECT_EQ(ToFileDecimalMark("1.7", NumberFormat{","}), "1.7");
+  // A comma in a file is no decimal mark: it stays, whatever the user's.
+  EXPECT_EQ(FromFileDecimalMark("4,000", NumberFormat{","}), "4,000");
+  EXPECT_EQ(FromFileDecimalMark("4,000", NumberFormat{"."}), "4,000");
+}
+
+class DesignFileAt : public testing::Test {
+ protected:
+  QString Path(const QString& name) const { return folder_.filePath(name); }
+  static void Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  static QByteArray Read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  QTemporaryDir folder_;
+};
+
+TEST_F(DesignFileAt, AFileThatCannotBeReadIsNamedWithTheReason) {
+  struct Case {
+    const char* name;
+    QString path;
+    const char* named;
+  };
+  Write(Path("wall.rwall"), Defaults());
+  const Case cases[] = {
+      {"no such file", Path("none.rwall"), "«none.rwall» باز نشد: چنین فایلی نیست"},
+      {"a folder", folder_.path(), "یک پوشه است"},
+      // A device that never ends is read no further than the limit.
+      {"endless", "/dev/zero", "۱ مگابایت"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DesignFileReading reading = ReadDesignFileAt(c.path);
+    EXPECT_FALSE(reading.design);
+    EXPECT_TRUE(Holds(reading.problem, c.named)) << reading.problem.toStdString();
+  }
+  EXPECT_TRUE(ReadDesignFileAt(Path("wall.rwall")).design);
+}
+
+TEST_F(DesignFileAt, SavingReplacesTheFileWhole) {
+  Write(Path("wall.rwall"),
+        "an earlier file that was longer than the new one will be" + QByteArray(2000, 'x'));
+  EXPECT_EQ(WriteDesignFileAt(Path("wall.rwall"), Defaults()), "");
+  EXPECT_EQ(Read(Path("wall.rwall")), Defaults());
+  EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"wall.rwall"});
+}
+
+TEST_F(DesignFileAt, SavingWhereNoFolderCanBeNamesTheReason) {
+  // A regular file where the folder should be: no one may write there, not
+  // even root, for whom a folder's permissions do not bind.
+  Write(Path("plan"), "a file");
+  const QString notice = WriteDesignFileAt(Path("plan/wall.rwall"), Defaults());
+  EXPECT_TRUE(Holds(notice, "«wall.rwall» ذخیره نشد")) << notice.toStdString();
+  EXPECT_TRUE(Holds(notice, "plan» یک فایل است، نه پوشه")) << notice.toStdString();
+  EXPECT_TRUE(
+      Holds(WriteDesignFileAt(Path("missing/wall.rwall"), Defaults()), "missing» وجود ندارد"));
+}
+
+TEST_F(DesignFileAt, ASaveThatFailsWhileWritingLeavesTheEarlierFileAsItWas) {
+  // The write fails part of the way as on a full disk, here by a limit on
+  // the size of files this process may write (which binds root too).
+  const QByteArray earlier = Defaults();
+  Write(Path("wall.rwall"), earlier);
+  SavedDesign changed = DefaultDesign();
+  changed.inputs[0] = QString(4000, '9');
+  const QByteArray bytes = DesignFileBytes(changed);
+
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+  rlimit small = before;
+  small.rlim_cur = 1024;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const QString notice = WriteDesignFileAt(Path("wall.rwall"), bytes);
+  setrlimit(RLIMIT_FSIZE, &before);
+  signal(SIGXFSZ, oldHandler);
+
+  EXPECT_TRUE(Holds(notice, "ذخیره نشد")) << notice.toStdString();
+  EXPECT_TRUE(
+      Holds(notice, "فایل پیشین همان‌گونه که بود مانده است"))
+      << notice.toStdString();
+  EXPECT_EQ(Read(Path("wall.rwall")), earlier);
+  EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"wall.rwall"});
+}
+
+}  // namespace

@@ -1,0 +1,269 @@
+// Design files in the window: what opening and saving do to the boxes, the
+// files that must change nothing, the shortcuts and Qt's own dialogs, the
+// summary that Ctrl+C copies. Runs with a point as decimal separator.
+
+#include "ui/design_files.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "design/box_names.h"
+#include "design/messages.h"
+#include "tests/design_file_samples.h"
+#include "tests/ui/window_driver.h"
+#include "ui/designer_window.h"
+#include "ui/main_window.h"
+#include "ui/qt_persian_translation.h"
+
+using namespace window_driver;
+using design_file_samples::Defaults;
+using design_file_samples::DefaultsWith;
+
+namespace {
+
+int SelectedRow(const QWidget& window) {
+  const auto selected = window.findChild<QListWidget*>(box::kDiameterList)->selectedItems();
+  return selected.isEmpty()
+             ? -1
+             : window.findChild<QListWidget*>(box::kDiameterList)->row(selected.first());
+}
+
+// Every text of the window and its chosen diameter.
+QString Screen(const QWidget& window) {
+  return AllBoxTexts(window) + "\nList1=" + QString::number(SelectedRow(window));
+}
+
+bool HasArabicLetters(const QString& text) {
+  return std::any_of(text.begin(), text.end(),
+                     [](QChar c) { return c.unicode() >= 0x0600 && c.unicode() <= 0x06FF; });
+}
+
+}  // namespace
+
+class DesignFilesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // First: it compares the windows before and after Qt's translation.
+  void translationLeavesTheFixedWindowsAsTheyWere();
+
+  void init();
+  void cleanup() { window_.reset(); }
+
+  void freshWindowSavesTheDefaultsFile();
+  void aSavedFileOpensAsItWasSaved();
+  void openingDesignsAfreshAndEmptiesEveryResult();
+  void aBrokenFileChangesNothing_data();
+  void aBrokenFileChangesNothing();
+  void aSaveThatFailsKeepsTheFileName();
+  void shortcutsOpenQtsOwnPersianDialog();
+  void copyWithNothingSelectedCopiesTheSummary();
+  void copyWithASelectionCopiesTheSelection();
+
+ private:
+  QString Write(const QString& name, const QByteArray& bytes) const;
+
+  std::unique_ptr<MainWindow> window_;
+  QTemporaryDir folder_;
+};
+
+void DesignFilesTest::translationLeavesTheFixedWindowsAsTheyWere() {
+  const auto pictures = [] {
+    MainWindow main;
+    DesignerWindow designer(&main);
+    return std::make_pair(main.grab().toImage(), designer.grab().toImage());
+  };
+  const auto before = pictures();
+  QVERIFY(LoadQtPersianTranslation());
+  QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
+  const auto after = pictures();
+  QVERIFY(before.first == after.first);
+  QVERIFY(before.second == after.second);
+}
+
+void DesignFilesTest::init() { window_ = std::make_unique<MainWindow>(); }
+
+QString DesignFilesTest::Write(const QString& name, const QByteArray& bytes) const {
+  const QString path = folder_.filePath(name);
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qFatal("cannot write");
+  return path;
+}
+
+void DesignFilesTest::freshWindowSavesTheDefaultsFile() {
+  const QString path = folder_.filePath("fresh.rwall");
+  QCOMPARE(window_->Files().SaveTo(path), QString());
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QCOMPARE(file.readAll(), Defaults());
+}
+
+void DesignFilesTest::aSavedFileOpensAsItWasSaved() {
+  QSignalSpy renamed(&window_->Files(), &DesignFiles::FilePathChanged);
+  // Texts as typed, numbers or not; a diameter of 12 mm.
+  Box(*window_, box::kHeight)->setText(" 3.5 ");
+  Box(*window_, box::kUnitWeight)->setText("1,7");
+  Box(*window_, box::kSurcharge)->setText("");
+  Box(*window_, box::kRequiredArea)->setText("۵٫۲");
+  ChooseDiameter(*window_, 2);
+  const QString typed = Screen(*window_);
+  const QString path = folder_.filePath("typed.rwall");
+  QCOMPARE(window_->Files().SaveTo(path), QString());
+  QCOMPARE(window_->Files().FileName(), QString("typed.rwall"));
+  QCOMPARE(renamed.count(), 1);
+
+  window_ = std::make_unique<MainWindow>();
+  ChooseDiameter(*window_, 9);
+  QCOMPARE(window_->Files().OpenFrom(path), QString());
+  QCOMPARE(window_->Files().FilePath(), path);
+  for (const char* input : {box::kHeight, box::kUnitWeight, box::kSurcharge, box::kRequiredArea,
+                            box::kConcreteStrength}) {
+    QCOMPARE(BoxText(*window_, input),
+             typed.section(QString("\n") + input + "=", 1).section('\n', 0, 0));
+  }
+  QCOMPARE(SelectedRow(*window_), 2);
+}
+
+void DesignFilesTest::openingDesignsAfreshAndEmptiesEveryResult() {
+  // Results of other data on the screen, a diameter, a bar calculation.
+  for (const char* result : box::kDesignResults) Box(*window_, result)->setText("earlier");
+  for (const char* result : {box::kBarArrangement, box::kTopLength, box::kBottomLength})
+    Box(*window_, result)->setText("earlier");
+  Box(*window_, box::kHeight)->setText("9");
+
+  QCOMPARE(window_->Files().OpenFrom(Write("twenty.rwall", DefaultsWith("null", "20"))), QString());
+  QCOMPARE(BoxText(*window_, box::kHeight), QString("3"));
+  QCOMPARE(SelectedRow(*window_), 6);
+  // The design ran on the file's data: the figures of the defaults.
+  QCOMPARE(BoxText(*window_, box::kMessageLine), Utf8(wall_text::MsgComplete));
+  QCOMPARE(BoxText(*window_, box::kFootingWidth), QString("252cm"));
+  QCOMPARE(BoxText(*window_, box::kHeelSteel), QString("3.63  cm2/m"));
+  // What it did not write is empty, never an earlier text.
+  for (const char* result : box::kDesignResults)
+    QVERIFY2(BoxText(*window_, result) != "earlier", result);
+  for (const char* result : {box::kBarArrangement, box::kTopLength, box::kBottomLength})
+    QCOMPARE(BoxText(*window_, result), QString());
+  QCOMPARE(BoxText(*window_, box::kShearKeyMessage), QString());
+}
+
+void DesignFilesTest::aBrokenFileChangesNothing_data() {
+  QTest::addColumn<QString>("path");
+  QTest::addColumn<QString>("named");
+  for (const auto& broken : design_file_samples::BrokenFiles()) {
+    QTest::newRow(broken.name) << Write(QString(broken.name).replace(' ', '_') + ".rwall",
+                                        broken.bytes)
+                               << QString::fromUtf8(broken.named);
+  }
+  QTest::newRow("no such file") << folder_.filePath("none.rwall") << "چنین فایلی نیست";
+  QTest::newRow("a folder") << folder_.path() << "یک پوشه است";
+}
+
+void DesignFilesTest::aBrokenFileChangesNothing() {
+  QFETCH(QString, path);
+  QFETCH(QString, named);
+  // A window with a file open, a diameter chosen, typed data and results.
+  const QString good = Write("good.rwall", Defaults());
+  QCOMPARE(window_->Files().OpenFrom(good), QString());
+  ChooseDiameter(*window_, 4);
+  Box(*window_, box::kHeight)->setText("4");
+  Box(*window_, box::kTopLength)->setText("typed");
+  const QString before = Screen(*window_);
+
+  const QString notice = window_->Files().OpenFrom(path);
+  QVERIFY2(notice.contains(named), qPrintable(notice));
+  QVERIFY2(notice.contains(QFileInfo(path).fileName()), qPrintable(notice));
+  QCOMPARE(Screen(*window_), before);
+  QCOMPARE(window_->Files().FilePath(), good);
+}
+
+void DesignFilesTest::aSaveThatFailsKeepsTheFileName() {
+  const QString good = Write("kept.rwall", Defaults());
+  QCOMPARE(window_->Files().OpenFrom(good), QString());
+  Write("plan", "a file where a folder should be");
+  const QString notice = window_->Files().SaveTo(folder_.filePath("plan/wall.rwall"));
+  QVERIFY2(notice.contains("ذخیره نشد"), qPrintable(notice));
+  QCOMPARE(window_->Files().FilePath(), good);
+}
+
+void DesignFilesTest::shortcutsOpenQtsOwnPersianDialog() {
+  QStringList keys;
+  for (const QShortcut* shortcut : window_->findChildren<QShortcut*>())
+    keys << shortcut->key().toString(QKeySequence::PortableText);
+  keys.sort();
+  QCOMPARE(keys, QStringList({"Ctrl+O", "Ctrl+S", "Ctrl+Shift+S"}));
+
+  window_->ShowCentred();
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog);
+    seen = true;
+    QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
+    QCOMPARE(dialog->layoutDirection(), Qt::RightToLeft);
+    QStringList captions;
+    for (const QPushButton* button : dialog->findChildren<QPushButton*>())
+      captions << button->text();
+    QVERIFY2(HasArabicLetters(captions.join(' ')), qPrintable(captions.join(", ")));
+    dialog->reject();
+  });
+  // From a box with the focus, as the user would.
+  QTest::keyClick(Box(*window_, box::kHeight), Qt::Key_O, Qt::ControlModifier);
+  QVERIFY(seen);
+  // The window itself stays left to right.
+  QCOMPARE(window_->layoutDirection(), Qt::LeftToRight);
+  QCOMPARE(Box(*window_, box::kHeight)->layoutDirection(), Qt::LeftToRight);
+}
+
+void DesignFilesTest::copyWithNothingSelectedCopiesTheSummary() {
+  window_->ShowCentred();
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  Click(*window_, "Command1");
+  QLineEdit* height = Box(*window_, box::kHeight);
+  height->setFocus();
+  height->deselect();
+  QApplication::clipboard()->clear();
+  QTest::keyClick(height, Qt::Key_C, Qt::ControlModifier);
+  const QStringList lines = QApplication::clipboard()->text().split('\n');
+  QCOMPARE(lines.first(), Utf8(wall_text::kHeightName) + " (m)\t3");
+  QVERIFY(lines.contains(Utf8(wall_text::kUnitWeightName) + " (t/m3)\t1.7"));
+  QVERIFY(lines.contains("قطر میلگرد (mm)\t"));
+  QVERIFY(lines.contains("نتیجه طراحی\t" + Utf8(wall_text::MsgComplete).simplified()));
+  QVERIFY(lines.contains("عرض پایه B\t252cm"));
+  QVERIFY(lines.contains("میلگرد پاشنه\t3.63 cm2/m"));
+  // Empty results have no line: no shear key, no bar calculation.
+  QVERIFY(!QApplication::clipboard()->text().contains("زبانه برشی"));
+  QVERIFY(!QApplication::clipboard()->text().contains("قطر و فاصله"));
+
+  // With a button focused the key comes to the window: the same summary.
+  const QString summary = QApplication::clipboard()->text();
+  QApplication::clipboard()->clear();
+  Button(*window_, "Command1")->setFocus();
+  QTest::keyClick(Button(*window_, "Command1"), Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(QApplication::clipboard()->text(), summary);
+}
+
+void DesignFilesTest::copyWithASelectionCopiesTheSelection() {
+  window_->ShowCentred();
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  QLineEdit* weight = Box(*window_, box::kUnitWeight);
+  weight->setFocus();
+  weight->selectAll();
+  QTest::keyClick(weight, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(QApplication::clipboard()->text(), QString("1.7"));
+}
+
+QTEST_MAIN(DesignFilesTest)
+#include "design_files_test.moc"

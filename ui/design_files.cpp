@@ -1,0 +1,144 @@
+#include "ui/design_files.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QKeySequence>
+#include <QListWidget>
+#include <QShortcut>
+#include <QWidget>
+#include <algorithm>
+#include <utility>
+
+#include "bars/bar_diameters.h"
+#include "design/boxes.h"
+#include "design_file/decimal_mark.h"
+#include "design_file/design_file_format.h"
+#include "design_file/design_file_io.h"
+#include "ui/notice_box.h"
+
+namespace {
+
+QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+// The boxes of the bar calculator's results: emptied with the design's, as
+// they belong to the area and diameter of the data that went before.
+constexpr const char* kBarResults[] = {box::kBarArrangement, box::kTopLength, box::kBottomLength};
+
+}  // namespace
+
+DesignFiles::DesignFiles(QWidget& window, Boxes& boxes, const NumberFormat& format,
+                         std::function<void()> runDesign)
+    : QObject(&window),
+      window_(window),
+      boxes_(boxes),
+      format_(format),
+      runDesign_(std::move(runDesign)) {
+  const auto shortcut = [&](QKeySequence keys, void (DesignFiles::*action)()) {
+    connect(new QShortcut(keys, &window), &QShortcut::activated, this, action);
+  };
+  shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &DesignFiles::Save);
+  shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &DesignFiles::SaveAs);
+  shortcut(QKeySequence(Qt::CTRL | Qt::Key_O), &DesignFiles::Open);
+}
+
+QString DesignFiles::FileName() const {
+  return path_.isEmpty() ? QString() : QFileInfo(path_).fileName();
+}
+
+void DesignFiles::Save() {
+  if (path_.isEmpty()) return SaveAs();
+  Tell(SaveTo(path_));
+}
+
+void DesignFiles::SaveAs() {
+  const QString path = ChooseFile(true);
+  if (!path.isEmpty()) Tell(SaveTo(path));
+}
+
+void DesignFiles::Open() {
+  const QString path = ChooseFile(false);
+  if (!path.isEmpty()) OpenAndTell(path);
+}
+
+void DesignFiles::OpenAndTell(const QString& path) { Tell(OpenFrom(path)); }
+
+QString DesignFiles::SaveTo(const QString& path) {
+  const QString notice = WriteDesignFileAt(path, DesignFileBytes(TakeDesign()));
+  if (notice.isEmpty()) SetFilePath(path);
+  return notice;
+}
+
+QString DesignFiles::OpenFrom(const QString& path) {
+  const DesignFileReading reading = ReadDesignFileAt(path);
+  if (!reading.design) return reading.problem;
+  PutDesign(*reading.design);
+  SetFilePath(path);
+  return {};
+}
+
+SavedDesign DesignFiles::TakeDesign() const {
+  SavedDesign design;
+  for (std::size_t i = 0; i < kFileInputs.size(); ++i) {
+    design.inputs[i] = ToFileDecimalMark(FromUtf8(boxes_.Text(kFileInputs[i].box)), format_);
+  }
+  const int index = boxes_.SelectedIndex();
+  if (index >= 0 && index < static_cast<int>(kBarDiameters.size()))
+    design.barDiameterMm = kBarDiameters[static_cast<std::size_t>(index)];
+  return design;
+}
+
+void DesignFiles::PutDesign(const SavedDesign& design) {
+  for (std::size_t i = 0; i < kFileInputs.size(); ++i) {
+    boxes_.SetText(kFileInputs[i].box,
+                   FromFileDecimalMark(design.inputs[i], format_).toStdString());
+  }
+  if (auto* list = window_.findChild<QListWidget*>(box::kDiameterList)) {
+    const auto found = design.barDiameterMm ? std::find(kBarDiameters.begin(), kBarDiameters.end(),
+                                                        *design.barDiameterMm)
+                                            : kBarDiameters.end();
+    if (found == kBarDiameters.end()) {
+      list->selectionModel()->clear();
+    } else {
+      const int row = static_cast<int>(found - kBarDiameters.begin());
+      list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+      list->scrollToItem(list->item(row));
+    }
+  }
+  for (const char* result : box::kDesignResults) boxes_.SetText(result, "");
+  for (const char* result : kBarResults) boxes_.SetText(result, "");
+  runDesign_();
+}
+
+void DesignFiles::SetFilePath(const QString& path) {
+  const QString absolute = QFileInfo(path).absoluteFilePath();
+  if (absolute == path_) return;
+  path_ = absolute;
+  emit FilePathChanged(path_);
+}
+
+QString DesignFiles::ChooseFile(bool forSaving) {
+  // Qt's own dialog rather than the platform's: it speaks Persian and runs
+  // right to left with Qt's translation.
+  QFileDialog dialog(&window_);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setNameFilters(
+      {"طرح دیوار حایل (*." + QString(kDesignFileSuffix) + ")", "همه فایل‌ها (*)"});
+  dialog.setDirectory(path_.isEmpty() ? QDir::homePath() : QFileInfo(path_).absolutePath());
+  if (forSaving) {
+    dialog.setWindowTitle("ذخیره طرح");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(kDesignFileSuffix);
+    if (!path_.isEmpty()) dialog.selectFile(QFileInfo(path_).fileName());
+  } else {
+    dialog.setWindowTitle("باز کردن طرح");
+    dialog.setFileMode(QFileDialog::ExistingFile);
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
+}
+
+void DesignFiles::Tell(const QString& notice) {
+  if (!notice.isEmpty()) ShowFileNotice(window_, notice);
+}

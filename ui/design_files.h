@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+#include "design/number_text.h"
+#include "design_file/saved_design.h"
+
+class Boxes;
+class QWidget;
+
+// Saving the window's design to a file and opening one into it: the
+// actions of Ctrl+S, Ctrl+Shift+S and Ctrl+O on the window (and of any
+// other window that offers them), and the name of the open file.
+class DesignFiles : public QObject {
+  Q_OBJECT
+
+ public:
+  // `runDesign` is what the design button does; a file that opens is
+  // designed at once, so no result of other data stays on the screen.
+  DesignFiles(QWidget& window, Boxes& boxes, const NumberFormat& format,
+              std::function<void()> runDesign);
+
+  // The three actions as the user meets them: a dialog where a file must be
+  // chosen, and a notice when something fails.
+  void Save();
+  void SaveAs();
+  void Open();
+  // Opens `path` as Open does once a file is chosen.
+  void OpenAndTell(const QString& path);
+
+  // Without dialogs: "" when done, else the Persian notice of the failure.
+  // Nothing of the window changes on a failure.
+  QString SaveTo(const QString& path);
+  QString OpenFrom(const QString& path);
+
+  // The open (or last saved) file: its path, and its name for a title.
+  // Empty until a file is opened or saved.
+  QString FilePath() const { return path_; }
+  QString FileName() const;
+
+ signals:
+  void FilePathChanged(const QString& path);
+
+ private:
+  SavedDesign TakeDesign() const;
+  void PutDesign(const SavedDesign& design);
+  void SetFilePath(const QString& path);
+  QString ChooseFile(bool forSaving);
+  void Tell(const QString& notice);
+
+  QWidget& window_;
+  Boxes& boxes_;
+  NumberFormat format_;
+  std::function<void()> runDesign_;
+  QString path_;
+};

@@ -1,0 +1,90 @@
+#include "ui/design_summary.h"
+
+#include <QStringList>
+#include <string_view>
+
+#include "bars/bar_diameters.h"
+#include "design/box_names.h"
+#include "design/boxes.h"
+#include "design/messages.h"
+#include "design/notices.h"
+
+namespace {
+
+struct SummaryRow {
+  const char* box;
+  std::string_view label;
+  const char* unit;  // of an input, "" for none
+};
+
+const SummaryRow kInputRows[] = {
+    {box::kHeight, wall_text::kHeightName, "m"},
+    {box::kUnitWeight, wall_text::kUnitWeightName, "t/m3"},
+    {box::kConcreteStrength, wall_text::kConcreteStrengthName, "kg/cm2"},
+    {box::kYieldStress, wall_text::kYieldStressName, "kg/cm2"},
+    {box::kAllowablePressure, wall_text::kAllowablePressureName, "kg/cm2"},
+    {box::kSurcharge, wall_text::kSurchargeName, "t/m2"},
+    {box::kFrostDepth, wall_text::kFrostDepthName, "m"},
+    {box::kFrictionAngle, wall_text::kFrictionAngleName, "درجه"},
+    {box::kBaseFriction, wall_text::kBaseFrictionName, ""},
+    {box::kSizeFactor, wall_text::kSizeFactorName, ""},
+    {box::kCohesion, wall_text::kCohesionName, "kg/cm2"},
+    {box::kRequiredArea, notice::kRequiredAreaName, "cm2/m"},
+};
+
+constexpr SummaryRow kResultRows[] = {
+    {box::kMessageLine, "نتیجه طراحی", ""},
+    {box::kShearKeyMessage, "زبانه برشی", ""},
+    {box::kFootingWidth, "عرض پایه B", ""},
+    {box::kFootingThickness, "ضخامت پایه t", ""},
+    {box::kHeelLength, "طول پاشنه", ""},
+    {box::kToeLength, "طول پنجه", ""},
+    {box::kHeelSteel, "میلگرد پاشنه", ""},
+    {box::kToeSteel, "میلگرد پنجه", ""},
+    {box::kStemSteelHalf, "میلگرد قائم دیوار در نیمه ارتفاع", ""},
+    {box::kStemSteel08, "میلگرد قائم دیوار در ۰٫۸ ارتفاع", ""},
+    {box::kStemSteelBase, "میلگرد قائم پای دیوار", ""},
+    {box::kHorizontalFront, "میلگرد افقی جلوی دیوار", ""},
+    {box::kHorizontalBack, "میلگرد افقی پشت دیوار", ""},
+    {box::kFrontUpperSteel, "میلگرد جلوی دیوار، بالا", ""},
+    {box::kFrontLowerSteel, "میلگرد جلوی دیوار، پایین", ""},
+    {box::kHeelEndSteel, "میلگرد انتهای پاشنه", ""},
+    {box::kToeEndSteel, "میلگرد انتهای پنجه", ""},
+    {box::kFootingBarSteel, "میلگرد توزیع پایه", ""},
+    {box::kShearKeyDepth, "عمق زبانه برشی", ""},
+    {box::kShearKeyWidth, "عرض زبانه برشی", ""},
+    {box::kBarArrangement, "قطر و فاصله میلگرد", ""},
+    {box::kTopLength, "طول مهاری میلگرد بالای مقطع", ""},
+    {box::kBottomLength, "طول مهاری میلگرد پایین مقطع", ""},
+};
+
+QString Utf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString Label(const SummaryRow& row) {
+  const QString label = Utf8(row.label);
+  return *row.unit ? label + " (" + QString::fromUtf8(row.unit) + ")" : label;
+}
+
+// A box's text on one line without tabs, so it stays one cell.
+QString Value(const Boxes& boxes, const char* box) {
+  return QString::fromStdString(boxes.Text(box)).simplified();
+}
+
+}  // namespace
+
+QString DesignSummary(const Boxes& boxes) {
+  QStringList lines;
+  for (const SummaryRow& row : kInputRows) lines << Label(row) + '\t' + Value(boxes, row.box);
+  const int index = boxes.SelectedIndex();
+  const bool chosen = index >= 0 && index < static_cast<int>(kBarDiameters.size());
+  lines << "قطر میلگرد (mm)\t" +
+               (chosen ? QString::number(kBarDiameters[static_cast<std::size_t>(index)])
+                       : QString());
+  for (const SummaryRow& row : kResultRows) {
+    const QString value = Value(boxes, row.box);
+    if (!value.isEmpty()) lines << Label(row) + '\t' + value;
+  }
+  return lines.join('\n') + '\n';
+}
