@@ -75,6 +75,9 @@ TEST(DecimalMark, OnlyANumbersOwnMarkBecomesThePointAndBack) {
       {"comma, a whole number", ",", "210", "210"},
       {"point", ".", "1.7", "1.7"},
       {"momayyez", "٫", "2٫4", "2.4"},
+      {"comma, a slash for the mark", ",", "2/4", "2/4"},
+      {"point, the momayyez", ".", "2٫4", "2٫4"},
+      {"comma, a right-to-left mark before the number", ",", "\u200F1,7", "\u200F1.7"},
       {"comma, no number", ",", "a,b", "a,b"},
       {"comma, two commas", ",", "1,2,3", "1,2,3"},
   };
