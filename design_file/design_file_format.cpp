@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "bars/bar_diameters.h"
 #include "program_version.h"
@@ -58,6 +59,41 @@ bool IsWholeNumber(const QJsonValue& value) {
   return std::isfinite(number) && std::floor(number) == number;
 }
 
+// The first key that stands twice in one of the objects of a JSON text, or
+// "". The parser keeps the last of two values silently; a file edited by
+// hand may hold both. Keys are counted as written, escapes and all.
+QString RepeatedKey(QByteArrayView json) {
+  std::vector<std::vector<QByteArrayView>> open;  // the keys of each object being read
+  bool inString = false;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < json.size(); ++i) {
+    const char c = json[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+        qsizetype next = i + 1;
+        while (next < json.size() && QByteArrayView(" \t\r\n").contains(json[next])) ++next;
+        if (next < json.size() && json[next] == ':' && !open.empty()) {
+          const QByteArrayView key = json.sliced(start, i - start);
+          auto& keys = open.back();
+          if (std::find(keys.begin(), keys.end(), key) != keys.end()) return QString::fromUtf8(key);
+          keys.push_back(key);
+        }
+      }
+    } else if (c == '"') {
+      inString = true;
+      start = i + 1;
+    } else if (c == '{') {
+      open.emplace_back();
+    } else if (c == '}' && !open.empty()) {
+      open.pop_back();
+    }
+  }
+  return {};
+}
+
 bool IsUtf8(QByteArrayView bytes) {
   QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   const QString decoded = decoder.decode(bytes);
@@ -97,6 +133,8 @@ DesignFileReading ReadDesignFile(const QByteArray& bytes) {
   if (error.error != QJsonParseError::NoError)
     return Problem("متن آن JSON درست نیست (خطا در بایت " + QString::number(error.offset) + ")");
   if (!document.isObject()) return Problem("فایل طرح دیوار حایل نیست: متن آن یک شیء JSON نیست");
+  if (const QString repeated = RepeatedKey(text); !repeated.isEmpty())
+    return Problem("کلید " + Quoted(repeated) + " در آن دو بار آمده است");
   const QJsonObject top = document.object();
 
   // Format and version first: a file of another kind or of a newer program
@@ -131,6 +169,9 @@ DesignFileReading ReadDesignFile(const QByteArray& bytes) {
     if (!inputs.contains(key)) return MissingKey(key);
     if (!inputs[key].isString()) return WrongType(key, "متن");
     design.inputs[i] = inputs[key].toString();
+    if (design.inputs[i].size() > kLongestInputText)
+      return Problem("متن " + Quoted(key) +
+                     " بلندتر از آن است که در خانه‌اش جا شود");
   }
   std::array<const char*, kFileInputs.size()> inputKeys{};
   std::transform(kFileInputs.begin(), kFileInputs.end(), inputKeys.begin(),

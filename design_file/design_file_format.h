@@ -15,6 +15,9 @@ inline constexpr const char* kDesignFileMimeType = "application/x-retaining-wall
 // No design file comes near this; anything larger is not one, and is not
 // read into memory whole.
 inline constexpr qsizetype kLargestDesignFile = 1024 * 1024;  // bytes
+// The most characters a box holds (a line edit's own limit): a longer text
+// could not be shown as the file has it.
+inline constexpr qsizetype kLongestInputText = 32767;
 
 // What reading a file gave: the design, or a Persian text naming what is
 // wrong with the file (then nothing of it may be used).
