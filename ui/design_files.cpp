@@ -35,8 +35,9 @@ DesignFiles::DesignFiles(QWidget& window, Boxes& boxes, const NumberFormat& form
       boxes_(boxes),
       format_(format),
       runDesign_(std::move(runDesign)) {
-  const auto shortcut = [&](QKeySequence keys, void (DesignFiles::*action)()) {
-    connect(new QShortcut(keys, &window), &QShortcut::activated, this, action);
+  const auto shortcut = [&](QKeySequence keys, void (DesignFiles::*action)(QWidget*)) {
+    connect(new QShortcut(keys, &window), &QShortcut::activated, this,
+            [this, action] { (this->*action)(nullptr); });
   };
   shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &DesignFiles::Save);
   shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &DesignFiles::SaveAs);
@@ -47,22 +48,22 @@ QString DesignFiles::FileName() const {
   return path_.isEmpty() ? QString() : QFileInfo(path_).fileName();
 }
 
-void DesignFiles::Save() {
-  if (path_.isEmpty()) return SaveAs();
-  Tell(SaveTo(path_));
+void DesignFiles::Save(QWidget* over) {
+  if (path_.isEmpty()) return SaveAs(over);
+  Tell(SaveTo(path_), over);
 }
 
-void DesignFiles::SaveAs() {
-  const QString path = ChooseFile(true);
-  if (!path.isEmpty()) Tell(SaveTo(path));
+void DesignFiles::SaveAs(QWidget* over) {
+  const QString path = ChooseFile(true, over);
+  if (!path.isEmpty()) Tell(SaveTo(path), over);
 }
 
-void DesignFiles::Open() {
-  const QString path = ChooseFile(false);
-  if (!path.isEmpty()) OpenAndTell(path);
+void DesignFiles::Open(QWidget* over) {
+  const QString path = ChooseFile(false, over);
+  if (!path.isEmpty()) OpenAndTell(path, over);
 }
 
-void DesignFiles::OpenAndTell(const QString& path) { Tell(OpenFrom(path)); }
+void DesignFiles::OpenAndTell(const QString& path, QWidget* over) { Tell(OpenFrom(path), over); }
 
 QString DesignFiles::SaveTo(const QString& path) {
   const QString notice = WriteDesignFileAt(path, DesignFileBytes(TakeDesign()));
@@ -118,10 +119,10 @@ void DesignFiles::SetFilePath(const QString& path) {
   emit FilePathChanged(path_);
 }
 
-QString DesignFiles::ChooseFile(bool forSaving) {
+QString DesignFiles::ChooseFile(bool forSaving, QWidget* over) {
   // Qt's own dialog rather than the platform's: it speaks Persian and runs
   // right to left with Qt's translation.
-  QFileDialog dialog(&window_);
+  QFileDialog dialog(over ? over : &window_);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setNameFilters(
       {"طرح دیوار حایل (*." + QString(kDesignFileSuffix) + ")", "همه فایل‌ها (*)"});
@@ -139,6 +140,6 @@ QString DesignFiles::ChooseFile(bool forSaving) {
   return dialog.selectedFiles().constFirst();
 }
 
-void DesignFiles::Tell(const QString& notice) {
-  if (!notice.isEmpty()) ShowFileNotice(window_, notice);
+void DesignFiles::Tell(const QString& notice, QWidget* over) {
+  if (!notice.isEmpty()) ShowFileNotice(over ? *over : window_, notice);
 }

@@ -23,12 +23,13 @@ class DesignFiles : public QObject {
               std::function<void()> runDesign);
 
   // The three actions as the user meets them: a dialog where a file must be
-  // chosen, and a notice when something fails.
-  void Save();
-  void SaveAs();
-  void Open();
+  // chosen, and a notice when something fails, both over `over` (the
+  // window given at construction when null).
+  void Save(QWidget* over = nullptr);
+  void SaveAs(QWidget* over = nullptr);
+  void Open(QWidget* over = nullptr);
   // Opens `path` as Open does once a file is chosen.
-  void OpenAndTell(const QString& path);
+  void OpenAndTell(const QString& path, QWidget* over = nullptr);
 
   // Without dialogs: "" when done, else the Persian notice of the failure.
   // Nothing of the window changes on a failure.
@@ -47,8 +48,8 @@ class DesignFiles : public QObject {
   SavedDesign TakeDesign() const;
   void PutDesign(const SavedDesign& design);
   void SetFilePath(const QString& path);
-  QString ChooseFile(bool forSaving);
-  void Tell(const QString& notice);
+  QString ChooseFile(bool forSaving, QWidget* over);
+  void Tell(const QString& notice, QWidget* over);
 
   QWidget& window_;
   Boxes& boxes_;
