@@ -74,7 +74,7 @@ QString Value(const Boxes& boxes, const char* box) {
 
 }  // namespace
 
-QString DesignSummary(const Boxes& boxes) {
+QString DesignSummary(const Boxes& boxes, const std::function<bool(const char* box)>& earlier) {
   QStringList lines;
   for (const SummaryRow& row : kInputRows) lines << Label(row) + '\t' + Value(boxes, row.box);
   const int index = boxes.SelectedIndex();
@@ -84,7 +84,7 @@ QString DesignSummary(const Boxes& boxes) {
                        : QString());
   for (const SummaryRow& row : kResultRows) {
     const QString value = Value(boxes, row.box);
-    if (!value.isEmpty()) lines << Label(row) + '\t' + value;
+    if (!value.isEmpty() && !(earlier && earlier(row.box))) lines << Label(row) + '\t' + value;
   }
   return lines.join('\n') + '\n';
 }

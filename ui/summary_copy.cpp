@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include "ui/design_summary.h"
+#include "ui/text_box.h"
+#include "ui/widget_boxes.h"
 
 namespace {
 
@@ -16,24 +18,25 @@ namespace {
 // the window when a button had it and let it go by.
 class SummaryCopier : public QObject {
  public:
-  SummaryCopier(QWidget& window, const Boxes& boxes) : QObject(&window), boxes_(boxes) {}
+  SummaryCopier(QWidget& window, const WidgetBoxes& boxes) : QObject(&window), boxes_(boxes) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::KeyPress) return false;
     if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) return false;
     if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && edit->hasSelectedText())
       return false;
-    QGuiApplication::clipboard()->setText(DesignSummary(boxes_));
+    QGuiApplication::clipboard()->setText(
+        DesignSummary(boxes_, [this](const char* box) { return boxes_.Box(box).IsEarlier(); }));
     return true;
   }
 
  private:
-  const Boxes& boxes_;
+  const WidgetBoxes& boxes_;
 };
 
 }  // namespace
 
-void CopySummaryOnCopyKey(QWidget& window, const Boxes& boxes) {
+void CopySummaryOnCopyKey(QWidget& window, const WidgetBoxes& boxes) {
   auto* copier = new SummaryCopier(window, boxes);
   window.installEventFilter(copier);
   for (QLineEdit* edit : window.findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))

@@ -247,12 +247,27 @@ void DesignFilesTest::copyWithNothingSelectedCopiesTheSummary() {
   QVERIFY(!QApplication::clipboard()->text().contains("زبانه برشی"));
   QVERIFY(!QApplication::clipboard()->text().contains("قطر و فاصله"));
 
-  // With a button focused the key comes to the window: the same summary.
-  const QString summary = QApplication::clipboard()->text();
+  // A run that stops leaves earlier results on the screen, dimmed: the
+  // summary has its verdict and none of them.
+  const QString complete = QApplication::clipboard()->text();
+  Box(*window_, box::kSizeFactor)->setText("6");
+  Click(*window_, "Command1");
+  height->setFocus();
+  height->deselect();
+  QTest::keyClick(height, Qt::Key_C, Qt::ControlModifier);
+  const QStringList stopped = QApplication::clipboard()->text().split('\n');
+  QVERIFY(stopped.contains("نتیجه طراحی\t" + Utf8(wall_text::MsgSizeFactor).simplified()));
+  QVERIFY(!QApplication::clipboard()->text().contains("عرض پایه B"));
+  QVERIFY(!QApplication::clipboard()->text().contains("میلگرد پاشنه"));
+  Box(*window_, box::kSizeFactor)->setText("1");
+  Click(*window_, "Command1");
+
+  // With a button focused the key comes to the window: after the complete
+  // run again, the first summary.
   QApplication::clipboard()->clear();
   Button(*window_, "Command1")->setFocus();
   QTest::keyClick(Button(*window_, "Command1"), Qt::Key_C, Qt::ControlModifier);
-  QCOMPARE(QApplication::clipboard()->text(), summary);
+  QCOMPARE(QApplication::clipboard()->text(), complete);
 }
 
 void DesignFilesTest::copyWithASelectionCopiesTheSelection() {
