@@ -38,7 +38,7 @@ int RunWindowCommand(int& argc, char** argv, const CommandLine& line) {
   InstanceServer server;
   server.Listen(serverName);
   OpenHandedFiles(server, window);
-  window.ShowCentred();
   if (!line.designFile.isEmpty()) OpenDesignFileAtStart(window, line.designFile);
+  window.ShowCentred();
   return QApplication::exec();
 }

@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <QListWidget>
 #include <QShortcut>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <utility>
@@ -141,5 +142,10 @@ QString DesignFiles::ChooseFile(bool forSaving, QWidget* over) {
 }
 
 void DesignFiles::Tell(const QString& notice, QWidget* over) {
-  if (!notice.isEmpty()) ShowFileNotice(over ? *over : window_, notice);
+  if (notice.isEmpty()) return;
+  QWidget& parent = over ? *over : window_;
+  if (parent.isVisible()) return ShowFileNotice(parent, notice);
+  // A file opened before the window shows (one named at start): the notice
+  // waits for the window, so that it stands over it.
+  QTimer::singleShot(0, &parent, [&parent, notice] { ShowFileNotice(parent, notice); });
 }

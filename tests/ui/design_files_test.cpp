@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalSpy>
@@ -19,6 +20,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "app/design_file_at_start.h"
 #include "design/box_names.h"
 #include "design/messages.h"
 #include "tests/design_file_samples.h"
@@ -68,6 +70,7 @@ class DesignFilesTest : public QObject {
   void aBrokenFileChangesNothing_data();
   void aBrokenFileChangesNothing();
   void aSaveThatFailsKeepsTheFileName();
+  void aFileNamedAtStartOpensBeforeTheWindowShows();
   void shortcutsOpenQtsOwnPersianDialog();
   void copyWithNothingSelectedCopiesTheSummary();
   void copyWithASelectionCopiesTheSelection();
@@ -195,6 +198,28 @@ void DesignFilesTest::aSaveThatFailsKeepsTheFileName() {
   const QString notice = window_->Files().SaveTo(folder_.filePath("plan/wall.rwall"));
   QVERIFY2(notice.contains("ذخیره نشد"), qPrintable(notice));
   QCOMPARE(window_->Files().FilePath(), good);
+}
+
+void DesignFilesTest::aFileNamedAtStartOpensBeforeTheWindowShows() {
+  OpenDesignFileAtStart(*window_,
+                        Write("start.rwall", DefaultsWith("\"H\": \"3\"", "\"H\": \"4.5\"")));
+  window_->ShowCentred();
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  // Typing replaces the file's height, as it would the default.
+  QCOMPARE(Box(*window_, box::kHeight)->selectedText(), QString("4.5"));
+  QCOMPARE(BoxText(*window_, box::kMessageLine), Utf8(wall_text::MsgComplete));
+
+  // A file that does not open: its notice waits for the window and stands
+  // over it.
+  window_ = std::make_unique<MainWindow>();
+  OpenDesignFileAtStart(*window_, folder_.filePath("missing.rwall"));
+  QVERIFY(window_->findChildren<QMessageBox*>().isEmpty());
+  window_->ShowCentred();
+  QTRY_COMPARE(window_->findChildren<QMessageBox*>().size(), 1);
+  const QMessageBox* notice = window_->findChildren<QMessageBox*>().first();
+  QVERIFY2(notice->text().contains("«missing.rwall» باز نشد"), qPrintable(notice->text()));
+  QCOMPARE(notice->layoutDirection(), Qt::RightToLeft);
+  QTRY_VERIFY(notice->isVisible());
 }
 
 void DesignFilesTest::shortcutsOpenQtsOwnPersianDialog() {
