@@ -5,19 +5,26 @@
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <utility>
 
 #include "bars/bar_calculator.h"
 #include "design/box_names.h"
-#include "design/design_run.h"
+#include "design/design_record.h"
 #include "ui/control_factory.h"
 #include "ui/design_files.h"
 #include "ui/designer_window.h"
+#include "ui/details_placement.h"
+#include "ui/details_window.h"
 #include "ui/drawing_view.h"
+#include "ui/latest_design.h"
 #include "ui/main_window_layout.h"
 #include "ui/summary_copy.h"
 #include "ui/system_number_format.h"
 #include "ui/taskbar.h"
+#include "ui/size_factor_words.h"
 #include "ui/text_box.h"
+#include "ui/twips.h"
+#include "ui/unit_slip_marks.h"
 #include "ui/wall_drawing.h"
 #include "ui/widget_boxes.h"
 #include "ui/written_boxes.h"
@@ -61,13 +68,27 @@ MainWindow::MainWindow(QWidget* parent)
   boxes_ = std::make_unique<WidgetBoxes>(*this);
 
   const auto button = [this](const char* name) { return findChild<QPushButton*>(name); };
+  latest_ = new LatestDesign(format_, this);
+  slips_ = new UnitSlipMarks(*boxes_, format_, this);
   connect(button("Command1"), &QPushButton::clicked, this, &MainWindow::OnDesignClicked);
   connect(button("Command2"), &QPushButton::clicked, this, &MainWindow::OnBarsClicked);
   connect(button("Command3"), &QPushButton::clicked, this, &MainWindow::OnDesignerClicked);
   connect(button("Command4"), &QPushButton::clicked, this, &MainWindow::OnExitClicked);
+  connect(button("Command6"), &QPushButton::clicked, this, &MainWindow::OnDetailsClicked);
   // Command5 is a banner: it reacts to nothing.
-  files_ = new DesignFiles(*this, *boxes_, format_, [this] { OnDesignClicked(); });
+  files_ = new DesignFiles(*this, *boxes_, format_, [this] { Design(); });
   CopySummaryOnCopyKey(*this, *boxes_);
+
+  // The figures behind the verdict, and the size factor that would pass,
+  // made when the tooltip shows.
+  boxes_->Box(box::kMessageLine).SetFiguresTip([this] {
+    if (!latest_->HasRun()) return QString();
+    return QString::fromStdString(DecidingFigures(latest_->Record(), format_));
+  });
+  boxes_->Box(box::kSizeFactor).SetFiguresTip([this] {
+    if (!latest_->HasRun()) return QString();
+    return SmallestFactorWords(latest_->SmallestFactor(), format_);
+  });
 
   OnLoad();
   boxes_->Box(box::kHeight).setFocus();
@@ -100,15 +121,19 @@ void MainWindow::OnLoad() {
   }
 }
 
-void MainWindow::OnDesignClicked() {
+void MainWindow::OnDesignClicked() { Design(); }
+
+void MainWindow::Design() {
   WrittenBoxes run(*boxes_);
-  RunDesign(run, format_);
+  DesignRecord record = DesignWall(run, format_);
   // A run that stops leaves the boxes it did not reach as they were: what
   // they hold belongs to an earlier design, and looks it.
   for (const char* name : box::kDesignResults) {
     TextBox& result = boxes_->Box(name);
     result.SetEarlier(!run.Wrote(name) && !result.text().isEmpty());
   }
+  slips_->MarkAll();
+  latest_->Take(std::move(record), *boxes_);
 }
 
 void MainWindow::OnBarsClicked() { RunBarCalculator(*boxes_, format_); }
@@ -116,6 +141,35 @@ void MainWindow::OnBarsClicked() { RunBarCalculator(*boxes_, format_); }
 void MainWindow::OnDesignerClicked() {
   DesignerWindow designer(this);
   designer.exec();
+}
+
+void MainWindow::OnDetailsClicked() {
+  if (!details_) {
+    details_ = new DetailsWindow(*latest_, *this);
+    connect(details_, &DetailsWindow::UseSizeFactor, this, &MainWindow::UseSizeFactor);
+    details_->SetFileName(files_->FileName());
+    connect(files_, &DesignFiles::FilePathChanged, details_,
+            [this] { details_->SetFileName(files_->FileName()); });
+    // A first place beside the window; later openings keep where the user
+    // put it.
+    const QRect screenArea = screen()->availableGeometry();
+    DetailsPlacement placement;
+    placement.mainWindow = frameGeometry();
+    placement.screenArea = screenArea;
+    placement.client = QSize(560, height() - 32);
+    placement.coverUpTo = TwipsToPixels(13920);  // the button column
+    const QRect frame = PlaceDetails(placement);
+    details_->resize(placement.client.width(), frame.height());
+    details_->move(frame.topLeft());
+  }
+  details_->show();
+  details_->raise();
+  details_->activateWindow();
+}
+
+void MainWindow::UseSizeFactor(const QString& text) {
+  boxes_->SetText(box::kSizeFactor, text.toStdString());
+  Design();
 }
 
 // The program ends here and nowhere else: nothing to save, nothing to ask.

@@ -6,6 +6,9 @@
 #include "design/number_text.h"
 
 class DesignFiles;
+class DetailsWindow;
+class LatestDesign;
+class UnitSlipMarks;
 class WidgetBoxes;
 
 // Form_KESTOR, the program's working window: the design data, the bar
@@ -26,14 +29,26 @@ class MainWindow : public QWidget {
   // Saving and opening design files, and the name of the open file.
   DesignFiles& Files() { return *files_; }
 
+  // The design run of Command1, however it is started (the button, a design
+  // file that opens, a size factor chosen in the details window).
+  void Design();
+
+  // The details window, once Command6 has made it; null before.
+  DetailsWindow* Details() const { return details_; }
+
  private:
   void OnLoad();
   void OnDesignClicked();
   void OnBarsClicked();
   void OnDesignerClicked();
+  void OnDetailsClicked();
+  void UseSizeFactor(const QString& text);
   void OnExitClicked();
 
   NumberFormat format_;
   std::unique_ptr<WidgetBoxes> boxes_;
   DesignFiles* files_ = nullptr;  // a child of the window
+  LatestDesign* latest_ = nullptr;    // a child of the window
+  UnitSlipMarks* slips_ = nullptr;    // a child of the window
+  DetailsWindow* details_ = nullptr;  // made on first use; a child window
 };

@@ -4,6 +4,7 @@
 
 #include "design/box_names.h"
 #include "design/messages.h"
+#include "ui/details_caption.h"
 
 namespace {
 
@@ -315,6 +316,7 @@ constexpr ControlRow kControls[] = {
         .Tip("اجراء  برنامه   "),
     Button("Command3", {13920, 2040, 1695, 375}, "طراح برنامه", Rgb(0xFF8000), 44),
     Button("Command4", {13920, 2520, 1695, 375}, "خروج از برنامه", kRed, 45),
+    Button("Command6", {13920, 3000, 1695, 375}, kDetailsCaption, Rgb(0x00FFFF), 47),
     ResultBox(box::kMessageLine, {0, 8760, 13575, 315}, 7, "پيام طراحي")
         .Colours(kWindowColour, kNavy)
         .Points(8.25)

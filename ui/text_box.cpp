@@ -7,6 +7,9 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
+#include <utility>
+
+#include "ui/amber_mark.h"
 
 namespace {
 
@@ -72,6 +75,27 @@ void TextBox::SetEarlier(bool earlier) {
     setPalette(ownPalette_);
   }
   UpdateLook();
+}
+
+void TextBox::SetFiguresTip(std::function<QString()> figures) {
+  figures_ = std::move(figures);
+  UpdateLook();
+}
+
+void TextBox::SetWarning(const QString& warning) {
+  if (warning_ == warning) return;
+  warning_ = warning;
+  amber_mark::Set(*this, !warning_.isEmpty());
+  UpdateLook();
+}
+
+QString TextBox::FullToolTip() const { return ComposeTip(true); }
+
+bool TextBox::event(QEvent* event) {
+  // The figures are put in just before the tooltip shows, from the run
+  // that is latest then.
+  if (event->type() == QEvent::ToolTip && figures_) setToolTip(ComposeTip(true));
+  return QLineEdit::event(event);
 }
 
 void TextBox::focusInEvent(QFocusEvent* event) {
@@ -144,13 +168,22 @@ void TextBox::Refit() {
   UpdateLook();
 }
 
-void TextBox::UpdateLook() {
+QString TextBox::ComposeTip(bool withFigures) const {
   QStringList tip;
   if (!ownTip_.isEmpty()) tip << ownTip_;
   if ((shrunk_ || elided_ || earlier_) && !text().isEmpty()) tip << text();
   if (earlier_) tip << QString::fromUtf8(kEarlierDesign);
-  const QString joined = tip.join('\n');
-  if (joined != toolTip()) setToolTip(joined);
+  if (withFigures && figures_) {
+    const QString figures = figures_();
+    if (!figures.isEmpty()) tip << figures;
+  }
+  if (!warning_.isEmpty()) tip << warning_;
+  return tip.join('\n');
+}
+
+void TextBox::UpdateLook() {
+  const QString tip = ComposeTip(false);
+  if (tip != toolTip()) setToolTip(tip);
 }
 
 void TextBox::paintEvent(QPaintEvent* event) {

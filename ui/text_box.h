@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QSize>
 #include <QString>
+#include <functional>
 
 // A single-line box of the main window, an input or a result.
 //
@@ -16,7 +17,9 @@
 // drawn in a smaller size, down to kSmallestPoints, and past that it ends
 // in an ellipsis; the text itself is unchanged and the tooltip shows it
 // whole. A result of an earlier design is drawn dimmed, and its tooltip
-// says so. Both add to the box's own tooltip.
+// says so. Figures of the latest run and a warning come after those, each
+// on a line of its own: every one adds to the box's own tooltip, none
+// replaces it.
 class TextBox : public QLineEdit {
   Q_OBJECT
 
@@ -37,7 +40,20 @@ class TextBox : public QLineEdit {
   // Whether the text is drawn whole, with or without a smaller size.
   bool ShowsWhole() const { return !elided_; }
 
+  // Lines of figures for the tooltip, made only when the tooltip shows
+  // (they cost a formula or further runs); an empty text adds nothing.
+  void SetFiguresTip(std::function<QString()> figures);
+
+  // A value that looks typed in another unit: an amber mark on the box and
+  // the warning last in its tooltip. An empty warning takes both away.
+  void SetWarning(const QString& warning);
+  QString Warning() const { return warning_; }
+
+  // The whole tooltip, figures included, as it shows now.
+  QString FullToolTip() const;
+
  protected:
+  bool event(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -46,6 +62,7 @@ class TextBox : public QLineEdit {
  private:
   void Refit();
   void UpdateLook();
+  QString ComposeTip(bool withFigures) const;
   int AvailableWidth() const;
   double LayoutAdvance(const QString& shown);
 
@@ -57,6 +74,8 @@ class TextBox : public QLineEdit {
   QSize availableFor_;
   QString ownTip_;
   QPalette ownPalette_;
+  std::function<QString()> figures_;
+  QString warning_;
   bool earlier_ = false;
   bool shrunk_ = false;
   bool elided_ = false;

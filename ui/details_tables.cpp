@@ -1,0 +1,276 @@
+#include "ui/details_tables.h"
+
+#include <QColor>
+#include <QFont>
+#include <QHeaderView>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <array>
+#include <string>
+
+#include "design/figure_text.h"
+
+namespace details_tables {
+
+namespace {
+
+// Figures, symbols and formulas are left-to-right text: in the window's
+// right-to-left direction a leading "|" or "-" would go to the wrong end.
+class LeftToRight : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->direction = Qt::LeftToRight;
+  }
+};
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString Figure(double value, const NumberFormat& format) {
+  return QString::fromStdString(FigureText(value, format));
+}
+
+// A figure the run did not reach.
+const QString kNone = QStringLiteral("\u2014");
+
+QString FigureOrNone(double value, const NumberFormat& format) {
+  const QString text = Figure(value, format);
+  return text.isEmpty() ? kNone : text;
+}
+
+QTableWidgetItem* Item(const QString& text, Qt::Alignment align = Qt::AlignVCenter) {
+  auto* item = new QTableWidgetItem(text);
+  item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  item->setTextAlignment(align);
+  return item;
+}
+
+constexpr Qt::Alignment kFigureAlign = Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter;
+
+void LeftToRightColumns(QTableWidget& table, std::initializer_list<int> columns) {
+  auto* delegate = new LeftToRight(&table);
+  for (const int column : columns) table.setItemDelegateForColumn(column, delegate);
+}
+
+void Fit(QTableWidget& table) {
+  table.resizeRowsToContents();
+}
+
+const QColor kPassed(0x00, 0x80, 0x00);
+const QColor kFailed(0xC8, 0x00, 0x00);
+const QColor kNotReached(0x80, 0x80, 0x80);
+const QColor kDecidedBack(0xFF, 0xEB, 0xB0);
+
+QString VerdictWords(const CheckRow& row) {
+  switch (row.verdict) {
+    case Verdict::Passed:
+      return QStringLiteral("برقرار");
+    case Verdict::Failed:
+      // A wall that slides still completes: it needs a shear key.
+      return row.id == CheckId::Sliding ? QStringLiteral("زبانه برشی لازم")
+                                        : QStringLiteral("برقرار نیست");
+    case Verdict::NotReached:
+      return QStringLiteral("بررسی نشد");
+  }
+  return {};
+}
+
+}  // namespace
+
+QColor VerdictColour(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::Passed:
+      return kPassed;
+    case Verdict::Failed:
+      return kFailed;
+    case Verdict::NotReached:
+      break;
+  }
+  return kNotReached;
+}
+
+QTableWidget* Make(const QStringList& headers, const QString& accessibleName, QWidget* parent) {
+  auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
+  table->setHorizontalHeaderLabels(headers);
+  table->setAccessibleName(accessibleName);
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setSelectionBehavior(QAbstractItemView::SelectItems);
+  table->setSelectionMode(QAbstractItemView::SingleSelection);
+  table->setWordWrap(true);
+  table->setTextElideMode(Qt::ElideNone);
+  table->setAlternatingRowColors(false);
+  table->verticalHeader()->hide();
+  table->horizontalHeader()->setHighlightSections(false);
+  table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+  return table;
+}
+
+// ---- Checks -----------------------------------------------------------------
+
+namespace {
+enum CheckColumn { kName, kFormula, kValue, kLimit, kVerdict };
+}
+
+QTableWidget* MakeChecks(QWidget* parent) {
+  QTableWidget* table = Make({QStringLiteral("کنترل"), QStringLiteral("رابطه با اعداد این طرح"),
+                              QStringLiteral("مقدار"), QStringLiteral("حد"),
+                              QStringLiteral("نتیجه")},
+                             QStringLiteral("کنترل‌های طرح"), parent);
+  LeftToRightColumns(*table, {kFormula, kValue, kLimit});
+  QHeaderView* header = table->horizontalHeader();
+  header->setSectionResizeMode(QHeaderView::Interactive);
+  header->setSectionResizeMode(kFormula, QHeaderView::Stretch);
+  table->setColumnWidth(kName, 150);
+  table->setColumnWidth(kValue, 62);
+  table->setColumnWidth(kLimit, 62);
+  table->setColumnWidth(kVerdict, 92);
+  return table;
+}
+
+void FillChecks(QTableWidget& table, const DesignRecord& record, const NumberFormat& format) {
+  const std::vector<CheckRow> rows = CheckRows(record);
+  table.setUpdatesEnabled(false);
+  table.clearContents();
+  table.setRowCount(static_cast<int>(rows.size()));
+  int decided = -1;
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    const CheckRow& row = rows[static_cast<std::size_t>(r)];
+    const bool reached = row.verdict != Verdict::NotReached;
+    std::array<QTableWidgetItem*, 5> cells = {
+        Item(Text(CheckName(row.id))),
+        Item(QString::fromStdString(CheckFormula(record, row, format)), kFigureAlign),
+        Item(reached ? Figure(row.value, format) : QString(), kFigureAlign),
+        Item(reached ? Figure(row.limit, format) : QString(), kFigureAlign),
+        Item(VerdictWords(row)),
+    };
+    cells[kVerdict]->setForeground(VerdictColour(row.verdict));
+    if (!reached) {
+      for (QTableWidgetItem* cell : cells) cell->setForeground(kNotReached);
+    }
+    if (row.decidedRun) {
+      decided = r;
+      for (QTableWidgetItem* cell : cells) {
+        QFont font = table.font();
+        font.setBold(true);
+        cell->setFont(font);
+        cell->setBackground(kDecidedBack);
+      }
+    }
+    for (int c = 0; c < 5; ++c) table.setItem(r, c, cells[static_cast<std::size_t>(c)]);
+  }
+  Fit(table);
+  table.setUpdatesEnabled(true);
+  if (decided >= 0) table.scrollToItem(table.item(decided, kName), QAbstractItemView::PositionAtCenter);
+}
+
+// ---- Sections ---------------------------------------------------------------
+
+namespace {
+
+struct SectionRow {
+  const char* label;  // symbol and unit, left to right
+  double (*value)(const SectionFigures&);
+};
+
+const SectionRow kSectionRows[] = {
+    {"Mu (kg.m/m)", [](const SectionFigures& s) { return s.loads.Mu; }},
+    {"d (cm)", [](const SectionFigures& s) { return s.loads.d; }},
+    {"vu (kg/cm2)", [](const SectionFigures& s) { return s.shear.vu; }},
+    {"vc (kg/cm2)", [](const SectionFigures& s) { return s.shear.vc; }},
+    {"rho", [](const SectionFigures& s) { return s.flexure.rho; }},
+    {"rhoMin", [](const SectionFigures& s) { return s.flexure.rhoMin; }},
+    {"rhoMax", [](const SectionFigures& s) { return s.flexure.rhoMax; }},
+    {"As (cm2/m)", [](const SectionFigures& s) { return s.flexure.As; }},
+};
+
+}  // namespace
+
+QTableWidget* MakeSections(QWidget* parent) {
+  QTableWidget* table =
+      Make({QStringLiteral("کمیت"), QStringLiteral("پاشنه"), QStringLiteral("پنجه"),
+            QStringLiteral("دیوار، نیمه ارتفاع"), QStringLiteral("دیوار، ۰٫۸ ارتفاع"),
+            QStringLiteral("پای دیوار")},
+           QStringLiteral("مقطع‌های طرح"), parent);
+  LeftToRightColumns(*table, {0, 1, 2, 3, 4, 5});
+  table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  table->setRowCount(static_cast<int>(std::size(kSectionRows)));
+  for (int r = 0; r < table->rowCount(); ++r) {
+    table->setItem(r, 0, Item(QString::fromLatin1(kSectionRows[r].label), kFigureAlign));
+  }
+  return table;
+}
+
+void FillSections(QTableWidget& table, const DesignRecord& record, const NumberFormat& format) {
+  for (int r = 0; r < table.rowCount(); ++r) {
+    for (int s = 0; s < kSectionCount; ++s) {
+      const SectionFigures& section = record.sections[static_cast<std::size_t>(s)];
+      const QString text =
+          section.reached ? FigureOrNone(kSectionRows[r].value(section), format) : kNone;
+      table.setItem(r, s + 1, Item(text, kFigureAlign));
+    }
+  }
+  Fit(table);
+}
+
+// ---- Quantities -------------------------------------------------------------
+
+QTableWidget* MakeVolumes(QWidget* parent) {
+  QTableWidget* table = Make({QStringLiteral("بتن"), QStringLiteral("حجم در هر متر دیوار"),
+                              QStringLiteral("یکا")},
+                             QStringLiteral("حجم بتن در هر متر دیوار"), parent);
+  LeftToRightColumns(*table, {1, 2});
+  table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  const QString names[] = {QStringLiteral("دیوار"), QStringLiteral("پایه"),
+                           QStringLiteral("همه")};
+  table->setRowCount(3);
+  for (int r = 0; r < 3; ++r) {
+    table->setItem(r, 0, Item(names[r]));
+    table->setItem(r, 2, Item(QStringLiteral("m3/m"), kFigureAlign));
+  }
+  return table;
+}
+
+void FillVolumes(QTableWidget& table, const DesignRecord& record, const NumberFormat& format) {
+  const ConcreteVolumes volumes = ConcreteVolumesOf(record);
+  const double values[] = {volumes.stem, volumes.footing, volumes.stem + volumes.footing};
+  for (int r = 0; r < 3; ++r) table.setItem(r, 1, Item(FigureOrNone(values[r], format), kFigureAlign));
+  Fit(table);
+}
+
+QTableWidget* MakeQuantities(QWidget* parent) {
+  QTableWidget* table = Make({QStringLiteral("نماد"), QStringLiteral("معنا"),
+                              QStringLiteral("مقدار"), QStringLiteral("یکا")},
+                             QStringLiteral("مقادیر محاسبه"), parent);
+  LeftToRightColumns(*table, {0, 2, 3});
+  QHeaderView* header = table->horizontalHeader();
+  header->setSectionResizeMode(QHeaderView::Interactive);
+  header->setSectionResizeMode(1, QHeaderView::Stretch);
+  table->setColumnWidth(0, 110);
+  table->setColumnWidth(2, 70);
+  table->setColumnWidth(3, 62);
+  return table;
+}
+
+void FillQuantities(QTableWidget& table, const DesignRecord& record, const NumberFormat& format) {
+  const std::vector<NamedQuantity> quantities = Quantities(record);
+  table.setUpdatesEnabled(false);
+  table.clearContents();
+  table.setRowCount(static_cast<int>(quantities.size()));
+  for (int r = 0; r < table.rowCount(); ++r) {
+    const NamedQuantity& q = quantities[static_cast<std::size_t>(r)];
+    table.setItem(r, 0, Item(Text(q.symbol), kFigureAlign));
+    table.setItem(r, 1, Item(Text(q.meaning)));
+    table.setItem(r, 2, Item(FigureOrNone(q.value, format), kFigureAlign));
+    table.setItem(r, 3, Item(Text(q.unit), kFigureAlign));
+  }
+  Fit(table);
+  table.setUpdatesEnabled(true);
+}
+
+}  // namespace details_tables

@@ -1,0 +1,319 @@
+#include "ui/details_window.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <string>
+
+#include "design/box_names.h"
+#include "design/figure_text.h"
+#include "design/messages.h"
+#include "ui/details_caption.h"
+#include "ui/details_tables.h"
+#include "ui/latest_design.h"
+#include "ui/size_factor_words.h"
+#include "ui/tornado_chart.h"
+#include "ui/ui_fonts.h"
+
+namespace {
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The label's words of the data the sensitivity varies, to name one left out.
+std::string_view DatumName(std::string_view box) {
+  struct Named {
+    std::string_view box, name;
+  };
+  static constexpr Named kNames[] = {
+      {box::kFrictionAngle, wall_text::kFrictionAngleName},
+      {box::kUnitWeight, wall_text::kUnitWeightName},
+      {box::kSurcharge, wall_text::kSurchargeName},
+      {box::kCohesion, wall_text::kCohesionName},
+      {box::kBaseFriction, wall_text::kBaseFrictionName},
+      {box::kAllowablePressure, wall_text::kAllowablePressureName},
+  };
+  for (const Named& named : kNames) {
+    if (named.box == box) return named.name;
+  }
+  return box;
+}
+
+struct FactorChart {
+  SafetyFactor factor;
+  const char* title;
+};
+const FactorChart kCharts[] = {
+    {SafetyFactor::Overturning, "ضریب اطمینان واژگونی MR/MO"},
+    {SafetyFactor::Sliding, "ضریب اطمینان لغزش FSs"},
+    {SafetyFactor::Bearing, "بیشترین فشار خاک به فشار مجاز qa"},
+};
+
+QLabel* Paragraph(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setWordWrap(true);
+  label->setTextFormat(Qt::PlainText);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  return label;
+}
+
+}  // namespace
+
+DetailsWindow::DetailsWindow(LatestDesign& latest, QWidget& mainWindow)
+    : QWidget(&mainWindow, Qt::Window), latest_(latest) {
+  setObjectName(QStringLiteral("DetailsWindow"));
+  setLayoutDirection(Qt::RightToLeft);
+  setFont(MakeFont({9.0, false, Script::Persian}));
+  SetFileName({});
+
+  auto* layout = new QVBoxLayout(this);
+  summary_ = Paragraph(this);
+  summary_->setObjectName(QStringLiteral("summary"));
+  QFont bold = font();
+  bold.setBold(true);
+  summary_->setFont(bold);
+  layout->addWidget(summary_);
+
+  pages_ = new QTabWidget(this);
+  checks_ = details_tables::MakeChecks(pages_);
+  sections_ = details_tables::MakeSections(pages_);
+  auto* quantities = new QWidget(pages_);
+  auto* quantitiesLayout = new QVBoxLayout(quantities);
+  quantitiesLayout->addWidget(new QLabel(QStringLiteral("بتن در هر متر طول دیوار"), quantities));
+  volumes_ = details_tables::MakeVolumes(quantities);
+  volumes_->setMaximumHeight(4 * volumes_->verticalHeader()->defaultSectionSize() + 8);
+  quantitiesLayout->addWidget(volumes_);
+  quantitiesLayout->addWidget(new QLabel(QStringLiteral("همه مقادیر محاسبه"), quantities));
+  quantities_ = details_tables::MakeQuantities(quantities);
+  quantitiesLayout->addWidget(quantities_, 1);
+  warnings_ = new QListWidget(pages_);
+  warnings_->setWordWrap(true);
+  warnings_->setAccessibleName(QStringLiteral("هشدارهای یکا"));
+
+  pages_->addTab(checks_, QStringLiteral("کنترل‌ها"));
+  pages_->addTab(sections_, QStringLiteral("مقطع‌ها"));
+  pages_->addTab(quantities, QStringLiteral("مقادیر"));
+  pages_->addTab(MakeSizeFactorPage(), QStringLiteral("ضریب پایه"));
+  pages_->addTab(MakeSensitivityPage(), QStringLiteral("حساسیت"));
+  pages_->addTab(warnings_, QStringLiteral("هشدارها"));
+  layout->addWidget(pages_, 1);
+  connect(pages_, &QTabWidget::currentChanged, this, &DetailsWindow::FillPage);
+
+  actions_ = new QHBoxLayout;
+  actions_->addStretch(1);
+  auto* close = new QPushButton(QStringLiteral("بستن"), this);
+  close->setAutoDefault(false);
+  connect(close, &QPushButton::clicked, this, &QWidget::close);
+  actions_->addWidget(close);
+  layout->addLayout(actions_);
+
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+          &QWidget::close);
+  connect(&latest_, &LatestDesign::Changed, this, &DetailsWindow::Follow);
+  Follow();
+}
+
+void DetailsWindow::SetFileName(const QString& name) {
+  const QString title = Text(kDetailsCaption);
+  setWindowTitle(name.isEmpty() ? title : title + QStringLiteral(" \u2014 ") + name);
+}
+
+void DetailsWindow::AddAction(QPushButton* button) {
+  button->setParent(this);
+  button->setAutoDefault(false);
+  actions_->insertWidget(actions_->count() - 1, button);
+}
+
+void DetailsWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  FillSummary();
+  FillPage(pages_->currentIndex());
+}
+
+void DetailsWindow::Follow() {
+  stale_.fill(true);
+  // Hidden, it only notes that its pages are out of date.
+  if (!isVisible()) return;
+  FillSummary();
+  FillPage(pages_->currentIndex());
+}
+
+void DetailsWindow::FillSummary() {
+  pages_->setTabText(kWarnings,
+                     latest_.HasRun() && !latest_.Warnings().empty()
+                         ? QStringLiteral("هشدارها (%1)").arg(latest_.Warnings().size())
+                         : QStringLiteral("هشدارها"));
+  if (!latest_.HasRun()) {
+    summary_->setText(QStringLiteral("هنوز طراحی‌ای انجام نشده است: پس از طراحی، کنترل‌ها و اعداد آن اینجا می‌آیند."));
+    return;
+  }
+  const DesignRecord& record = latest_.Record();
+  if (record.Complete()) {
+    summary_->setText(record.sliding.needsKey
+                          ? QStringLiteral("طرح کامل است، با زبانه برشی.")
+                          : QStringLiteral("طرح کامل است."));
+    return;
+  }
+  for (const CheckRow& row : CheckRows(record)) {
+    if (row.decidedRun) {
+      summary_->setText(
+          QStringLiteral("طراحی در کنترل «%1» ایستاد.").arg(Text(CheckName(row.id))));
+      return;
+    }
+  }
+  summary_->setText(QStringLiteral("طراحی ایستاد."));
+}
+
+void DetailsWindow::FillPage(int page) {
+  if (page < 0 || page >= kPageCount || !stale_[static_cast<std::size_t>(page)]) return;
+  if (!isVisible()) return;
+  stale_[static_cast<std::size_t>(page)] = false;
+  const bool run = latest_.HasRun();
+  const NumberFormat& format = latest_.Format();
+  switch (static_cast<Page>(page)) {
+    case kChecks:
+      if (run) details_tables::FillChecks(*checks_, latest_.Record(), format);
+      break;
+    case kSections:
+      if (run) details_tables::FillSections(*sections_, latest_.Record(), format);
+      break;
+    case kQuantities:
+      if (run) {
+        details_tables::FillVolumes(*volumes_, latest_.Record(), format);
+        details_tables::FillQuantities(*quantities_, latest_.Record(), format);
+      }
+      break;
+    case kSizeFactor:
+      FillSizeFactor();
+      break;
+    case kSensitivity:
+      FillSensitivity();
+      break;
+    case kWarnings:
+      FillWarnings();
+      break;
+    case kPageCount:
+      break;
+  }
+}
+
+QWidget* DetailsWindow::MakeSizeFactorPage() {
+  auto* page = new QWidget(pages_);
+  auto* layout = new QVBoxLayout(page);
+  auto* intro = Paragraph(page);
+  const auto factor = [this](int tenths) {
+    return QString::fromStdString(SizeFactorText(tenths, latest_.Format()));
+  };
+  intro->setText(
+      QStringLiteral("هر ضریب از %1 تا %2، با گام %1، با دیگر داده‌ها همان‌گونه که وارد شده‌اند "
+                     "طراحی شد؛ ضریبی می‌گذرد که طراحی را تا پایان ببرد.")
+          .arg(factor(1), factor(50)));
+  layout->addWidget(intro);
+  const auto row = [&](QLabel*& words, QPushButton*& use, QString* text) {
+    auto* line = new QHBoxLayout;
+    words = Paragraph(page);
+    use = new QPushButton(QStringLiteral("به کار بردن این ضریب"), page);
+    use->setAutoDefault(false);
+    connect(use, &QPushButton::clicked, this, [this, text] { emit UseSizeFactor(*text); });
+    line->addWidget(words, 1);
+    line->addWidget(use);
+    layout->addLayout(line);
+  };
+  row(smallest_, useSmallest_, &smallestText_);
+  smallest_->setObjectName(QStringLiteral("smallestFactor"));
+  useSmallest_->setObjectName(QStringLiteral("useSmallestFactor"));
+  row(withoutKey_, useWithoutKey_, &withoutKeyText_);
+  withoutKey_->setObjectName(QStringLiteral("smallestFactorWithoutKey"));
+  useWithoutKey_->setObjectName(QStringLiteral("useFactorWithoutKey"));
+  layout->addStretch(1);
+  return page;
+}
+
+void DetailsWindow::FillSizeFactor() {
+  const bool run = latest_.HasRun();
+  const SmallestSizeFactor found = run ? latest_.SmallestFactor() : SmallestSizeFactor{};
+  const NumberFormat& format = latest_.Format();
+  smallest_->setText(run ? SmallestFactorWords(found, format) : QString());
+  smallestText_ =
+      found.tenths ? QString::fromStdString(SizeFactorText(*found.tenths, format)) : QString();
+  useSmallest_->setVisible(!smallestText_.isEmpty());
+  const QString withoutKey = run ? WithoutKeyWords(found, format) : QString();
+  withoutKey_->setText(withoutKey);
+  withoutKey_->setVisible(!withoutKey.isEmpty());
+  withoutKeyText_ = found.needsKey && found.tenthsWithoutKey
+                        ? QString::fromStdString(SizeFactorText(*found.tenthsWithoutKey, format))
+                        : QString();
+  useWithoutKey_->setVisible(!withoutKeyText_.isEmpty());
+}
+
+QWidget* DetailsWindow::MakeSensitivityPage() {
+  auto* scroll = new QScrollArea(pages_);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* page = new QWidget(scroll);
+  auto* layout = new QVBoxLayout(page);
+  auto* intro = Paragraph(page);
+  intro->setText(QStringLiteral(
+      "هر داده خاک یک بار ۱۰٪ کمتر و یک بار ۱۰٪ بیشتر، دیگر داده‌ها همان‌گونه که وارد شده‌اند؛ "
+      "داده‌ای که ضریب را بیشتر جابه‌جا می‌کند بالاتر است. «\u2014»: طراحی با آن داده به این "
+      "ضریب نرسید."));
+  layout->addWidget(intro);
+  zeroNote_ = Paragraph(page);
+  layout->addWidget(zeroNote_);
+  const NumberFormat* format = &latest_.Format();
+  for (std::size_t i = 0; i < tornadoes_.size(); ++i) {
+    tornadoes_[i] = new TornadoChart(
+        [format](double v) { return QString::fromStdString(FigureText(v, *format)); }, page);
+    layout->addWidget(tornadoes_[i]);
+  }
+  layout->addStretch(1);
+  scroll->setWidget(page);
+  return scroll;
+}
+
+void DetailsWindow::FillSensitivity() {
+  if (!latest_.HasRun()) {
+    zeroNote_->clear();
+    for (TornadoChart* chart : tornadoes_) chart->SetChart({});
+    return;
+  }
+  const Sensitivity& sensitivity = latest_.SensitivityOfMargins();
+  const NumberFormat& format = latest_.Format();
+  QStringList zero;
+  for (const std::string_view box : sensitivity.zero) zero << "«" + Text(DatumName(box)) + "»";
+  zeroNote_->setText(zero.isEmpty() ? QString()
+                                    : QStringLiteral("کنار گذاشته شد، چون صفر است: %1.")
+                                          .arg(zero.join(QStringLiteral("، "))));
+  zeroNote_->setVisible(!zero.isEmpty());
+  for (std::size_t i = 0; i < tornadoes_.size(); ++i) {
+    const FactorChart& chart = kCharts[i];
+    const int f = static_cast<int>(chart.factor);
+    TornadoChart::Chart shown{QString::fromUtf8(chart.title), sensitivity.typed[f], {}};
+    for (const DatumSensitivity* datum : TornadoOrder(sensitivity, chart.factor)) {
+      shown.bars.push_back({Text(datum->symbol) + QStringLiteral(" = ") +
+                                QString::fromStdString(DoubleText(datum->typed, format)),
+                            datum->lower[f], datum->higher[f]});
+    }
+    tornadoes_[i]->SetChart(std::move(shown));
+  }
+}
+
+void DetailsWindow::FillWarnings() {
+  warnings_->clear();
+  if (!latest_.HasRun()) return;
+  for (const UnitSlipWarning& warning : latest_.Warnings()) {
+    warnings_->addItem(QString::fromStdString(warning.text));
+  }
+  if (latest_.Warnings().empty()) {
+    warnings_->addItem(QStringLiteral("هیچ داده‌ای بیرون از اندازه‌های معمول خود نیست."));
+  }
+}

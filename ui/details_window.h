@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <array>
+
+class LatestDesign;
+class QHBoxLayout;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class TornadoChart;
+
+// The design explained: every check of the latest run with its figures,
+// the five sections, the concrete, the smallest size factor that passes,
+// how the margins move with the soil data, and the values that look typed
+// in another unit. A window of its own, with a frame the user moves it
+// by; Persian and right to left. It follows every run of the main window,
+// and makes its texts only while it shows them: a page is filled when it
+// is in view.
+class DetailsWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  DetailsWindow(LatestDesign& latest, QWidget& mainWindow);
+
+  // The title names the open design file, when there is one.
+  void SetFileName(const QString& name);
+
+  // The row of actions at the window's foot, for the actions on the whole
+  // design (keeping it, handing it over); each button added goes before
+  // the close button.
+  void AddAction(QPushButton* button);
+
+ signals:
+  // "use this factor": the size factor's text, in the user's format, to
+  // write into the size factor box and design with.
+  void UseSizeFactor(const QString& text);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  enum Page { kChecks, kSections, kQuantities, kSizeFactor, kSensitivity, kWarnings, kPageCount };
+
+  void Follow();
+  void FillPage(int page);
+  void FillSummary();
+  void FillSizeFactor();
+  void FillSensitivity();
+  void FillWarnings();
+  QWidget* MakeSizeFactorPage();
+  QWidget* MakeSensitivityPage();
+
+  LatestDesign& latest_;
+  QLabel* summary_ = nullptr;
+  QTabWidget* pages_ = nullptr;
+  QTableWidget* checks_ = nullptr;
+  QTableWidget* sections_ = nullptr;
+  QTableWidget* volumes_ = nullptr;
+  QTableWidget* quantities_ = nullptr;
+  QLabel* smallest_ = nullptr;
+  QLabel* withoutKey_ = nullptr;
+  QPushButton* useSmallest_ = nullptr;
+  QPushButton* useWithoutKey_ = nullptr;
+  QString smallestText_, withoutKeyText_;
+  QLabel* zeroNote_ = nullptr;
+  std::array<TornadoChart*, 3> tornadoes_{};
+  QListWidget* warnings_ = nullptr;
+  QHBoxLayout* actions_ = nullptr;
+  std::array<bool, kPageCount> stale_{};
+};
