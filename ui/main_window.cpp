@@ -94,7 +94,12 @@ MainWindow::MainWindow(QWidget* parent)
   boxes_->Box(box::kHeight).setFocus();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  // Before the boxes go: closing the details window moves the focus, and
+  // the marks look at the box that loses it.
+  delete slips_;
+  delete details_;
+}
 
 void MainWindow::ShowCentred() {
   const QRect screenArea = screen()->availableGeometry();

@@ -20,7 +20,8 @@ using namespace window_driver;
 
 namespace {
 
-constexpr const char* kButtons[] = {"Command1", "Command2", "Command3", "Command4", "Command5"};
+constexpr const char* kButtons[] = {"Command1", "Command2", "Command3",
+                                    "Command4", "Command5", "Command6"};
 
 }  // namespace
 

@@ -133,7 +133,7 @@ void MainWindowTest::tabWalksTheListedOrder() {
            << box::kShearKeyWidth << box::kCohesion << box::kFrostDepthLabel << box::kBackfillLabel
            << "Command3"
            << "Command4"
-           << "Command5" << box::kHeight;
+           << "Command5" << "Command6" << box::kHeight;
 
   window_->ShowCentred();
   QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -147,7 +147,8 @@ void MainWindowTest::tabWalksTheListedOrder() {
 
 void MainWindowTest::noButtonIsADefaultOrCancelButton_data() {
   QTest::addColumn<QString>("name");
-  for (const char* name : {"Command1", "Command2", "Command3", "Command4", "Command5"}) {
+  for (const char* name :
+       {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6"}) {
     QTest::newRow(name) << QString(name);
   }
 }
@@ -202,7 +203,7 @@ void MainWindowTest::accessibleNamesAreGivenInPersian() {
   for (QWidget* w : window_->findChildren<QLineEdit*>()) controls << w;
   for (QWidget* w : window_->findChildren<QPushButton*>()) controls << w;
   controls << window_->findChild<QListWidget*>(box::kDiameterList);
-  QCOMPARE(controls.size(), 41 + 5 + 1);
+  QCOMPARE(controls.size(), 41 + 6 + 1);
   for (const QWidget* control : controls) {
     QVERIFY2(HasArabicLetters(control->accessibleName()), qPrintable(control->objectName()));
   }
