@@ -16,7 +16,7 @@ QRect PlaceDetails(const DetailsPlacement& p) {
   const int leftRoom = main.left() - screen.left() - kDetailsGap;
   if (leftRoom >= width) return QRect(main.left() - kDetailsGap - width, top, width, height);
 
-  const int end = main.left() + p.coverUpTo - kDetailsGap;
-  const int left = std::max(screen.left(), std::min(end - width, screen.right() + 1 - width));
-  return QRect(left, top, width, height);
+  const int start = std::max(screen.left(), main.left() + p.coverFrom + kDetailsGap);
+  const int end = std::min(screen.right() + 1, main.left() + p.coverUpTo - kDetailsGap);
+  return QRect(start, top, std::max(0, end - start), height);
 }

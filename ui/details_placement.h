@@ -7,19 +7,21 @@
 // Where a window that explains the main window goes when it first opens:
 // beside the main window, on the side with room for it (the right first,
 // where the buttons are), at the main window's top. Where neither side has
-// room it lies over the main window's right part, ending short of the
-// button column so the design and details buttons stay in reach; the input
-// panel on the left stays in view as far as the width allows.
+// room it lies over the main window's right part, between the input panel
+// and the button column: the data and the design and details buttons stay
+// in reach, and the details cover the drawing whose figures they explain.
 struct DetailsPlacement {
   QRect mainWindow;     // the main window's frame on the screen
   QRect screenArea;     // the screen's available area
   QSize client;         // the window's client size wanted
   QMargins frame;       // the window manager's frame around the client area
-  int coverUpTo = 0;    // over the main window: x, from its left, the window ends before
+  int coverFrom = 0;    // over the main window: x, from its left, the window starts after
+  int coverUpTo = 0;    // and ends before
 };
 
 inline constexpr int kDetailsGap = 8;  // pixels between the window and what it lies beside
 
 // The frame geometry (position and size including the frame) to give the
-// window; its height is cut to the screen.
+// window; its height is cut to the screen. Over the main window its width
+// is the room between coverFrom and coverUpTo.
 QRect PlaceDetails(const DetailsPlacement& placement);

@@ -106,6 +106,7 @@ QTableWidget* Make(const QStringList& headers, const QString& accessibleName, QW
   table->setAlternatingRowColors(false);
   table->verticalHeader()->hide();
   table->horizontalHeader()->setHighlightSections(false);
+  table->horizontalHeader()->setMinimumSectionSize(36);
   table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
   return table;
@@ -126,10 +127,10 @@ QTableWidget* MakeChecks(QWidget* parent) {
   QHeaderView* header = table->horizontalHeader();
   header->setSectionResizeMode(QHeaderView::Interactive);
   header->setSectionResizeMode(kFormula, QHeaderView::Stretch);
-  table->setColumnWidth(kName, 150);
-  table->setColumnWidth(kValue, 62);
-  table->setColumnWidth(kLimit, 62);
-  table->setColumnWidth(kVerdict, 92);
+  table->setColumnWidth(kName, 118);
+  table->setColumnWidth(kValue, 54);
+  table->setColumnWidth(kLimit, 54);
+  table->setColumnWidth(kVerdict, 76);
   return table;
 }
 
@@ -194,7 +195,7 @@ const SectionRow kSectionRows[] = {
 QTableWidget* MakeSections(QWidget* parent) {
   QTableWidget* table =
       Make({QStringLiteral("کمیت"), QStringLiteral("پاشنه"), QStringLiteral("پنجه"),
-            QStringLiteral("دیوار، نیمه ارتفاع"), QStringLiteral("دیوار، ۰٫۸ ارتفاع"),
+            QStringLiteral("دیوار ۰٫۵"), QStringLiteral("دیوار ۰٫۸"),
             QStringLiteral("پای دیوار")},
            QStringLiteral("مقطع‌های طرح"), parent);
   LeftToRightColumns(*table, {0, 1, 2, 3, 4, 5});
@@ -241,6 +242,10 @@ void FillVolumes(QTableWidget& table, const DesignRecord& record, const NumberFo
   const double values[] = {volumes.stem, volumes.footing, volumes.stem + volumes.footing};
   for (int r = 0; r < 3; ++r) table.setItem(r, 1, Item(FigureOrNone(values[r], format), kFigureAlign));
   Fit(table);
+  // Three rows need no scrolling.
+  int height = table.horizontalHeader()->sizeHint().height() + 2 * table.frameWidth();
+  for (int r = 0; r < table.rowCount(); ++r) height += table.rowHeight(r);
+  table.setFixedHeight(height);
 }
 
 QTableWidget* MakeQuantities(QWidget* parent) {

@@ -90,7 +90,6 @@ DetailsWindow::DetailsWindow(LatestDesign& latest, QWidget& mainWindow)
   auto* quantitiesLayout = new QVBoxLayout(quantities);
   quantitiesLayout->addWidget(new QLabel(QStringLiteral("بتن در هر متر طول دیوار"), quantities));
   volumes_ = details_tables::MakeVolumes(quantities);
-  volumes_->setMaximumHeight(4 * volumes_->verticalHeader()->defaultSectionSize() + 8);
   quantitiesLayout->addWidget(volumes_);
   quantitiesLayout->addWidget(new QLabel(QStringLiteral("همه مقادیر محاسبه"), quantities));
   quantities_ = details_tables::MakeQuantities(quantities);

@@ -161,10 +161,11 @@ void MainWindow::OnDetailsClicked() {
     DetailsPlacement placement;
     placement.mainWindow = frameGeometry();
     placement.screenArea = screenArea;
-    placement.client = QSize(560, height() - 32);
-    placement.coverUpTo = TwipsToPixels(13920);  // the button column
+    placement.client = QSize(640, height() - 32);
+    placement.coverFrom = TwipsToPixels(360 + 5775);  // the input panel's frame, Image2
+    placement.coverUpTo = TwipsToPixels(13920);       // the button column
     const QRect frame = PlaceDetails(placement);
-    details_->resize(placement.client.width(), frame.height());
+    details_->resize(frame.size());
     details_->move(frame.topLeft());
   }
   details_->show();

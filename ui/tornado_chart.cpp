@@ -14,8 +14,6 @@ const QColor kHigherColour(0xE0, 0x7A, 0x1F);  // 10 % higher: orange
 const QColor kTypedLine(0x20, 0x20, 0x20);
 const QColor kNoValue(0x80, 0x80, 0x80);
 
-constexpr int kRowHeight = 20;
-constexpr int kBarHeight = 12;
 constexpr int kMargin = 6;
 constexpr int kLabelWidth = 96;   // the datum and its typed value
 constexpr int kFigureWidth = 44;  // a factor's text at a bar's end
@@ -52,49 +50,76 @@ QString TornadoChart::Description() const {
   return parts.join(QStringLiteral("; "));
 }
 
-QSize TornadoChart::sizeHint() const {
-  const int title = fontMetrics().height() + kMargin;
-  const int rows = std::max<int>(1, static_cast<int>(chart_.bars.size()));
-  return {360, title + rows * kRowHeight + fontMetrics().height() + 2 * kMargin};
+namespace {
+
+// The chart's rows: a title, then for each datum two bars, the datum 10 %
+// lower above the datum 10 % higher, each with its figure at its end, then
+// the legend.
+struct Geometry {
+  int line;      // a line of the window's font
+  int small;     // a line of the figures' font
+  int rowsTop;   // the first bar's row
+  int row;       // one datum's two bars
+  int height;    // the whole chart
+};
+
+QFont SmallFont(const QFont& font) {
+  QFont small = font;
+  small.setPointSizeF(font.pointSizeF() * 0.9);
+  return small;
 }
 
-QSize TornadoChart::minimumSizeHint() const { return {kLabelWidth + 2 * kFigureWidth + 120, sizeHint().height()}; }
+Geometry Measure(const QFont& font, std::size_t bars) {
+  Geometry g{};
+  g.line = QFontMetrics(font).height();
+  g.small = QFontMetrics(SmallFont(font)).height();
+  g.rowsTop = kMargin + g.line + kMargin / 2;
+  g.row = 2 * g.small + 4;
+  const int rows = std::max(1, static_cast<int>(bars));
+  g.height = g.rowsTop + rows * g.row + kMargin / 2 + g.line + kMargin;
+  return g;
+}
+
+}  // namespace
+
+QSize TornadoChart::sizeHint() const {
+  return {360, Measure(font(), chart_.bars.size()).height};
+}
+
+QSize TornadoChart::minimumSizeHint() const {
+  return {kLabelWidth + 2 * kFigureWidth + 120, sizeHint().height()};
+}
 
 void TornadoChart::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing, false);
   painter.fillRect(rect(), palette().color(QPalette::Base));
-  const QFontMetrics metrics = fontMetrics();
-  const int lineHeight = metrics.height();
+  const Geometry g = Measure(font(), chart_.bars.size());
+  const QColor text = palette().color(QPalette::Text);
 
-  // The title, in the window's direction, with the factor at the data as typed.
+  // The title in the window's direction; the factor at the data as typed
+  // after it, "MR/MO = 7.58".
   QTextOption titleOption(Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter);
   titleOption.setTextDirection(layoutDirection());
   QFont bold = font();
   bold.setBold(true);
   painter.setFont(bold);
-  painter.setPen(palette().color(QPalette::Text));
-  painter.drawText(QRectF(kMargin, kMargin / 2, width() - 2 * kMargin, lineHeight),
-                   chart_.title + QStringLiteral("   ") + Figure(chart_.typed), titleOption);
-  painter.setFont(font());
+  painter.setPen(text);
+  painter.drawText(QRectF(kMargin, kMargin / 2, width() - 2 * kMargin, g.line),
+                   chart_.title + QStringLiteral(" = ") + Figure(chart_.typed), titleOption);
 
-  const int top = kMargin + lineHeight;
-  // The plot: datum labels at the right (where a right-to-left reader
-  // starts), the bars between two columns of figures.
+  // Datum labels at the right, where a right-to-left reader starts; the
+  // bars in between, with room for their figures on both sides.
   const int plotLeft = kMargin + kFigureWidth;
   const int plotRight = width() - kMargin - kLabelWidth - kFigureWidth;
   if (plotRight <= plotLeft + 10) return;
 
   double low = chart_.typed.value_or(0);
   double high = low;
-  bool any = chart_.typed.has_value();
   for (const Bar& bar : chart_.bars) {
     for (const std::optional<double>& end : {bar.lower, bar.higher}) {
       if (!end) continue;
-      if (!any) low = high = *end;
       low = std::min(low, *end);
       high = std::max(high, *end);
-      any = true;
     }
   }
   if (high - low < 1e-9) {
@@ -109,65 +134,64 @@ void TornadoChart::paintEvent(QPaintEvent*) {
   ltrRight.setTextDirection(Qt::LeftToRight);
   QTextOption ltrLeft(Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter);
   ltrLeft.setTextDirection(Qt::LeftToRight);
+  const QFont small = SmallFont(font());
 
-  const int rowsHeight = static_cast<int>(chart_.bars.size()) * kRowHeight;
+  const int base = chart_.typed ? x(*chart_.typed) : (plotLeft + plotRight) / 2;
   for (std::size_t i = 0; i < chart_.bars.size(); ++i) {
     const Bar& bar = chart_.bars[i];
-    const int rowTop = top + static_cast<int>(i) * kRowHeight;
-    painter.setPen(palette().color(QPalette::Text));
-    painter.drawText(QRectF(width() - kMargin - kLabelWidth, rowTop, kLabelWidth, kRowHeight),
+    const int rowTop = g.rowsTop + static_cast<int>(i) * g.row;
+    painter.setFont(font());
+    painter.setPen(text);
+    painter.drawText(QRectF(width() - kMargin - kLabelWidth, rowTop, kLabelWidth, g.row),
                      bar.datum, ltrRight);
-    const int barTop = rowTop + (kRowHeight - kBarHeight) / 2;
-    const int base = chart_.typed ? x(*chart_.typed) : plotLeft;
-    // The end further left gets its figure on the left, the other on the right.
-    std::optional<double> leftEnd, rightEnd;
-    for (const auto& [end, colour] :
-         {std::pair{bar.lower, kLowerColour}, std::pair{bar.higher, kHigherColour}}) {
-      if (!end || !chart_.typed) continue;
+    painter.setFont(small);
+    const std::pair<const std::optional<double>*, QColor> ends[] = {{&bar.lower, kLowerColour},
+                                                                     {&bar.higher, kHigherColour}};
+    for (int half = 0; half < 2; ++half) {
+      const std::optional<double>& end = *ends[half].first;
+      const int top = rowTop + 2 + half * g.small;
+      const QRect lane(plotLeft - kFigureWidth, top, plotRight - plotLeft + 2 * kFigureWidth,
+                       g.small);
+      if (!end || !chart_.typed) {
+        painter.setPen(kNoValue);
+        painter.drawText(QRectF(base + 3, top, kFigureWidth, g.small), Figure(end), ltrLeft);
+        continue;
+      }
       const int to = x(*end);
-      painter.fillRect(QRect(QPoint(std::min(base, to), barTop),
-                             QPoint(std::max(base, to), barTop + kBarHeight - 1)),
-                       colour);
+      painter.fillRect(QRect(QPoint(std::min(base, to), top + 2),
+                             QPoint(std::max(base, to), top + g.small - 3)),
+                       ends[half].second);
+      painter.setPen(text);
+      if (to < base) {
+        painter.drawText(QRectF(lane.left(), top, to - 3 - lane.left(), g.small), Figure(end),
+                         ltrRight);
+      } else {
+        painter.drawText(QRectF(to + 3, top, lane.right() - to - 3, g.small), Figure(end),
+                         ltrLeft);
+      }
     }
-    const auto side = [&](const std::optional<double>& a, const std::optional<double>& b) {
-      // a lies left of b when it is the smaller; a missing end goes on its own side.
-      if (a && b) return *a <= *b;
-      return true;
-    };
-    if (side(bar.lower, bar.higher)) {
-      leftEnd = bar.lower;
-      rightEnd = bar.higher;
-    } else {
-      leftEnd = bar.higher;
-      rightEnd = bar.lower;
-    }
-    painter.setPen(leftEnd ? palette().color(QPalette::Text) : kNoValue);
-    painter.drawText(QRectF(kMargin, rowTop, kFigureWidth - 4, kRowHeight), Figure(leftEnd),
-                     ltrRight);
-    painter.setPen(rightEnd ? palette().color(QPalette::Text) : kNoValue);
-    painter.drawText(QRectF(plotRight + 4, rowTop, kFigureWidth - 4, kRowHeight),
-                     Figure(rightEnd), ltrLeft);
   }
+  const int rowsBottom = g.rowsTop + static_cast<int>(chart_.bars.size()) * g.row;
   if (chart_.typed) {
     painter.setPen(QPen(kTypedLine, 1));
-    const int at = x(*chart_.typed);
-    painter.drawLine(at, top - 2, at, top + rowsHeight + 1);
+    painter.drawLine(base, g.rowsTop - 2, base, rowsBottom + 1);
   }
 
-  // The legend under the bars.
-  const int legendTop = top + rowsHeight + kMargin / 2;
+  // The legend under the bars, read from the right.
+  painter.setFont(font());
+  const QFontMetrics metrics(font());
+  const int legendTop = rowsBottom + kMargin / 2;
   int at = width() - kMargin;
   QTextOption legendOption(Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter);
   legendOption.setTextDirection(Qt::RightToLeft);
   for (const auto& [words, colour] :
        {std::pair{QStringLiteral("داده ۱۰٪ کمتر"), kLowerColour},
         std::pair{QStringLiteral("داده ۱۰٪ بیشتر"), kHigherColour}}) {
-    painter.fillRect(QRect(at - 12, legendTop + (lineHeight - 10) / 2, 12, 10), colour);
+    painter.fillRect(QRect(at - 12, legendTop + (g.line - 10) / 2, 12, 10), colour);
     at -= 16;
-    const int wordsWidth = metrics.horizontalAdvance(words);
-    painter.setPen(palette().color(QPalette::Text));
-    painter.drawText(QRectF(at - wordsWidth, legendTop, wordsWidth, lineHeight), words,
-                     legendOption);
+    const int wordsWidth = metrics.horizontalAdvance(words) + 2;
+    painter.setPen(text);
+    painter.drawText(QRectF(at - wordsWidth, legendTop, wordsWidth, g.line), words, legendOption);
     at -= wordsWidth + 20;
   }
 }
