@@ -85,14 +85,18 @@ DetailsWindow::DetailsWindow(LatestDesign& latest, QWidget& mainWindow)
 
   pages_ = new QTabWidget(this);
   checks_ = details_tables::MakeChecks(pages_);
+  checks_->setObjectName(QStringLiteral("checks"));
   sections_ = details_tables::MakeSections(pages_);
+  sections_->setObjectName(QStringLiteral("sections"));
   auto* quantities = new QWidget(pages_);
   auto* quantitiesLayout = new QVBoxLayout(quantities);
   quantitiesLayout->addWidget(new QLabel(QStringLiteral("بتن در هر متر طول دیوار"), quantities));
   volumes_ = details_tables::MakeVolumes(quantities);
+  volumes_->setObjectName(QStringLiteral("volumes"));
   quantitiesLayout->addWidget(volumes_);
   quantitiesLayout->addWidget(new QLabel(QStringLiteral("همه مقادیر محاسبه"), quantities));
   quantities_ = details_tables::MakeQuantities(quantities);
+  quantities_->setObjectName(QStringLiteral("quantities"));
   quantitiesLayout->addWidget(quantities_, 1);
   warnings_ = new QListWidget(pages_);
   warnings_->setWordWrap(true);

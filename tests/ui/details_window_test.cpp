@@ -1,0 +1,299 @@
+// The details window and the marks it shares with the main window: opening
+// it with Command6, following the runs, the size factor that passes, the
+// figures in the message line's tooltip, the amber marks of likely unit
+// slips, and tables a screen reader can walk.
+
+#include "ui/details_window.h"
+
+#include <QAccessible>
+#include <QAccessibleTableInterface>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <memory>
+
+#include "design/box_names.h"
+#include "design/messages.h"
+#include "tests/ui/window_driver.h"
+#include "ui/amber_mark.h"
+#include "ui/details_placement.h"
+#include "ui/focus_frame.h"
+#include "ui/main_window.h"
+#include "ui/text_box.h"
+
+using namespace window_driver;
+
+namespace {
+
+// The message the design run writes into Text6, without the blanks around it.
+QString Message(std::string_view text) { return Utf8(text).trimmed(); }
+
+// The tooltip as it shows when the pointer rests on the widget.
+QString ShownToolTip(QWidget& widget) {
+  QHelpEvent event(QEvent::ToolTip, widget.rect().center(),
+                   widget.mapToGlobal(widget.rect().center()));
+  QApplication::sendEvent(&widget, &event);
+  return widget.toolTip();
+}
+
+QTableWidget* ChecksTable(const DetailsWindow& details) {
+  return details.findChild<QTableWidget*>("checks");
+}
+
+}  // namespace
+
+class DetailsWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup() { window_.reset(); }
+
+  void command6OpensOneWindowOfItsOwn();
+  void placementBesideOrOverTheRightPart_data();
+  void placementBesideOrOverTheRightPart();
+  void escapeClosesIt();
+  void aRunUpdatesTheOpenWindow();
+  void useThisFactorWritesTheSizeFactorAndDesigns();
+  void messageLineTooltipGivesTheDecidingFigures();
+  void sizeFactorTooltipAddsTheSmallestFactor();
+  void unitSlipGetsAnAmberMarkAfterTheBoxsOwnTooltip();
+  void tablesAreReadCellByCell();
+
+ private:
+  DetailsWindow& Open();
+  std::unique_ptr<MainWindow> window_;
+};
+
+void DetailsWindowTest::init() {
+  window_ = std::make_unique<MainWindow>();
+  window_->ShowCentred();
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+DetailsWindow& DetailsWindowTest::Open() {
+  Click(*window_, "Command6");
+  DetailsWindow* details = window_->Details();
+  if (!details) qFatal("Command6 made no details window");
+  if (!QTest::qWaitForWindowExposed(details)) qFatal("the details window is not shown");
+  return *details;
+}
+
+void DetailsWindowTest::command6OpensOneWindowOfItsOwn() {
+  // Made on first use only.
+  QVERIFY(!window_->Details());
+  DetailsWindow& details = Open();
+  QVERIFY(details.isWindow());
+  QVERIFY(!details.isModal());
+  // A frame of its own, to move it by.
+  QVERIFY(!details.windowFlags().testFlag(Qt::FramelessWindowHint));
+  QCOMPARE(details.layoutDirection(), Qt::RightToLeft);
+  QCOMPARE(details.windowTitle(), Utf8("جزئيات محاسبات"));
+  // Where it goes on this screen.
+  DetailsPlacement placement;
+  placement.mainWindow = window_->frameGeometry();
+  placement.screenArea = window_->screen()->availableGeometry();
+  placement.client = QSize(640, window_->height() - 32);
+  placement.coverFrom = 409;
+  placement.coverUpTo = 928;
+  QCOMPARE(details.frameGeometry().topLeft(), PlaceDetails(placement).topLeft());
+
+  // A second press raises the same window; the main window stays usable.
+  details.move(details.pos() + QPoint(30, 20));
+  const QPoint moved = details.pos();
+  Click(*window_, "Command6");
+  QCOMPARE(window_->Details(), &details);
+  QCOMPARE(window_->findChildren<DetailsWindow*>().size(), 1);
+  QCOMPARE(details.pos(), moved);
+  Click(*window_, "Command1");
+  QCOMPARE(BoxText(*window_, box::kMessageLine).trimmed(), Message(wall_text::MsgComplete));
+}
+
+void DetailsWindowTest::placementBesideOrOverTheRightPart_data() {
+  QTest::addColumn<QRect>("screen");
+  QTest::addColumn<QRect>("expected");
+  // A main window of 1065 x 649 at x = 400; details 640 wide with a frame
+  // of 4 and a title bar of 24.
+  QTest::newRow("room on the right") << QRect(0, 0, 2560, 1440) << QRect(1473, 100, 648, 645);
+  QTest::newRow("room on the left only") << QRect(-300, 0, 1800, 1080)
+                                         << QRect(-256, 100, 648, 645);
+  QTest::newRow("no room: between the inputs and the buttons")
+      << QRect(0, 0, 1920, 1080) << QRect(817, 100, 503, 645);
+  QTest::newRow("a short screen cuts the height")
+      << QRect(0, 0, 1920, 600) << QRect(817, 0, 503, 600);
+}
+
+void DetailsWindowTest::placementBesideOrOverTheRightPart() {
+  QFETCH(QRect, screen);
+  QFETCH(QRect, expected);
+  DetailsPlacement placement;
+  placement.mainWindow = QRect(400, 100, 1065, 649);
+  placement.screenArea = screen;
+  placement.client = QSize(640, 617);
+  placement.frame = QMargins(4, 24, 4, 4);
+  placement.coverFrom = 409;
+  placement.coverUpTo = 928;
+  QCOMPARE(PlaceDetails(placement), expected);
+}
+
+void DetailsWindowTest::escapeClosesIt() {
+  DetailsWindow& details = Open();
+  QTest::keyClick(&details, Qt::Key_Escape);
+  QVERIFY(!details.isVisible());
+  // And it opens again, the same window.
+  QCOMPARE(&Open(), &details);
+  QVERIFY(details.isVisible());
+}
+
+void DetailsWindowTest::aRunUpdatesTheOpenWindow() {
+  Click(*window_, "Command1");
+  DetailsWindow& details = Open();
+  auto* summary = details.findChild<QLabel*>("summary");
+  const QString complete = summary->text();
+  QTableWidget* checks = ChecksTable(details);
+  QVERIFY(checks->rowCount() > 20);
+
+  // Too small a size factor: the heel fails in shear, and the window shows it.
+  Box(*window_, box::kSizeFactor)->setText("0.3");
+  Click(*window_, "Command1");
+  QCOMPARE(BoxText(*window_, box::kMessageLine).trimmed(), Message(wall_text::MsgShear));
+  QVERIFY(summary->text() != complete);
+  QVERIFY(summary->text().contains(Utf8("برش پاشنه")));
+  int decided = -1;
+  for (int r = 0; r < checks->rowCount(); ++r) {
+    if (checks->item(r, 0)->font().bold()) {
+      QCOMPARE(decided, -1);  // one row stands out
+      decided = r;
+    }
+  }
+  QVERIFY(decided >= 0);
+  QCOMPARE(checks->item(decided, 0)->text(), Utf8("برش پاشنه"));
+  QVERIFY(checks->item(decided, 1)->text().startsWith("vu = Vu/(85*d) = "));
+  QCOMPARE(checks->item(decided, 4)->foreground().color(), QColor(0xC8, 0x00, 0x00));
+  QCOMPARE(checks->item(decided - 1, 4)->foreground().color(), QColor(0x00, 0x80, 0x00));
+  QCOMPARE(checks->item(decided + 1, 4)->foreground().color(), QColor(0x80, 0x80, 0x80));
+}
+
+void DetailsWindowTest::useThisFactorWritesTheSizeFactorAndDesigns() {
+  Box(*window_, box::kSizeFactor)->setText("0.3");
+  Click(*window_, "Command1");
+  QCOMPARE(BoxText(*window_, box::kMessageLine).trimmed(), Message(wall_text::MsgShear));
+  DetailsWindow& details = Open();
+  auto* pages = details.findChild<QTabWidget*>();
+  pages->setCurrentIndex(3);
+  auto* use = details.findChild<QPushButton*>("useSmallestFactor");
+  QVERIFY(use->isVisible());
+  const QString words = details.findChild<QLabel*>("smallestFactor")->text();
+  QTest::mouseClick(use, Qt::LeftButton);
+  const QString factor = BoxText(*window_, box::kSizeFactor);
+  QVERIFY(factor != "0.3");
+  QVERIFY2(words.contains("k = " + factor), qPrintable(words));
+  // Designed at once with it: complete, and the window follows.
+  QCOMPARE(BoxText(*window_, box::kMessageLine).trimmed(), Message(wall_text::MsgComplete));
+  QCOMPARE(details.findChild<QLabel*>("summary")->text(), Utf8("طرح کامل است."));
+}
+
+void DetailsWindowTest::messageLineTooltipGivesTheDecidingFigures() {
+  auto& line = static_cast<TextBox&>(*Box(*window_, box::kMessageLine));
+  QCOMPARE(ShownToolTip(line), QString());
+  // The defaults complete; sliding, with FSs about 4.05 by hand, is the
+  // check nearest its limit.
+  Click(*window_, "Command1");
+  QCOMPARE(ShownToolTip(line), QString("FSs = 4.05 >= 1.5"));
+  // A run that stops: the check that stopped it, in one line.
+  Box(*window_, box::kAllowablePressure)->setText("0.5");
+  Click(*window_, "Command1");
+  const QString tip = ShownToolTip(line);
+  QVERIFY2(tip.startsWith("max(qmax, qmin)/10000 = ") && tip.endsWith(" > qa = 0.5"),
+           qPrintable(tip));
+  QVERIFY(!tip.contains('\n'));
+}
+
+void DetailsWindowTest::sizeFactorTooltipAddsTheSmallestFactor() {
+  auto& factor = static_cast<TextBox&>(*Box(*window_, box::kSizeFactor));
+  QCOMPARE(ShownToolTip(factor), QString());
+  Box(*window_, box::kBaseFriction)->setText("0.2");  // the wall slides: a key
+  Click(*window_, "Command1");
+  const QString tip = ShownToolTip(factor);
+  QVERIFY2(tip.contains(Utf8("با زبانه برشی")) && tip.contains("k = "), qPrintable(tip));
+}
+
+void DetailsWindowTest::unitSlipGetsAnAmberMarkAfterTheBoxsOwnTooltip() {
+  auto& fy = static_cast<TextBox&>(*Box(*window_, box::kYieldStress));
+  const QString ownTip("AIII Fy=4000 , AII  Fy=3000  kg/cm2");
+  QCOMPARE(fy.toolTip(), ownTip);
+  const auto render = [&] { return fy.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+  fy.setText("400");  // MPa, where the program takes kg/cm2
+  const QImage unmarked = render();
+  // Marked when the box loses the focus.
+  fy.setFocus(Qt::OtherFocusReason);
+  Box(*window_, box::kCohesion)->setFocus(Qt::OtherFocusReason);
+  QVERIFY(amber_mark::IsShown(fy));
+  const QStringList lines = fy.toolTip().split('\n');
+  QCOMPARE(lines.size(), 2);
+  QCOMPARE(lines[0], ownTip);
+  QVERIFY(lines[1].contains(Utf8("مگاپاسکال")));
+  const QImage marked = render();
+  for (const QPoint at : {QPoint(1, fy.height() / 2), QPoint(fy.width() / 2, 2),
+                          QPoint(fy.width() - 3, fy.height() / 2)}) {
+    QCOMPARE(marked.pixelColor(at), amber_mark::kAmber);
+  }
+  // Inside the mark the text is drawn as without it.
+  const QRect inside = fy.rect().adjusted(amber_mark::kWidth, amber_mark::kWidth,
+                                          -amber_mark::kWidth, -amber_mark::kWidth);
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+      QCOMPARE(marked.pixelColor(x, y), unmarked.pixelColor(x, y));
+    }
+  }
+  // With the focus too, both frames show, and they differ.
+  fy.setFocus(Qt::TabFocusReason);
+  const QImage both = render();
+  const QColor focus = both.pixelColor(0, fy.height() / 2);
+  QVERIFY(focus != amber_mark::kAmber);
+  QCOMPARE(both.pixelColor(2, fy.height() / 2), amber_mark::kAmber);
+
+  // A run never stops for it; a right value takes the mark away, at the
+  // next run as when the box loses the focus.
+  Click(*window_, "Command1");
+  QVERIFY(amber_mark::IsShown(fy));
+  fy.setText("4000");
+  Click(*window_, "Command1");
+  QVERIFY(!amber_mark::IsShown(fy));
+  QCOMPARE(fy.toolTip(), ownTip);
+}
+
+void DetailsWindowTest::tablesAreReadCellByCell() {
+  Click(*window_, "Command1");
+  DetailsWindow& details = Open();
+  QTableWidget* checks = ChecksTable(details);
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(checks);
+  QVERIFY(table);
+  QCOMPARE(table->role(), QAccessible::Table);
+  QAccessibleTableInterface* cells = table->tableInterface();
+  QVERIFY(cells);
+  QCOMPARE(cells->rowCount(), checks->rowCount());
+  QCOMPARE(cells->columnCount(), 5);
+  for (const auto& [row, column] : {std::pair{0, 0}, std::pair{13, 1}, std::pair{13, 2}}) {
+    QAccessibleInterface* cell = cells->cellAt(row, column);
+    QVERIFY(cell);
+    QCOMPARE(cell->text(QAccessible::Name), checks->item(row, column)->text());
+    QAccessibleTableCellInterface* place = cell->tableCellInterface();
+    QCOMPARE(place->rowIndex(), row);
+    QCOMPARE(place->columnIndex(), column);
+    const QList<QAccessibleInterface*> headers = place->columnHeaderCells();
+    QCOMPARE(headers.size(), 1);
+    QCOMPARE(headers.first()->text(QAccessible::Name),
+             checks->horizontalHeaderItem(column)->text());
+  }
+  QCOMPARE(cells->cellAt(13, 0)->text(QAccessible::Name), Utf8("واژگونی"));
+}
+
+QTEST_MAIN(DetailsWindowTest)
+#include "details_window_test.moc"
