@@ -5,8 +5,7 @@
 QRect PlaceDetails(const DetailsPlacement& p) {
   const QMargins& f = p.frame;
   const int width = p.client.width() + f.left() + f.right();
-  const int height =
-      std::min(p.client.height() + f.top() + f.bottom(), p.screenArea.height());
+  const int height = std::min(p.client.height() + f.top() + f.bottom(), p.screenArea.height());
   const QRect& main = p.mainWindow;
   const QRect& screen = p.screenArea;
   const int top = std::clamp(main.top(), screen.top(), screen.bottom() + 1 - height);

@@ -11,12 +11,12 @@
 // and the button column: the data and the design and details buttons stay
 // in reach, and the details cover the drawing whose figures they explain.
 struct DetailsPlacement {
-  QRect mainWindow;     // the main window's frame on the screen
-  QRect screenArea;     // the screen's available area
-  QSize client;         // the window's client size wanted
-  QMargins frame;       // the window manager's frame around the client area
-  int coverFrom = 0;    // over the main window: x, from its left, the window starts after
-  int coverUpTo = 0;    // and ends before
+  QRect mainWindow;   // the main window's frame on the screen
+  QRect screenArea;   // the screen's available area
+  QSize client;       // the window's client size wanted
+  QMargins frame;     // the window manager's frame around the client area
+  int coverFrom = 0;  // over the main window: x, from its left, the window starts after
+  int coverUpTo = 0;  // and ends before
 };
 
 inline constexpr int kDetailsGap = 8;  // pixels between the window and what it lies beside

@@ -57,9 +57,7 @@ void LeftToRightColumns(QTableWidget& table, std::initializer_list<int> columns)
   for (const int column : columns) table.setItemDelegateForColumn(column, delegate);
 }
 
-void Fit(QTableWidget& table) {
-  table.resizeRowsToContents();
-}
+void Fit(QTableWidget& table) { table.resizeRowsToContents(); }
 
 const QColor kPassed(0x00, 0x80, 0x00);
 const QColor kFailed(0xC8, 0x00, 0x00);
@@ -119,10 +117,10 @@ enum CheckColumn { kName, kFormula, kValue, kLimit, kVerdict };
 }
 
 QTableWidget* MakeChecks(QWidget* parent) {
-  QTableWidget* table = Make({QStringLiteral("کنترل"), QStringLiteral("رابطه با اعداد این طرح"),
-                              QStringLiteral("مقدار"), QStringLiteral("حد"),
-                              QStringLiteral("نتیجه")},
-                             QStringLiteral("کنترل‌های طرح"), parent);
+  QTableWidget* table =
+      Make({QStringLiteral("کنترل"), QStringLiteral("رابطه با اعداد این طرح"),
+            QStringLiteral("مقدار"), QStringLiteral("حد"), QStringLiteral("نتیجه")},
+           QStringLiteral("کنترل‌های طرح"), parent);
   LeftToRightColumns(*table, {kFormula, kValue, kLimit});
   QHeaderView* header = table->horizontalHeader();
   header->setSectionResizeMode(QHeaderView::Interactive);
@@ -167,7 +165,8 @@ void FillChecks(QTableWidget& table, const DesignRecord& record, const NumberFor
   }
   Fit(table);
   table.setUpdatesEnabled(true);
-  if (decided >= 0) table.scrollToItem(table.item(decided, kName), QAbstractItemView::PositionAtCenter);
+  if (decided >= 0)
+    table.scrollToItem(table.item(decided, kName), QAbstractItemView::PositionAtCenter);
 }
 
 // ---- Sections ---------------------------------------------------------------
@@ -195,8 +194,7 @@ const SectionRow kSectionRows[] = {
 QTableWidget* MakeSections(QWidget* parent) {
   QTableWidget* table =
       Make({QStringLiteral("کمیت"), QStringLiteral("پاشنه"), QStringLiteral("پنجه"),
-            QStringLiteral("دیوار ۰٫۵"), QStringLiteral("دیوار ۰٫۸"),
-            QStringLiteral("پای دیوار")},
+            QStringLiteral("دیوار ۰٫۵"), QStringLiteral("دیوار ۰٫۸"), QStringLiteral("پای دیوار")},
            QStringLiteral("مقطع‌های طرح"), parent);
   LeftToRightColumns(*table, {0, 1, 2, 3, 4, 5});
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -222,13 +220,12 @@ void FillSections(QTableWidget& table, const DesignRecord& record, const NumberF
 // ---- Quantities -------------------------------------------------------------
 
 QTableWidget* MakeVolumes(QWidget* parent) {
-  QTableWidget* table = Make({QStringLiteral("بتن"), QStringLiteral("حجم در هر متر دیوار"),
-                              QStringLiteral("یکا")},
-                             QStringLiteral("حجم بتن در هر متر دیوار"), parent);
+  QTableWidget* table =
+      Make({QStringLiteral("بتن"), QStringLiteral("حجم در هر متر دیوار"), QStringLiteral("یکا")},
+           QStringLiteral("حجم بتن در هر متر دیوار"), parent);
   LeftToRightColumns(*table, {1, 2});
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  const QString names[] = {QStringLiteral("دیوار"), QStringLiteral("پایه"),
-                           QStringLiteral("همه")};
+  const QString names[] = {QStringLiteral("دیوار"), QStringLiteral("پایه"), QStringLiteral("همه")};
   table->setRowCount(3);
   for (int r = 0; r < 3; ++r) {
     table->setItem(r, 0, Item(names[r]));
@@ -240,7 +237,8 @@ QTableWidget* MakeVolumes(QWidget* parent) {
 void FillVolumes(QTableWidget& table, const DesignRecord& record, const NumberFormat& format) {
   const ConcreteVolumes volumes = ConcreteVolumesOf(record);
   const double values[] = {volumes.stem, volumes.footing, volumes.stem + volumes.footing};
-  for (int r = 0; r < 3; ++r) table.setItem(r, 1, Item(FigureOrNone(values[r], format), kFigureAlign));
+  for (int r = 0; r < 3; ++r)
+    table.setItem(r, 1, Item(FigureOrNone(values[r], format), kFigureAlign));
   Fit(table);
   // Three rows need no scrolling.
   int height = table.horizontalHeader()->sizeHint().height() + 2 * table.frameWidth();

@@ -151,25 +151,23 @@ void DetailsWindow::Follow() {
 }
 
 void DetailsWindow::FillSummary() {
-  pages_->setTabText(kWarnings,
-                     latest_.HasRun() && !latest_.Warnings().empty()
-                         ? QStringLiteral("هشدارها (%1)").arg(latest_.Warnings().size())
-                         : QStringLiteral("هشدارها"));
+  pages_->setTabText(kWarnings, latest_.HasRun() && !latest_.Warnings().empty()
+                                    ? QStringLiteral("هشدارها (%1)").arg(latest_.Warnings().size())
+                                    : QStringLiteral("هشدارها"));
   if (!latest_.HasRun()) {
-    summary_->setText(QStringLiteral("هنوز طراحی‌ای انجام نشده است: پس از طراحی، کنترل‌ها و اعداد آن اینجا می‌آیند."));
+    summary_->setText(QStringLiteral(
+        "هنوز طراحی‌ای انجام نشده است: پس از طراحی، کنترل‌ها و اعداد آن اینجا می‌آیند."));
     return;
   }
   const DesignRecord& record = latest_.Record();
   if (record.Complete()) {
-    summary_->setText(record.sliding.needsKey
-                          ? QStringLiteral("طرح کامل است، با زبانه برشی.")
-                          : QStringLiteral("طرح کامل است."));
+    summary_->setText(record.sliding.needsKey ? QStringLiteral("طرح کامل است، با زبانه برشی.")
+                                              : QStringLiteral("طرح کامل است."));
     return;
   }
   for (const CheckRow& row : CheckRows(record)) {
     if (row.decidedRun) {
-      summary_->setText(
-          QStringLiteral("طراحی در کنترل «%1» ایستاد.").arg(Text(CheckName(row.id))));
+      summary_->setText(QStringLiteral("طراحی در کنترل «%1» ایستاد.").arg(Text(CheckName(row.id))));
       return;
     }
   }
@@ -217,8 +215,9 @@ QWidget* DetailsWindow::MakeSizeFactorPage() {
     return QString::fromStdString(SizeFactorText(tenths, latest_.Format()));
   };
   intro->setText(
-      QStringLiteral("هر ضریب از %1 تا %2، با گام %1، با دیگر داده‌ها همان‌گونه که وارد شده‌اند "
-                     "طراحی شد؛ ضریبی می‌گذرد که طراحی را تا پایان ببرد.")
+      QStringLiteral(
+          "هر ضریب از %1 تا %2، با گام %1، با دیگر داده‌ها همان‌گونه که وارد شده‌اند "
+          "طراحی شد؛ ضریبی می‌گذرد که طراحی را تا پایان ببرد.")
           .arg(factor(1), factor(50)));
   layout->addWidget(intro);
   const auto row = [&](QLabel*& words, QPushButton*& use, QString* text) {
@@ -317,6 +316,7 @@ void DetailsWindow::FillWarnings() {
     warnings_->addItem(QString::fromStdString(warning.text));
   }
   if (latest_.Warnings().empty()) {
-    warnings_->addItem(QStringLiteral("هیچ داده‌ای بیرون از اندازه‌های معمول خود نیست."));
+    warnings_->addItem(QStringLiteral(
+        "هیچ داده‌ای بیرون از اندازه‌های معمول خود نیست."));
   }
 }

@@ -47,7 +47,7 @@ class MainWindow : public QWidget {
 
   NumberFormat format_;
   std::unique_ptr<WidgetBoxes> boxes_;
-  DesignFiles* files_ = nullptr;  // a child of the window
+  DesignFiles* files_ = nullptr;      // a child of the window
   LatestDesign* latest_ = nullptr;    // a child of the window
   UnitSlipMarks* slips_ = nullptr;    // a child of the window
   DetailsWindow* details_ = nullptr;  // made on first use; a child window

@@ -13,7 +13,8 @@ QString SmallestFactorWords(const SmallestSizeFactor& found, const NumberFormat&
     return QStringLiteral("تا ضریب %1 هیچ ضریبی طرح را کامل نمی‌کند")
         .arg(QString::fromStdString(SizeFactorText(50, format)));
   }
-  return QStringLiteral("کوچک‌ترین ضریبی که طرح را کامل می‌کند: %1 (%2)")
+  return QStringLiteral(
+             "کوچک‌ترین ضریبی که طرح را کامل می‌کند: %1 (%2)")
       .arg(Factor(*found.tenths, format),
            found.needsKey ? QStringLiteral("با زبانه برشی") : QStringLiteral("بی زبانه برشی"));
 }
@@ -21,8 +22,10 @@ QString SmallestFactorWords(const SmallestSizeFactor& found, const NumberFormat&
 QString WithoutKeyWords(const SmallestSizeFactor& found, const NumberFormat& format) {
   if (!found.tenths || !found.needsKey) return {};
   if (!found.tenthsWithoutKey) {
-    return QStringLiteral("تا ضریب %1 هیچ ضریبی بی زبانه برشی طرح را کامل نمی‌کند")
+    return QStringLiteral(
+               "تا ضریب %1 هیچ ضریبی بی زبانه برشی طرح را کامل نمی‌کند")
         .arg(QString::fromStdString(SizeFactorText(50, format)));
   }
-  return QStringLiteral("کوچک‌ترین ضریب بی زبانه برشی: %1").arg(Factor(*found.tenthsWithoutKey, format));
+  return QStringLiteral("کوچک‌ترین ضریب بی زبانه برشی: %1")
+      .arg(Factor(*found.tenthsWithoutKey, format));
 }

@@ -56,11 +56,11 @@ namespace {
 // lower above the datum 10 % higher, each with its figure at its end, then
 // the legend.
 struct Geometry {
-  int line;      // a line of the window's font
-  int small;     // a line of the figures' font
-  int rowsTop;   // the first bar's row
-  int row;       // one datum's two bars
-  int height;    // the whole chart
+  int line;     // a line of the window's font
+  int small;    // a line of the figures' font
+  int rowsTop;  // the first bar's row
+  int row;      // one datum's two bars
+  int height;   // the whole chart
 };
 
 QFont SmallFont(const QFont& font) {
@@ -82,9 +82,7 @@ Geometry Measure(const QFont& font, std::size_t bars) {
 
 }  // namespace
 
-QSize TornadoChart::sizeHint() const {
-  return {360, Measure(font(), chart_.bars.size()).height};
-}
+QSize TornadoChart::sizeHint() const { return {360, Measure(font(), chart_.bars.size()).height}; }
 
 QSize TornadoChart::minimumSizeHint() const {
   return {kLabelWidth + 2 * kFigureWidth + 120, sizeHint().height()};
@@ -142,11 +140,11 @@ void TornadoChart::paintEvent(QPaintEvent*) {
     const int rowTop = g.rowsTop + static_cast<int>(i) * g.row;
     painter.setFont(font());
     painter.setPen(text);
-    painter.drawText(QRectF(width() - kMargin - kLabelWidth, rowTop, kLabelWidth, g.row),
-                     bar.datum, ltrRight);
+    painter.drawText(QRectF(width() - kMargin - kLabelWidth, rowTop, kLabelWidth, g.row), bar.datum,
+                     ltrRight);
     painter.setFont(small);
     const std::pair<const std::optional<double>*, QColor> ends[] = {{&bar.lower, kLowerColour},
-                                                                     {&bar.higher, kHigherColour}};
+                                                                    {&bar.higher, kHigherColour}};
     for (int half = 0; half < 2; ++half) {
       const std::optional<double>& end = *ends[half].first;
       const int top = rowTop + 2 + half * g.small;
@@ -158,16 +156,15 @@ void TornadoChart::paintEvent(QPaintEvent*) {
         continue;
       }
       const int to = x(*end);
-      painter.fillRect(QRect(QPoint(std::min(base, to), top + 2),
-                             QPoint(std::max(base, to), top + g.small - 3)),
-                       ends[half].second);
+      painter.fillRect(
+          QRect(QPoint(std::min(base, to), top + 2), QPoint(std::max(base, to), top + g.small - 3)),
+          ends[half].second);
       painter.setPen(text);
       if (to < base) {
         painter.drawText(QRectF(lane.left(), top, to - 3 - lane.left(), g.small), Figure(end),
                          ltrRight);
       } else {
-        painter.drawText(QRectF(to + 3, top, lane.right() - to - 3, g.small), Figure(end),
-                         ltrLeft);
+        painter.drawText(QRectF(to + 3, top, lane.right() - to - 3, g.small), Figure(end), ltrLeft);
       }
     }
   }
@@ -184,9 +181,8 @@ void TornadoChart::paintEvent(QPaintEvent*) {
   int at = width() - kMargin;
   QTextOption legendOption(Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter);
   legendOption.setTextDirection(Qt::RightToLeft);
-  for (const auto& [words, colour] :
-       {std::pair{QStringLiteral("داده ۱۰٪ کمتر"), kLowerColour},
-        std::pair{QStringLiteral("داده ۱۰٪ بیشتر"), kHigherColour}}) {
+  for (const auto& [words, colour] : {std::pair{QStringLiteral("داده ۱۰٪ کمتر"), kLowerColour},
+                                      std::pair{QStringLiteral("داده ۱۰٪ بیشتر"), kHigherColour}}) {
     painter.fillRect(QRect(at - 12, legendTop + (g.line - 10) / 2, 12, 10), colour);
     at -= 16;
     const int wordsWidth = metrics.horizontalAdvance(words) + 2;

@@ -19,9 +19,9 @@ class TornadoChart : public QWidget {
     std::optional<double> higher;  // and 10 % higher
   };
   struct Chart {
-    QString title;                 // the factor's name
-    std::optional<double> typed;   // at the data as typed
-    std::vector<Bar> bars;         // top first
+    QString title;                // the factor's name
+    std::optional<double> typed;  // at the data as typed
+    std::vector<Bar> bars;        // top first
   };
 
   // `figure` turns a factor into its text, in the user's number format.

@@ -121,8 +121,8 @@ void DetailsWindowTest::placementBesideOrOverTheRightPart_data() {
   // A main window of 1065 x 649 at x = 400; details 640 wide with a frame
   // of 4 and a title bar of 24.
   QTest::newRow("room on the right") << QRect(0, 0, 2560, 1440) << QRect(1473, 100, 648, 645);
-  QTest::newRow("room on the left only") << QRect(-300, 0, 1800, 1080)
-                                         << QRect(-256, 100, 648, 645);
+  QTest::newRow("room on the left only")
+      << QRect(-300, 0, 1800, 1080) << QRect(-256, 100, 648, 645);
   QTest::newRow("no room: between the inputs and the buttons")
       << QRect(0, 0, 1920, 1080) << QRect(817, 100, 503, 645);
   QTest::newRow("a short screen cuts the height")
