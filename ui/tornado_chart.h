@@ -12,6 +12,8 @@
 // top. The axis runs left to right, small to large, as a chart's does,
 // whatever the direction of the window around it.
 class TornadoChart : public QWidget {
+  Q_OBJECT
+
  public:
   struct Bar {
     QString datum;                 // "phi = 35", left to right

@@ -12,6 +12,8 @@ class WidgetBoxes;
 // them at every design run. A mark warns and never blocks: the text stays
 // as typed and the run goes on.
 class UnitSlipMarks : public QObject {
+  Q_OBJECT
+
  public:
   UnitSlipMarks(WidgetBoxes& boxes, const NumberFormat& format, QObject* parent);
 

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <memory>
 #include <string_view>
@@ -21,8 +23,11 @@
 #include "design/messages.h"
 #include "tests/ui/window_driver.h"
 #include "ui/designer_window_layout.h"
+#include "ui/details_window.h"
 #include "ui/main_window.h"
 #include "ui/main_window_layout.h"
+#include "ui/text_box.h"
+#include "ui/tornado_chart.h"
 #include "ui/ui_fonts.h"
 
 using namespace window_driver;
@@ -76,7 +81,8 @@ QString Rendering(FcConfig* config, const Face& face, double pixels) {
 QString Missing(const QFont& font, const QString& text) {
   const QFontMetrics metrics(font);
   for (const uint letter : text.toUcs4()) {
-    if (QChar::isSpace(letter)) continue;
+    // Blanks, and the joiners and direction marks that are never drawn.
+    if (QChar::isSpace(letter) || QChar::category(letter) == QChar::Other_Format) continue;
     if (!metrics.inFontUcs4(letter)) return QStringLiteral("U+%1").arg(letter, 4, 16, QChar('0'));
   }
   return QString();
@@ -92,6 +98,7 @@ class ProgramFacesTest : public QObject {
   void everyCaptionOfTheLayoutsHasItsGlyphs();
   void everyTextOfTheDesignRunHasItsGlyphs();
   void everyTextOfTheWindowAfterARunHasItsGlyphs();
+  void everyTextOfTheDetailsWindowHasItsGlyphs();
 };
 
 void ProgramFacesTest::rendersItsFacesAsTheSystemDoes() {
@@ -157,6 +164,64 @@ void ProgramFacesTest::everyTextOfTheWindowAfterARunHasItsGlyphs() {
   }
   for (const QPushButton* button : window.findChildren<QPushButton*>()) {
     QCOMPARE(Missing(button->font(), button->text()), QString());
+  }
+}
+
+void ProgramFacesTest::everyTextOfTheDetailsWindowHasItsGlyphs() {
+  MainWindow window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  Click(window, "Command6");
+  DetailsWindow* details = window.Details();
+  QVERIFY(details);
+  QVERIFY(QTest::qWaitForWindowExposed(details));
+  QCOMPARE(Missing(details->font(), details->windowTitle()), QString());
+  auto* pages = details->findChild<QTabWidget*>();
+  // Runs that end in every way the window tells apart, the formulas and
+  // the warnings of each: complete, with a shear key and slips of units,
+  // stopped at a check, at a limit of the method, at an input.
+  const std::vector<std::pair<const char*, const char*>> cases = {
+      {box::kSizeFactor, "1"},          {box::kBaseFriction, "0.2"},
+      {box::kYieldStress, "400"},       {box::kUnitWeight, "18"},
+      {box::kFrictionAngle, "0.5"},     {box::kSizeFactor, "0.3"},
+      {box::kAllowablePressure, "0.5"}, {box::kSizeFactor, "0.1"},
+      {box::kSizeFactor, "6"},          {box::kHeight, "-1"}};
+  for (const auto& [name, text] : cases) {
+    Box(window, name)->setText(text);
+    Click(window, "Command1");
+    for (int page = 0; page < pages->count(); ++page) {
+      pages->setCurrentIndex(page);
+      QCOMPARE(Missing(pages->font(), pages->tabText(page)), QString());
+    }
+    for (const QTableWidget* table : details->findChildren<QTableWidget*>()) {
+      for (int c = 0; c < table->columnCount(); ++c) {
+        QCOMPARE(Missing(table->font(), table->horizontalHeaderItem(c)->text()), QString());
+        for (int r = 0; r < table->rowCount(); ++r) {
+          if (const QTableWidgetItem* item = table->item(r, c)) {
+            QCOMPARE(Missing(item->font(), item->text()), QString());
+          }
+        }
+      }
+    }
+    for (const QLabel* label : details->findChildren<QLabel*>()) {
+      QCOMPARE(Missing(label->font(), label->text()), QString());
+    }
+    for (const QPushButton* button : details->findChildren<QPushButton*>()) {
+      QCOMPARE(Missing(button->font(), button->text()), QString());
+    }
+    for (const QListWidget* list : details->findChildren<QListWidget*>()) {
+      for (int i = 0; i < list->count(); ++i) {
+        QCOMPARE(Missing(list->font(), list->item(i)->text()), QString());
+      }
+    }
+    for (const TornadoChart* chart : details->findChildren<TornadoChart*>()) {
+      QCOMPARE(Missing(chart->font(), chart->Description()), QString());
+    }
+    for (const char* name : {box::kMessageLine, box::kSizeFactor, box::kYieldStress,
+                             box::kUnitWeight, box::kFrictionAngle}) {
+      const auto* box = static_cast<const TextBox*>(Box(window, name));
+      QCOMPARE(Missing(QFont(), box->FullToolTip()), QString());
+    }
   }
 }
 
