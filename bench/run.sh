@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWALL_BUILD_BENCH=ON >/dev/null
 cmake --build build-bench -j "$(nproc)" --target retaining_wall design_bench window_boxes_bench \
-  bare_window text_window startup_watch interaction_bench soak
+  bare_window text_window startup_watch interaction_bench details_bench soak
 
 echo "== The engine against its floors"
 ./build-bench/bench/design_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
@@ -19,5 +19,6 @@ echo "== Start-up"
 bash bench/startup.sh build-bench 21
 echo "== Interaction"
 bash bench/with_xvfb.sh ./build-bench/bench/interaction_bench
+bash bench/with_xvfb.sh ./build-bench/bench/details_bench
 echo "== Soak"
 ./build-bench/bench/soak

@@ -83,31 +83,17 @@ DetailsWindow::DetailsWindow(LatestDesign& latest, QWidget& mainWindow)
   summary_->setFont(bold);
   layout->addWidget(summary_);
 
+  // Each page is made when it first comes into view.
   pages_ = new QTabWidget(this);
-  checks_ = details_tables::MakeChecks(pages_);
-  checks_->setObjectName(QStringLiteral("checks"));
-  sections_ = details_tables::MakeSections(pages_);
-  sections_->setObjectName(QStringLiteral("sections"));
-  auto* quantities = new QWidget(pages_);
-  auto* quantitiesLayout = new QVBoxLayout(quantities);
-  quantitiesLayout->addWidget(new QLabel(QStringLiteral("بتن در هر متر طول دیوار"), quantities));
-  volumes_ = details_tables::MakeVolumes(quantities);
-  volumes_->setObjectName(QStringLiteral("volumes"));
-  quantitiesLayout->addWidget(volumes_);
-  quantitiesLayout->addWidget(new QLabel(QStringLiteral("همه مقادیر محاسبه"), quantities));
-  quantities_ = details_tables::MakeQuantities(quantities);
-  quantities_->setObjectName(QStringLiteral("quantities"));
-  quantitiesLayout->addWidget(quantities_, 1);
-  warnings_ = new QListWidget(pages_);
-  warnings_->setWordWrap(true);
-  warnings_->setAccessibleName(QStringLiteral("هشدارهای یکا"));
-
-  pages_->addTab(checks_, QStringLiteral("کنترل‌ها"));
-  pages_->addTab(sections_, QStringLiteral("مقطع‌ها"));
-  pages_->addTab(quantities, QStringLiteral("مقادیر"));
-  pages_->addTab(MakeSizeFactorPage(), QStringLiteral("ضریب پایه"));
-  pages_->addTab(MakeSensitivityPage(), QStringLiteral("حساسیت"));
-  pages_->addTab(warnings_, QStringLiteral("هشدارها"));
+  const QString titles[kPageCount] = {
+      QStringLiteral("کنترل‌ها"),  QStringLiteral("مقطع‌ها"), QStringLiteral("مقادیر"),
+      QStringLiteral("ضریب پایه"), QStringLiteral("حساسیت"), QStringLiteral("هشدارها")};
+  for (int page = 0; page < kPageCount; ++page) {
+    auto* holder = new QWidget(pages_);
+    auto* holderLayout = new QVBoxLayout(holder);
+    holderLayout->setContentsMargins(0, 0, 0, 0);
+    pages_->addTab(holder, titles[page]);
+  }
   layout->addWidget(pages_, 1);
   connect(pages_, &QTabWidget::currentChanged, this, &DetailsWindow::FillPage);
 
@@ -174,10 +160,59 @@ void DetailsWindow::FillSummary() {
   summary_->setText(QStringLiteral("طراحی ایستاد."));
 }
 
+void DetailsWindow::MakePage(int page) {
+  QWidget* holder = pages_->widget(page);
+  if (!holder->layout()->isEmpty()) return;
+  QWidget* content = nullptr;
+  switch (static_cast<Page>(page)) {
+    case kChecks:
+      checks_ = details_tables::MakeChecks(holder);
+      checks_->setObjectName(QStringLiteral("checks"));
+      content = checks_;
+      break;
+    case kSections:
+      sections_ = details_tables::MakeSections(holder);
+      sections_->setObjectName(QStringLiteral("sections"));
+      content = sections_;
+      break;
+    case kQuantities: {
+      content = new QWidget(holder);
+      auto* layout = new QVBoxLayout(content);
+      layout->addWidget(new QLabel(QStringLiteral("بتن در هر متر طول دیوار"), content));
+      volumes_ = details_tables::MakeVolumes(content);
+      volumes_->setObjectName(QStringLiteral("volumes"));
+      layout->addWidget(volumes_);
+      layout->addWidget(new QLabel(QStringLiteral("همه مقادیر محاسبه"), content));
+      quantities_ = details_tables::MakeQuantities(content);
+      quantities_->setObjectName(QStringLiteral("quantities"));
+      layout->addWidget(quantities_, 1);
+      break;
+    }
+    case kSizeFactor:
+      content = MakeSizeFactorPage(holder);
+      break;
+    case kSensitivity:
+      content = MakeSensitivityPage(holder);
+      break;
+    case kWarnings:
+      warnings_ = new QListWidget(holder);
+      warnings_->setWordWrap(true);
+      warnings_->setAccessibleName(QStringLiteral("هشدارهای یکا"));
+      content = warnings_;
+      break;
+    case kPageCount:
+      return;
+  }
+  holder->layout()->addWidget(content);
+  // A layout shows a widget added to a shown page only later.
+  content->show();
+}
+
 void DetailsWindow::FillPage(int page) {
   if (page < 0 || page >= kPageCount || !stale_[static_cast<std::size_t>(page)]) return;
   if (!isVisible()) return;
   stale_[static_cast<std::size_t>(page)] = false;
+  MakePage(page);
   const bool run = latest_.HasRun();
   const NumberFormat& format = latest_.Format();
   switch (static_cast<Page>(page)) {
@@ -207,8 +242,8 @@ void DetailsWindow::FillPage(int page) {
   }
 }
 
-QWidget* DetailsWindow::MakeSizeFactorPage() {
-  auto* page = new QWidget(pages_);
+QWidget* DetailsWindow::MakeSizeFactorPage(QWidget* holder) {
+  auto* page = new QWidget(holder);
   auto* layout = new QVBoxLayout(page);
   auto* intro = Paragraph(page);
   const auto factor = [this](int tenths) {
@@ -257,8 +292,8 @@ void DetailsWindow::FillSizeFactor() {
   useWithoutKey_->setVisible(!withoutKeyText_.isEmpty());
 }
 
-QWidget* DetailsWindow::MakeSensitivityPage() {
-  auto* scroll = new QScrollArea(pages_);
+QWidget* DetailsWindow::MakeSensitivityPage(QWidget* holder) {
+  auto* scroll = new QScrollArea(holder);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   auto* page = new QWidget(scroll);

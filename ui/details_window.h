@@ -51,8 +51,9 @@ class DetailsWindow : public QWidget {
   void FillSizeFactor();
   void FillSensitivity();
   void FillWarnings();
-  QWidget* MakeSizeFactorPage();
-  QWidget* MakeSensitivityPage();
+  void MakePage(int page);
+  QWidget* MakeSizeFactorPage(QWidget* holder);
+  QWidget* MakeSensitivityPage(QWidget* holder);
 
   LatestDesign& latest_;
   QLabel* summary_ = nullptr;
