@@ -22,6 +22,7 @@
 #include "design/box_names.h"
 #include "ui/details_window.h"
 #include "ui/main_window.h"
+#include "ui/program_faces.h"
 
 namespace {
 
@@ -87,6 +88,8 @@ void Report(const char* what, double ms) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // As the program starts: its own faces, chosen before Qt reads any font.
+  UseProgramFaces();
   QApplication app(argc, argv);
   if (!qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
     std::fprintf(stderr, "details_bench: run it on an X server (xcb), for example under Xvfb\n");
@@ -154,6 +157,26 @@ int main(int argc, char** argv) {
     }
   }
 
+  // The floor of any opening: a window of the same size with nothing in it,
+  // shown again after a close, mapped and painted.
+  QWidget bare(&window, Qt::Window);
+  bare.resize(details.size());
+  bare.installEventFilter(&watch);
+  bare.show();
+  if (!QTest::qWaitForWindowExposed(&bare)) return 2;
+  std::vector<double> bares;
+  for (int i = 0; i < kWarmUp + kReopens; ++i) {
+    bare.close();
+    QCoreApplication::processEvents();
+    RoundTrip();
+    watch.painted.clear();
+    timer.start();
+    bare.show();
+    ProcessUntilPainted(watch, {&bare});
+    if (i >= kWarmUp) bares.push_back(Ms(timer));
+  }
+  const double bareOpen = Median(bares);
+
   const double repaint = Median(repaints);
   std::printf("Details window, medians (defaults):\n");
   Report("first opening in the program (one sample)", veryFirst);
@@ -161,7 +184,10 @@ int main(int argc, char** argv) {
   Report("opening again after a close", Median(reopens));
   Report("click on Command1 to results and checks repainted", Median(runs));
   std::printf("  %-52s %7.3f ms\n", "bare repaint of the open details window", repaint);
-  std::printf("  %-52s %7.2f\n", "ratio, first opening to bare repaint", Median(opens) / repaint);
+  std::printf("  %-52s %7.3f ms\n", "an empty window of its size shown again", bareOpen);
+  std::printf("  %-52s %7.2f\n", "ratio, first opening to the empty window", Median(opens) / bareOpen);
+  std::printf("  %-52s %7.2f\n", "ratio, opening again to the empty window",
+              Median(reopens) / bareOpen);
   std::printf("  %-52s %7.2f\n", "ratio, run and update to bare repaint", Median(runs) / repaint);
   return 0;
 }

@@ -1,31 +1,22 @@
 #include "ui/details_tables.h"
 
 #include <QColor>
+#include <QEvent>
 #include <QFont>
 #include <QHeaderView>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "design/figure_text.h"
+#include "ui/cell_text_delegate.h"
 
 namespace details_tables {
 
 namespace {
-
-// Figures, symbols and formulas are left-to-right text: in the window's
-// right-to-left direction a leading "|" or "-" would go to the wrong end.
-class LeftToRight : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-
- protected:
-  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-    QStyledItemDelegate::initStyleOption(option, index);
-    option->direction = Qt::LeftToRight;
-  }
-};
 
 QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -52,12 +43,55 @@ QTableWidgetItem* Item(const QString& text, Qt::Alignment align = Qt::AlignVCent
 
 constexpr Qt::Alignment kFigureAlign = Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter;
 
+// Figures, symbols and formulas are left-to-right text: in the window's
+// right-to-left direction a leading "|" or "-" would go to the wrong end.
 void LeftToRightColumns(QTableWidget& table, std::initializer_list<int> columns) {
-  auto* delegate = new LeftToRight(&table);
+  auto* delegate = new CellTextDelegate(Qt::LeftToRight, &table);
   for (const int column : columns) table.setItemDelegateForColumn(column, delegate);
 }
 
 void Fit(QTableWidget& table) { table.resizeRowsToContents(); }
+
+// Gives the columns the table's width as it changes, at once rather than at
+// the next turn of the event loop as a stretching header would, so that the
+// rows are fitted to their text once, at the widths they are drawn at. The
+// fixed columns keep their widths; the stretching ones share what is left.
+class ColumnFitter : public QObject {
+ public:
+  ColumnFitter(QTableWidget& table, std::vector<int> fixedWidths)
+      : QObject(&table), table_(table), fixed_(std::move(fixedWidths)) {
+    table.horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table.viewport()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize) FitColumns();
+    return false;
+  }
+
+ private:
+  void FitColumns() {
+    int left = table_.viewport()->width();
+    int stretching = 0;
+    for (const int width : fixed_) {
+      if (width > 0) {
+        left -= width;
+      } else {
+        ++stretching;
+      }
+    }
+    if (stretching == 0) return;
+    const int share = std::max(40, left / stretching);
+    for (std::size_t c = 0; c < fixed_.size(); ++c) {
+      table_.setColumnWidth(static_cast<int>(c), fixed_[c] > 0 ? fixed_[c] : share);
+    }
+    if (table_.rowCount() > 0) Fit(table_);
+  }
+
+  QTableWidget& table_;
+  std::vector<int> fixed_;  // a width, or 0 for a column that stretches
+};
 
 const QColor kPassed(0x00, 0x80, 0x00);
 const QColor kFailed(0xC8, 0x00, 0x00);
@@ -96,6 +130,7 @@ QTableWidget* Make(const QStringList& headers, const QString& accessibleName, QW
   auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
   table->setHorizontalHeaderLabels(headers);
   table->setAccessibleName(accessibleName);
+  table->setItemDelegate(new CellTextDelegate(Qt::RightToLeft, table));
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionBehavior(QAbstractItemView::SelectItems);
   table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -122,13 +157,9 @@ QTableWidget* MakeChecks(QWidget* parent) {
             QStringLiteral("مقدار"), QStringLiteral("حد"), QStringLiteral("نتیجه")},
            QStringLiteral("کنترل‌های طرح"), parent);
   LeftToRightColumns(*table, {kFormula, kValue, kLimit});
-  QHeaderView* header = table->horizontalHeader();
-  header->setSectionResizeMode(QHeaderView::Interactive);
-  header->setSectionResizeMode(kFormula, QHeaderView::Stretch);
-  table->setColumnWidth(kName, 118);
-  table->setColumnWidth(kValue, 54);
-  table->setColumnWidth(kLimit, 54);
-  table->setColumnWidth(kVerdict, 76);
+  new ColumnFitter(*table, {118, 0, 54, 54, 76});
+  // Always there, so the formulas keep one width whatever the rows.
+  table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   return table;
 }
 
@@ -197,7 +228,7 @@ QTableWidget* MakeSections(QWidget* parent) {
             QStringLiteral("دیوار ۰٫۵"), QStringLiteral("دیوار ۰٫۸"), QStringLiteral("پای دیوار")},
            QStringLiteral("مقطع‌های طرح"), parent);
   LeftToRightColumns(*table, {0, 1, 2, 3, 4, 5});
-  table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  new ColumnFitter(*table, {0, 0, 0, 0, 0, 0});
   table->setRowCount(static_cast<int>(std::size(kSectionRows)));
   for (int r = 0; r < table->rowCount(); ++r) {
     table->setItem(r, 0, Item(QString::fromLatin1(kSectionRows[r].label), kFigureAlign));
@@ -224,7 +255,7 @@ QTableWidget* MakeVolumes(QWidget* parent) {
       Make({QStringLiteral("بتن"), QStringLiteral("حجم در هر متر دیوار"), QStringLiteral("یکا")},
            QStringLiteral("حجم بتن در هر متر دیوار"), parent);
   LeftToRightColumns(*table, {1, 2});
-  table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  new ColumnFitter(*table, {0, 0, 0});
   const QString names[] = {QStringLiteral("دیوار"), QStringLiteral("پایه"), QStringLiteral("همه")};
   table->setRowCount(3);
   for (int r = 0; r < 3; ++r) {
@@ -251,12 +282,8 @@ QTableWidget* MakeQuantities(QWidget* parent) {
                               QStringLiteral("مقدار"), QStringLiteral("یکا")},
                              QStringLiteral("مقادیر محاسبه"), parent);
   LeftToRightColumns(*table, {0, 2, 3});
-  QHeaderView* header = table->horizontalHeader();
-  header->setSectionResizeMode(QHeaderView::Interactive);
-  header->setSectionResizeMode(1, QHeaderView::Stretch);
-  table->setColumnWidth(0, 110);
-  table->setColumnWidth(2, 70);
-  table->setColumnWidth(3, 62);
+  new ColumnFitter(*table, {110, 0, 70, 62});
+  table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   return table;
 }
 

@@ -204,8 +204,10 @@ void DetailsWindow::MakePage(int page) {
       return;
   }
   holder->layout()->addWidget(content);
-  // A layout shows a widget added to a shown page only later.
+  // A layout shows a widget added to a shown page only later, and places
+  // it only then: the tables are filled at the widths they are drawn at.
   content->show();
+  holder->layout()->activate();
 }
 
 void DetailsWindow::FillPage(int page) {
