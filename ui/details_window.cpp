@@ -85,6 +85,8 @@ DetailsWindow::DetailsWindow(LatestDesign& latest, QWidget& mainWindow)
 
   // Each page is made when it first comes into view.
   pages_ = new QTabWidget(this);
+  // No frame of its own around the pages: each page is a table with one.
+  pages_->setDocumentMode(true);
   const QString titles[kPageCount] = {
       QStringLiteral("کنترل‌ها"),  QStringLiteral("مقطع‌ها"), QStringLiteral("مقادیر"),
       QStringLiteral("ضریب پایه"), QStringLiteral("حساسیت"), QStringLiteral("هشدارها")};
