@@ -185,7 +185,8 @@ int main(int argc, char** argv) {
   Report("click on Command1 to results and checks repainted", Median(runs));
   std::printf("  %-52s %7.3f ms\n", "bare repaint of the open details window", repaint);
   std::printf("  %-52s %7.3f ms\n", "an empty window of its size shown again", bareOpen);
-  std::printf("  %-52s %7.2f\n", "ratio, first opening to the empty window", Median(opens) / bareOpen);
+  std::printf("  %-52s %7.2f\n", "ratio, first opening to the empty window",
+              Median(opens) / bareOpen);
   std::printf("  %-52s %7.2f\n", "ratio, opening again to the empty window",
               Median(reopens) / bareOpen);
   std::printf("  %-52s %7.2f\n", "ratio, run and update to bare repaint", Median(runs) / repaint);

@@ -20,7 +20,8 @@ CellTextDelegate::CellTextDelegate(Qt::LayoutDirection direction, QObject* paren
 
 const QStaticText& CellTextDelegate::Layout(const QStyleOptionViewItem& option,
                                             const QModelIndex& index, int width) const {
-  const quint64 key = (static_cast<quint64>(index.row()) << 16) | static_cast<quint64>(index.column());
+  const quint64 key =
+      (static_cast<quint64>(index.row()) << 16) | static_cast<quint64>(index.column());
   Laid& laid = laid_[key];
   width = std::max(1, width);
   if (laid.width == width && laid.text == option.text && laid.font == option.font) {
@@ -77,9 +78,8 @@ void CellTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   painter->save();
   painter->setClipRect(cell.rect);
   painter->setFont(cell.font);
-  painter->setPen(cell.palette.color(group, (cell.state & QStyle::State_Selected)
-                                                ? QPalette::HighlightedText
-                                                : QPalette::Text));
+  painter->setPen(cell.palette.color(
+      group, (cell.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
   const int top = area.top() + (area.height() - static_cast<int>(text.size().height())) / 2;
   painter->drawStaticText(area.left(), top, text);
   painter->restore();
@@ -89,9 +89,8 @@ void CellTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     focus.QStyleOption::operator=(cell);
     focus.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &cell, widget);
     focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
-    focus.backgroundColor = cell.palette.color(group, (cell.state & QStyle::State_Selected)
-                                                          ? QPalette::Highlight
-                                                          : QPalette::Window);
+    focus.backgroundColor = cell.palette.color(
+        group, (cell.state & QStyle::State_Selected) ? QPalette::Highlight : QPalette::Window);
     style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
   }
 }

@@ -7,9 +7,9 @@
 #include <QTableWidget>
 #include <algorithm>
 #include <array>
+#include <string>
 #include <utility>
 #include <vector>
-#include <string>
 
 #include "design/figure_text.h"
 #include "ui/cell_text_delegate.h"

@@ -87,9 +87,12 @@ DetailsWindow::DetailsWindow(LatestDesign& latest, QWidget& mainWindow)
   pages_ = new QTabWidget(this);
   // No frame of its own around the pages: each page is a table with one.
   pages_->setDocumentMode(true);
-  const QString titles[kPageCount] = {
-      QStringLiteral("کنترل‌ها"),  QStringLiteral("مقطع‌ها"), QStringLiteral("مقادیر"),
-      QStringLiteral("ضریب پایه"), QStringLiteral("حساسیت"), QStringLiteral("هشدارها")};
+  const QString titles[kPageCount] = {QStringLiteral("کنترل‌ها"),
+                                      QStringLiteral("مقطع‌ها"),
+                                      QStringLiteral("مقادیر"),
+                                      QStringLiteral("ضریب پایه"),
+                                      QStringLiteral("حساسیت"),
+                                      QStringLiteral("هشدارها")};
   for (int page = 0; page < kPageCount; ++page) {
     auto* holder = new QWidget(pages_);
     auto* holderLayout = new QVBoxLayout(holder);

@@ -133,7 +133,8 @@ void MainWindowTest::tabWalksTheListedOrder() {
            << box::kShearKeyWidth << box::kCohesion << box::kFrostDepthLabel << box::kBackfillLabel
            << "Command3"
            << "Command4"
-           << "Command5" << "Command6" << box::kHeight;
+           << "Command5"
+           << "Command6" << box::kHeight;
 
   window_->ShowCentred();
   QVERIFY(QTest::qWaitForWindowActive(window_.get()));
