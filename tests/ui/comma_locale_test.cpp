@@ -1,13 +1,19 @@
 // Under a locale with a decimal comma (CTest runs this with LC_ALL set to
 // German) the window writes and reads numbers with a comma.
 
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLineEdit>
 #include <QLocale>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <memory>
 
 #include "design/box_names.h"
 #include "design/messages.h"
 #include "tests/ui/window_driver.h"
+#include "ui/details_window.h"
 #include "ui/main_window.h"
 
 using namespace window_driver;
@@ -24,6 +30,7 @@ class CommaLocaleTest : public QObject {
   void defaultsShowTheComma();
   void designRunReadsAndWritesWithTheComma();
   void barCalculatorWritesWithTheComma();
+  void detailsAndTooltipsWriteWithTheComma();
 
  private:
   std::unique_ptr<MainWindow> window_;
@@ -64,6 +71,24 @@ void CommaLocaleTest::barCalculatorWritesWithTheComma() {
   Click(*window_, "Command2");
   QCOMPARE(BoxText(*window_, box::kBarArrangement), QString("T20 @62cm  C/C"));
   QVERIFY(BoxText(*window_, box::kTopLength).startsWith("72,8   cm"));
+}
+
+void CommaLocaleTest::detailsAndTooltipsWriteWithTheComma() {
+  window_->ShowCentred();
+  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  Click(*window_, "Command1");
+  QLineEdit* line = Box(*window_, box::kMessageLine);
+  QHelpEvent hover(QEvent::ToolTip, line->rect().center(), line->mapToGlobal(QPoint()));
+  QApplication::sendEvent(line, &hover);
+  QCOMPARE(line->toolTip(), QString("FSs = 4,05 >= 1,5"));
+  Click(*window_, "Command6");
+  DetailsWindow* details = window_->Details();
+  QVERIFY(details);
+  QVERIFY(QTest::qWaitForWindowExposed(details));
+  details->findChild<QTabWidget*>()->setCurrentIndex(1);
+  // The heel's steel, as Text22 shows it: the last row, the first section.
+  const QTableWidget* sections = details->findChild<QTableWidget*>("sections");
+  QCOMPARE(sections->item(sections->rowCount() - 1, 1)->text(), QString("3,63"));
 }
 
 QTEST_MAIN(CommaLocaleTest)

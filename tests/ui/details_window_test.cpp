@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -22,6 +23,7 @@
 #include "design/messages.h"
 #include "tests/ui/window_driver.h"
 #include "ui/amber_mark.h"
+#include "ui/design_files.h"
 #include "ui/details_placement.h"
 #include "ui/focus_frame.h"
 #include "ui/main_window.h"
@@ -59,6 +61,7 @@ class DetailsWindowTest : public QObject {
   void placementBesideOrOverTheRightPart_data();
   void placementBesideOrOverTheRightPart();
   void escapeClosesIt();
+  void titleNamesTheOpenDesignFile();
   void aRunUpdatesTheOpenWindow();
   void useThisFactorWritesTheSizeFactorAndDesigns();
   void messageLineTooltipGivesTheDecidingFigures();
@@ -149,6 +152,16 @@ void DetailsWindowTest::escapeClosesIt() {
   // And it opens again, the same window.
   QCOMPARE(&Open(), &details);
   QVERIFY(details.isVisible());
+}
+
+void DetailsWindowTest::titleNamesTheOpenDesignFile() {
+  DetailsWindow& details = Open();
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  QCOMPARE(window_->Files().SaveTo(folder.filePath("station 12.rwall")), QString());
+  QVERIFY2(details.windowTitle().startsWith(Utf8("جزئيات محاسبات")) &&
+               details.windowTitle().endsWith("station 12.rwall"),
+           qPrintable(details.windowTitle()));
 }
 
 void DetailsWindowTest::aRunUpdatesTheOpenWindow() {

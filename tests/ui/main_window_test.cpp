@@ -178,6 +178,7 @@ void MainWindowTest::controlsSitAtTheirTwipPositions_data() {
   QTest::newRow(box::kRequiredArea) << box::kRequiredArea << QRect(144, 496, 57, 23);
   QTest::newRow("Command1") << "Command1" << QRect(928, 104, 113, 27);
   QTest::newRow("Command5") << "Command5" << QRect(32, 56, 369, 27);
+  QTest::newRow("Command6") << "Command6" << QRect(928, 200, 113, 25);
   QTest::newRow(box::kDiameterList) << box::kDiameterList << QRect(48, 440, 233, 54);
   QTest::newRow("Label17(0)") << "Label17(0)" << QRect(352, 32, 625, 41);
   QTest::newRow("Label1(9)") << "Label1(9)" << QRect(32, 368, 329, 17);
