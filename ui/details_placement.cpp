@@ -15,7 +15,14 @@ QRect PlaceDetails(const DetailsPlacement& p) {
   const int leftRoom = main.left() - screen.left() - kDetailsGap;
   if (leftRoom >= width) return QRect(main.left() - kDetailsGap - width, top, width, height);
 
-  const int start = std::max(screen.left(), main.left() + p.coverFrom + kDetailsGap);
+  int start = std::max(screen.left(), main.left() + p.coverFrom + kDetailsGap);
   const int end = std::min(screen.right() + 1, main.left() + p.coverUpTo - kDetailsGap);
-  return QRect(start, top, std::max(0, end - start), height);
+  int across = end - start;
+  // A main window mostly off the screen leaves too little of its right part
+  // in view: the window then keeps its own width, at the screen's edge.
+  if (across < kLeastDetailsWidth) {
+    across = std::min(width, screen.width());
+    start = std::clamp(end - across, screen.left(), screen.right() + 1 - across);
+  }
+  return QRect(start, top, across, height);
 }

@@ -19,7 +19,8 @@ struct DetailsPlacement {
   int coverUpTo = 0;  // and ends before
 };
 
-inline constexpr int kDetailsGap = 8;  // pixels between the window and what it lies beside
+inline constexpr int kDetailsGap = 8;           // pixels between the window and what it lies beside
+inline constexpr int kLeastDetailsWidth = 320;  // narrower, its tables cannot be read
 
 // The frame geometry (position and size including the frame) to give the
 // window; its height is cut to the screen. Over the main window its width

@@ -130,6 +130,8 @@ void DetailsWindowTest::placementBesideOrOverTheRightPart_data() {
       << QRect(0, 0, 1920, 1080) << QRect(817, 100, 503, 645);
   QTest::newRow("a short screen cuts the height")
       << QRect(0, 0, 1920, 600) << QRect(817, 0, 503, 600);
+  QTest::newRow("the main window mostly beyond the screen's left edge")
+      << QRect(1200, 0, 700, 1080) << QRect(1200, 100, 648, 645);
 }
 
 void DetailsWindowTest::placementBesideOrOverTheRightPart() {
