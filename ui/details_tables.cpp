@@ -7,11 +7,11 @@
 #include <QTableWidget>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "design/figure_text.h"
 #include "ui/cell_text_delegate.h"
 
 namespace details_tables {
@@ -22,16 +22,9 @@ QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A figure, "—" where the run did not reach it.
 QString Figure(double value, const NumberFormat& format) {
   return QString::fromStdString(FigureText(value, format));
-}
-
-// A figure the run did not reach.
-const QString kNone = QStringLiteral("\u2014");
-
-QString FigureOrNone(double value, const NumberFormat& format) {
-  const QString text = Figure(value, format);
-  return text.isEmpty() ? kNone : text;
 }
 
 QTableWidgetItem* Item(const QString& text, Qt::Alignment align = Qt::AlignVCenter) {
@@ -95,7 +88,7 @@ class ColumnFitter : public QObject {
 
 const QColor kPassed(0x00, 0x80, 0x00);
 const QColor kFailed(0xC8, 0x00, 0x00);
-const QColor kNotReached(0x80, 0x80, 0x80);
+const QColor kNotReachedColour(0x80, 0x80, 0x80);
 const QColor kDecidedBack(0xFF, 0xEB, 0xB0);
 
 QString VerdictWords(const CheckRow& row) {
@@ -123,7 +116,7 @@ QColor VerdictColour(Verdict verdict) {
     case Verdict::NotReached:
       break;
   }
-  return kNotReached;
+  return kNotReachedColour;
 }
 
 QTableWidget* Make(const QStringList& headers, const QString& accessibleName, QWidget* parent) {
@@ -176,12 +169,14 @@ void FillChecks(QTableWidget& table, const DesignRecord& record, const NumberFor
         Item(Text(CheckName(row.id))),
         Item(QString::fromStdString(CheckFormula(record, row, format)), kFigureAlign),
         Item(reached ? Figure(row.value, format) : QString(), kFigureAlign),
-        Item(reached ? Figure(row.limit, format) : QString(), kFigureAlign),
+        // An input has no limit beside its range.
+        Item(reached && std::isfinite(row.limit) ? Figure(row.limit, format) : QString(),
+             kFigureAlign),
         Item(VerdictWords(row)),
     };
     cells[kVerdict]->setForeground(VerdictColour(row.verdict));
     if (!reached) {
-      for (QTableWidgetItem* cell : cells) cell->setForeground(kNotReached);
+      for (QTableWidgetItem* cell : cells) cell->setForeground(kNotReachedColour);
     }
     if (row.decidedRun) {
       decided = r;
@@ -202,47 +197,35 @@ void FillChecks(QTableWidget& table, const DesignRecord& record, const NumberFor
 
 // ---- Sections ---------------------------------------------------------------
 
-namespace {
-
-struct SectionRow {
-  const char* label;  // symbol and unit, left to right
-  double (*value)(const SectionFigures&);
-};
-
-const SectionRow kSectionRows[] = {
-    {"Mu (kg.m/m)", [](const SectionFigures& s) { return s.loads.Mu; }},
-    {"d (cm)", [](const SectionFigures& s) { return s.loads.d; }},
-    {"vu (kg/cm2)", [](const SectionFigures& s) { return s.shear.vu; }},
-    {"vc (kg/cm2)", [](const SectionFigures& s) { return s.shear.vc; }},
-    {"rho", [](const SectionFigures& s) { return s.flexure.rho; }},
-    {"rhoMin", [](const SectionFigures& s) { return s.flexure.rhoMin; }},
-    {"rhoMax", [](const SectionFigures& s) { return s.flexure.rhoMax; }},
-    {"As (cm2/m)", [](const SectionFigures& s) { return s.flexure.As; }},
-};
-
-}  // namespace
-
 QTableWidget* MakeSections(QWidget* parent) {
-  QTableWidget* table =
-      Make({QStringLiteral("کمیت"), QStringLiteral("پاشنه"), QStringLiteral("پنجه"),
-            QStringLiteral("دیوار ۰٫۵"), QStringLiteral("دیوار ۰٫۸"), QStringLiteral("پای دیوار")},
-           QStringLiteral("مقطع‌های طرح"), parent);
+  QStringList headers = {QStringLiteral("کمیت")};
+  for (int s = 0; s < kSectionCount; ++s) headers << Text(SectionName(static_cast<SectionId>(s)));
+  QTableWidget* table = Make(headers, QStringLiteral("مقطع‌های طرح"), parent);
   LeftToRightColumns(*table, {0, 1, 2, 3, 4, 5});
-  new ColumnFitter(*table, {0, 0, 0, 0, 0, 0});
-  table->setRowCount(static_cast<int>(std::size(kSectionRows)));
+  new ColumnFitter(*table, {96, 0, 0, 0, 0, 0});
+  // The sections' names take two lines in columns this narrow.
+  QHeaderView* header = table->horizontalHeader();
+  header->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment::fromInt(Qt::TextWordWrap));
+  header->setFixedHeight(2 * header->fontMetrics().height() + 8);
+  const std::vector<SectionColumn>& quantities = SectionColumns();
+  table->setRowCount(static_cast<int>(quantities.size()));
   for (int r = 0; r < table->rowCount(); ++r) {
-    table->setItem(r, 0, Item(QString::fromLatin1(kSectionRows[r].label), kFigureAlign));
+    const SectionColumn& quantity = quantities[static_cast<std::size_t>(r)];
+    QString label = Text(quantity.symbol);
+    if (quantity.unit != "-") label += QStringLiteral(" (") + Text(quantity.unit) + ')';
+    table->setItem(r, 0, Item(label, kFigureAlign));
   }
   return table;
 }
 
 void FillSections(QTableWidget& table, const DesignRecord& record, const NumberFormat& format) {
+  const std::vector<SectionColumn>& quantities = SectionColumns();
   for (int r = 0; r < table.rowCount(); ++r) {
     for (int s = 0; s < kSectionCount; ++s) {
       const SectionFigures& section = record.sections[static_cast<std::size_t>(s)];
-      const QString text =
-          section.reached ? FigureOrNone(kSectionRows[r].value(section), format) : kNone;
-      table.setItem(r, s + 1, Item(text, kFigureAlign));
+      const double value =
+          section.reached ? quantities[static_cast<std::size_t>(r)].value(section) : kNotReached;
+      table.setItem(r, s + 1, Item(Figure(value, format), kFigureAlign));
     }
   }
   Fit(table);
@@ -268,8 +251,7 @@ QTableWidget* MakeVolumes(QWidget* parent) {
 void FillVolumes(QTableWidget& table, const DesignRecord& record, const NumberFormat& format) {
   const ConcreteVolumes volumes = ConcreteVolumesOf(record);
   const double values[] = {volumes.stem, volumes.footing, volumes.stem + volumes.footing};
-  for (int r = 0; r < 3; ++r)
-    table.setItem(r, 1, Item(FigureOrNone(values[r], format), kFigureAlign));
+  for (int r = 0; r < 3; ++r) table.setItem(r, 1, Item(Figure(values[r], format), kFigureAlign));
   Fit(table);
   // Three rows need no scrolling.
   int height = table.horizontalHeader()->sizeHint().height() + 2 * table.frameWidth();
@@ -296,7 +278,7 @@ void FillQuantities(QTableWidget& table, const DesignRecord& record, const Numbe
     const NamedQuantity& q = quantities[static_cast<std::size_t>(r)];
     table.setItem(r, 0, Item(Text(q.symbol), kFigureAlign));
     table.setItem(r, 1, Item(Text(q.meaning)));
-    table.setItem(r, 2, Item(FigureOrNone(q.value, format), kFigureAlign));
+    table.setItem(r, 2, Item(Figure(q.value, format), kFigureAlign));
     table.setItem(r, 3, Item(Text(q.unit), kFigureAlign));
   }
   Fit(table);

@@ -14,7 +14,6 @@
 #include <string>
 
 #include "design/box_names.h"
-#include "design/figure_text.h"
 #include "design/messages.h"
 #include "ui/details_caption.h"
 #include "ui/details_tables.h"
@@ -48,15 +47,8 @@ std::string_view DatumName(std::string_view box) {
   return box;
 }
 
-struct FactorChart {
-  SafetyFactor factor;
-  const char* title;
-};
-const FactorChart kCharts[] = {
-    {SafetyFactor::Overturning, "ضریب اطمینان واژگونی MR/MO"},
-    {SafetyFactor::Sliding, "ضریب اطمینان لغزش FSs"},
-    {SafetyFactor::Bearing, "بیشترین فشار خاک به فشار مجاز qa"},
-};
+constexpr SafetyFactor kCharts[] = {SafetyFactor::Overturning, SafetyFactor::Sliding,
+                                    SafetyFactor::Bearing};
 
 QLabel* Paragraph(QWidget* parent) {
   auto* label = new QLabel(parent);
@@ -339,10 +331,13 @@ void DetailsWindow::FillSensitivity() {
                                           .arg(zero.join(QStringLiteral("، "))));
   zeroNote_->setVisible(!zero.isEmpty());
   for (std::size_t i = 0; i < tornadoes_.size(); ++i) {
-    const FactorChart& chart = kCharts[i];
-    const int f = static_cast<int>(chart.factor);
-    TornadoChart::Chart shown{QString::fromUtf8(chart.title), sensitivity.typed[f], {}};
-    for (const DatumSensitivity* datum : TornadoOrder(sensitivity, chart.factor)) {
+    const SafetyFactor factor = kCharts[i];
+    const int f = static_cast<int>(factor);
+    TornadoChart::Chart shown{
+        Text(SafetyFactorName(factor)) + ' ' + Text(SafetyFactorSymbol(factor)),
+        sensitivity.typed[f],
+        {}};
+    for (const DatumSensitivity* datum : TornadoOrder(sensitivity, factor)) {
       shown.bars.push_back({Text(datum->symbol) + QStringLiteral(" = ") +
                                 QString::fromStdString(DoubleText(datum->typed, format)),
                             datum->lower[f], datum->higher[f]});
