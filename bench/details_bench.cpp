@@ -105,6 +105,9 @@ int main(int argc, char** argv) {
     window.ShowCentred();
     if (!QTest::qWaitForWindowExposed(&window)) return 2;
     QTest::mouseClick(window.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    // The run's results painted and on the server before the clock starts.
+    QCoreApplication::processEvents();
+    RoundTrip();
     const double ms = TimeOpening(window, watch, true);
     if (i == 0) veryFirst = ms;
     if (i >= kWarmUp) opens.push_back(ms);

@@ -13,38 +13,36 @@ namespace {
 constexpr int kSide = 4;
 constexpr int kTopBottom = 2;
 
+// Layouts kept: the cells of the largest table several times over.
+constexpr int kKeptLayouts = 2000;
+
 }  // namespace
 
 CellTextDelegate::CellTextDelegate(Qt::LayoutDirection direction, QObject* parent)
     : QStyledItemDelegate(parent), direction_(direction) {}
 
-const QStaticText& CellTextDelegate::Layout(const QStyleOptionViewItem& option,
-                                            const QModelIndex& index, int width) const {
-  const quint64 key =
-      (static_cast<quint64>(index.row()) << 16) | static_cast<quint64>(index.column());
-  Laid& laid = laid_[key];
+const QStaticText& CellTextDelegate::Layout(const QStyleOptionViewItem& option, int width) const {
   width = std::max(1, width);
-  if (laid.width == width && laid.text == option.text && laid.font == option.font) {
-    return laid.staticText;
-  }
-  laid.text = option.text;
-  laid.font = option.font;
-  laid.width = width;
   Qt::Alignment horizontal = option.displayAlignment & Qt::AlignHorizontal_Mask;
   if (!(horizontal & ~Qt::AlignAbsolute)) {
     horizontal = direction_ == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
   } else {
     horizontal = QStyle::visualAlignment(direction_, horizontal) & Qt::AlignHorizontal_Mask;
   }
+  const QString key = option.font.key() + QChar(0x1F) + QString::number(width) + QChar(0x1F) +
+                      QString::number(int(horizontal)) + QChar(0x1F) + option.text;
+  const auto found = laid_.constFind(key);
+  if (found != laid_.constEnd()) return *found;
+  if (laid_.size() > kKeptLayouts) laid_.clear();
   QTextOption textOption(horizontal | Qt::AlignAbsolute);
   textOption.setTextDirection(direction_);
   textOption.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  laid.staticText = QStaticText(option.text);
-  laid.staticText.setTextFormat(Qt::PlainText);
-  laid.staticText.setTextOption(textOption);
-  laid.staticText.setTextWidth(width);
-  laid.staticText.prepare(QTransform(), option.font);
-  return laid.staticText;
+  QStaticText text(option.text);
+  text.setTextFormat(Qt::PlainText);
+  text.setTextOption(textOption);
+  text.setTextWidth(width);
+  text.prepare(QTransform(), option.font);
+  return *laid_.insert(key, text);
 }
 
 QSize CellTextDelegate::sizeHint(const QStyleOptionViewItem& option,
@@ -56,7 +54,7 @@ QSize CellTextDelegate::sizeHint(const QStyleOptionViewItem& option,
   const auto* table = qobject_cast<const QTableView*>(cell.widget);
   const int grid = table && table->showGrid() ? 1 : 0;
   const int width = cell.rect.width() > 0 ? cell.rect.width() - grid - 2 * kSide : 200;
-  const QSizeF size = Layout(cell, index, width).size();
+  const QSizeF size = Layout(cell, width).size();
   return QSize(static_cast<int>(size.width()) + 2 * kSide + 1,
                static_cast<int>(size.height()) + 2 * kTopBottom + 1);
 }
@@ -71,7 +69,7 @@ void CellTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, widget);
 
   const QRect area = cell.rect.adjusted(kSide, kTopBottom, -kSide, -kTopBottom);
-  const QStaticText& text = Layout(cell, index, area.width());
+  const QStaticText& text = Layout(cell, area.width());
   const QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
                                      : (cell.state & QStyle::State_Active) ? QPalette::Normal
                                                                            : QPalette::Inactive;

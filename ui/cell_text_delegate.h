@@ -7,11 +7,10 @@
 // Draws the cells of a table of figures: its text, wrapped to the cell's
 // width in a given direction (a formula or a figure reads left to right in
 // the right-to-left window), on the item's background, with the selection
-// and the focus as the style draws them. Each cell's text is laid out once
-// and kept until its text, font or width changes, so a repaint after a
-// design run or after the window is shown again costs no shaping of
-// Persian text; a table of the details window shows the same cells many
-// times over.
+// and the focus as the style draws them. A text is laid out once for each
+// font and width and kept, so a repaint after a design run or after the
+// window is shown again costs no shaping of Persian text, and the cells that
+// say the same ("برقرار") share one layout.
 class CellTextDelegate : public QStyledItemDelegate {
  public:
   CellTextDelegate(Qt::LayoutDirection direction, QObject* parent);
@@ -21,15 +20,10 @@ class CellTextDelegate : public QStyledItemDelegate {
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
  private:
-  struct Laid {
-    QString text;
-    QFont font;
-    int width = -1;
-    QStaticText staticText;
-  };
-  const QStaticText& Layout(const QStyleOptionViewItem& option, const QModelIndex& index,
-                            int width) const;
+  const QStaticText& Layout(const QStyleOptionViewItem& option, int width) const;
 
   Qt::LayoutDirection direction_;
-  mutable QHash<quint64, Laid> laid_;  // by row and column
+  // By text, font, alignment and width; emptied when it grows past a few
+  // tables' worth, as texts of earlier runs pile up.
+  mutable QHash<QString, QStaticText> laid_;
 };

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QTableWidget>
+#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -44,6 +45,23 @@ void LeftToRightColumns(QTableWidget& table, std::initializer_list<int> columns)
 }
 
 void Fit(QTableWidget& table) { table.resizeRowsToContents(); }
+
+// Fits the rows to their text: those in view (and any down to `through`)
+// at once, the rest at the next turn of the event loop. Laying out a cell
+// shapes its text, and a window that opens need not wait for the rows it
+// does not show.
+void FitRowsInView(QTableWidget& table, int through = -1) {
+  const int height = table.viewport()->height();
+  int row = 0;
+  for (int used = 0; row < table.rowCount() && (used < height || row <= through); ++row) {
+    table.resizeRowToContents(row);
+    used += table.rowHeight(row);
+  }
+  if (row == table.rowCount()) return;
+  QTimer::singleShot(0, &table, [&table, row] {
+    for (int rest = row; rest < table.rowCount(); ++rest) table.resizeRowToContents(rest);
+  });
+}
 
 // Gives the columns the table's width as it changes, at once rather than at
 // the next turn of the event loop as a stretching header would, so that the
@@ -189,7 +207,7 @@ void FillChecks(QTableWidget& table, const DesignRecord& record, const NumberFor
     }
     for (int c = 0; c < 5; ++c) table.setItem(r, c, cells[static_cast<std::size_t>(c)]);
   }
-  Fit(table);
+  FitRowsInView(table, decided);
   table.setUpdatesEnabled(true);
   if (decided >= 0)
     table.scrollToItem(table.item(decided, kName), QAbstractItemView::PositionAtCenter);
@@ -281,7 +299,7 @@ void FillQuantities(QTableWidget& table, const DesignRecord& record, const Numbe
     table.setItem(r, 2, Item(Figure(q.value, format), kFigureAlign));
     table.setItem(r, 3, Item(Text(q.unit), kFigureAlign));
   }
-  Fit(table);
+  FitRowsInView(table);
   table.setUpdatesEnabled(true);
 }
 
