@@ -217,9 +217,9 @@ void ProgramFacesTest::everyTextOfTheDetailsWindowHasItsGlyphs() {
     for (const TornadoChart* chart : details->findChildren<TornadoChart*>()) {
       QCOMPARE(Missing(chart->font(), chart->Description()), QString());
     }
-    for (const char* name : {box::kMessageLine, box::kSizeFactor, box::kYieldStress,
-                             box::kUnitWeight, box::kFrictionAngle}) {
-      const auto* box = static_cast<const TextBox*>(Box(window, name));
+    for (const char* boxName : {box::kMessageLine, box::kSizeFactor, box::kYieldStress,
+                                box::kUnitWeight, box::kFrictionAngle}) {
+      const auto* box = static_cast<const TextBox*>(Box(window, boxName));
       QCOMPARE(Missing(QFont(), box->FullToolTip()), QString());
     }
   }
