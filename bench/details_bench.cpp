@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/paint_watch.h"
 #include "design/box_names.h"
 #include "ui/details_window.h"
 #include "ui/main_window.h"
@@ -31,36 +32,6 @@ constexpr int kReopens = 101;  // closed and shown again
 constexpr int kRuns = 201;     // design runs with the window open
 constexpr int kWarmUp = 3;
 constexpr double kFrameMs = 16;
-
-class PaintWatch : public QObject {
- public:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) painted.insert(watched);
-    return false;
-  }
-  QSet<QObject*> painted;
-};
-
-void RoundTrip() {
-  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  xcb_connection_t* connection = x11->connection();
-  std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-}
-
-void ProcessUntilPainted(const PaintWatch& watch, const std::vector<QObject*>& watched) {
-  const auto allPainted = [&] {
-    return std::all_of(watched.begin(), watched.end(),
-                       [&](QObject* object) { return watch.painted.contains(object); });
-  };
-  while (!allPainted()) QCoreApplication::processEvents(QEventLoop::AllEvents);
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
-  RoundTrip();
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
 
 double Ms(const QElapsedTimer& timer) { return static_cast<double>(timer.nsecsElapsed()) / 1e6; }
 

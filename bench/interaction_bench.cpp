@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/paint_watch.h"
+#include "design/box_names.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -22,45 +24,6 @@ namespace {
 constexpr int kClicks = 201;
 constexpr int kWarmUp = 5;
 constexpr double kFrameMs = 16;
-
-// Every box that a complete design run writes.
-constexpr const char* kResultBoxes[] = {
-    "Text6",  "Text17", "Text12", "Text15", "Text16", "Text18", "Text19", "Text20", "Text21",
-    "Text22", "Text25", "Text26", "Text27", "Text28", "Text29", "Text30", "Text31", "Text32",
-    "Text33", "Text34", "Text35", "Text36", "Text37", "Text38", "Text40", "Text41"};
-
-// Notes which of the watched boxes have painted themselves.
-class PaintWatch : public QObject {
- public:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) painted.insert(watched);
-    return false;
-  }
-  QSet<QObject*> painted;
-};
-
-// Waits until the server has handled every request sent so far, the image
-// of the last flush among them.
-void RoundTrip() {
-  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  xcb_connection_t* connection = x11->connection();
-  std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-}
-
-void ProcessUntilPainted(const PaintWatch& watch, const std::vector<QLineEdit*>& boxes) {
-  const auto allPainted = [&] {
-    return std::all_of(boxes.begin(), boxes.end(),
-                       [&](QLineEdit* box) { return watch.painted.contains(box); });
-  };
-  while (!allPainted()) QCoreApplication::processEvents(QEventLoop::AllEvents);
-  QCoreApplication::processEvents(QEventLoop::AllEvents);  // the flush that follows the paints
-  RoundTrip();
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
 
 }  // namespace
 
@@ -77,7 +40,7 @@ int main(int argc, char** argv) {
 
   PaintWatch watch;
   std::vector<QLineEdit*> boxes;
-  for (const char* name : kResultBoxes) {
+  for (const char* name : box::kDesignResults) {
     QLineEdit* box = window.findChild<QLineEdit*>(name);
     if (!box) {
       std::fprintf(stderr, "interaction_bench: no box %s\n", name);
@@ -86,6 +49,7 @@ int main(int argc, char** argv) {
     box->installEventFilter(&watch);
     boxes.push_back(box);
   }
+  const std::vector<QObject*> watched(boxes.begin(), boxes.end());
   QPushButton* design = window.findChild<QPushButton*>("Command1");
 
   std::vector<double> clicks, repaints;
@@ -100,7 +64,7 @@ int main(int argc, char** argv) {
     watch.painted.clear();
     timer.start();
     QTest::mouseClick(design, Qt::LeftButton);
-    ProcessUntilPainted(watch, boxes);
+    ProcessUntilPainted(watch, watched);
     const double clickMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
 
     timer.start();
