@@ -1,0 +1,103 @@
+#include "batch/batch_run.h"
+
+#include <vector>
+
+#include "batch/csv_reader.h"
+#include "batch/csv_writer.h"
+#include "batch/station_columns.h"
+#include "batch/station_design.h"
+
+namespace {
+
+bool Fail(BatchFailure& failure, long line, std::string problem) {
+  failure.line = line;
+  failure.problem = std::move(problem);
+  return false;
+}
+
+// What a reader's failure means for the table.
+bool ReadFailure(CsvReader::Status status, long line, BatchFailure& failure) {
+  switch (status) {
+    case CsvReader::Status::Unclosed:
+      return Fail(failure, line, "a quoted cell is not closed before the end of the file");
+    case CsvReader::Status::Unreadable:
+      return Fail(failure, line, "the file cannot be read");
+    case CsvReader::Status::End:
+    case CsvReader::Status::Record:
+      break;
+  }
+  return true;
+}
+
+void EndLine(std::string& line, std::ostream& out) {
+  line.push_back('\n');
+  out.write(line.data(), static_cast<std::streamsize>(line.size()));
+}
+
+}  // namespace
+
+bool RunBatch(std::istream& in, std::ostream& out, const BatchOptions& options,
+              BatchFailure& failure) {
+  CsvReader reader(in);
+  std::vector<std::string> cells;
+  CsvReader::Status status = reader.Next(cells);
+  if (status == CsvReader::Status::End) {
+    return Fail(failure, reader.RecordLine(), "there is no header row");
+  }
+  if (status != CsvReader::Status::Record) {
+    return ReadFailure(status, reader.RecordLine(), failure);
+  }
+  const StationColumns columns = FindStationColumns(cells);
+  if (!columns.problem.empty()) return Fail(failure, reader.RecordLine(), columns.problem);
+  const std::size_t width = cells.size();
+
+  std::string line;
+  for (const std::string& cell : cells) {
+    AppendCsvCell(line, cell);
+    line.push_back(',');
+  }
+  line += "outcome";
+  for (const StationResultColumn& result : kStationResults) {
+    line.push_back(',');
+    line += result.column;
+  }
+  if (options.smallestK) line += ",smallest_k";
+  line += ",notice";
+  EndLine(line, out);
+
+  StationBoxes boxes;
+  StationResult result;
+  std::array<std::string_view, kStationInputCount> inputs;
+  while ((status = reader.Next(cells)) == CsvReader::Status::Record) {
+    if (cells.size() != width) {
+      return Fail(failure, reader.RecordLine(),
+                  "the row has " + std::to_string(cells.size()) + " cells, the header " +
+                      std::to_string(width));
+    }
+    for (std::size_t i = 0; i < kStationInputCount; ++i) inputs[i] = cells[columns.index[i]];
+    DesignStation(inputs, options.smallestK, boxes, result);
+
+    line.clear();
+    for (const std::string& cell : cells) {
+      AppendCsvCell(line, cell);
+      line.push_back(',');
+    }
+    line += result.outcome;
+    for (const std::string& number : result.numbers) {
+      line.push_back(',');
+      AppendCsvCell(line, number);
+    }
+    if (options.smallestK) {
+      line.push_back(',');
+      line += result.smallestK;
+    }
+    line.push_back(',');
+    AppendCsvCell(line, result.notice);
+    EndLine(line, out);
+    if (!out) return Fail(failure, reader.RecordLine(), "the results cannot be written");
+  }
+  if (!ReadFailure(status, reader.RecordLine(), failure)) return false;
+  out.flush();
+  if (!out) return Fail(failure, reader.RecordLine(), "the results cannot be written");
+  return true;
+}

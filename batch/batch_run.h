@@ -1,0 +1,24 @@
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+
+// Designs a table of stations: reads the CSV of walls from `in` (a header
+// row naming the eleven design data, then one wall a row) and writes to
+// `out` every input cell as it was, then the results of each wall. Rows
+// are read, designed and written one at a time.
+struct BatchOptions {
+  bool smallestK = false;  // add the column smallest_k
+};
+
+// Where a table could not be read: `line` of the input, and what is wrong.
+// Rows before it have been written to `out`.
+struct BatchFailure {
+  long line = 0;
+  std::string problem;  // English, for standard error
+};
+
+// true when the whole table was designed; else `failure` says why.
+bool RunBatch(std::istream& in, std::ostream& out, const BatchOptions& options,
+              BatchFailure& failure);

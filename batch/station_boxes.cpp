@@ -1,0 +1,27 @@
+#include "batch/station_boxes.h"
+
+int StationBoxes::Index(std::string_view box) {
+  constexpr std::string_view kPrefix = "Text";
+  if (box.substr(0, kPrefix.size()) != kPrefix || box.size() == kPrefix.size()) return -1;
+  int index = 0;
+  for (const char c : box.substr(kPrefix.size())) {
+    if (c < '0' || c > '9') return -1;
+    index = index * 10 + (c - '0');
+    if (index >= kBoxCount) return -1;
+  }
+  return index;
+}
+
+std::string StationBoxes::Text(std::string_view box) const {
+  const int index = Index(box);
+  return index < 0 ? std::string() : texts_[index];
+}
+
+void StationBoxes::SetText(std::string_view box, std::string_view text) {
+  const int index = Index(box);
+  if (index >= 0) texts_[index].assign(text);
+}
+
+void StationBoxes::Clear() {
+  for (std::string& text : texts_) text.clear();
+}
