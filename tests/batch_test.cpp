@@ -1,0 +1,271 @@
+#include "batch/batch_run.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "batch/csv_reader.h"
+#include "design/messages.h"
+#include "design/notices.h"
+
+namespace {
+
+// The window's defaults, column by column, in the table's own order.
+const char* const kHeader = "H,gamma,fc,fy,qa,q,Df,phi,mu,k,c";
+const std::vector<std::string> kColumns = {"H", "gamma", "fc", "fy", "qa", "q",
+                                           "Df", "phi", "mu", "k", "c"};
+const std::map<std::string, std::string> kDefaults = {
+    {"H", "3"},     {"gamma", "1.7"}, {"fc", "210"}, {"fy", "4000"}, {"qa", "2.4"}, {"q", "0"},
+    {"Df", "1.2"},  {"phi", "35"},    {"mu", "0.6"}, {"k", "1"},     {"c", "0.2"},
+};
+
+std::string Row(const std::map<std::string, std::string>& changes) {
+  std::string row;
+  for (const std::string& column : kColumns) {
+    if (!row.empty()) row += ',';
+    const auto changed = changes.find(column);
+    row += changed != changes.end() ? changed->second : kDefaults.at(column);
+  }
+  return row;
+}
+
+std::vector<std::vector<std::string>> Records(const std::string& csv) {
+  std::istringstream in(csv);
+  CsvReader reader(in);
+  std::vector<std::vector<std::string>> records;
+  std::vector<std::string> cells;
+  while (reader.Next(cells) == CsvReader::Status::Record) records.push_back(cells);
+  return records;
+}
+
+struct Batch {
+  bool ok = false;
+  BatchFailure failure;
+  std::string out;
+};
+
+Batch DesignTable(const std::string& csv, bool smallestK = false) {
+  std::istringstream in(csv);
+  std::ostringstream out;
+  Batch batch;
+  batch.ok = RunBatch(in, out, BatchOptions{smallestK}, batch.failure);
+  batch.out = out.str();
+  return batch;
+}
+
+// The twelve result cells: B, t, heel, toe, As heel, As toe, the three stem
+// sections, the two horizontal steels, the key. "*" stands for a steel area
+// that the run writes but no worked figure gives.
+using Results = std::vector<std::string>;
+const Results kNoResults(12, "");
+// The defaults' worked figures: a footing 252 cm wide and 42 cm thick, heel
+// 126 and toe 84 cm, 3.63 cm2/m in the heel, the stem 1.28, 4.72 and 8.67,
+// horizontal steel 6 and 3; FSs about 4.05, so no key.
+const Results kDefaultResults = {"252", "42",   "126",  "84", "3.63", "*",
+                                 "1.28", "4.72", "8.67", "6",  "3",    ""};
+
+struct Station {
+  const char* name;
+  std::map<std::string, std::string> changes;
+  std::string outcome;
+  Results results;
+  std::string notice;
+};
+
+class BatchStation : public testing::TestWithParam<Station> {};
+
+TEST_P(BatchStation, GivesTheOutcomeAndTheNumbersTheWindowShows) {
+  const Station& station = GetParam();
+  const Batch batch = DesignTable(std::string(kHeader) + "\n" + Row(station.changes) + "\n");
+  ASSERT_TRUE(batch.ok) << batch.failure.problem;
+  const auto records = Records(batch.out);
+  ASSERT_EQ(records.size(), 2u);
+  const std::vector<std::string>& cells = records[1];
+  ASSERT_EQ(cells.size(), 11u + 1 + 12 + 1);
+  EXPECT_EQ(cells[11], station.outcome);
+  for (std::size_t i = 0; i < 12; ++i) {
+    SCOPED_TRACE(records[0][12 + i]);
+    if (station.results[i] == "*") {
+      EXPECT_FALSE(cells[12 + i].empty());
+    } else {
+      EXPECT_EQ(cells[12 + i], station.results[i]);
+    }
+  }
+  EXPECT_EQ(cells.back(), station.notice);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, BatchStation,
+    testing::Values(
+        Station{"Defaults", {}, "complete", kDefaultResults, ""},
+        // mu = 0.2 asks for a key of two thirds of t, 27 cm with the
+        // single-precision total height.
+        Station{"ShearKey",
+                {{"mu", "0.2"}},
+                "complete",
+                {"252", "42", "126", "84", "3.63", "*", "1.28", "4.72", "8.67", "6", "3", "27"},
+                ""},
+        Station{"SizeFactor", {{"k", "5.01"}}, "size_factor", kNoResults, ""},
+        Station{"Overturning",
+                {{"q", "2"}, {"phi", "20"}, {"c", "0"}, {"k", "0.5"}},
+                "overturning",
+                kNoResults,
+                ""},
+        Station{"MiddleThird", {{"q", "1"}, {"phi", "20"}, {"c", "0"}}, "middle_third", kNoResults,
+                ""},
+        Station{"Bearing", {{"qa", "0.4"}}, "bearing", kNoResults, ""},
+        Station{"HeelShear",
+                {{"H", "10"}, {"k", "0.5"}, {"phi", "25"}, {"fc", "100"}, {"c", "0"}, {"qa", "10"}},
+                "heel_shear",
+                kNoResults,
+                ""},
+        Station{"HeelFlexure",
+                {{"H", "2"}, {"k", "0.5"}, {"phi", "25"}, {"fc", "100"}, {"c", "0"}, {"qa", "10"}},
+                "heel_flexure",
+                kNoResults,
+                ""},
+        Station{"ToeShear",
+                {{"H", "10"}, {"k", "0.5"}, {"phi", "25"}, {"fc", "300"}, {"c", "0"}, {"qa", "10"}},
+                "toe_shear",
+                kNoResults,
+                ""},
+        // A steel of 9000 kg/cm2 in 60 kg/cm2 concrete cannot be kept below
+        // its largest ratio in the toe.
+        Station{"ToeFlexure",
+                {{"H", "1"},
+                 {"gamma", "1.8"},
+                 {"fc", "60"},
+                 {"fy", "9000"},
+                 {"qa", "10"},
+                 {"Df", "0"},
+                 {"phi", "15"},
+                 {"k", "0.8"},
+                 {"c", "0"}},
+                "toe_flexure",
+                kNoResults,
+                ""},
+        // The stem fails at 0.8 of its height: only the section at half
+        // height has its steel.
+        Station{"StemShear",
+                {{"H", "10"}, {"k", "0.7"}, {"q", "1"}, {"phi", "25"}, {"fc", "300"}, {"qa", "10"}},
+                "stem_shear",
+                {"", "", "", "", "", "", "*", "", "", "", "", ""},
+                ""},
+        Station{"StemFlexure",
+                {{"H", "2"}, {"k", "0.5"}, {"phi", "25"}, {"c", "0"}, {"qa", "10"}},
+                "stem_flexure",
+                {"", "", "", "", "", "", "*", "*", "", "", "", ""},
+                ""},
+        Station{"NotANumber",
+                {{"H", "abc"}},
+                "invalid_input",
+                kNoResults,
+                notice::NotANumber(wall_text::kHeightName)},
+        Station{"ThousandsSeparator",
+                {{"fy", "\"4,000\""}},
+                "invalid_input",
+                kNoResults,
+                notice::NotANumber(wall_text::kYieldStressName)},
+        Station{"CohesionOutweighsThrust",
+                {{"c", "3"}},
+                "outside_method",
+                kNoResults,
+                notice::MethodLimitNotice(MethodLimit::NegativeOverturning)},
+        Station{"ToeOfNoLength",
+                {{"H", "2"}, {"k", "4"}},
+                "outside_method",
+                kNoResults,
+                notice::MethodLimitNotice(MethodLimit::ToeOfNoLength)},
+        // Cells read as the window reads a box: blanks around the number,
+        // Persian digits.
+        Station{"PersianDigitsAndBlanks", {{"H", " ۳ "}, {"Df", "1.20"}}, "complete",
+                kDefaultResults, ""}),
+    [](const testing::TestParamInfo<Station>& row) { return std::string(row.param.name); });
+
+TEST(Batch, CopiesEveryOtherColumnInItsPlaceAndReadsTheDataInAnyOrder) {
+  // A byte-order mark, CRLF line ends, empty lines, a quoted note with a
+  // comma, a quote and a line end, the data columns shuffled.
+  const std::string csv =
+      "\xEF\xBB\xBFstation,k,c,mu,phi,Df,q,qa,fy,fc,gamma,H,note\r\n"
+      "\r\n"
+      "0+000,1,0.2,0.6,35,1.2,0,2.4,4000,210,1.7,3,\"first, \"\"as built\"\"\r\nwall\"\r\n"
+      "\n"
+      "0+020,5.01,0.2,0.6,35,1.2,0,2.4,4000,210,1.7,3,\r\n";
+  const Batch batch = DesignTable(csv);
+  ASSERT_TRUE(batch.ok) << batch.failure.problem;
+  EXPECT_EQ(batch.out.find('\r'), batch.out.find("\r\nwall"));  // only inside the note
+  const std::string header =
+      "station,k,c,mu,phi,Df,q,qa,fy,fc,gamma,H,note,outcome,B_cm,t_cm,heel_cm,toe_cm,As_heel,"
+      "As_toe,As_stem_half,As_stem_08,As_stem_base,As_horizontal_front,As_horizontal_back,key_cm,"
+      "notice\n";
+  ASSERT_EQ(batch.out.substr(0, header.size()), header);
+  const auto records = Records(batch.out);
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[1][0], "0+000");
+  EXPECT_EQ(records[1][12], "first, \"as built\"\r\nwall");
+  EXPECT_EQ(records[1][13], "complete");
+  EXPECT_EQ(records[1][14], "252");
+  EXPECT_EQ(records[2][12], "");
+  EXPECT_EQ(records[2][13], "size_factor");
+  // Quoted only where it must be: the note, nothing else.
+  EXPECT_NE(batch.out.find(",\"first, \"\"as built\"\"\r\nwall\",complete,252,42,"),
+            std::string::npos);
+}
+
+TEST(Batch, AddsTheSmallestSizeFactorBeforeTheNotice) {
+  const Batch batch = DesignTable(std::string(kHeader) + "\n" + Row({}) + "\n" +
+                              Row({{"H", "abc"}}) + "\n",
+                          true);
+  ASSERT_TRUE(batch.ok);
+  const auto records = Records(batch.out);
+  ASSERT_EQ(records.size(), 3u);
+  ASSERT_EQ(records[0].size(), 26u);
+  EXPECT_EQ(records[0][24], "smallest_k");
+  EXPECT_EQ(records[0][25], "notice");
+  EXPECT_FALSE(records[1][24].empty());
+  EXPECT_EQ(records[2][24], "");  // no number, no factor
+}
+
+struct BrokenTable {
+  const char* name;
+  std::string csv;
+  long line;
+  std::string problem;  // a part of what standard error says
+};
+
+class BatchBrokenTable : public testing::TestWithParam<BrokenTable> {};
+
+TEST_P(BatchBrokenTable, StopsNamingTheLine) {
+  const BrokenTable& table = GetParam();
+  const Batch batch = DesignTable(table.csv);
+  EXPECT_FALSE(batch.ok);
+  EXPECT_EQ(batch.failure.line, table.line);
+  EXPECT_NE(batch.failure.problem.find(table.problem), std::string::npos)
+      << batch.failure.problem;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, BatchBrokenTable,
+    testing::Values(
+        BrokenTable{"Empty", "", 1, "no header"},
+        BrokenTable{"OnlyEmptyLines", "\n\r\n\n", 4, "no header"},
+        BrokenTable{"MissingColumns", "H,gamma,fc,fy,qa,q,Df,phi,mu,k\n3,1.7,210,4000,2.4,0,1.2,35,0.6,1\n",
+                    1, "lacks the column(s) c"},
+        BrokenTable{"RepeatedColumn", "\nH,gamma,fc,fy,qa,q,Df,phi,mu,k,c,H\n", 2, "column H is repeated"},
+        BrokenTable{"ShortRow", std::string(kHeader) + "\n" + Row({}) + "\n3,1.7\n", 3,
+                    "2 cells, the header 11"},
+        BrokenTable{"LongRow", std::string(kHeader) + "\n" + Row({}) + ",x\n", 2,
+                    "12 cells, the header 11"},
+        BrokenTable{"UnclosedQuote", std::string(kHeader) + "\n\"3,1.7\n\n", 2, "not closed"}),
+    [](const testing::TestParamInfo<BrokenTable>& row) { return std::string(row.param.name); });
+
+TEST(Batch, RowsBeforeABrokenRowAreWritten) {
+  const Batch batch = DesignTable(std::string(kHeader) + "\n" + Row({}) + "\n3\n");
+  EXPECT_FALSE(batch.ok);
+  EXPECT_EQ(Records(batch.out).size(), 2u);
+}
+
+}  // namespace
