@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# --batch as a shell starts it, without any display: results on standard
+# output or in a file, invalid data as results (status 0), and a table that
+# cannot be read named by file and line with status 2 and no results file.
+#   bash batch_command_test.sh PROGRAM
+set -euo pipefail
+program=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+cd "$scratch"
+
+run() {
+  status=0
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+    "$program" "$@" >out 2>err || status=$?
+}
+
+header=station,H,gamma,fc,fy,qa,q,Df,phi,mu,k,c
+good=0+000,3,1.7,210,4000,2.4,0,1.2,35,0.6,1,0.2
+printf '%s\n%s\n0+020,abc,1.7,210,4000,2.4,0,1.2,35,0.6,1,0.2\n' "$header" "$good" >good.csv
+printf '%s\n%s\n0+020,3,1.7\n' "$header" "$good" >short.csv
+printf 'H,gamma,fc\n3,1.7,210\n' >missing.csv
+mkdir folder
+
+# name | arguments | status | what standard error holds
+while IFS='|' read -r name arguments want_status want_err; do
+  rm -f results.csv
+  # shellcheck disable=SC2086
+  run $arguments
+  [ "$status" -eq "$want_status" ] || fail "$name: status $status, not $want_status: $(cat err)"
+  if [ -n "$want_err" ]; then
+    grep -qF -- "$want_err" err || fail "$name: standard error says '$(cat err)'"
+    [ "$(wc -l <err)" -eq 1 ] || fail "$name: not one line on standard error"
+    [ ! -e results.csv ] || fail "$name: left results.csv behind"
+    [ -z "$(ls -A folder)" ] || fail "$name: left a file in the folder"
+    ! ls results.csv.* >/dev/null 2>&1 || fail "$name: left a partial file"
+  else
+    [ ! -s err ] || fail "$name: standard error says '$(cat err)'"
+  fi
+done <<'CASES'
+stdout|--batch good.csv|0|
+file|--batch good.csv --output results.csv|0|
+missing file|--batch nowhere.csv --output results.csv|2|nowhere.csv: cannot be read
+a folder|--batch folder --output results.csv|2|folder
+short row|--batch short.csv --output results.csv|2|short.csv:3: the row has 3 cells, the header 12
+missing column|--batch missing.csv --output results.csv|2|missing.csv:1: the header lacks
+no such folder|--batch good.csv --output nowhere/results.csv|2|nowhere/results.csv: cannot be written
+CASES
+
+# The rows before a broken row reach standard output.
+run --batch short.csv
+[ "$status" -eq 2 ] && [ "$(wc -l <out)" -eq 2 ] || fail "short row on standard output: $(cat out)"
+
+# Results: the same on standard output and in the file, LF only, no mark.
+run --batch good.csv --output results.csv --smallest-k
+cp results.csv file.csv
+run --batch good.csv --smallest-k
+cmp -s out file.csv || fail "the file and standard output differ"
+! grep -q $'\r' out || fail "a CR in the results"
+[ "$(head -c 3 out | od -An -tx1 | tr -d ' ')" != efbbbf ] || fail "a byte-order mark in the results"
+sed -n 2p out | grep -q '^0+000,3,1.7,210,4000,2.4,0,1.2,35,0.6,1,0.2,complete,252,42,126,84,3.63,' ||
+  fail "the defaults' row: $(sed -n 2p out)"
+sed -n 3p out | grep -q ',invalid_input,,,,,,,,,,,,,,.' || fail "the invalid row: $(sed -n 3p out)"
+[ "$(stat -c %a file.csv)" = "$(umask -S >/dev/null; touch plain; stat -c %a plain)" ] ||
+  fail "the results file has mode $(stat -c %a file.csv)"
+echo "PASS: --batch results, invalid rows, broken tables and what is left behind"
