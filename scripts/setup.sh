@@ -13,6 +13,7 @@ PACKAGES=(
   fonts-dejavu-core qt6-translations-l10n
   dpkg-dev lintian desktop-file-utils appstream shared-mime-info help2man librsvg2-bin
   openbox xdotool
+  poppler-utils
 )
 
 missing=()

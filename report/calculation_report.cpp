@@ -1,0 +1,43 @@
+#include "report/calculation_report.h"
+
+#include <QCryptographicHash>
+
+#include "bars/bar_calculator.h"
+#include "bars/bar_diameters.h"
+#include "design_file/decimal_mark.h"
+
+namespace {
+
+int ListIndexOf(const std::optional<int>& diameterMm) {
+  if (!diameterMm) return -1;
+  for (std::size_t i = 0; i < kBarDiameters.size(); ++i) {
+    if (kBarDiameters[i] == *diameterMm) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+}  // namespace
+
+QString DesignHash(const QByteArray& bytes) {
+  return QString::fromLatin1(
+      QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(12));
+}
+
+CalculationReport MakeCalculationReport(const SavedDesign& design, const NumberFormat& format,
+                                        const QString& fileName, const QByteArray& savedBytes,
+                                        const QDate& date) {
+  CalculationReport report{format, fileName, DesignHash(savedBytes), date,
+                           FreshBoxes(ListIndexOf(design.barDiameterMm)), {}, {}, {}, {}};
+  for (std::size_t i = 0; i < kFileInputs.size(); ++i) {
+    report.boxes.SetText(kFileInputs[i].box,
+                         FromFileDecimalMark(design.inputs[i], format).toStdString());
+  }
+  report.slips = UnitSlipWarnings(report.boxes, format);
+  report.smallest = FindSmallestSizeFactor(report.boxes, format);
+  report.record = DesignWall(report.boxes, format);
+  if (report.boxes.SelectedIndex() >= 0) {
+    report.barDiameterMm = design.barDiameterMm;
+    RunBarCalculator(report.boxes, format);
+  }
+  return report;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "design/design_record.h"
+#include "design/number_text.h"
+#include "design/size_factor_search.h"
+#include "design/unit_slips.h"
+#include "design_file/saved_design.h"
+#include "report/fresh_boxes.h"
+
+// Everything the calculation report shows, from a fresh design run on a
+// design's inputs: never from the texts a window's boxes hold.
+struct CalculationReport {
+  NumberFormat format;  // the numbers' decimal separator
+  QString fileName;     // the design file's name, "" when the design is not saved
+  QString designHash;   // the first 12 hex digits of the SHA-256 of the saved design
+  QDate date;
+
+  FreshBoxes boxes;  // the inputs and what the run (and the bar calculator) wrote
+  DesignRecord record;
+  std::optional<int> barDiameterMm;  // the bar calculator ran for this diameter
+  SmallestSizeFactor smallest;
+  std::vector<UnitSlipWarning> slips;
+};
+
+// `design` holds the inputs as a design file keeps them (the point as
+// decimal mark); they are typed in `format` for the run. `savedBytes` are
+// the bytes of the design as saved (its file), hashed for the header.
+CalculationReport MakeCalculationReport(const SavedDesign& design, const NumberFormat& format,
+                                        const QString& fileName, const QByteArray& savedBytes,
+                                        const QDate& date);
+
+// The first 12 hex digits of the SHA-256 of `bytes`.
+QString DesignHash(const QByteArray& bytes);

@@ -1,0 +1,301 @@
+#include "report/report_text.h"
+
+#include <QCalendar>
+#include <QLocale>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "design/box_names.h"
+#include "design/messages.h"
+#include "design/notices.h"
+#include "program_version.h"
+#include "report/calculation_report.h"
+
+namespace {
+
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+QString Escaped(std::string_view text) { return Q(text).toHtmlEscaped(); }
+
+// A box's text as the window would show it, blanks around it dropped.
+QString Shown(const CalculationReport& report, std::string_view box) {
+  return Q(report.boxes.Text(box)).trimmed().toHtmlEscaped();
+}
+
+// Three significant digits, whole numbers from 100 up, never an exponent:
+// the figures of the checks as the formulas write them.
+QString Figure(double value, const NumberFormat& format) {
+  if (!std::isfinite(value)) return QStringLiteral("—");
+  if (value == 0) return QStringLiteral("0");
+  const int digits = static_cast<int>(std::floor(std::log10(std::fabs(value)))) + 1;
+  const int decimals = std::clamp(3 - digits, 0, 8);
+  const double scale = std::pow(10.0, decimals);
+  return Q(DoubleText(std::round(value * scale) / scale, format));
+}
+
+QString Heading(const QString& text) { return "<h3 dir=\"rtl\">" + text + "</h3>"; }
+
+// A table, right to left, with a header row.
+class Table {
+ public:
+  explicit Table(const QStringList& headers) {
+    html_ = "<table dir=\"rtl\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><tr>";
+    for (const QString& header : headers) html_ += "<th>" + header + "</th>";
+    html_ += "</tr>";
+  }
+  // Cells are HTML; a cell in `ltr` is set left to right (formulas, units).
+  Table& Row(const QStringList& cells, const QString& style = {}) {
+    html_ += style.isEmpty() ? "<tr>" : "<tr style=\"" + style + "\">";
+    for (const QString& cell : cells) html_ += "<td>" + cell + "</td>";
+    html_ += "</tr>";
+    return *this;
+  }
+  QString Html() const { return html_ + "</table>"; }
+
+ private:
+  QString html_;
+};
+
+// Formulas, figures with their units and dates read left to right inside
+// the right-to-left text: a left-to-right embedding, closed at its end.
+QString LeftToRight(const QString& html) {
+  return QChar(0x202A) + html + QChar(0x202C);
+}
+
+struct ReportInput {
+  const char* box;
+  const char* symbol;
+  std::string_view name;
+  const char* unit;
+};
+
+const ReportInput kInputs[] = {
+    {box::kHeight, "H", wall_text::kHeightName, "m"},
+    {box::kUnitWeight, "gamma", wall_text::kUnitWeightName, "t/m3"},
+    {box::kConcreteStrength, "fc", wall_text::kConcreteStrengthName, "kg/cm2"},
+    {box::kYieldStress, "fy", wall_text::kYieldStressName, "kg/cm2"},
+    {box::kAllowablePressure, "qa", wall_text::kAllowablePressureName, "kg/cm2"},
+    {box::kSurcharge, "q", wall_text::kSurchargeName, "t/m2"},
+    {box::kFrostDepth, "Df", wall_text::kFrostDepthName, "m"},
+    {box::kFrictionAngle, "phi", wall_text::kFrictionAngleName, "درجه"},
+    {box::kBaseFriction, "mu", wall_text::kBaseFrictionName, "—"},
+    {box::kSizeFactor, "k", wall_text::kSizeFactorName, "—"},
+    {box::kCohesion, "c", wall_text::kCohesionName, "kg/cm2"},
+    {box::kRequiredArea, "As", notice::kRequiredAreaName, "cm2/m"},
+};
+
+QString Header(const CalculationReport& report) {
+  const QLocale c = QLocale::c();
+  const QString solar =
+      report.date.toString(QStringLiteral("yyyy/MM/dd"), QCalendar(QCalendar::System::Jalali));
+  const QString gregorian = c.toString(report.date, QStringLiteral("yyyy/MM/dd"));
+  const QString file = report.fileName.isEmpty() ? QStringLiteral("ذخیره نشده")
+                                                 : report.fileName.toHtmlEscaped();
+  QString html = "<h2 align=\"center\" dir=\"rtl\">گزارش محاسبات دیوار حائل طره‌ای بتنی</h2>";
+  html += Table({"برنامه", "تاریخ", "فایل طرح", "SHA-256"})
+              .Row({LeftToRight(QString("%1 %2").arg(kProgramName, kProgramVersion)),
+                    "هجری شمسی " + LeftToRight(solar) + "<br>میلادی " + LeftToRight(gregorian),
+                    file, LeftToRight(report.designHash)})
+              .Html();
+  return html;
+}
+
+QString Inputs(const CalculationReport& report) {
+  Table table({"داده", "نماد", "مقدار", "واحد"});
+  for (const ReportInput& input : kInputs) {
+    table.Row({Escaped(input.name), LeftToRight(input.symbol), LeftToRight(Shown(report, input.box)),
+               LeftToRight(input.unit)});
+  }
+  table.Row({"قطر میلگرد", LeftToRight("Ø"),
+             report.barDiameterMm ? LeftToRight(QString::number(*report.barDiameterMm))
+                                  : QStringLiteral("انتخاب نشده"),
+             LeftToRight("mm")});
+  return Heading("داده‌های طراحی") + table.Html();
+}
+
+QString VerdictText(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::Passed:
+      return QStringLiteral("قبول");
+    case Verdict::Failed:
+      return QStringLiteral("رد");
+    case Verdict::NotReached:
+      return QStringLiteral("بررسی نشد");
+  }
+  return {};
+}
+
+QString VerdictColour(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::Passed:
+      return QStringLiteral("#006400");
+    case Verdict::Failed:
+      return QStringLiteral("#B00000");
+    case Verdict::NotReached:
+      return QStringLiteral("#707070");
+  }
+  return {};
+}
+
+QString Checks(const CalculationReport& report) {
+  const DesignRecord& record = report.record;
+  QString html = Heading("بررسی‌ها");
+  const QString message = Shown(report, box::kMessageLine);
+  html += "<p dir=\"rtl\">پیام طراحی: " + message + "</p>";
+  Table table({"بررسی", "رابطه با اعداد طرح", "مقدار", "حد", "نتیجه"});
+  for (const CheckRow& row : CheckRows(record)) {
+    table.Row({Escaped(CheckName(row.id)),
+               LeftToRight(Escaped(CheckFormula(record, row, report.format))),
+               LeftToRight(Figure(row.value, report.format)),
+               LeftToRight(Figure(row.limit, report.format)),
+               "<span style=\"color:" + VerdictColour(row.verdict) + "\">" +
+                   VerdictText(row.verdict) + "</span>"},
+              row.decidedRun ? QStringLiteral("font-weight:bold; background-color:#FFF2C0")
+                             : QString());
+  }
+  return html + table.Html();
+}
+
+const char* const kSectionNames[kSectionCount] = {
+    "پاشنه", "پنجه", "دیوار در نیمه ارتفاع", "دیوار در 0.8 ارتفاع", "پای دیوار"};
+
+QString Sections(const CalculationReport& report) {
+  const NumberFormat& f = report.format;
+  Table table({"مقطع", LeftToRight("Mu (kg.m/m)"), LeftToRight("d (cm)"), LeftToRight("vu (kg/cm2)"),
+               LeftToRight("vc (kg/cm2)"), "rho", "rhoMin", "rhoMax", LeftToRight("As (cm2/m)")});
+  for (int i = 0; i < kSectionCount; ++i) {
+    const SectionFigures& s = report.record.sections[i];
+    if (!s.reached) {
+      table.Row({kSectionNames[i], "—", "—", "—", "—", "—", "—", "—", "بررسی نشد"});
+      continue;
+    }
+    // The flexural figures exist once the shear check has passed.
+    const bool flexure = s.shear.verdict == SectionVerdict::Passes;
+    const auto flexureFigure = [&](double v) {
+      return flexure ? LeftToRight(Figure(v, f)) : QStringLiteral("—");
+    };
+    table.Row({kSectionNames[i], LeftToRight(Figure(s.loads.Mu, f)),
+               LeftToRight(Figure(s.loads.d, f)), LeftToRight(Figure(s.shear.vu, f)),
+               LeftToRight(Figure(s.shear.vc, f)), flexureFigure(s.flexure.rho),
+               flexureFigure(s.flexure.rhoMin), flexureFigure(s.flexure.rhoMax),
+               flexureFigure(s.flexure.As)});
+  }
+  return Heading("مقاطع") + table.Html();
+}
+
+struct ResultLine {
+  const char* box;
+  const char* name;
+};
+
+const ResultLine kFooting[] = {
+    {box::kFootingWidth, "عرض پایه B"},
+    {box::kFootingThickness, "ضخامت پایه t"},
+    {box::kHeelLength, "نصف عرض پایه"},
+    {box::kToeLength, "نصف عرض پایه منهای ضخامت آن"},
+};
+
+const ResultLine kSteel[] = {
+    {box::kHeelSteel, "میلگرد پاشنه"},
+    {box::kToeSteel, "میلگرد پنجه"},
+    {box::kStemSteelHalf, "میلگرد دیوار در نیمه ارتفاع"},
+    {box::kStemSteel08, "میلگرد دیوار در 0.8 ارتفاع"},
+    {box::kStemSteelBase, "میلگرد ریشه دیوار"},
+    {box::kHorizontalFront, "میلگرد افقی جلوی دیوار"},
+    {box::kHorizontalBack, "میلگرد افقی پشت دیوار"},
+    {box::kFrontUpperSteel, "میلگرد قائم جلوی دیوار، بالا"},
+    {box::kFrontLowerSteel, "میلگرد قائم جلوی دیوار، پایین"},
+    {box::kHeelEndSteel, "میلگرد بالای پایه"},
+    {box::kToeEndSteel, "میلگرد پایین پایه"},
+    {box::kFootingBarSteel, "میلگرد طولی پایه"},
+};
+
+QString ResultTable(const CalculationReport& report, const ResultLine* begin,
+                    const ResultLine* end) {
+  Table table({"", "مقدار"});
+  for (const ResultLine* line = begin; line != end; ++line) {
+    const QString shown = Shown(report, line->box);
+    table.Row({line->name, shown.isEmpty() ? QStringLiteral("—") : LeftToRight(shown)});
+  }
+  return table.Html();
+}
+
+QString SteelAndKey(const CalculationReport& report) {
+  QString html = Heading("ابعاد پایه") +
+                 ResultTable(report, std::begin(kFooting), std::end(kFooting)) +
+                 Heading("میلگردها") + ResultTable(report, std::begin(kSteel), std::end(kSteel));
+  html += Heading("زبانه برشی");
+  const Sliding& sliding = report.record.sliding;
+  if (!report.record.Complete()) {
+    html += "<p dir=\"rtl\">طراحی به بررسی لغزش نرسید.</p>";
+  } else if (sliding.needsKey) {
+    html += "<p dir=\"rtl\">" + LeftToRight("FSs = " + Figure(sliding.FSs, report.format) + " < 1.5") +
+            "؛ " + Shown(report, box::kShearKeyMessage) + "</p>";
+    html += "<p dir=\"rtl\">عمق و عرض زبانه: " + LeftToRight(Shown(report, box::kShearKeyDepth)) +
+            "</p>";
+  } else {
+    html += "<p dir=\"rtl\">" + LeftToRight("FSs = " + Figure(sliding.FSs, report.format) + " >= 1.5") +
+            "؛ زبانه برشی لازم نیست.</p>";
+  }
+  return html;
+}
+
+QString BarCalculator(const CalculationReport& report) {
+  QString html = Heading("محاسبه قطر و فاصله میلگرد");
+  if (!report.barDiameterMm) {
+    return html + "<p dir=\"rtl\">قطر میلگردی انتخاب نشده و محاسبه‌ای انجام نشده است.</p>";
+  }
+  Table table({"", "مقدار"});
+  table.Row({"سطح مقطع لازم", LeftToRight(Shown(report, box::kRequiredArea) + " cm2/m")});
+  table.Row({"قطر میلگرد", LeftToRight(QString::number(*report.barDiameterMm) + " mm")});
+  for (const char* name : {box::kBarArrangement, box::kTopLength, box::kBottomLength}) {
+    const QString shown = Shown(report, name);
+    if (!shown.isEmpty()) table.Row({"", shown});
+  }
+  return html + table.Html();
+}
+
+QString SmallestFactor(const CalculationReport& report) {
+  const SmallestSizeFactor& smallest = report.smallest;
+  QString html = Heading("کوچک‌ترین ضریب افزایش ضخامت و طول پایه که طرح را کامل می‌کند");
+  if (!smallest.tenths) {
+    return html + "<p dir=\"rtl\">تا " + LeftToRight("k = 5") + " هیچ ضریبی طرح را کامل نمی‌کند.</p>";
+  }
+  const auto factor = [&](int tenths) {
+    return LeftToRight("k = " + Q(SizeFactorText(tenths, report.format)));
+  };
+  html += "<p dir=\"rtl\">" + factor(*smallest.tenths) +
+          (smallest.needsKey ? "، با زبانه برشی" : "، بدون زبانه برشی") + "</p>";
+  if (smallest.needsKey) {
+    html += "<p dir=\"rtl\">بدون زبانه برشی: " +
+            (smallest.tenthsWithoutKey ? factor(*smallest.tenthsWithoutKey)
+                                       : "تا " + LeftToRight("k = 5") + " هیچ") +
+            "</p>";
+  }
+  return html;
+}
+
+QString UnitSlips(const CalculationReport& report) {
+  QString html = Heading("هشدار واحدها");
+  if (report.slips.empty()) return html + "<p dir=\"rtl\">هیچ داده‌ای خارج از محدوده معمول خود نیست.</p>";
+  html += "<ul dir=\"rtl\">";
+  for (const UnitSlipWarning& slip : report.slips) html += "<li>" + Escaped(slip.text) + "</li>";
+  return html + "</ul>";
+}
+
+}  // namespace
+
+QString ReportTextBeforeDrawing(const CalculationReport& report) {
+  return "<html><body dir=\"rtl\">" + Header(report) + Inputs(report) + Checks(report) +
+         Sections(report) + SteelAndKey(report) + "</body></html>";
+}
+
+QString ReportTextAfterDrawing(const CalculationReport& report) {
+  return "<html><body dir=\"rtl\">" + BarCalculator(report) + SmallestFactor(report) +
+         UnitSlips(report) + "</body></html>";
+}
+
+QString DrawingTitle() { return QStringLiteral("مقطع دیوار با نتایج طراحی"); }

@@ -1,0 +1,103 @@
+#include "report/wall_with_results.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QTextOption>
+#include <algorithm>
+
+#include "design/boxes.h"
+#include "ui/colour.h"
+#include "ui/drawing_painter.h"
+#include "ui/main_window_layout.h"
+#include "ui/ui_fonts.h"
+#include "ui/wall_drawing.h"
+
+namespace {
+
+QRectF PixelRect(const TwipRect& box) {
+  return QRectF(TwipsToPixels(box.left), TwipsToPixels(box.top), TwipsToPixels(box.width),
+                TwipsToPixels(box.height));
+}
+
+// The part of the window the drawing covers, in its pixels.
+QRectF DrawingBounds() {
+  QRectF bounds;
+  for (std::size_t i = 0; i < kWallDrawing.shapeCount; ++i) {
+    bounds = bounds.united(PixelRect(kWallDrawing.shapes[i].box));
+  }
+  for (std::size_t i = 0; i < kWallDrawing.lineCount; ++i) {
+    const DrawnLine& line = kWallDrawing.lines[i];
+    bounds = bounds.united(QRectF(QPointF(TwipsToPixels(line.x1), TwipsToPixels(line.y1)),
+                                  QPointF(TwipsToPixels(line.x2), TwipsToPixels(line.y2)))
+                               .normalized());
+  }
+  return bounds;
+}
+
+Qt::Alignment AlignmentOf(Align align) {
+  switch (align) {
+    case Align::Left:
+      return Qt::AlignLeft | Qt::AlignVCenter;
+    case Align::Centre:
+      return Qt::AlignHCenter | Qt::AlignVCenter;
+    case Align::Right:
+      return Qt::AlignRight | Qt::AlignVCenter;
+  }
+  return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+// One box of the drawing: its background, then its text in the box's font,
+// smaller (down to 6 pt) where the text is wider than the box, as the
+// window draws it.
+void PaintBoxText(QPainter& painter, const ControlRow& row, const QString& text) {
+  const QRectF box = PixelRect(row.box);
+  if (row.back.kind != Colour::Kind::None) painter.fillRect(box, ResolveColour(row.back));
+  if (text.isEmpty()) return;
+  // The layout's points are at 96 pixels an inch; the painter's device has
+  // its own resolution, and its transform scales the window's pixels.
+  const double toDevicePoints = 96.0 / painter.device()->logicalDpiY();
+  QFont font = MakeFont(row.font);
+  double points = row.font.points;
+  const double margin = 2;
+  for (;;) {
+    font.setPointSizeF(points * toDevicePoints);
+    if (QFontMetricsF(font, painter.device()).horizontalAdvance(text) <= box.width() - margin ||
+        points <= 6) {
+      break;
+    }
+    points = std::max(6.0, points - 0.25);
+  }
+  painter.setFont(font);
+  painter.setPen(ResolveColour(row.text));
+  QTextOption option(AlignmentOf(row.align));
+  option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+  option.setWrapMode(QTextOption::NoWrap);
+  painter.drawText(box.adjusted(margin / 2, 0, -margin / 2, 0), text, option);
+}
+
+}  // namespace
+
+double WallHeightForWidth(double width) {
+  const QRectF bounds = DrawingBounds();
+  return width * bounds.height() / bounds.width();
+}
+
+void PaintWallWithResults(QPainter& painter, const QRectF& target, const Boxes& texts) {
+  const QRectF bounds = DrawingBounds();
+  const double scale = std::min(target.width() / bounds.width(), target.height() / bounds.height());
+  painter.save();
+  painter.translate(target.topLeft());
+  painter.scale(scale, scale);
+  painter.translate(-bounds.topLeft());
+  painter.setClipRect(bounds);
+  PaintDrawing(painter, kWallDrawing);
+  for (const ControlRow& row : kMainWindow.controls) {
+    const bool drawn = row.kind == ControlKind::ResultBox || row.kind == ControlKind::Label;
+    if (!drawn || !bounds.contains(PixelRect(row.box).center())) continue;
+    const std::string text = row.kind == ControlKind::ResultBox ? texts.Text(row.name)
+                                                                : std::string(row.caption);
+    PaintBoxText(painter, row, QString::fromStdString(text));
+  }
+  painter.restore();
+}
