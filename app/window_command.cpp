@@ -8,6 +8,7 @@
 #include "app/display_platform.h"
 #include "app/handed_files.h"
 #include "program_version.h"
+#include "report/window_report.h"
 #include "single_instance/instance_server.h"
 #include "ui/main_window.h"
 #include "ui/program_faces.h"
@@ -35,6 +36,7 @@ int RunWindowCommand(int& argc, char** argv, const CommandLine& line) {
   QGuiApplication::setDesktopFileName("io.github.cantilever_wall_designer.CantileverWallDesigner");
   LoadQtPersianTranslation();
   MainWindow window;
+  ConnectReportActions(window);
   InstanceServer server;
   server.Listen(serverName);
   OpenHandedFiles(server, window);

@@ -121,9 +121,9 @@ QString VerdictText(Verdict verdict) {
     case Verdict::Passed:
       return QStringLiteral("قبول");
     case Verdict::Failed:
-      return QStringLiteral("رد");
+      return QStringLiteral("مردود");
     case Verdict::NotReached:
-      return QStringLiteral("بررسی نشد");
+      return QStringLiteral("نرسید");
   }
   return {};
 }
@@ -230,7 +230,7 @@ QString SteelAndKey(const CalculationReport& report) {
   html += Heading("زبانه برشی");
   const Sliding& sliding = report.record.sliding;
   if (!report.record.Complete()) {
-    html += "<p dir=\"rtl\">طراحی به بررسی لغزش نرسید.</p>";
+    html += "<p dir=\"rtl\">لغزش بررسی نشد: طراحی پیش از آن متوقف شد.</p>";
   } else if (sliding.needsKey) {
     html += "<p dir=\"rtl\">" + LeftToRight("FSs = " + Figure(sliding.FSs, report.format) + " < 1.5") +
             "؛ " + Shown(report, box::kShearKeyMessage) + "</p>";

@@ -39,6 +39,8 @@ class DesignFiles : public QObject {
   // The open (or last saved) file: its path, and its name for a title.
   // Empty until a file is opened or saved.
   QString FilePath() const { return path_; }
+  // The window's design as a file would keep it (the report's source).
+  SavedDesign CurrentDesign() const { return TakeDesign(); }
   QString FileName() const;
 
  signals:

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <utility>
+#include <QShortcut>
 
 #include "bars/bar_calculator.h"
 #include "design/box_names.h"
@@ -78,6 +79,8 @@ MainWindow::MainWindow(QWidget* parent)
   // Command5 is a banner: it reacts to nothing.
   files_ = new DesignFiles(*this, *boxes_, format_, [this] { Design(); });
   CopySummaryOnCopyKey(*this, *boxes_);
+  new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this, [this] { ExportReport(); });
+  new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this, [this] { PrintReport(); });
 
   // The figures behind the verdict, and the size factor that would pass,
   // made when the tooltip shows.
@@ -119,6 +122,21 @@ void MainWindow::ShowCentred() {
   // one, this asks for what it does for a new window anyway.
   activateWindow();
 }
+
+void MainWindow::SetReportActions(ReportAction exportReport, ReportAction printReport) {
+  exportReport_ = std::move(exportReport);
+  printReport_ = std::move(printReport);
+}
+
+void MainWindow::ExportReport() {
+  if (exportReport_) exportReport_(*this);
+}
+
+void MainWindow::PrintReport() {
+  if (printReport_) printReport_(*this);
+}
+
+const Boxes& MainWindow::WindowBoxes() const { return *boxes_; }
 
 void MainWindow::OnLoad() {
   for (const Default& entry : kDefaults) {

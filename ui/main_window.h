@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "design/number_text.h"
 
+class Boxes;
 class DesignFiles;
 class DetailsWindow;
 class LatestDesign;
@@ -36,6 +38,19 @@ class MainWindow : public QWidget {
   // The details window, once Command6 has made it; null before.
   DetailsWindow* Details() const { return details_; }
 
+  // The calculation report of the window's design: exported to a PDF
+  // (Ctrl+E) or printed (Ctrl+P), also from any other window that offers
+  // them. The program hands over what makes the report, so that the window
+  // does not depend on it; until then both do nothing.
+  using ReportAction = std::function<void(MainWindow&)>;
+  void SetReportActions(ReportAction exportReport, ReportAction printReport);
+  void ExportReport();
+  void PrintReport();
+
+  // The boxes and the user's number format, for what reads the design.
+  const Boxes& WindowBoxes() const;
+  const NumberFormat& Format() const { return format_; }
+
  private:
   void OnLoad();
   void OnDesignClicked();
@@ -51,4 +66,7 @@ class MainWindow : public QWidget {
   LatestDesign* latest_ = nullptr;    // a child of the window
   UnitSlipMarks* slips_ = nullptr;    // a child of the window
   DetailsWindow* details_ = nullptr;  // made on first use; a child window
+
+  ReportAction exportReport_;
+  ReportAction printReport_;
 };
