@@ -232,12 +232,12 @@ QString SteelAndKey(const CalculationReport& report) {
   if (!report.record.Complete()) {
     html += "<p dir=\"rtl\">لغزش بررسی نشد: طراحی پیش از آن متوقف شد.</p>";
   } else if (sliding.needsKey) {
-    html += "<p dir=\"rtl\">" + LeftToRight("FSs = " + Figure(sliding.FSs, report.format) + " < 1.5") +
+    html += "<p dir=\"rtl\">" + LeftToRight(("FSs = " + Figure(sliding.FSs, report.format) + " < 1.5").toHtmlEscaped()) +
             "؛ " + Shown(report, box::kShearKeyMessage) + "</p>";
     html += "<p dir=\"rtl\">عمق و عرض زبانه: " + LeftToRight(Shown(report, box::kShearKeyDepth)) +
             "</p>";
   } else {
-    html += "<p dir=\"rtl\">" + LeftToRight("FSs = " + Figure(sliding.FSs, report.format) + " >= 1.5") +
+    html += "<p dir=\"rtl\">" + LeftToRight(("FSs = " + Figure(sliding.FSs, report.format) + " >= 1.5").toHtmlEscaped()) +
             "؛ زبانه برشی لازم نیست.</p>";
   }
   return html;

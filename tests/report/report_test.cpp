@@ -1,0 +1,208 @@
+// The calculation report as a checker reads it: the PDF's text through
+// pdftotext (poppler-utils), which gives Persian as presentation forms
+// wrapped in direction marks, so the text is normalised (NFKC, without
+// U+200C and U+202A to U+202E) before it is searched.
+
+#include <QApplication>
+#include <QCalendar>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <map>
+
+#include "design/box_names.h"
+#include "design/messages.h"
+#include "design_file/design_file_format.h"
+#include "program_version.h"
+#include "report/calculation_report.h"
+#include "report/report_pages.h"
+#include "report/window_report.h"
+#include "ui/design_files.h"
+#include "ui/main_window.h"
+#include "ui/widget_boxes.h"
+
+namespace {
+
+// The window's defaults as a design file keeps them.
+SavedDesign Design(const std::map<QString, QString>& changes, std::optional<int> barDiameterMm) {
+  const std::map<QString, QString> defaults = {
+      {"H", "3"},   {"gamma", "1.7"}, {"fc", "210"}, {"fy", "4000"}, {"qa", "2.4"},
+      {"q", "0"},   {"Df", "1.2"},    {"phi", "35"}, {"mu", "0.6"},  {"k", "1"},
+      {"c", "0.2"}, {"AsReq", "5"},
+  };
+  SavedDesign design;
+  for (std::size_t i = 0; i < kFileInputs.size(); ++i) {
+    const QString key = kFileInputs[i].key;
+    const auto changed = changes.find(key);
+    design.inputs[i] = changed != changes.end() ? changed->second : defaults.at(key);
+  }
+  design.barDiameterMm = barDiameterMm;
+  return design;
+}
+
+QString Normalised(const QString& text) {
+  QString normal = text.normalized(QString::NormalizationForm_KC);
+  normal.removeIf([](QChar c) {
+    return c.unicode() == 0x200C || (c.unicode() >= 0x202A && c.unicode() <= 0x202E);
+  });
+  return normal;
+}
+
+QString Run(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+    qWarning() << program << arguments << process.readAllStandardError();
+    return {};
+  }
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString WithoutBlanks(QString text) {
+  text.remove(QRegularExpression("\\s"));
+  return text;
+}
+
+int Count(const QStringList& words, const QString& word) {
+  return static_cast<int>(std::count(words.begin(), words.end(), word));
+}
+
+QString U(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+class ReportTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void textOfThePdf_data();
+  void textOfThePdf();
+  void vectorWithEmbeddedFonts();
+  void windowReportIsAFreshRunInTheUsersFormat();
+  void windowShortcutsExportAndPrint();
+
+ private:
+  QTemporaryDir scratch_;
+};
+
+void ReportTest::textOfThePdf_data() {
+  QTest::addColumn<SavedDesign>("design");
+  QTest::addColumn<QStringList>("figures");  // from the worked figures of the method
+  // The defaults: B, t, heel and toe of 252, 42, 126 and 84 cm, 3.63 cm2/m
+  // in the heel, the stem 1.28, 4.72 and 8.67, horizontal steel 6 and 3,
+  // FSs about 4.05 (no key); 12 mm bars for 5 cm2/m.
+  QTest::newRow("defaults") << Design({}, 12)
+                            << QStringList{"252cm", "42cm",   "126cm",  "84cm", "3.63cm2/m",
+                                           "1.28cm2/m", "4.72cm2/m", "8.67cm2/m", "6cm2/m",
+                                           "3cm2/m",    "4.05",      "T12"};
+  // mu = 0.2: FSs below 1.5 and a key of 27 cm.
+  QTest::newRow("shear key") << Design({{"mu", "0.2"}}, std::nullopt)
+                             << QStringList{"252cm", "3.63cm2/m", "27cm", "<1.5",
+                                            WithoutBlanks(U(wall_text::MsgShearKey))};
+  // qa = 0.4: bearing fails and nothing after it is reached.
+  QTest::newRow("bearing fails") << Design({{"qa", "0.4"}}, std::nullopt)
+                                 << QStringList{WithoutBlanks(U(wall_text::MsgStability))};
+}
+
+void ReportTest::textOfThePdf() {
+  QFETCH(SavedDesign, design);
+  QFETCH(QStringList, figures);
+  const QByteArray bytes = DesignFileBytes(design);
+  const QDate date(2026, 3, 21);  // 1 Farvardin 1405
+  const CalculationReport report =
+      MakeCalculationReport(design, NumberFormat{}, "wall 7.rwall", bytes, date);
+  const QString pdf = scratch_.filePath("report.pdf");
+  QCOMPARE(WriteReportPdf(pdf, report), QString());
+  const QString text = Normalised(Run("pdftotext", {"-enc", "UTF-8", pdf, "-"}));
+  QVERIFY(!text.isEmpty());
+  const QString joined = WithoutBlanks(text);
+  const QStringList words = text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+
+  // The header: the program and its version, both dates, the file and the
+  // first 12 hex digits of the SHA-256 of its bytes.
+  const QString hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(12);
+  for (const QString& part : {QString(kProgramName), QString(kProgramVersion), hash,
+                              QString("1405/01/01"), QString("2026/03/21"), QString("wall7.rwall")}) {
+    QVERIFY2(joined.contains(part), qPrintable(part));
+  }
+  // The inputs as typed.
+  for (const QString& input : design.inputs) QVERIFY2(words.contains(input), qPrintable(input));
+  for (const QString& figure : figures) QVERIFY2(joined.contains(figure), qPrintable(figure));
+
+  // Every check: its name, each figure of its formula, and its verdict.
+  const QRegularExpression number("-?[0-9]+(\\.[0-9]+)?");
+  int passed = 0, failed = 0, notReached = 0;
+  for (const CheckRow& row : CheckRows(report.record)) {
+    const QString name = WithoutBlanks(Normalised(U(CheckName(row.id))));
+    QVERIFY2(joined.contains(name), qPrintable(name));
+    const QString formula = U(CheckFormula(report.record, row, NumberFormat{}));
+    for (const auto& match : number.globalMatch(formula)) {
+      QVERIFY2(words.join(' ').contains(match.captured()),
+               qPrintable(formula + " : " + match.captured()));
+    }
+    passed += row.verdict == Verdict::Passed;
+    failed += row.verdict == Verdict::Failed;
+    notReached += row.verdict == Verdict::NotReached;
+  }
+  QCOMPARE(Count(words, "قبول"), passed);
+  QCOMPARE(Count(words, "مردود"), failed);
+  QCOMPARE(Count(words, "نرسید"), notReached);
+}
+
+void ReportTest::vectorWithEmbeddedFonts() {
+  const SavedDesign design = Design({{"mu", "0.2"}}, 12);
+  const QString pdf = scratch_.filePath("vector.pdf");
+  QCOMPARE(WriteReportPdf(pdf, MakeCalculationReport(design, NumberFormat{}, "", {}, QDate())),
+           QString());
+  const QStringList fonts =
+      Run("pdffonts", {pdf}).split('\n', Qt::SkipEmptyParts).mid(2);  // under its two header lines
+  QVERIFY(!fonts.isEmpty());
+  for (const QString& font : fonts) {
+    QVERIFY2(font.split(' ', Qt::SkipEmptyParts).value(4) == "yes", qPrintable(font));  // emb
+  }
+  // The drawing is lines and text, not a picture of the screen.
+  QCOMPARE(Run("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).size(), 2);
+  QVERIFY(Run("pdfinfo", {pdf}).contains("A4"));
+}
+
+// The window's report comes from its inputs, never from the texts its
+// result boxes were left with, and its numbers carry the window's
+// separator.
+void ReportTest::windowReportIsAFreshRunInTheUsersFormat() {
+  MainWindow window;
+  WidgetBoxes boxes(window);
+  boxes.SetText(box::kFootingWidth, "999cm");
+  const CalculationReport report = WindowReport(window);
+  QCOMPARE(report.boxes.Text(box::kFootingWidth), std::string("252cm"));
+  QCOMPARE(report.format.decimalSeparator, window.Format().decimalSeparator);
+  QCOMPARE(report.designHash, QString(QCryptographicHash::hash(DesignFileBytes(
+                                                                   window.Files().CurrentDesign()),
+                                                               QCryptographicHash::Sha256)
+                                          .toHex()
+                                          .left(12)));
+  const QString pdf = scratch_.filePath("window.pdf");
+  QCOMPARE(ExportWindowReportTo(window, pdf), QString());
+  QVERIFY(WithoutBlanks(Normalised(Run("pdftotext", {pdf, "-"}))).contains("252cm"));
+}
+
+void ReportTest::windowShortcutsExportAndPrint() {
+  MainWindow window;
+  int exports = 0, prints = 0;
+  window.SetReportActions([&exports](MainWindow&) { ++exports; },
+                          [&prints](MainWindow&) { ++prints; });
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  window.activateWindow();
+  QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
+  QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
+  QCOMPARE(exports, 1);
+  QCOMPARE(prints, 1);
+}
+
+QTEST_MAIN(ReportTest)
+#include "report_test.moc"
