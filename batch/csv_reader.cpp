@@ -30,7 +30,7 @@ CsvReader::Status CsvReader::Next(std::vector<std::string>& cells) {
     return cell;
   };
   std::string* cell = &newCell();
-  bool quoted = false;     // inside a quoted cell
+  bool quoted = false;  // inside a quoted cell
   std::size_t pos = 0;
   for (;;) {
     if (pos == line_.size()) {

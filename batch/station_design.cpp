@@ -24,8 +24,8 @@ void NumberOf(const std::string& text, std::string& number) {
 
 }  // namespace
 
-void DesignStation(const std::array<std::string_view, kStationInputCount>& inputs,
-                   bool smallestK, StationBoxes& boxes, StationResult& result) {
+void DesignStation(const std::array<std::string_view, kStationInputCount>& inputs, bool smallestK,
+                   StationBoxes& boxes, StationResult& result) {
   const NumberFormat format;  // the point
   boxes.Clear();
   for (std::size_t i = 0; i < kStationInputCount; ++i) {

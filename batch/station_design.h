@@ -9,7 +9,7 @@
 
 // The results of one station, as the cells of its row after the inputs.
 struct StationResult {
-  std::string_view outcome;  // StopKindName of where the run ended
+  std::string_view outcome;                              // StopKindName of where the run ended
   std::array<std::string, kStationResultCount> numbers;  // in the order of kStationResults
   std::string smallestK;  // the smallest passing size factor, "" when none up to 5
   std::string notice;     // the run's notice for invalid data or a limit of the method
@@ -20,5 +20,5 @@ struct StationResult {
 // just started would: the numbers are those its result boxes would show,
 // without their units ("252", "3.63"), empty where the run wrote nothing.
 // `boxes` is scratch memory kept from one station to the next.
-void DesignStation(const std::array<std::string_view, kStationInputCount>& inputs,
-                   bool smallestK, StationBoxes& boxes, StationResult& result);
+void DesignStation(const std::array<std::string_view, kStationInputCount>& inputs, bool smallestK,
+                   StationBoxes& boxes, StationResult& result);

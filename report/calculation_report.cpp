@@ -26,8 +26,15 @@ QString DesignHash(const QByteArray& bytes) {
 CalculationReport MakeCalculationReport(const SavedDesign& design, const NumberFormat& format,
                                         const QString& fileName, const QByteArray& savedBytes,
                                         const QDate& date) {
-  CalculationReport report{format, fileName, DesignHash(savedBytes), date,
-                           FreshBoxes(ListIndexOf(design.barDiameterMm)), {}, {}, {}, {}};
+  CalculationReport report{format,
+                           fileName,
+                           DesignHash(savedBytes),
+                           date,
+                           FreshBoxes(ListIndexOf(design.barDiameterMm)),
+                           {},
+                           {},
+                           {},
+                           {}};
   for (std::size_t i = 0; i < kFileInputs.size(); ++i) {
     report.boxes.SetText(kFileInputs[i].box,
                          FromFileDecimalMark(design.inputs[i], format).toStdString());

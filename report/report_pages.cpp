@@ -84,9 +84,9 @@ bool PaintReport(QPagedPaintDevice& device, const CalculationReport& report) {
 
   // The wall on a page of its own, with its title, the width of the text.
   device.newPage();
-  TextPart title(device,
-                 "<html><body dir=\"rtl\"><h3 dir=\"rtl\">" + DrawingTitle() + "</h3></body></html>",
-                 page.width());
+  TextPart title(
+      device, "<html><body dir=\"rtl\"><h3 dir=\"rtl\">" + DrawingTitle() + "</h3></body></html>",
+      page.width());
   const double titleHeight = PaintText(painter, device, title.document, page, 0);
   const double wallHeight = WallHeightForWidth(page.width());
   PaintWallWithResults(painter, QRectF(0, titleHeight, page.width(), wallHeight), report.boxes);

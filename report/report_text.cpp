@@ -42,7 +42,8 @@ QString Heading(const QString& text) { return "<h3 dir=\"rtl\">" + text + "</h3>
 class Table {
  public:
   explicit Table(const QStringList& headers) {
-    html_ = "<table dir=\"rtl\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><tr>";
+    html_ =
+        "<table dir=\"rtl\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><tr>";
     for (const QString& header : headers) html_ += "<th>" + header + "</th>";
     html_ += "</tr>";
   }
@@ -61,9 +62,7 @@ class Table {
 
 // Formulas, figures with their units and dates read left to right inside
 // the right-to-left text: a left-to-right embedding, closed at its end.
-QString LeftToRight(const QString& html) {
-  return QChar(0x202A) + html + QChar(0x202C);
-}
+QString LeftToRight(const QString& html) { return QChar(0x202A) + html + QChar(0x202C); }
 
 struct ReportInput {
   const char* box;
@@ -92,9 +91,10 @@ QString Header(const CalculationReport& report) {
   const QString solar =
       report.date.toString(QStringLiteral("yyyy/MM/dd"), QCalendar(QCalendar::System::Jalali));
   const QString gregorian = c.toString(report.date, QStringLiteral("yyyy/MM/dd"));
-  const QString file = report.fileName.isEmpty() ? QStringLiteral("ذخیره نشده")
-                                                 : report.fileName.toHtmlEscaped();
-  QString html = "<h2 align=\"center\" dir=\"rtl\">گزارش محاسبات دیوار حائل طره‌ای بتنی</h2>";
+  const QString file =
+      report.fileName.isEmpty() ? QStringLiteral("ذخیره نشده") : report.fileName.toHtmlEscaped();
+  QString html =
+      "<h2 align=\"center\" dir=\"rtl\">گزارش محاسبات دیوار حائل طره‌ای بتنی</h2>";
   html += Table({"برنامه", "تاریخ", "فایل طرح", "SHA-256"})
               .Row({LeftToRight(QString("%1 %2").arg(kProgramName, kProgramVersion)),
                     "هجری شمسی " + LeftToRight(solar) + "<br>میلادی " + LeftToRight(gregorian),
@@ -106,8 +106,8 @@ QString Header(const CalculationReport& report) {
 QString Inputs(const CalculationReport& report) {
   Table table({"داده", "نماد", "مقدار", "واحد"});
   for (const ReportInput& input : kInputs) {
-    table.Row({Escaped(input.name), LeftToRight(input.symbol), LeftToRight(Shown(report, input.box)),
-               LeftToRight(input.unit)});
+    table.Row({Escaped(input.name), LeftToRight(input.symbol),
+               LeftToRight(Shown(report, input.box)), LeftToRight(input.unit)});
   }
   table.Row({"قطر میلگرد", LeftToRight("Ø"),
              report.barDiameterMm ? LeftToRight(QString::number(*report.barDiameterMm))
@@ -147,25 +147,25 @@ QString Checks(const CalculationReport& report) {
   html += "<p dir=\"rtl\">پیام طراحی: " + message + "</p>";
   Table table({"بررسی", "رابطه با اعداد طرح", "مقدار", "حد", "نتیجه"});
   for (const CheckRow& row : CheckRows(record)) {
-    table.Row({Escaped(CheckName(row.id)),
-               LeftToRight(Escaped(CheckFormula(record, row, report.format))),
-               LeftToRight(Figure(row.value, report.format)),
-               LeftToRight(Figure(row.limit, report.format)),
-               "<span style=\"color:" + VerdictColour(row.verdict) + "\">" +
-                   VerdictText(row.verdict) + "</span>"},
-              row.decidedRun ? QStringLiteral("font-weight:bold; background-color:#FFF2C0")
-                             : QString());
+    table.Row(
+        {Escaped(CheckName(row.id)), LeftToRight(Escaped(CheckFormula(record, row, report.format))),
+         LeftToRight(Figure(row.value, report.format)),
+         LeftToRight(Figure(row.limit, report.format)),
+         "<span style=\"color:" + VerdictColour(row.verdict) + "\">" + VerdictText(row.verdict) +
+             "</span>"},
+        row.decidedRun ? QStringLiteral("font-weight:bold; background-color:#FFF2C0") : QString());
   }
   return html + table.Html();
 }
 
-const char* const kSectionNames[kSectionCount] = {
-    "پاشنه", "پنجه", "دیوار در نیمه ارتفاع", "دیوار در 0.8 ارتفاع", "پای دیوار"};
+const char* const kSectionNames[kSectionCount] = {"پاشنه", "پنجه", "دیوار در نیمه ارتفاع",
+                                                  "دیوار در 0.8 ارتفاع", "پای دیوار"};
 
 QString Sections(const CalculationReport& report) {
   const NumberFormat& f = report.format;
-  Table table({"مقطع", LeftToRight("Mu (kg.m/m)"), LeftToRight("d (cm)"), LeftToRight("vu (kg/cm2)"),
-               LeftToRight("vc (kg/cm2)"), "rho", "rhoMin", "rhoMax", LeftToRight("As (cm2/m)")});
+  Table table({"مقطع", LeftToRight("Mu (kg.m/m)"), LeftToRight("d (cm)"),
+               LeftToRight("vu (kg/cm2)"), LeftToRight("vc (kg/cm2)"), "rho", "rhoMin", "rhoMax",
+               LeftToRight("As (cm2/m)")});
   for (int i = 0; i < kSectionCount; ++i) {
     const SectionFigures& s = report.record.sections[i];
     if (!s.reached) {
@@ -232,13 +232,17 @@ QString SteelAndKey(const CalculationReport& report) {
   if (!report.record.Complete()) {
     html += "<p dir=\"rtl\">لغزش بررسی نشد: طراحی پیش از آن متوقف شد.</p>";
   } else if (sliding.needsKey) {
-    html += "<p dir=\"rtl\">" + LeftToRight(("FSs = " + Figure(sliding.FSs, report.format) + " < 1.5").toHtmlEscaped()) +
-            "؛ " + Shown(report, box::kShearKeyMessage) + "</p>";
+    html +=
+        "<p dir=\"rtl\">" +
+        LeftToRight(("FSs = " + Figure(sliding.FSs, report.format) + " < 1.5").toHtmlEscaped()) +
+        "؛ " + Shown(report, box::kShearKeyMessage) + "</p>";
     html += "<p dir=\"rtl\">عمق و عرض زبانه: " + LeftToRight(Shown(report, box::kShearKeyDepth)) +
             "</p>";
   } else {
-    html += "<p dir=\"rtl\">" + LeftToRight(("FSs = " + Figure(sliding.FSs, report.format) + " >= 1.5").toHtmlEscaped()) +
-            "؛ زبانه برشی لازم نیست.</p>";
+    html +=
+        "<p dir=\"rtl\">" +
+        LeftToRight(("FSs = " + Figure(sliding.FSs, report.format) + " >= 1.5").toHtmlEscaped()) +
+        "؛ زبانه برشی لازم نیست.</p>";
   }
   return html;
 }
@@ -246,7 +250,8 @@ QString SteelAndKey(const CalculationReport& report) {
 QString BarCalculator(const CalculationReport& report) {
   QString html = Heading("محاسبه قطر و فاصله میلگرد");
   if (!report.barDiameterMm) {
-    return html + "<p dir=\"rtl\">قطر میلگردی انتخاب نشده و محاسبه‌ای انجام نشده است.</p>";
+    return html +
+           "<p dir=\"rtl\">قطر میلگردی انتخاب نشده و محاسبه‌ای انجام نشده است.</p>";
   }
   Table table({"", "مقدار"});
   table.Row({"سطح مقطع لازم", LeftToRight(Shown(report, box::kRequiredArea) + " cm2/m")});
@@ -260,9 +265,11 @@ QString BarCalculator(const CalculationReport& report) {
 
 QString SmallestFactor(const CalculationReport& report) {
   const SmallestSizeFactor& smallest = report.smallest;
-  QString html = Heading("کوچک‌ترین ضریب افزایش ضخامت و طول پایه که طرح را کامل می‌کند");
+  QString html = Heading(
+      "کوچک‌ترین ضریب افزایش ضخامت و طول پایه که طرح را کامل می‌کند");
   if (!smallest.tenths) {
-    return html + "<p dir=\"rtl\">تا " + LeftToRight("k = 5") + " هیچ ضریبی طرح را کامل نمی‌کند.</p>";
+    return html + "<p dir=\"rtl\">تا " + LeftToRight("k = 5") +
+           " هیچ ضریبی طرح را کامل نمی‌کند.</p>";
   }
   const auto factor = [&](int tenths) {
     return LeftToRight("k = " + Q(SizeFactorText(tenths, report.format)));
@@ -280,7 +287,9 @@ QString SmallestFactor(const CalculationReport& report) {
 
 QString UnitSlips(const CalculationReport& report) {
   QString html = Heading("هشدار واحدها");
-  if (report.slips.empty()) return html + "<p dir=\"rtl\">هیچ داده‌ای خارج از محدوده معمول خود نیست.</p>";
+  if (report.slips.empty())
+    return html +
+           "<p dir=\"rtl\">هیچ داده‌ای خارج از محدوده معمول خود نیست.</p>";
   html += "<ul dir=\"rtl\">";
   for (const UnitSlipWarning& slip : report.slips) html += "<li>" + Escaped(slip.text) + "</li>";
   return html + "</ul>";

@@ -95,8 +95,8 @@ void PaintWallWithResults(QPainter& painter, const QRectF& target, const Boxes& 
   for (const ControlRow& row : kMainWindow.controls) {
     const bool drawn = row.kind == ControlKind::ResultBox || row.kind == ControlKind::Label;
     if (!drawn || !bounds.contains(PixelRect(row.box).center())) continue;
-    const std::string text = row.kind == ControlKind::ResultBox ? texts.Text(row.name)
-                                                                : std::string(row.caption);
+    const std::string text =
+        row.kind == ControlKind::ResultBox ? texts.Text(row.name) : std::string(row.caption);
     PaintBoxText(painter, row, QString::fromStdString(text));
   }
   painter.restore();

@@ -1,5 +1,3 @@
-#include "batch/batch_run.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "batch/batch_run.h"
 #include "batch/csv_reader.h"
 #include "design/messages.h"
 #include "design/notices.h"
@@ -15,11 +14,11 @@ namespace {
 
 // The window's defaults, column by column, in the table's own order.
 const char* const kHeader = "H,gamma,fc,fy,qa,q,Df,phi,mu,k,c";
-const std::vector<std::string> kColumns = {"H", "gamma", "fc", "fy", "qa", "q",
-                                           "Df", "phi", "mu", "k", "c"};
+const std::vector<std::string> kColumns = {"H",  "gamma", "fc", "fy", "qa", "q",
+                                           "Df", "phi",   "mu", "k",  "c"};
 const std::map<std::string, std::string> kDefaults = {
-    {"H", "3"},     {"gamma", "1.7"}, {"fc", "210"}, {"fy", "4000"}, {"qa", "2.4"}, {"q", "0"},
-    {"Df", "1.2"},  {"phi", "35"},    {"mu", "0.6"}, {"k", "1"},     {"c", "0.2"},
+    {"H", "3"},    {"gamma", "1.7"}, {"fc", "210"}, {"fy", "4000"}, {"qa", "2.4"}, {"q", "0"},
+    {"Df", "1.2"}, {"phi", "35"},    {"mu", "0.6"}, {"k", "1"},     {"c", "0.2"},
 };
 
 std::string Row(const std::map<std::string, std::string>& changes) {
@@ -64,7 +63,7 @@ const Results kNoResults(12, "");
 // The defaults' worked figures: a footing 252 cm wide and 42 cm thick, heel
 // 126 and toe 84 cm, 3.63 cm2/m in the heel, the stem 1.28, 4.72 and 8.67,
 // horizontal steel 6 and 3; FSs about 4.05, so no key.
-const Results kDefaultResults = {"252", "42",   "126",  "84", "3.63", "*",
+const Results kDefaultResults = {"252",  "42",   "126",  "84", "3.63", "*",
                                  "1.28", "4.72", "8.67", "6",  "3",    ""};
 
 struct Station {
@@ -114,8 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "overturning",
                 kNoResults,
                 ""},
-        Station{"MiddleThird", {{"q", "1"}, {"phi", "20"}, {"c", "0"}}, "middle_third", kNoResults,
-                ""},
+        Station{
+            "MiddleThird", {{"q", "1"}, {"phi", "20"}, {"c", "0"}}, "middle_third", kNoResults, ""},
         Station{"Bearing", {{"qa", "0.4"}}, "bearing", kNoResults, ""},
         Station{"HeelShear",
                 {{"H", "10"}, {"k", "0.5"}, {"phi", "25"}, {"fc", "100"}, {"c", "0"}, {"qa", "10"}},
@@ -181,8 +180,11 @@ INSTANTIATE_TEST_SUITE_P(
                 notice::MethodLimitNotice(MethodLimit::ToeOfNoLength)},
         // Cells read as the window reads a box: blanks around the number,
         // Persian digits.
-        Station{"PersianDigitsAndBlanks", {{"H", " ۳ "}, {"Df", "1.20"}}, "complete",
-                kDefaultResults, ""}),
+        Station{"PersianDigitsAndBlanks",
+                {{"H", " ۳ "}, {"Df", "1.20"}},
+                "complete",
+                kDefaultResults,
+                ""}),
     [](const testing::TestParamInfo<Station>& row) { return std::string(row.param.name); });
 
 TEST(Batch, CopiesEveryOtherColumnInItsPlaceAndReadsTheDataInAnyOrder) {
@@ -216,9 +218,8 @@ TEST(Batch, CopiesEveryOtherColumnInItsPlaceAndReadsTheDataInAnyOrder) {
 }
 
 TEST(Batch, AddsTheSmallestSizeFactorBeforeTheNotice) {
-  const Batch batch = DesignTable(std::string(kHeader) + "\n" + Row({}) + "\n" +
-                              Row({{"H", "abc"}}) + "\n",
-                          true);
+  const Batch batch =
+      DesignTable(std::string(kHeader) + "\n" + Row({}) + "\n" + Row({{"H", "abc"}}) + "\n", true);
   ASSERT_TRUE(batch.ok);
   const auto records = Records(batch.out);
   ASSERT_EQ(records.size(), 3u);
@@ -243,8 +244,7 @@ TEST_P(BatchBrokenTable, StopsNamingTheLine) {
   const Batch batch = DesignTable(table.csv);
   EXPECT_FALSE(batch.ok);
   EXPECT_EQ(batch.failure.line, table.line);
-  EXPECT_NE(batch.failure.problem.find(table.problem), std::string::npos)
-      << batch.failure.problem;
+  EXPECT_NE(batch.failure.problem.find(table.problem), std::string::npos) << batch.failure.problem;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -252,9 +252,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BrokenTable{"Empty", "", 1, "no header"},
         BrokenTable{"OnlyEmptyLines", "\n\r\n\n", 4, "no header"},
-        BrokenTable{"MissingColumns", "H,gamma,fc,fy,qa,q,Df,phi,mu,k\n3,1.7,210,4000,2.4,0,1.2,35,0.6,1\n",
-                    1, "lacks the column(s) c"},
-        BrokenTable{"RepeatedColumn", "\nH,gamma,fc,fy,qa,q,Df,phi,mu,k,c,H\n", 2, "column H is repeated"},
+        BrokenTable{"MissingColumns",
+                    "H,gamma,fc,fy,qa,q,Df,phi,mu,k\n3,1.7,210,4000,2.4,0,1.2,35,0.6,1\n", 1,
+                    "lacks the column(s) c"},
+        BrokenTable{"RepeatedColumn", "\nH,gamma,fc,fy,qa,q,Df,phi,mu,k,c,H\n", 2,
+                    "column H is repeated"},
         BrokenTable{"ShortRow", std::string(kHeader) + "\n" + Row({}) + "\n3,1.7\n", 3,
                     "2 cells, the header 11"},
         BrokenTable{"LongRow", std::string(kHeader) + "\n" + Row({}) + ",x\n", 2,

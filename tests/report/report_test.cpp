@@ -29,9 +29,8 @@ namespace {
 // The window's defaults as a design file keeps them.
 SavedDesign Design(const std::map<QString, QString>& changes, std::optional<int> barDiameterMm) {
   const std::map<QString, QString> defaults = {
-      {"H", "3"},   {"gamma", "1.7"}, {"fc", "210"}, {"fy", "4000"}, {"qa", "2.4"},
-      {"q", "0"},   {"Df", "1.2"},    {"phi", "35"}, {"mu", "0.6"},  {"k", "1"},
-      {"c", "0.2"}, {"AsReq", "5"},
+      {"H", "3"},    {"gamma", "1.7"}, {"fc", "210"}, {"fy", "4000"}, {"qa", "2.4"}, {"q", "0"},
+      {"Df", "1.2"}, {"phi", "35"},    {"mu", "0.6"}, {"k", "1"},     {"c", "0.2"},  {"AsReq", "5"},
   };
   SavedDesign design;
   for (std::size_t i = 0; i < kFileInputs.size(); ++i) {
@@ -97,9 +96,9 @@ void ReportTest::textOfThePdf_data() {
   // in the heel, the stem 1.28, 4.72 and 8.67, horizontal steel 6 and 3,
   // FSs about 4.05 (no key); 12 mm bars for 5 cm2/m.
   QTest::newRow("defaults") << Design({}, 12)
-                            << QStringList{"252cm", "42cm",   "126cm",  "84cm", "3.63cm2/m",
-                                           "1.28cm2/m", "4.72cm2/m", "8.67cm2/m", "6cm2/m",
-                                           "3cm2/m",    "4.05",      "T12"};
+                            << QStringList{"252cm",     "42cm",      "126cm",     "84cm",
+                                           "3.63cm2/m", "1.28cm2/m", "4.72cm2/m", "8.67cm2/m",
+                                           "6cm2/m",    "3cm2/m",    "4.05",      "T12"};
   // mu = 0.2: FSs below 1.5 and a key of 27 cm.
   QTest::newRow("shear key") << Design({{"mu", "0.2"}}, std::nullopt)
                              << QStringList{"252cm", "3.63cm2/m", "27cm", "<1.5",
@@ -126,8 +125,9 @@ void ReportTest::textOfThePdf() {
   // The header: the program and its version, both dates, the file and the
   // first 12 hex digits of the SHA-256 of its bytes.
   const QString hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(12);
-  for (const QString& part : {QString(kProgramName), QString(kProgramVersion), hash,
-                              QString("1405/01/01"), QString("2026/03/21"), QString("wall7.rwall")}) {
+  for (const QString& part :
+       {QString(kProgramName), QString(kProgramVersion), hash, QString("1405/01/01"),
+        QString("2026/03/21"), QString("wall7.rwall")}) {
     QVERIFY2(joined.contains(part), qPrintable(part));
   }
   // The inputs as typed.
@@ -180,11 +180,11 @@ void ReportTest::windowReportIsAFreshRunInTheUsersFormat() {
   const CalculationReport report = WindowReport(window);
   QCOMPARE(report.boxes.Text(box::kFootingWidth), std::string("252cm"));
   QCOMPARE(report.format.decimalSeparator, window.Format().decimalSeparator);
-  QCOMPARE(report.designHash, QString(QCryptographicHash::hash(DesignFileBytes(
-                                                                   window.Files().CurrentDesign()),
-                                                               QCryptographicHash::Sha256)
-                                          .toHex()
-                                          .left(12)));
+  QCOMPARE(report.designHash,
+           QString(QCryptographicHash::hash(DesignFileBytes(window.Files().CurrentDesign()),
+                                            QCryptographicHash::Sha256)
+                       .toHex()
+                       .left(12)));
   const QString pdf = scratch_.filePath("window.pdf");
   QCOMPARE(ExportWindowReportTo(window, pdf), QString());
   QVERIFY(WithoutBlanks(Normalised(Run("pdftotext", {pdf, "-"}))).contains("252cm"));
