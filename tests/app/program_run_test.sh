@@ -47,12 +47,31 @@ run mistake --frobnicate
 [ "$status" -eq 2 ] || fail "an unknown option exited $status, not 2"
 grep -q "frobnicate" "$scratch/mistake.err" || fail "the unknown option is not named"
 
-# The report and the batch are not built yet: they refuse with status 2.
-# Their own tests replace these two.
+# The report and the batch need no display. A design file of the window's
+# defaults, with the point as decimal mark.
+cat >"$scratch/wall.rwall" <<'DESIGN'
+{
+    "format": "retaining-wall-design",
+    "version": 1,
+    "program_version": "1.0.0",
+    "inputs": {"H": "3", "gamma": "1.7", "fc": "210", "fy": "4000", "qa": "2.4", "q": "0",
+               "Df": "1.2", "phi": "35", "mu": "0.6", "k": "1", "c": "0.2", "AsReq": "5"},
+    "bar_diameter_mm": null
+}
+DESIGN
 run report --report "$scratch/out.pdf" "$scratch/wall.rwall"
-[ "$status" -eq 2 ] || fail "--report exited $status"
+[ "$status" -eq 0 ] || fail "--report exited $status: $(cat "$scratch/report.err")"
+[ "$(head -c 5 "$scratch/out.pdf")" = "%PDF-" ] || fail "--report wrote no PDF"
+pdftotext "$scratch/out.pdf" "$scratch/out.txt"
+grep -q 252cm "$scratch/out.txt" || fail "the report lacks the footing width"
+run report_missing --report "$scratch/none.pdf" "$scratch/nowhere.rwall"
+[ "$status" -eq 2 ] || fail "--report of a missing design exited $status"
+grep -q nowhere.rwall "$scratch/report_missing.err" || fail "the missing design is not named"
+[ ! -e "$scratch/none.pdf" ] || fail "a report of nothing was left behind"
+printf 'H,gamma,fc,fy,qa,q,Df,phi,mu,k,c\n3,1.7,210,4000,2.4,0,1.2,35,0.6,1,0.2\n' >"$scratch/stations.csv"
 run batch --batch "$scratch/stations.csv"
-[ "$status" -eq 2 ] || fail "--batch exited $status"
+[ "$status" -eq 0 ] || fail "--batch exited $status: $(cat "$scratch/batch.err")"
+grep -q ',complete,252,42,126,84,3.63,' "$scratch/batch.out" || fail "--batch printed $(cat "$scratch/batch.out")"
 
 # A Wayland session with XWayland: the program asks for xcb itself. Left to
 # itself Qt would try its Wayland plugin first (and, where that is not
@@ -95,4 +114,4 @@ window=$!
 wait_for_window '2130x1298+0+0'
 stop_window
 
-echo "PASS: help, version, mistakes and no display; the window centred through XWayland, and at the top left at twice the scale"
+echo "PASS: help, version, mistakes, the report and the batch without a display; the window centred through XWayland, and at the top left at twice the scale"

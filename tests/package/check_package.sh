@@ -102,12 +102,26 @@ run
 [ "$status" -eq 1 ] && [ "$(wc -l <"$scratch/err")" -eq 1 ] ||
   fail "the unpacked copy without a display: status $status, '$(cat "$scratch/err")'"
 
-# The report from the unpacked copy, without a display. Until the report is
-# written the option refuses with status 2; the report's own check of the
-# PDF goes here.
+# The report from the unpacked copy, without a display: its faces are the
+# packages it depends on, embedded in the PDF.
 check_report_of_unpacked_copy() {
+  cat >"$scratch/wall.rwall" <<'DESIGN'
+{
+    "format": "retaining-wall-design",
+    "version": 1,
+    "program_version": "1.0.0",
+    "inputs": {"H": "3", "gamma": "1.7", "fc": "210", "fy": "4000", "qa": "2.4", "q": "0",
+               "Df": "1.2", "phi": "35", "mu": "0.2", "k": "1", "c": "0.2", "AsReq": "5"},
+    "bar_diameter_mm": 12
+}
+DESIGN
   run --report "$scratch/report.pdf" "$scratch/wall.rwall"
-  [ "$status" -eq 2 ] || fail "--report of the unpacked copy: status $status"
+  [ "$status" -eq 0 ] || fail "--report of the unpacked copy: status $status, $(cat "$scratch/err")"
+  pdftotext "$scratch/report.pdf" "$scratch/report.txt"
+  grep -q 27cm "$scratch/report.txt" || fail "the unpacked copy's report lacks the shear key"
+  pdffonts "$scratch/report.pdf" >"$scratch/fonts"
+  [ -z "$(tail -n +3 "$scratch/fonts" | awk '$(NF-4) != "yes"')" ] ||
+    fail "the unpacked copy's report has a face not embedded: $(cat "$scratch/fonts")"
 }
 check_report_of_unpacked_copy
 
