@@ -82,14 +82,18 @@ bool PaintReport(QPagedPaintDevice& device, const CalculationReport& report) {
   TextPart before(device, ReportTextBeforeDrawing(report), page.width());
   PaintText(painter, device, before.document, page, 0);
 
-  // The wall on a page of its own, with its title, the width of the text.
+  // The wall on a page of its own, with its title.
   device.newPage();
   TextPart title(
       device, "<html><body dir=\"rtl\"><h3 dir=\"rtl\">" + DrawingTitle() + "</h3></body></html>",
       page.width());
   const double titleHeight = PaintText(painter, device, title.document, page, 0);
-  const double wallHeight = WallHeightForWidth(page.width());
-  PaintWallWithResults(painter, QRectF(0, titleHeight, page.width(), wallHeight), report.boxes);
+  // Four fifths of the width leave the rest of the text room under it.
+  const double wallWidth = page.width() * 0.8;
+  const double wallHeight = WallHeightForWidth(wallWidth);
+  PaintWallWithResults(painter,
+                       QRectF((page.width() - wallWidth) / 2, titleHeight, wallWidth, wallHeight),
+                       report.boxes);
 
   TextPart after(device, ReportTextAfterDrawing(report), page.width());
   const double gap = page.height() / 60;
