@@ -6,6 +6,7 @@
 #include "batch/csv_writer.h"
 #include "batch/station_columns.h"
 #include "batch/station_design.h"
+#include "batch/utf8_text.h"
 
 namespace {
 
@@ -29,6 +30,17 @@ bool ReadFailure(CsvReader::Status status, long line, BatchFailure& failure) {
   return true;
 }
 
+// A cell that is not UTF-8 would be copied into the results as it is, and
+// no spreadsheet reads them alike: the file is refused, at the record.
+bool AllUtf8(const std::vector<std::string>& cells) {
+  for (const std::string& cell : cells) {
+    if (!IsUtf8(cell)) return false;
+  }
+  return true;
+}
+
+constexpr const char* kNotUtf8 = "the text is not UTF-8 (save the table as CSV UTF-8)";
+
 void EndLine(std::string& line, std::ostream& out) {
   line.push_back('\n');
   out.write(line.data(), static_cast<std::streamsize>(line.size()));
@@ -47,6 +59,7 @@ bool RunBatch(std::istream& in, std::ostream& out, const BatchOptions& options,
   if (status != CsvReader::Status::Record) {
     return ReadFailure(status, reader.RecordLine(), failure);
   }
+  if (!AllUtf8(cells)) return Fail(failure, reader.RecordLine(), kNotUtf8);
   const StationColumns columns = FindStationColumns(cells);
   if (!columns.problem.empty()) return Fail(failure, reader.RecordLine(), columns.problem);
   const std::size_t width = cells.size();
@@ -74,6 +87,7 @@ bool RunBatch(std::istream& in, std::ostream& out, const BatchOptions& options,
                   "the row has " + std::to_string(cells.size()) + " cells, the header " +
                       std::to_string(width));
     }
+    if (!AllUtf8(cells)) return Fail(failure, reader.RecordLine(), kNotUtf8);
     for (std::size_t i = 0; i < kStationInputCount; ++i) inputs[i] = cells[columns.index[i]];
     DesignStation(inputs, options.smallestK, boxes, result);
 

@@ -261,6 +261,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "2 cells, the header 11"},
         BrokenTable{"LongRow", std::string(kHeader) + "\n" + Row({}) + ",x\n", 2,
                     "12 cells, the header 11"},
+        // A station name in Windows-1256, as an older spreadsheet saves it.
+        BrokenTable{"NotUtf8", std::string(kHeader) + ",station\n" + Row({}) + ",\xC7\xE1\n", 2,
+                    "not UTF-8"},
         BrokenTable{"UnclosedQuote", std::string(kHeader) + "\n\"3,1.7\n\n", 2, "not closed"}),
     [](const testing::TestParamInfo<BrokenTable>& row) { return std::string(row.param.name); });
 
