@@ -3,8 +3,6 @@
 #include <QCalendar>
 #include <QLocale>
 #include <QStringList>
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "design/box_names.h"
@@ -25,16 +23,8 @@ QString Shown(const CalculationReport& report, std::string_view box) {
   return Q(report.boxes.Text(box)).trimmed().toHtmlEscaped();
 }
 
-// Three significant digits, whole numbers from 100 up, never an exponent:
-// the figures of the checks as the formulas write them.
-QString Figure(double value, const NumberFormat& format) {
-  if (!std::isfinite(value)) return QStringLiteral("—");
-  if (value == 0) return QStringLiteral("0");
-  const int digits = static_cast<int>(std::floor(std::log10(std::fabs(value)))) + 1;
-  const int decimals = std::clamp(3 - digits, 0, 8);
-  const double scale = std::pow(10.0, decimals);
-  return Q(DoubleText(std::round(value * scale) / scale, format));
-}
+// A figure as every view shows it (three significant digits, "—" without value).
+QString Figure(double value, const NumberFormat& format) { return Q(FigureText(value, format)); }
 
 QString Heading(const QString& text) { return "<h3 dir=\"rtl\">" + text + "</h3>"; }
 
@@ -158,30 +148,21 @@ QString Checks(const CalculationReport& report) {
   return html + table.Html();
 }
 
-const char* const kSectionNames[kSectionCount] = {"پاشنه", "پنجه", "دیوار در نیمه ارتفاع",
-                                                  "دیوار در 0.8 ارتفاع", "پای دیوار"};
-
 QString Sections(const CalculationReport& report) {
-  const NumberFormat& f = report.format;
-  Table table({"مقطع", LeftToRight("Mu (kg.m/m)"), LeftToRight("d (cm)"),
-               LeftToRight("vu (kg/cm2)"), LeftToRight("vc (kg/cm2)"), "rho", "rhoMin", "rhoMax",
-               LeftToRight("As (cm2/m)")});
+  QStringList headers{"مقطع"};
+  for (const SectionColumn& column : SectionColumns()) {
+    const bool unit = column.unit != "-";
+    headers << LeftToRight(Q(column.symbol) + (unit ? " (" + Q(column.unit) + ")" : QString()));
+  }
+  Table table(headers);
   for (int i = 0; i < kSectionCount; ++i) {
-    const SectionFigures& s = report.record.sections[i];
-    if (!s.reached) {
-      table.Row({kSectionNames[i], "—", "—", "—", "—", "—", "—", "—", "بررسی نشد"});
-      continue;
+    const SectionFigures& section = report.record.sections[i];
+    QStringList cells{Escaped(SectionName(static_cast<SectionId>(i)))};
+    for (const SectionColumn& column : SectionColumns()) {
+      cells << LeftToRight(
+          Figure(section.reached ? column.value(section) : kNotReached, report.format));
     }
-    // The flexural figures exist once the shear check has passed.
-    const bool flexure = s.shear.verdict == SectionVerdict::Passes;
-    const auto flexureFigure = [&](double v) {
-      return flexure ? LeftToRight(Figure(v, f)) : QStringLiteral("—");
-    };
-    table.Row({kSectionNames[i], LeftToRight(Figure(s.loads.Mu, f)),
-               LeftToRight(Figure(s.loads.d, f)), LeftToRight(Figure(s.shear.vu, f)),
-               LeftToRight(Figure(s.shear.vc, f)), flexureFigure(s.flexure.rho),
-               flexureFigure(s.flexure.rhoMin), flexureFigure(s.flexure.rhoMax),
-               flexureFigure(s.flexure.As)});
+    table.Row(cells);
   }
   return Heading("مقاطع") + table.Html();
 }

@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"fy", "\"4,000\""}},
                 "invalid_input",
                 kNoResults,
-                notice::NotANumber(wall_text::kYieldStressName)},
+                notice::ThousandsSeparator(wall_text::kYieldStressName, NumberFormat{})},
         Station{"CohesionOutweighsThrust",
                 {{"c", "3"}},
                 "outside_method",
@@ -178,8 +178,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "outside_method",
                 kNoResults,
                 notice::MethodLimitNotice(MethodLimit::ToeOfNoLength)},
-        // Cells read as the window reads a box: blanks around the number,
-        // Persian digits.
+        // Cells read as the window reads a box with the point as separator:
+        // the slash and the momayyez as decimal marks, blanks around the
+        // number, Persian digits.
+        Station{
+            "PersianDecimalMarks", {{"qa", "2/4"}, {"Df", "1٫2"}}, "complete", kDefaultResults, ""},
         Station{"PersianDigitsAndBlanks",
                 {{"H", " ۳ "}, {"Df", "1.20"}},
                 "complete",

@@ -227,7 +227,7 @@ void DesignFilesTest::shortcutsOpenQtsOwnPersianDialog() {
   for (const QShortcut* shortcut : window_->findChildren<QShortcut*>())
     keys << shortcut->key().toString(QKeySequence::PortableText);
   keys.sort();
-  QCOMPARE(keys, QStringList({"Ctrl+O", "Ctrl+S", "Ctrl+Shift+S"}));
+  QCOMPARE(keys, QStringList({"Ctrl+E", "Ctrl+O", "Ctrl+P", "Ctrl+S", "Ctrl+Shift+S"}));
 
   window_->ShowCentred();
   QVERIFY(QTest::qWaitForWindowActive(window_.get()));
