@@ -17,10 +17,10 @@
 
 namespace {
 
-QString ChooseReportFile(MainWindow& window) {
+QString ChooseReportFile(MainWindow& window, QWidget& over) {
   const QString designPath = window.Files().FilePath();
   const QFileInfo design(designPath);
-  QFileDialog dialog(&window);
+  QFileDialog dialog(&over);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setWindowTitle("گزارش محاسبات به PDF");
   dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -47,22 +47,22 @@ QString ExportWindowReportTo(MainWindow& window, const QString& path) {
   return WriteReportPdf(path, WindowReport(window));
 }
 
-void ExportWindowReport(MainWindow& window) {
-  const QString path = ChooseReportFile(window);
+void ExportWindowReport(MainWindow& window, QWidget& over) {
+  const QString path = ChooseReportFile(window, over);
   if (path.isEmpty()) return;
   const QString notice = ExportWindowReportTo(window, path);
-  if (!notice.isEmpty()) ShowFileNotice(window, notice);
+  if (!notice.isEmpty()) ShowFileNotice(over, notice);
 }
 
-void PrintWindowReport(MainWindow& window) {
+void PrintWindowReport(MainWindow& window, QWidget& over) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setDocName("گزارش محاسبات دیوار حائل");
-  QPrintDialog dialog(&printer, &window);
+  QPrintDialog dialog(&printer, &over);
   dialog.setWindowTitle("چاپ گزارش محاسبات");
   if (dialog.exec() != QDialog::Accepted) return;
   if (!PrintReport(printer, WindowReport(window))) {
-    ShowFileNotice(window, "گزارش چاپ نشد: چاپگر آن را نپذیرفت");
+    ShowFileNotice(over, "گزارش چاپ نشد: چاپگر آن را نپذیرفت");
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 
 class MainWindow;
+class QWidget;
 struct CalculationReport;
 
 // The calculation report of the design in a main window, made afresh from
@@ -11,15 +12,15 @@ struct CalculationReport;
 CalculationReport WindowReport(MainWindow& window);
 
 // Ctrl+E: asks where to write the PDF (Qt's own dialog, in Persian) and
-// writes it; a failure is told in a notice over the window.
-void ExportWindowReport(MainWindow& window);
+// writes it; a failure is told in a notice. Both stand over `over`.
+void ExportWindowReport(MainWindow& window, QWidget& over);
 
 // Writes the window's report to `path` without a dialog: "" when done, else
 // the Persian notice of the failure.
 QString ExportWindowReportTo(MainWindow& window, const QString& path);
 
-// Ctrl+P: Qt's print dialog, then the report on the chosen printer.
-void PrintWindowReport(MainWindow& window);
+// Ctrl+P: Qt's print dialog over `over`, then the report on the chosen printer.
+void PrintWindowReport(MainWindow& window, QWidget& over);
 
 // Hands both actions to the window (its shortcuts, and the buttons of any
 // window that offers them).

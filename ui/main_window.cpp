@@ -128,12 +128,12 @@ void MainWindow::SetReportActions(ReportAction exportReport, ReportAction printR
   printReport_ = std::move(printReport);
 }
 
-void MainWindow::ExportReport() {
-  if (exportReport_) exportReport_(*this);
+void MainWindow::ExportReport(QWidget* over) {
+  if (exportReport_) exportReport_(*this, over ? *over : *this);
 }
 
-void MainWindow::PrintReport() {
-  if (printReport_) printReport_(*this);
+void MainWindow::PrintReport(QWidget* over) {
+  if (printReport_) printReport_(*this, over ? *over : *this);
 }
 
 const Boxes& MainWindow::WindowBoxes() const { return *boxes_; }

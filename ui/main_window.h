@@ -40,12 +40,13 @@ class MainWindow : public QWidget {
 
   // The calculation report of the window's design: exported to a PDF
   // (Ctrl+E) or printed (Ctrl+P), also from any other window that offers
-  // them. The program hands over what makes the report, so that the window
-  // does not depend on it; until then both do nothing.
-  using ReportAction = std::function<void(MainWindow&)>;
+  // them, whose dialogs and notices then stand over `over` (this window
+  // when null). The program hands over what makes the report, so that the
+  // window does not depend on it; until then both do nothing.
+  using ReportAction = std::function<void(MainWindow&, QWidget& over)>;
   void SetReportActions(ReportAction exportReport, ReportAction printReport);
-  void ExportReport();
-  void PrintReport();
+  void ExportReport(QWidget* over = nullptr);
+  void PrintReport(QWidget* over = nullptr);
 
   // The boxes and the user's number format, for what reads the design.
   const Boxes& WindowBoxes() const;

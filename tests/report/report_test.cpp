@@ -193,8 +193,13 @@ void ReportTest::windowReportIsAFreshRunInTheUsersFormat() {
 void ReportTest::windowShortcutsExportAndPrint() {
   MainWindow window;
   int exports = 0, prints = 0;
-  window.SetReportActions([&exports](MainWindow&) { ++exports; },
-                          [&prints](MainWindow&) { ++prints; });
+  QWidget* over = nullptr;
+  window.SetReportActions(
+      [&](MainWindow&, QWidget& where) {
+        ++exports;
+        over = &where;
+      },
+      [&prints](MainWindow&, QWidget&) { ++prints; });
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   window.activateWindow();
@@ -202,6 +207,11 @@ void ReportTest::windowShortcutsExportAndPrint() {
   QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
   QCOMPARE(exports, 1);
   QCOMPARE(prints, 1);
+  QCOMPARE(over, &window);
+  // Another window's button: its dialogs stand over that window.
+  QWidget details;
+  window.ExportReport(&details);
+  QCOMPARE(over, &details);
 }
 
 QTEST_MAIN(ReportTest)
