@@ -7,10 +7,13 @@
 #include <QCalendar>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileDialog>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <map>
 
 #include "design/box_names.h"
@@ -84,6 +87,7 @@ class ReportTest : public QObject {
   void vectorWithEmbeddedFonts();
   void windowReportIsAFreshRunInTheUsersFormat();
   void windowShortcutsExportAndPrint();
+  void exportAndPrintUseQtsOwnDialogs();
 
  private:
   QTemporaryDir scratch_;
@@ -212,6 +216,40 @@ void ReportTest::windowShortcutsExportAndPrint() {
   QWidget details;
   window.ExportReport(&details);
   QCOMPARE(over, &details);
+}
+
+void ReportTest::exportAndPrintUseQtsOwnDialogs() {
+  MainWindow window;
+  ConnectReportActions(window);
+  window.ShowCentred();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  const QString pdf = scratch_.filePath("exported.pdf");
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog);
+    seen = true;
+    QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
+    dialog->selectFile(pdf);
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
+  QVERIFY(seen);
+  QFile exported(pdf);
+  QVERIFY(exported.open(QIODevice::ReadOnly));
+  QCOMPARE(exported.read(5), QByteArray("%PDF-"));
+
+  window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog);
+    seen = true;
+    dialog->reject();
+  });
+  QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
+  QVERIFY(seen);
 }
 
 QTEST_MAIN(ReportTest)
