@@ -41,6 +41,14 @@ bool AllUtf8(const std::vector<std::string>& cells) {
 
 constexpr const char* kNotUtf8 = "the text is not UTF-8 (save the table as CSV UTF-8)";
 
+// The input cells as they were, each followed by the comma of the next.
+void AppendInputCells(std::string& line, const std::vector<std::string>& cells) {
+  for (const std::string& cell : cells) {
+    AppendCsvCell(line, cell);
+    line.push_back(',');
+  }
+}
+
 void EndLine(std::string& line, std::ostream& out) {
   line.push_back('\n');
   out.write(line.data(), static_cast<std::streamsize>(line.size()));
@@ -65,10 +73,7 @@ bool RunBatch(std::istream& in, std::ostream& out, const BatchOptions& options,
   const std::size_t width = cells.size();
 
   std::string line;
-  for (const std::string& cell : cells) {
-    AppendCsvCell(line, cell);
-    line.push_back(',');
-  }
+  AppendInputCells(line, cells);
   line += "outcome";
   for (const StationResultColumn& result : kStationResults) {
     line.push_back(',');
@@ -92,10 +97,7 @@ bool RunBatch(std::istream& in, std::ostream& out, const BatchOptions& options,
     DesignStation(inputs, options.smallestK, boxes, result);
 
     line.clear();
-    for (const std::string& cell : cells) {
-      AppendCsvCell(line, cell);
-      line.push_back(',');
-    }
+    AppendInputCells(line, cells);
     line += result.outcome;
     for (const std::string& number : result.numbers) {
       line.push_back(',');
