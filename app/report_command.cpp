@@ -15,6 +15,17 @@
 
 namespace {
 
+// Without a session (a cron job, a build machine) Qt warns that it has no
+// runtime directory; the report never needs one, so the warning is noise on
+// a command whose standard error is for its own failures.
+QtMessageHandler defaultHandler = nullptr;
+
+void QuietAboutRuntimeDirectory(QtMsgType type, const QMessageLogContext& context,
+                                const QString& message) {
+  if (type == QtWarningMsg && message.startsWith("QStandardPaths: XDG_RUNTIME_DIR")) return;
+  defaultHandler(type, context, message);
+}
+
 int Refuse(const QString& problem) {
   std::fprintf(stderr, "%s: %s\n", kProgramName, problem.toUtf8().constData());
   return 2;
@@ -26,6 +37,7 @@ int RunReportCommand(int& argc, char** argv, const CommandLine& line) {
   // The report is painted, never shown: Qt's offscreen platform needs no
   // display, and the faces are the window's own.
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  defaultHandler = qInstallMessageHandler(&QuietAboutRuntimeDirectory);
   UseProgramFaces();
   const QGuiApplication application(argc, argv);
 

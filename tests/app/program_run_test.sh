@@ -61,6 +61,7 @@ cat >"$scratch/wall.rwall" <<'DESIGN'
 DESIGN
 run report --report "$scratch/out.pdf" "$scratch/wall.rwall"
 [ "$status" -eq 0 ] || fail "--report exited $status: $(cat "$scratch/report.err")"
+[ ! -s "$scratch/report.err" ] || fail "--report said: $(cat "$scratch/report.err")"
 [ "$(head -c 5 "$scratch/out.pdf")" = "%PDF-" ] || fail "--report wrote no PDF"
 pdftotext "$scratch/out.pdf" "$scratch/out.txt"
 grep -q 252cm "$scratch/out.txt" || fail "the report lacks the footing width"

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -85,6 +86,7 @@ class ReportTest : public QObject {
   void textOfThePdf_data();
   void textOfThePdf();
   void vectorWithEmbeddedFonts();
+  void printedOnAPrinterAsInThePdf();
   void windowReportIsAFreshRunInTheUsersFormat();
   void windowShortcutsExportAndPrint();
   void exportAndPrintUseQtsOwnDialogs();
@@ -172,6 +174,27 @@ void ReportTest::vectorWithEmbeddedFonts() {
   // The drawing is lines and text, not a picture of the screen.
   QCOMPARE(Run("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).size(), 2);
   QVERIFY(Run("pdfinfo", {pdf}).contains("A4"));
+}
+
+void ReportTest::printedOnAPrinterAsInThePdf() {
+  const CalculationReport report =
+      MakeCalculationReport(Design({{"mu", "0.2"}}, 12), NumberFormat{}, "", {}, QDate());
+  const QString pdf = scratch_.filePath("report.pdf");
+  const QString printed = scratch_.filePath("printed.pdf");
+  QCOMPARE(WriteReportPdf(pdf, report), QString());
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(printed);
+  QVERIFY(PrintReport(printer, report));
+  // The same report: the printer's resolution may place the words a little
+  // differently, so the figures and verdicts are compared, not the layout.
+  const auto text = [](const QString& path) { return Normalised(Run("pdftotext", {path, "-"})); };
+  const QString printedText = text(printed);
+  for (const QString& figure : {"252cm", "27cm", "3.63", "8.67", "T12", "retaining_wall"}) {
+    QVERIFY2(printedText.contains(figure), qPrintable(figure));
+  }
+  QCOMPARE(printedText.count("قبول"), text(pdf).count("قبول"));
+  QVERIFY(Run("pdfinfo", {printed}).contains("A4"));
 }
 
 // The window's report comes from its inputs, never from the texts its
