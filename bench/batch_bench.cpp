@@ -16,6 +16,7 @@
 #include "batch/csv_writer.h"
 #include "bench/floor_benchmarks.h"
 #include "bench/map_boxes.h"
+#include "bench/resident_memory.h"
 #include "bench/scenarios.h"
 #include "design/design_run.h"
 
@@ -137,6 +138,26 @@ int main(int argc, char** argv) {
     std::printf("Ratio to a design run plus the CSV floor: %.2f (target: within 1.5)\n",
                 batchNs / (run + floorNs));
   }
+  // Memory: a table of a thousand rows against the whole million, both
+  // read from memory already held; the growth is what the rows cost.
+  const auto residentAfter = [](const std::string& csv) {
+    MemoryInput input(csv);
+    CountingOutput output;
+    std::istream in(&input);
+    std::ostream out(&output);
+    BatchFailure failure;
+    RunBatch(in, out, BatchOptions{}, failure);
+    return ResidentKilobytes();
+  };
+  const std::string& all = Stations();
+  std::size_t thousandEnd = 0;
+  for (int lines = 0; lines < 1001; ++lines) thousandEnd = all.find('\n', thousandEnd) + 1;
+  const std::string thousand = all.substr(0, thousandEnd);
+  const long small = residentAfter(thousand);
+  const long large = residentAfter(all);
+  std::printf(
+      "Resident memory after a thousand rows %ld kB, after a million %ld kB (target: no growth)\n",
+      small, large);
   benchmark::Shutdown();
   return 0;
 }
