@@ -214,7 +214,14 @@ void ReportTest::windowReportIsAFreshRunInTheUsersFormat() {
                        .left(12)));
   const QString pdf = scratch_.filePath("window.pdf");
   QCOMPARE(ExportWindowReportTo(window, pdf), QString());
-  QVERIFY(WithoutBlanks(Normalised(Run("pdftotext", {pdf, "-"}))).contains("252cm"));
+  const QString text = WithoutBlanks(Normalised(Run("pdftotext", {pdf, "-"})));
+  QVERIFY(text.contains("252cm"));
+  // The heel's 3.63 cm2/m with the user's separator (run also in a comma locale).
+  if (qEnvironmentVariable("LC_ALL").startsWith("de_")) {
+    QCOMPARE(window.Format().decimalSeparator, std::string(","));
+  }
+  const QString heel = "3" + QString::fromStdString(window.Format().decimalSeparator) + "63cm2/m";
+  QVERIFY2(text.contains(heel), qPrintable(heel));
 }
 
 void ReportTest::windowShortcutsExportAndPrint() {
