@@ -5,8 +5,8 @@
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QScreen>
-#include <utility>
 #include <QShortcut>
+#include <utility>
 
 #include "bars/bar_calculator.h"
 #include "design/box_names.h"

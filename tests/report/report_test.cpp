@@ -190,7 +190,7 @@ void ReportTest::printedOnAPrinterAsInThePdf() {
   // differently, so the figures and verdicts are compared, not the layout.
   const auto text = [](const QString& path) { return Normalised(Run("pdftotext", {path, "-"})); };
   const QString printedText = text(printed);
-  for (const QString& figure : {"252cm", "27cm", "3.63", "8.67", "T12", "retaining_wall"}) {
+  for (const char* figure : {"252cm", "27cm", "3.63", "8.67", "T12", "retaining_wall"}) {
     QVERIFY2(printedText.contains(figure), qPrintable(figure));
   }
   QCOMPARE(printedText.count("قبول"), text(pdf).count("قبول"));
