@@ -44,7 +44,12 @@ class ResultTextsTest : public QObject {
 
  private slots:
   void init() { window_ = std::make_unique<MainWindow>(); }
-  void cleanup() { window_.reset(); }
+  // The boxes go with their window: a new window may be made at the old
+  // one's address, and boxes kept from that would point at its widgets.
+  void cleanup() {
+    boxes_.reset();
+    window_.reset();
+  }
 
   void longestTextsFitWhole_data();
   void longestTextsFitWhole();
