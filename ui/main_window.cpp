@@ -164,6 +164,10 @@ void MainWindow::OnBarsClicked() { RunBarCalculator(*boxes_, format_); }
 void MainWindow::OnDesignerClicked() {
   DesignerWindow designer(this);
   designer.exec();
+  // A window manager gives the keyboard back to the window a closed dialog
+  // belonged to, but not to one kept out of the taskbar (openbox passes
+  // such windows over): it is asked for, as at the start.
+  activateWindow();
 }
 
 void MainWindow::OnDetailsClicked() {

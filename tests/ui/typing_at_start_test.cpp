@@ -1,7 +1,8 @@
 // The window on a real X server, as a user meets it: digits typed right
 // after the start land in the height box and replace its text. Runs its
 // own Xvfb, with openbox as the window manager or with none, and types
-// through the XTEST extension (xdotool), as a keyboard would.
+// through the XTEST extension (xdotool), as a keyboard would; and the
+// keyboard comes back to it when the designer window is closed.
 //
 //   typing_at_start_test --window-manager=openbox|none [Qt Test options]
 
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -103,6 +105,7 @@ class TypingAtStartTest : public QObject {
 
  private slots:
   void digitsTypedAtStartReplaceTheHeight();
+  void keysReachTheWindowAgainWhenTheDesignerWindowCloses();
 };
 
 void TypingAtStartTest::digitsTypedAtStartReplaceTheHeight() {
@@ -120,6 +123,39 @@ void TypingAtStartTest::digitsTypedAtStartReplaceTheHeight() {
         Output("xprop -id " + std::to_string(window.winId()) + " _NET_WM_STATE");
     QVERIFY2(state.find("_NET_WM_STATE_SKIP_TASKBAR") != std::string::npos, state.c_str());
   }
+}
+
+void TypingAtStartTest::keysReachTheWindowAgainWhenTheDesignerWindowCloses() {
+  MainWindow window;
+  window.ShowCentred();
+  QVERIFY(QTest::qWaitForWindowActive(&window, 5000));
+  bool escaped = false;
+  // Runs inside the designer window's own event loop: once that window
+  // has the keyboard, Escape closes it, as the user would.
+  QTimer::singleShot(0, &window, [&escaped] {
+    QWidget* designer = nullptr;
+    for (int i = 0; i < 50 && !designer; ++i) {
+      designer = QApplication::activeModalWidget();
+      if (!designer) QTest::qWait(100);
+    }
+    if (designer && QTest::qWaitForWindowActive(designer, 5000)) {
+      escaped = std::system("xdotool key Escape") == 0;
+    }
+  });
+  // Should Escape not reach it, the test still ends.
+  QTimer::singleShot(8000, &window, [] {
+    if (QWidget* left = QApplication::activeModalWidget()) left->close();
+  });
+  Click(window, "Command3");
+  QVERIFY(escaped);
+  QVERIFY(QApplication::activeModalWidget() == nullptr);
+  // The main window has the keyboard again without a click.
+  QVERIFY(QTest::qWaitForWindowActive(&window, 5000));
+  QLineEdit* height = Box(window, box::kHeight);
+  height->setFocus();
+  height->selectAll();
+  QCOMPARE(std::system("xdotool type --delay 30 6"), 0);
+  QTRY_COMPARE_WITH_TIMEOUT(height->text(), QString("6"), 5000);
 }
 
 int main(int argc, char** argv) {
