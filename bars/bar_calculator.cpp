@@ -15,8 +15,8 @@
 namespace {
 
 // Reads one of the calculator's numbers; a text that is no number gives the
-// notice that names it.
-std::optional<std::string> ReadNumber(const std::string& text, std::string_view name,
+// notice that names it by its symbol.
+std::optional<std::string> ReadNumber(const std::string& text, std::string_view symbol,
                                       const NumberFormat& format, double& value) {
   const Parsed<double> parsed = ParseDouble(text, format);
   switch (parsed.status) {
@@ -24,20 +24,20 @@ std::optional<std::string> ReadNumber(const std::string& text, std::string_view 
       value = parsed.value;
       return std::nullopt;
     case ParseStatus::NotANumber:
-      return notice::NotANumber(name);
+      return notice::BarNotANumber(symbol);
     case ParseStatus::OutOfRange:
-      return notice::OutOfRange(name);
+      return notice::BarOutOfRange(symbol);
     case ParseStatus::ThousandsSeparator:
-      return notice::ThousandsSeparator(name, format);
+      return notice::BarThousandsSeparator(symbol, format);
   }
-  return notice::NotANumber(name);
+  return notice::BarNotANumber(symbol);
 }
 
 // Reads a number that must be greater than zero.
-std::optional<std::string> ReadPositive(const std::string& text, std::string_view name,
+std::optional<std::string> ReadPositive(const std::string& text, std::string_view symbol,
                                         const NumberFormat& format, double& value) {
-  if (auto missing = ReadNumber(text, name, format, value)) return missing;
-  if (!(value > 0)) return notice::NotPositive(name);
+  if (auto missing = ReadNumber(text, symbol, format, value)) return missing;
+  if (!(value > 0)) return notice::BarNotPositive(symbol);
   return std::nullopt;
 }
 
@@ -64,7 +64,7 @@ StageResult<BarFigures> Calculate(const std::string& fcText, const std::string& 
   const double Ab = (3.14 * std::pow(db, 2)) / 400;                 // cm2
 
   double AsReq = 0;  // cm2/m
-  if (auto missing = ReadPositive(areaText, notice::kRequiredAreaName, format, AsReq)) {
+  if (auto missing = ReadPositive(areaText, notice::kRequiredAreaSymbol, format, AsReq)) {
     return StopWith<BarFigures>(*missing);
   }
   // Bars per metre, then the spacing in whole cm, never rounded up.
@@ -78,10 +78,10 @@ StageResult<BarFigures> Calculate(const std::string& fcText, const std::string& 
 
   double fc = 0;  // kg/cm2
   double fy = 0;  // kg/cm2
-  if (auto missing = ReadPositive(fcText, wall_text::kConcreteStrengthName, format, fc)) {
+  if (auto missing = ReadPositive(fcText, notice::kConcreteStrengthSymbol, format, fc)) {
     return StopWith<BarFigures>(*missing);
   }
-  if (auto missing = ReadPositive(fyText, wall_text::kYieldStressName, format, fy)) {
+  if (auto missing = ReadPositive(fyText, notice::kYieldStressSymbol, format, fy)) {
     return StopWith<BarFigures>(*missing);
   }
   const double rootFc = std::sqrt(fc);

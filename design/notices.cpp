@@ -15,16 +15,25 @@ std::string OutOfRange(std::string_view inputName) {
          "» بیش از اندازه بزرگ است؛ لطفاً عدد کوچک‌تری وارد کنید";
 }
 
-std::string ThousandsSeparator(std::string_view inputName, const NumberFormat& format) {
+namespace {
+
+// «.» یا «٫» یا «/»: the decimal marks the format takes.
+std::string MarksOf(const NumberFormat& format) {
   std::string marks;
   for (const std::string_view mark : DecimalMarks(format)) {
     if (mark.empty()) continue;
     if (!marks.empty()) marks += " یا ";
     marks += "«" + std::string(mark) + "»";
   }
+  return marks;
+}
+
+}  // namespace
+
+std::string ThousandsSeparator(std::string_view inputName, const NumberFormat& format) {
   return "در «" + std::string(inputName) +
          "» جداکننده هزارگان به کار نمی‌رود؛ لطفاً رقم‌ها را بدون جداکننده بنویسید و برای ممیز یکی از نشانه‌های " +
-         marks + " را به کار ببرید";
+         MarksOf(format) + " را به کار ببرید";
 }
 
 std::string NotPositive(std::string_view inputName) {
@@ -125,14 +134,35 @@ std::string MethodLimitNotice(MethodLimit limit) {
 
 const std::string_view kNoDiameter = "لطفاً قطر میلگرد را از فهرست انتخاب کنید";
 const std::string_view kSpacingBelowDiameter =
-    "برای این سطح مقطع، فاصله میلگردها بیشتر از قطر آن‌ها نمی‌شود و میان آن‌ها جایی برای بتن نمی‌ماند؛ لطفاً قطر بزرگ‌تری از فهرست انتخاب کنید";
+    "فاصله میلگردها از قطرشان بیشتر نمی‌شود؛ لطفاً قطر بزرگ‌تری انتخاب کنید";
 const std::string_view kSpacingBelowLargestDiameter =
-    "برای این سطح مقطع، حتی با میلگرد ۴۰ میلی‌متری فاصله میلگردها بیشتر از قطر آن‌ها نمی‌شود؛ لطفاً میلگردها را در دو لایه بچینید و سطح مقطع هر لایه را جداگانه وارد کنید";
+    "با میلگرد ۴۰ هم فاصله بیشتر از قطر نمی‌شود؛ میلگردها را در دو لایه بچینید";
 const std::string_view kBarOutOfRange =
-    "با این داده‌ها فاصله یا طول مهاری را نمی‌توان محاسبه کرد؛ لطفاً داده‌ها "
-    "را "
-    "بازبینی "
-    "کنید";
+    "فاصله یا طول مهاری محاسبه نمی‌شود؛ لطفاً داده‌ها را بازبینی کنید";
+
+std::string BarNotANumber(std::string_view symbol) {
+  return "«" + std::string(symbol) + "» عدد نیست؛ لطفاً یک عدد در آن وارد کنید";
+}
+
+std::string BarOutOfRange(std::string_view symbol) {
+  return "«" + std::string(symbol) +
+         "» بیش از اندازه بزرگ است؛ لطفاً عدد کوچک‌تری وارد کنید";
+}
+
+std::string BarThousandsSeparator(std::string_view symbol, const NumberFormat& format) {
+  return "در «" + std::string(symbol) +
+         "» جداکننده هزارگان به کار نمی‌رود؛ ممیز " +
+         MarksOf(format) + " است";
+}
+
+std::string BarNotPositive(std::string_view symbol) {
+  return "«" + std::string(symbol) +
+         "» باید بیشتر از صفر باشد؛ لطفاً عددی بزرگ‌تر از صفر وارد کنید";
+}
+
+const std::string_view kRequiredAreaSymbol = "As";
+const std::string_view kConcreteStrengthSymbol = "F'c";
+const std::string_view kYieldStressSymbol = "Fy";
 const std::string_view kRequiredAreaName = "سطح مقطع لازم میلگرد As";
 
 }  // namespace notice

@@ -32,13 +32,25 @@ std::string AngleOutOfRange(std::string_view inputName);
 // (by their labels' words) that lead there.
 std::string MethodLimitNotice(MethodLimit limit);
 
-// Bar calculator.
+// Bar calculator. Its notices stand in Text14, a third as wide as the
+// message line, and must be read there whole: they name the inputs by the
+// symbols their labels write (As, F'c, Fy) and say what to fix in few words.
 extern const std::string_view kNoDiameter;
 // The spacing the area asks for leaves no room between the bars: a larger
 // diameter, or at the largest one, two layers of bars.
 extern const std::string_view kSpacingBelowDiameter;
 extern const std::string_view kSpacingBelowLargestDiameter;
 extern const std::string_view kBarOutOfRange;
+// The calculator's inputs: not a number, too large, a thousands separator
+// (with the decimal marks the format takes), not above zero.
+std::string BarNotANumber(std::string_view symbol);
+std::string BarOutOfRange(std::string_view symbol);
+std::string BarThousandsSeparator(std::string_view symbol, const NumberFormat& format);
+std::string BarNotPositive(std::string_view symbol);
+extern const std::string_view kRequiredAreaSymbol;      // Text24
+extern const std::string_view kConcreteStrengthSymbol;  // Text3
+extern const std::string_view kYieldStressSymbol;       // Text4
+// The required area in words, where there is room for them.
 extern const std::string_view kRequiredAreaName;
 
 }  // namespace notice

@@ -126,23 +126,24 @@ TEST_P(BarCalculatorMissing, ShowsTheNoticeInTheWideBoxAlone) {
   EXPECT_EQ(boxes.writes, expected);
 }
 
-using notice::kRequiredAreaName;
-using wall_text::kConcreteStrengthName;
-using wall_text::kYieldStressName;
+using notice::kConcreteStrengthSymbol;
+using notice::kRequiredAreaSymbol;
+using notice::kYieldStressSymbol;
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, BarCalculatorMissing,
     testing::Values(
         MissingData{"NoDiameterChosen", -1, {}, std::string(notice::kNoDiameter)},
         MissingData{
-            "AreaNotANumber", 6, {{"Text24", "five"}}, notice::NotANumber(kRequiredAreaName)},
-        MissingData{"AreaEmpty", 6, {{"Text24", ""}}, notice::NotANumber(kRequiredAreaName)},
+            "AreaNotANumber", 6, {{"Text24", "five"}}, notice::BarNotANumber(kRequiredAreaSymbol)},
+        MissingData{"AreaEmpty", 6, {{"Text24", ""}}, notice::BarNotANumber(kRequiredAreaSymbol)},
         MissingData{"AreaWithThousandsSeparator",
                     6,
                     {{"Text24", "1,5"}},
-                    notice::ThousandsSeparator(kRequiredAreaName, NumberFormat{})},
-        MissingData{"AreaZero", 6, {{"Text24", "0"}}, notice::NotPositive(kRequiredAreaName)},
-        MissingData{"AreaNegative", 6, {{"Text24", "-5"}}, notice::NotPositive(kRequiredAreaName)},
+                    notice::BarThousandsSeparator(kRequiredAreaSymbol, NumberFormat{})},
+        MissingData{"AreaZero", 6, {{"Text24", "0"}}, notice::BarNotPositive(kRequiredAreaSymbol)},
+        MissingData{
+            "AreaNegative", 6, {{"Text24", "-5"}}, notice::BarNotPositive(kRequiredAreaSymbol)},
         MissingData{"AreaTooSmallForASpacing",
                     6,
                     {{"Text24", "1e-320"}},
@@ -165,25 +166,28 @@ INSTANTIATE_TEST_SUITE_P(
         MissingData{"ConcreteStrengthNotANumber",
                     6,
                     {{"Text3", "F'c"}},
-                    notice::NotANumber(kConcreteStrengthName)},
+                    notice::BarNotANumber(kConcreteStrengthSymbol)},
         MissingData{"ConcreteStrengthZero",
                     6,
                     {{"Text3", "0"}},
-                    notice::NotPositive(kConcreteStrengthName)},
+                    notice::BarNotPositive(kConcreteStrengthSymbol)},
         MissingData{"ConcreteStrengthNegative",
                     6,
                     {{"Text3", "-210"}},
-                    notice::NotPositive(kConcreteStrengthName)},
+                    notice::BarNotPositive(kConcreteStrengthSymbol)},
         MissingData{
-            "YieldStressNotANumber", 6, {{"Text4", ""}}, notice::NotANumber(kYieldStressName)},
-        MissingData{"YieldStressZero", 6, {{"Text4", "0"}}, notice::NotPositive(kYieldStressName)},
+            "YieldStressNotANumber", 6, {{"Text4", ""}}, notice::BarNotANumber(kYieldStressSymbol)},
         MissingData{
-            "YieldStressNegative", 6, {{"Text4", "-4000"}}, notice::NotPositive(kYieldStressName)},
+            "YieldStressZero", 6, {{"Text4", "0"}}, notice::BarNotPositive(kYieldStressSymbol)},
+        MissingData{"YieldStressNegative",
+                    6,
+                    {{"Text4", "-4000"}},
+                    notice::BarNotPositive(kYieldStressSymbol)},
         // The area is judged before the strengths.
         MissingData{"AreaBeforeStrengths",
                     6,
                     {{"Text24", "0"}, {"Text3", "0"}, {"Text4", "0"}},
-                    notice::NotPositive(kRequiredAreaName)},
+                    notice::BarNotPositive(kRequiredAreaSymbol)},
         MissingData{"LengthOverflows",
                     6,
                     {{"Text3", "1e-300"}, {"Text4", "1e300"}},

@@ -45,9 +45,9 @@ bool IsLengthText(std::string_view text, std::string_view words, std::string_vie
 // Every notice the calculator may show, for these data's format.
 bool IsBarNotice(std::string_view text, const NumberFormat& format) {
   for (const std::string_view name :
-       {notice::kRequiredAreaName, wall_text::kConcreteStrengthName, wall_text::kYieldStressName}) {
-    if (text == notice::NotANumber(name) || text == notice::OutOfRange(name) ||
-        text == notice::ThousandsSeparator(name, format) || text == notice::NotPositive(name))
+       {notice::kRequiredAreaSymbol, notice::kConcreteStrengthSymbol, notice::kYieldStressSymbol}) {
+    if (text == notice::BarNotANumber(name) || text == notice::BarOutOfRange(name) ||
+        text == notice::BarThousandsSeparator(name, format) || text == notice::BarNotPositive(name))
       return true;
   }
   return text == notice::kNoDiameter || text == notice::kSpacingBelowDiameter ||
@@ -60,14 +60,14 @@ std::optional<std::string> PositiveNotice(const TextMeaning& meaning, std::strin
                                           const NumberFormat& format, bool& unsure) {
   switch (meaning.kind) {
     case TextKind::Number:
-      if (!(meaning.value > 0)) return notice::NotPositive(name);
+      if (!(meaning.value > 0)) return notice::BarNotPositive(name);
       return std::nullopt;
     case TextKind::NotNumber:
-      return notice::NotANumber(name);
+      return notice::BarNotANumber(name);
     case TextKind::TooLarge:
-      return notice::OutOfRange(name);
+      return notice::BarOutOfRange(name);
     case TextKind::ThousandsSeparator:
-      return notice::ThousandsSeparator(name, format);
+      return notice::BarThousandsSeparator(name, format);
     case TextKind::Unsure:
       break;
   }
@@ -121,15 +121,15 @@ std::vector<std::string> JudgeBarCalculator(const InputCase& inputCase, const Ca
   bool gapNotice = false;  // a notice of no gap is due
   if (!diameterChosen) {
     expected = std::string(notice::kNoDiameter);
-  } else if ((expected = PositiveNotice(area, notice::kRequiredAreaName, format, unsure))) {
+  } else if ((expected = PositiveNotice(area, notice::kRequiredAreaSymbol, format, unsure))) {
   } else if (!unsure) {
     const Gap gap = GapFor(area.value, diameter);
     if (gap == Gap::Unsure) unsure = true;
     gapNotice = gap == Gap::NoRoom;
     if (!gapNotice) {
-      expected = PositiveNotice(fc, wall_text::kConcreteStrengthName, format, unsure);
+      expected = PositiveNotice(fc, notice::kConcreteStrengthSymbol, format, unsure);
       if (!expected && !unsure)
-        expected = PositiveNotice(fy, wall_text::kYieldStressName, format, unsure);
+        expected = PositiveNotice(fy, notice::kYieldStressSymbol, format, unsure);
     }
   }
   const std::string gapText = std::string(diameter == 40 ? notice::kSpacingBelowLargestDiameter

@@ -116,6 +116,20 @@ void ResultTextsTest::longestTextsFitWhole_data() {
       {box::kMessageLine, notice::ThousandsSeparator(wall_text::kSurchargeName, {})},
       {box::kMessageLine, notice::AngleOutOfRange(wall_text::kFrictionAngleName)},
   };
+  // The bar calculator's notices, each whole in its one wide box.
+  for (const std::string& text :
+       {std::string(notice::kNoDiameter), std::string(notice::kSpacingBelowDiameter),
+        std::string(notice::kSpacingBelowLargestDiameter), std::string(notice::kBarOutOfRange)}) {
+    rows.push_back({box::kTopLength, text});
+  }
+  for (const std::string_view symbol :
+       {notice::kRequiredAreaSymbol, notice::kConcreteStrengthSymbol, notice::kYieldStressSymbol}) {
+    for (const std::string& text :
+         {notice::BarNotANumber(symbol), notice::BarOutOfRange(symbol),
+          notice::BarThousandsSeparator(symbol, {}), notice::BarNotPositive(symbol)}) {
+      rows.push_back({box::kTopLength, text});
+    }
+  }
   // Every notice of a limit of the method, each naming its inputs.
   for (int limit = static_cast<int>(MethodLimit::TotalHeight);
        limit <= static_cast<int>(MethodLimit::SectionLoads); ++limit) {
