@@ -141,11 +141,11 @@ const std::string_view kBarOutOfRange =
     "فاصله یا طول مهاری محاسبه نمی‌شود؛ لطفاً داده‌ها را بازبینی کنید";
 
 std::string BarNotANumber(std::string_view symbol) {
-  return "«" + std::string(symbol) + "» عدد نیست؛ لطفاً یک عدد در آن وارد کنید";
+  return "مقدار «" + std::string(symbol) + "» عدد نیست؛ لطفاً یک عدد در آن وارد کنید";
 }
 
 std::string BarOutOfRange(std::string_view symbol) {
-  return "«" + std::string(symbol) +
+  return "مقدار «" + std::string(symbol) +
          "» بیش از اندازه بزرگ است؛ لطفاً عدد کوچک‌تری وارد کنید";
 }
 
@@ -156,7 +156,7 @@ std::string BarThousandsSeparator(std::string_view symbol, const NumberFormat& f
 }
 
 std::string BarNotPositive(std::string_view symbol) {
-  return "«" + std::string(symbol) +
+  return "مقدار «" + std::string(symbol) +
          "» باید بیشتر از صفر باشد؛ لطفاً عددی بزرگ‌تر از صفر وارد کنید";
 }
 

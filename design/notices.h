@@ -35,6 +35,7 @@ std::string MethodLimitNotice(MethodLimit limit);
 // Bar calculator. Its notices stand in Text14, a third as wide as the
 // message line, and must be read there whole: they name the inputs by the
 // symbols their labels write (As, F'c, Fy) and say what to fix in few words.
+// Each begins with a Persian word, so that the box lays it out right to left.
 extern const std::string_view kNoDiameter;
 // The spacing the area asks for leaves no room between the bars: a larger
 // diameter, or at the largest one, two layers of bars.

@@ -76,12 +76,14 @@ class ResultTextsTest : public QObject {
 void ResultTextsTest::longestTextsFitWhole_data() {
   QTest::addColumn<QString>("box");
   QTest::addColumn<QString>("text");
+  QTest::addColumn<bool>("sentence");
   // The longest text each box got over designs with H from 0.5 to 20 m,
   // k from 1 to 5, phi 25 to 40 degrees, gamma 1.6 to 2 t/m3, mu 0.2 to
   // 0.6, q 0 to 3 t/m2, qa 1 to 4 kg/cm2, c 0 and 0.2, Df 0.5 to 2 m.
   struct Row {
     const char* box;
     std::string text;
+    bool sentence = false;  // a Persian sentence, from its first letter
   };
   std::vector<Row> rows = {
       {box::kToeSteel, "102.46  cm2/m"},
@@ -109,42 +111,47 @@ void ResultTextsTest::longestTextsFitWhole_data() {
       {box::kBackfillLabel, std::string(wall_text::kBackfillLabel)},
       {box::kShearKeyLabel, std::string(wall_text::LabelShearKey)},
       {box::kShearKeyMessage, std::string(wall_text::MsgShearKey)},
-      {box::kMessageLine, std::string(wall_text::MsgStability)},
-      {box::kMessageLine, std::string(wall_text::MsgComplete)},
+      {box::kMessageLine, std::string(wall_text::MsgStability), true},
+      {box::kMessageLine, std::string(wall_text::MsgComplete), true},
       {box::kBarArrangement, "T40 @251cm  C/C"},
       // The longest notices, about the input with the longest name.
-      {box::kMessageLine, notice::ThousandsSeparator(wall_text::kSurchargeName, {})},
-      {box::kMessageLine, notice::AngleOutOfRange(wall_text::kFrictionAngleName)},
+      {box::kMessageLine, notice::ThousandsSeparator(wall_text::kSurchargeName, {}), true},
+      {box::kMessageLine, notice::AngleOutOfRange(wall_text::kFrictionAngleName), true},
   };
   // The bar calculator's notices, each whole in its one wide box.
   for (const std::string& text :
        {std::string(notice::kNoDiameter), std::string(notice::kSpacingBelowDiameter),
         std::string(notice::kSpacingBelowLargestDiameter), std::string(notice::kBarOutOfRange)}) {
-    rows.push_back({box::kTopLength, text});
+    rows.push_back({box::kTopLength, text, true});
   }
   for (const std::string_view symbol :
        {notice::kRequiredAreaSymbol, notice::kConcreteStrengthSymbol, notice::kYieldStressSymbol}) {
     for (const std::string& text :
          {notice::BarNotANumber(symbol), notice::BarOutOfRange(symbol),
           notice::BarThousandsSeparator(symbol, {}), notice::BarNotPositive(symbol)}) {
-      rows.push_back({box::kTopLength, text});
+      rows.push_back({box::kTopLength, text, true});
     }
   }
   // Every notice of a limit of the method, each naming its inputs.
   for (int limit = static_cast<int>(MethodLimit::TotalHeight);
        limit <= static_cast<int>(MethodLimit::SectionLoads); ++limit) {
-    rows.push_back({box::kMessageLine, notice::MethodLimitNotice(static_cast<MethodLimit>(limit))});
+    rows.push_back(
+        {box::kMessageLine, notice::MethodLimitNotice(static_cast<MethodLimit>(limit)), true});
   }
   for (const auto& row : rows) {
-    QTest::addRow("%s %s", row.box, row.text.c_str()) << row.box << Utf8(row.text);
+    QTest::addRow("%s %s", row.box, row.text.c_str()) << row.box << Utf8(row.text) << row.sentence;
   }
 }
 
 void ResultTextsTest::longestTextsFitWhole() {
   QFETCH(QString, box);
   QFETCH(QString, text);
+  QFETCH(bool, sentence);
   boxes().SetText(box.toStdString(), text.toStdString());
   TextBox& result = Result(qPrintable(box));
+  // A box lays a text out in the direction of its first letter: a Persian
+  // sentence that began with a Latin symbol would be read from its end.
+  if (sentence) QVERIFY(text.isRightToLeft());
   QCOMPARE(result.text(), text);
   QVERIFY(result.ShowsWhole());
   QVERIFY(result.font().pointSizeF() >= TextBox::kSmallestPoints);
