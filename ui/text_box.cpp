@@ -200,6 +200,11 @@ void TextBox::paintEvent(QPaintEvent* event) {
   QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
   area = area.marginsRemoved(textMargins()).adjusted(2, 0, -2, 0);
   const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
+  // QLineEdit lays a text out in the direction of its first letter; drawn in
+  // the window's left-to-right direction, a Persian sentence with a Latin
+  // symbol in it would come out in the wrong order.
+  const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+  painter.setLayoutDirection(direction);
   painter.setPen(palette().color(QPalette::Text));
-  painter.drawText(area, int(QStyle::visualAlignment(layoutDirection(), alignment())), shown);
+  painter.drawText(area, int(QStyle::visualAlignment(direction, alignment())), shown);
 }

@@ -3,10 +3,12 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLineEdit>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTest>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +57,7 @@ class ResultTextsTest : public QObject {
   void longestTextsFitWhole();
   void shearKeyWidthOfANineMetreWallFitsWhole();
   void textTooLongEvenAtTheSmallestSizeEndsInAnEllipsis();
+  void anElidedSentenceReadsAsTheBoxWouldShowIt();
   void tooltipsAddToTheBoxsOwn();
   void resultsOfAnEarlierDesignAreDimmed();
 
@@ -198,6 +201,52 @@ void ResultTextsTest::textTooLongEvenAtTheSmallestSizeEndsInAnEllipsis() {
   QVERIFY(width.ShowsWhole());
   QCOMPARE(width.font().pointSizeF(), 8.25);
   QCOMPARE(width.toolTip(), QString());
+}
+
+void ResultTextsTest::anElidedSentenceReadsAsTheBoxWouldShowIt() {
+  // A Persian sentence with a Latin symbol inside, too long for the box.
+  const std::string sentence = notice::BarNotPositive(notice::kRequiredAreaSymbol) + "؛ " +
+                               std::string(wall_text::MsgComplete);
+  boxes().SetText(box::kTopLength, sentence);
+  TextBox& box = Result(box::kTopLength);
+  QVERIFY(!box.ShowsWhole());
+  // What it must look like: the shortened text with its ellipsis, as
+  // QLineEdit itself lays it out (right to left), in the same place.
+  const QString shortened =
+      box.fontMetrics().elidedText(box.text(), Qt::ElideRight, TextWidth(box));
+  QLineEdit plain(window_.get());
+  plain.setGeometry(box.geometry());
+  plain.setFont(box.font());
+  plain.setPalette(box.palette());
+  plain.setFrame(box.hasFrame());
+  plain.setAlignment(box.alignment());
+  plain.setText(shortened);
+  const QImage drawn = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage expected = plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QCOMPARE(drawn.size(), expected.size());
+  // Laid out by different code the two may lie a pixel apart: their ink,
+  // column by column, is compared at the best of a few shifts.
+  const auto inkByColumn = [](const QImage& image) {
+    std::vector<double> ink(static_cast<std::size_t>(image.width()), 0.0);
+    for (int y = 2; y < image.height() - 2; ++y) {
+      for (int x = 0; x < image.width(); ++x) ink[x] += std::max(0, 160 - qGray(image.pixel(x, y)));
+    }
+    return ink;
+  };
+  const std::vector<double> a = inkByColumn(drawn);
+  const std::vector<double> b = inkByColumn(expected);
+  double best = -1;
+  for (int shift = -4; shift <= 4; ++shift) {
+    double ab = 0, aa = 0, bb = 0;
+    for (int x = 8; x + 8 < static_cast<int>(a.size()); ++x) {
+      ab += a[x + shift] * b[x];
+      aa += a[x + shift] * a[x + shift];
+      bb += b[x] * b[x];
+    }
+    best = std::max(best, ab / std::sqrt(aa * bb));
+  }
+  // Drawn in the wrong direction its words come out in another order: 0.69.
+  QVERIFY2(best > 0.8, qPrintable(QString("ink correlation %1").arg(best)));
 }
 
 void ResultTextsTest::tooltipsAddToTheBoxsOwn() {
