@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "ui/focus_frame.h"
+
 namespace {
 
 // The edge of a raised button: white light from the top left, grey and
@@ -41,7 +43,12 @@ void CaptionButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QColor face = palette().color(QPalette::Button);
   const QBrush fill(face);
-  qDrawWinButton(&painter, rect(), EdgeColours(face), isDown() || isChecked(), &fill);
+  // The focus frame covers the outer ring of a focused button (a press
+  // gives the focus too), so its edge is drawn just inside that ring, where
+  // it still shows the button raised or pressed in.
+  const int ring = hasFocus() ? focus_frame::kWidth : 0;
+  const QRect edge = rect().adjusted(ring, ring, -ring, -ring);
+  qDrawWinButton(&painter, edge, EdgeColours(face), isDown() || isChecked(), &fill);
   // The caption moves with the face when it is pressed in.
   QRect area = rect().adjusted(3, 2, -3, -2);
   if (isDown()) area.translate(1, 1);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "tests/ui/window_driver.h"
+#include "ui/focus_frame.h"
 #include "ui/main_window.h"
 
 using namespace window_driver;
@@ -17,6 +18,8 @@ class ButtonFacesTest : public QObject {
  private slots:
   void facesAreSolidInTheirColours_data();
   void facesAreSolidInTheirColours();
+  void aFocusedButtonStillShowsItsEdgeRaisedAndSunken_data() { facesAreSolidInTheirColours_data(); }
+  void aFocusedButtonStillShowsItsEdgeRaisedAndSunken();
 };
 
 void ButtonFacesTest::facesAreSolidInTheirColours_data() {
@@ -54,6 +57,34 @@ void ButtonFacesTest::facesAreSolidInTheirColours() {
   QCOMPARE(sunken.pixelColor(4, h / 2), face);
   QCOMPARE(sunken.pixelColor(0, h / 2), QColor(0x40, 0x40, 0x40));
   QCOMPARE(sunken.pixelColor(w - 1, h / 2), QColor(0xFF, 0xFF, 0xFF));
+}
+
+void ButtonFacesTest::aFocusedButtonStillShowsItsEdgeRaisedAndSunken() {
+  QFETCH(QString, button);
+  QFETCH(QColor, face);
+  MainWindow window;
+  window.ShowCentred();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  QPushButton* pushed = Button(window, qPrintable(button));
+  // A mouse press gives the button the focus too: its frame must leave the
+  // edge in sight, or a press would show no sunken edge at all.
+  pushed->setFocus(Qt::TabFocusReason);
+  QVERIFY(pushed->hasFocus());
+  const auto render = [&] {
+    return pushed->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  const int in = focus_frame::kWidth;  // the frame's ring, outside the edge
+  const QImage raised = render();
+  const int h = raised.height();
+  const int w = raised.width();
+  QCOMPARE(raised.pixelColor(in, h / 2), QColor(0xFF, 0xFF, 0xFF));
+  QCOMPARE(raised.pixelColor(w - 1 - in, h / 2), QColor(0x40, 0x40, 0x40));
+  QCOMPARE(raised.pixelColor(in + 2, h / 2), face);
+  pushed->setDown(true);
+  const QImage sunken = render();
+  QCOMPARE(sunken.pixelColor(in, h / 2), QColor(0x40, 0x40, 0x40));
+  QCOMPARE(sunken.pixelColor(w - 1 - in, h / 2), QColor(0xFF, 0xFF, 0xFF));
+  QCOMPARE(sunken.pixelColor(in + 2, h / 2), face);
 }
 
 QTEST_MAIN(ButtonFacesTest)
