@@ -85,12 +85,15 @@ zcat "$doc/changelog.gz" | head -n 1 | grep -q "^cantilever-wall-designer ($vers
   fail "the changelog's newest entry is not $version"
 zcat "$share/man/man1/retaining_wall.1.gz" | grep -q -- '--batch' || fail "the manual page lacks --batch"
 
-# The unpacked copy, without any display.
+# The unpacked copy, without any display. A program the user already has
+# open would take its start over (one program per user, found through the
+# runtime folder): the copy gets a runtime folder of its own.
 program=$root/usr/bin/retaining_wall
+mkdir -m 700 "$scratch/runtime"
 run() {
   status=0
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@" \
-    >"$scratch/out" 2>"$scratch/err" || status=$?
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$scratch/runtime" \
+    "$program" "$@" >"$scratch/out" 2>"$scratch/err" || status=$?
 }
 run --version
 [ "$status" -eq 0 ] && [ "$(cat "$scratch/out")" = "retaining_wall $version" ] ||
