@@ -17,6 +17,7 @@
 #include "ui/details_placement.h"
 #include "ui/details_window.h"
 #include "ui/drawing_view.h"
+#include "ui/keyboard_return.h"
 #include "ui/latest_design.h"
 #include "ui/main_window_layout.h"
 #include "ui/size_factor_words.h"
@@ -95,6 +96,7 @@ MainWindow::MainWindow(QWidget* parent)
 
   OnLoad();
   boxes_->Box(box::kHeight).setFocus();
+  ReturnKeyboardWhenDialogsClose(*this);
 }
 
 MainWindow::~MainWindow() {
@@ -164,10 +166,6 @@ void MainWindow::OnBarsClicked() { RunBarCalculator(*boxes_, format_); }
 void MainWindow::OnDesignerClicked() {
   DesignerWindow designer(this);
   designer.exec();
-  // A window manager gives the keyboard back to the window a closed dialog
-  // belonged to, but not to one kept out of the taskbar (openbox passes
-  // such windows over): it is asked for, as at the start.
-  activateWindow();
 }
 
 void MainWindow::OnDetailsClicked() {

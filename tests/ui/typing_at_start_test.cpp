@@ -2,7 +2,7 @@
 // after the start land in the height box and replace its text. Runs its
 // own Xvfb, with openbox as the window manager or with none, and types
 // through the XTEST extension (xdotool), as a keyboard would; and the
-// keyboard comes back to it when the designer window is closed.
+// keyboard comes back to it when a dialog over it is closed.
 //
 //   typing_at_start_test --window-manager=openbox|none [Qt Test options]
 
@@ -105,7 +105,8 @@ class TypingAtStartTest : public QObject {
 
  private slots:
   void digitsTypedAtStartReplaceTheHeight();
-  void keysReachTheWindowAgainWhenTheDesignerWindowCloses();
+  void keysReachTheWindowAgainWhenADialogCloses_data();
+  void keysReachTheWindowAgainWhenADialogCloses();
 };
 
 void TypingAtStartTest::digitsTypedAtStartReplaceTheHeight() {
@@ -125,30 +126,40 @@ void TypingAtStartTest::digitsTypedAtStartReplaceTheHeight() {
   }
 }
 
-void TypingAtStartTest::keysReachTheWindowAgainWhenTheDesignerWindowCloses() {
+void TypingAtStartTest::keysReachTheWindowAgainWhenADialogCloses_data() {
+  QTest::addColumn<QString>("opening");  // a button clicked, or keys typed
+  QTest::newRow("designer window") << "Command3";
+  QTest::newRow("save dialog") << "ctrl+s";
+}
+
+void TypingAtStartTest::keysReachTheWindowAgainWhenADialogCloses() {
+  QFETCH(QString, opening);
   MainWindow window;
   window.ShowCentred();
   QVERIFY(QTest::qWaitForWindowActive(&window, 5000));
   bool escaped = false;
-  // Runs inside the designer window's own event loop: once that window
-  // has the keyboard, Escape closes it, as the user would.
-  QTimer::singleShot(0, &window, [&escaped] {
-    QWidget* designer = nullptr;
-    for (int i = 0; i < 50 && !designer; ++i) {
-      designer = QApplication::activeModalWidget();
-      if (!designer) QTest::qWait(100);
-    }
-    if (designer && QTest::qWaitForWindowActive(designer, 5000)) {
+  // Looks every tenth of a second, from inside the dialog's own event loop
+  // once it runs: when the dialog has the keyboard, Escape closes it, as the
+  // user would. Should Escape not reach it, the dialog is closed after a
+  // while, so that the test still ends.
+  QTimer closer;
+  int ticks = 0;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog) return;
+    if (!escaped && dialog->isActiveWindow()) {
       escaped = std::system("xdotool key Escape") == 0;
+    } else if (++ticks > 80) {
+      dialog->close();
     }
   });
-  // Should Escape not reach it, the test still ends.
-  QTimer::singleShot(8000, &window, [] {
-    if (QWidget* left = QApplication::activeModalWidget()) left->close();
-  });
-  Click(window, "Command3");
-  QVERIFY(escaped);
-  QVERIFY(QApplication::activeModalWidget() == nullptr);
+  closer.start(100);
+  if (opening.startsWith("Command")) {
+    Click(window, qPrintable(opening));
+  } else {
+    QCOMPARE(std::system(qPrintable("xdotool key " + opening)), 0);
+  }
+  QTRY_VERIFY_WITH_TIMEOUT(escaped && QApplication::activeModalWidget() == nullptr, 10000);
   // The main window has the keyboard again without a click.
   QVERIFY(QTest::qWaitForWindowActive(&window, 5000));
   QLineEdit* height = Box(window, box::kHeight);
