@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -55,6 +56,39 @@ QAccessibleInterface* AccessibleMainWindow(const QString& className, QObject* ob
     return nullptr;
   }
   return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
+// The actions on the whole design, as buttons at the foot of the details
+// window: the same as the main window's shortcuts (and under the same keys
+// there), with their dialogs and notices over the details window.
+struct DesignAction {
+  const char* name;
+  const char* caption;
+  QKeyCombination keys;
+  void (*act)(MainWindow& window, QWidget& over);
+};
+constexpr DesignAction kDesignActions[] = {
+    {"saveDesign", "ذخیره", Qt::CTRL | Qt::Key_S,
+     [](MainWindow& window, QWidget& over) { window.Files().Save(&over); }},
+    {"saveDesignAs", "ذخیره با نام دیگر", Qt::CTRL | Qt::SHIFT | Qt::Key_S,
+     [](MainWindow& window, QWidget& over) { window.Files().SaveAs(&over); }},
+    {"openDesign", "باز کردن", Qt::CTRL | Qt::Key_O,
+     [](MainWindow& window, QWidget& over) { window.Files().Open(&over); }},
+    {"printReport", "چاپ گزارش", Qt::CTRL | Qt::Key_P,
+     [](MainWindow& window, QWidget& over) { window.PrintReport(&over); }},
+    {"exportReport", "گزارش PDF", Qt::CTRL | Qt::Key_E,
+     [](MainWindow& window, QWidget& over) { window.ExportReport(&over); }},
+};
+
+void AddDesignActions(MainWindow& window, DetailsWindow& details) {
+  for (const DesignAction& action : kDesignActions) {
+    auto* button = new QPushButton(QString::fromUtf8(action.caption));
+    button->setObjectName(QString::fromUtf8(action.name));
+    button->setShortcut(QKeySequence(action.keys));
+    details.AddAction(button);
+    QObject::connect(button, &QPushButton::clicked, &details,
+                     [&window, &details, act = action.act] { act(window, details); });
+  }
 }
 
 }  // namespace
@@ -172,6 +206,7 @@ void MainWindow::OnDetailsClicked() {
   if (!details_) {
     details_ = new DetailsWindow(*latest_, *this);
     connect(details_, &DetailsWindow::UseSizeFactor, this, &MainWindow::UseSizeFactor);
+    AddDesignActions(*this, *details_);
     details_->SetFileName(files_->FileName());
     connect(files_, &DesignFiles::FilePathChanged, details_,
             [this] { details_->SetFileName(files_->FileName()); });

@@ -1,26 +1,35 @@
 // The details window and the marks it shares with the main window: opening
 // it with Command6, following the runs, the size factor that passes, the
 // figures in the message line's tooltip, the amber marks of likely unit
-// slips, and tables a screen reader can walk.
+// slips, tables a screen reader can walk, and the buttons that keep the
+// design and hand it over, whose dialogs and notices stand over it.
 
 #include "ui/details_window.h"
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "design/box_names.h"
 #include "design/messages.h"
+#include "report/window_report.h"
 #include "tests/ui/window_driver.h"
 #include "ui/amber_mark.h"
 #include "ui/design_files.h"
@@ -48,6 +57,34 @@ QTableWidget* ChecksTable(const DetailsWindow& details) {
   return details.findChild<QTableWidget*>("checks");
 }
 
+// Answers the modal dialog that the next action opens, once it shows; the
+// action returns when the answer closes it.
+template <typename Dialog>
+void WhenDialogShows(bool& seen, std::function<void(Dialog&)> answer) {
+  seen = false;
+  QTimer::singleShot(0, [&seen, answer] {
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    seen = true;
+    answer(*dialog);
+  });
+}
+
+// A file dialog over `over` answered with `path`.
+void ChooseInFileDialog(bool& seen, QWidget& over, QFileDialog::AcceptMode mode,
+                        const QString& path) {
+  WhenDialogShows<QFileDialog>(seen, [&over, mode, path](QFileDialog& dialog) {
+    if (dialog.parentWidget() != &over || dialog.acceptMode() != mode) return dialog.reject();
+    dialog.selectFile(path);
+    static_cast<QDialog&>(dialog).accept();
+  });
+}
+
+bool TitleNames(const QWidget& details, const QString& fileName) {
+  return details.windowTitle().startsWith(Utf8("جزئيات محاسبات")) &&
+         details.windowTitle().endsWith(QStringLiteral(" \u2014 ") + fileName);
+}
+
 }  // namespace
 
 class DetailsWindowTest : public QObject {
@@ -68,6 +105,9 @@ class DetailsWindowTest : public QObject {
   void sizeFactorTooltipAddsTheSmallestFactor();
   void unitSlipGetsAnAmberMarkAfterTheBoxsOwnTooltip();
   void tablesAreReadCellByCell();
+  void actionButtonsSitInARowAtTheFoot();
+  void fileButtonsActOverTheDetailsWindow();
+  void reportButtonsActOverTheDetailsWindow();
 
  private:
   DetailsWindow& Open();
@@ -308,6 +348,122 @@ void DetailsWindowTest::tablesAreReadCellByCell() {
              checks->horizontalHeaderItem(column)->text());
   }
   QCOMPARE(cells->cellAt(13, 0)->text(QAccessible::Name), Utf8("واژگونی"));
+}
+
+void DetailsWindowTest::actionButtonsSitInARowAtTheFoot() {
+  DetailsWindow& details = Open();
+  // From the right: the file actions, the report, and last the close button.
+  const char* names[] = {"saveDesign", "saveDesignAs", "openDesign", "printReport",
+                         "exportReport"};
+  int right = details.width();
+  QRect previous;
+  for (const char* name : names) {
+    auto* button = details.findChild<QPushButton*>(name);
+    QVERIFY2(button && button->isVisible(), name);
+    const QRect at = button->geometry();
+    QVERIFY2(details.rect().contains(at), name);
+    QVERIFY2(at.right() < right, name);
+    QVERIFY2(previous.isNull() || at.top() == previous.top(), name);
+    QVERIFY2(button->width() >= button->sizeHint().width(), name);
+    right = at.left();
+    previous = at;
+  }
+  const auto buttons = details.findChildren<QPushButton*>();
+  const auto closing = std::find_if(buttons.begin(), buttons.end(), [](const QPushButton* b) {
+    return b->text() == Utf8("بستن");
+  });
+  QVERIFY(closing != buttons.end());
+  QVERIFY((*closing)->geometry().right() < right);
+}
+
+void DetailsWindowTest::fileButtonsActOverTheDetailsWindow() {
+  DetailsWindow& details = Open();
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  const auto press = [&details](const char* name) {
+    QTest::mouseClick(details.findChild<QPushButton*>(name), Qt::LeftButton);
+  };
+  bool seen = false;
+
+  // Save with no file yet asks for a name, as Save as does.
+  const QString north = folder.filePath("north.rwall");
+  ChooseInFileDialog(seen, details, QFileDialog::AcceptSave, north);
+  press("saveDesign");
+  QVERIFY(seen);
+  QVERIFY(QFile::exists(north));
+  QVERIFY2(TitleNames(details, "north.rwall"), qPrintable(details.windowTitle()));
+
+  // With a file, Save writes it without asking.
+  Box(*window_, box::kHeight)->setText("4");
+  WhenDialogShows<QDialog>(seen, [](QDialog& dialog) { dialog.reject(); });
+  press("saveDesign");
+  QCoreApplication::processEvents();
+  QVERIFY(!seen);
+
+  const QString south = folder.filePath("south.rwall");
+  ChooseInFileDialog(seen, details, QFileDialog::AcceptSave, south);
+  press("saveDesignAs");
+  QVERIFY(seen);
+  QVERIFY(QFile::exists(south));
+  QVERIFY2(TitleNames(details, "south.rwall"), qPrintable(details.windowTitle()));
+
+  // Open brings back the height saved into north, and the title follows.
+  Box(*window_, box::kHeight)->setText("5");
+  ChooseInFileDialog(seen, details, QFileDialog::AcceptOpen, north);
+  press("openDesign");
+  QVERIFY(seen);
+  QCOMPARE(BoxText(*window_, box::kHeight), QString("4"));
+  QVERIFY2(TitleNames(details, "north.rwall"), qPrintable(details.windowTitle()));
+
+  // A file that is not a design: the notice stands over the details window.
+  const QString broken = folder.filePath("broken.rwall");
+  {
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a design");
+  }
+  ChooseInFileDialog(seen, details, QFileDialog::AcceptOpen, broken);
+  press("openDesign");
+  QVERIFY(seen);
+  auto* notice = details.findChild<QMessageBox*>();
+  QVERIFY(notice);
+  QTRY_VERIFY(notice->isVisible());
+  QVERIFY2(notice->text().contains("broken.rwall"), qPrintable(notice->text()));
+  notice->close();
+  QVERIFY2(TitleNames(details, "north.rwall"), qPrintable(details.windowTitle()));
+
+  // The keys of the main window work in the details window too.
+  QVERIFY(QFile::remove(north));
+  details.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&details));
+  QTest::keyClick(&details, Qt::Key_S, Qt::ControlModifier);
+  // A button's key presses it as a click would show, a moment later.
+  QTRY_VERIFY(QFile::exists(north));
+}
+
+void DetailsWindowTest::reportButtonsActOverTheDetailsWindow() {
+  ConnectReportActions(*window_);
+  Click(*window_, "Command1");
+  DetailsWindow& details = Open();
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  bool seen = false;
+  const QString pdf = folder.filePath("report.pdf");
+  ChooseInFileDialog(seen, details, QFileDialog::AcceptSave, pdf);
+  QTest::mouseClick(details.findChild<QPushButton*>("exportReport"), Qt::LeftButton);
+  QVERIFY(seen);
+  QFile exported(pdf);
+  QVERIFY(exported.open(QIODevice::ReadOnly));
+  QCOMPARE(exported.read(5), QByteArray("%PDF-"));
+
+  QWidget* printOver = nullptr;
+  WhenDialogShows<QPrintDialog>(seen, [&printOver](QPrintDialog& dialog) {
+    printOver = dialog.parentWidget();
+    dialog.reject();
+  });
+  QTest::mouseClick(details.findChild<QPushButton*>("printReport"), Qt::LeftButton);
+  QVERIFY(seen);
+  QCOMPARE(printOver, &details);
 }
 
 QTEST_MAIN(DetailsWindowTest)
