@@ -353,8 +353,7 @@ void DetailsWindowTest::tablesAreReadCellByCell() {
 void DetailsWindowTest::actionButtonsSitInARowAtTheFoot() {
   DetailsWindow& details = Open();
   // From the right: the file actions, the report, and last the close button.
-  const char* names[] = {"saveDesign", "saveDesignAs", "openDesign", "printReport",
-                         "exportReport"};
+  const char* names[] = {"saveDesign", "saveDesignAs", "openDesign", "printReport", "exportReport"};
   int right = details.width();
   QRect previous;
   for (const char* name : names) {
@@ -369,9 +368,8 @@ void DetailsWindowTest::actionButtonsSitInARowAtTheFoot() {
     previous = at;
   }
   const auto buttons = details.findChildren<QPushButton*>();
-  const auto closing = std::find_if(buttons.begin(), buttons.end(), [](const QPushButton* b) {
-    return b->text() == Utf8("بستن");
-  });
+  const auto closing = std::find_if(buttons.begin(), buttons.end(),
+                                    [](const QPushButton* b) { return b->text() == Utf8("بستن"); });
   QVERIFY(closing != buttons.end());
   QVERIFY((*closing)->geometry().right() < right);
 }
