@@ -29,7 +29,13 @@ const QStaticText& CellTextDelegate::Layout(const QStyleOptionViewItem& option, 
   } else {
     horizontal = QStyle::visualAlignment(direction_, horizontal) & Qt::AlignHorizontal_Mask;
   }
-  const QString key = option.font.key() + QChar(0x1F) + QString::number(width) + QChar(0x1F) +
+  // A font's key is its whole description written out: made again only
+  // when the font differs from the cell before (most share the table's).
+  if (!(option.font == keyedFont_) || fontKey_.isEmpty()) {
+    keyedFont_ = option.font;
+    fontKey_ = option.font.key();
+  }
+  const QString key = fontKey_ + QChar(0x1F) + QString::number(width) + QChar(0x1F) +
                       QString::number(int(horizontal)) + QChar(0x1F) + option.text;
   const auto found = laid_.constFind(key);
   if (found != laid_.constEnd()) return *found;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QHash>
 #include <QStaticText>
 #include <QStyledItemDelegate>
@@ -26,4 +27,6 @@ class CellTextDelegate : public QStyledItemDelegate {
   // By text, font, alignment and width; emptied when it grows past a few
   // tables' worth, as texts of earlier runs pile up.
   mutable QHash<QString, QStaticText> laid_;
+  mutable QFont keyedFont_;
+  mutable QString fontKey_;
 };

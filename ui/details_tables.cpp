@@ -46,21 +46,56 @@ void LeftToRightColumns(QTableWidget& table, std::initializer_list<int> columns)
 
 void Fit(QTableWidget& table) { table.resizeRowsToContents(); }
 
+// Fits the rows out of view to their text a few at a time, in the idle
+// turns of the event loop after the table has first painted: the window is
+// on the screen before them, and stays answering while they are laid out.
+class LaterRowFitter : public QObject {
+ public:
+  LaterRowFitter(QTableWidget& table, int from) : QObject(&table), table_(table), next_(from) {
+    setObjectName(kName);
+    timer_.setInterval(0);
+    connect(&timer_, &QTimer::timeout, this, &LaterRowFitter::Step);
+    table.viewport()->installEventFilter(this);
+  }
+
+  static constexpr const char* kName = "laterRowFitter";
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !timer_.isActive()) timer_.start();
+    return false;
+  }
+
+ private:
+  // A handful of rows: each shapes a few cells of Persian text.
+  static constexpr int kRowsPerStep = 6;
+
+  void Step() {
+    const int end = std::min(table_.rowCount(), next_ + kRowsPerStep);
+    for (; next_ < end; ++next_) table_.resizeRowToContents(next_);
+    if (next_ >= table_.rowCount()) {
+      timer_.stop();
+      deleteLater();
+    }
+  }
+
+  QTableWidget& table_;
+  int next_;
+  QTimer timer_;
+};
+
 // Fits the rows to their text: those in view (and any down to `through`)
-// at once, the rest at the next turn of the event loop. Laying out a cell
-// shapes its text, and a window that opens need not wait for the rows it
-// does not show.
+// at once, the rest later. Laying out a cell shapes its text, and a window
+// that opens need not wait for the rows it does not show.
 void FitRowsInView(QTableWidget& table, int through = -1) {
+  delete table.findChild<LaterRowFitter*>(LaterRowFitter::kName, Qt::FindDirectChildrenOnly);
   const int height = table.viewport()->height();
   int row = 0;
   for (int used = 0; row < table.rowCount() && (used < height || row <= through); ++row) {
     table.resizeRowToContents(row);
     used += table.rowHeight(row);
   }
-  if (row == table.rowCount()) return;
-  QTimer::singleShot(0, &table, [&table, row] {
-    for (int rest = row; rest < table.rowCount(); ++rest) table.resizeRowToContents(rest);
-  });
+  if (row < table.rowCount()) new LaterRowFitter(table, row);
 }
 
 // Gives the columns the table's width as it changes, at once rather than at
@@ -97,7 +132,7 @@ class ColumnFitter : public QObject {
     for (std::size_t c = 0; c < fixed_.size(); ++c) {
       table_.setColumnWidth(static_cast<int>(c), fixed_[c] > 0 ? fixed_[c] : share);
     }
-    if (table_.rowCount() > 0) Fit(table_);
+    if (table_.rowCount() > 0) FitRowsInView(table_);
   }
 
   QTableWidget& table_;
@@ -151,6 +186,8 @@ QTableWidget* Make(const QStringList& headers, const QString& accessibleName, QW
   table->verticalHeader()->hide();
   table->horizontalHeader()->setHighlightSections(false);
   table->horizontalHeader()->setMinimumSectionSize(36);
+  // The headers fit their columns; eliding would only measure them again.
+  table->horizontalHeader()->setTextElideMode(Qt::ElideNone);
   table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
   return table;

@@ -79,6 +79,8 @@ DetailsWindow::DetailsWindow(LatestDesign& latest, QWidget& mainWindow)
   pages_ = new QTabWidget(this);
   // No frame of its own around the pages: each page is a table with one.
   pages_->setDocumentMode(true);
+  // The six titles fit side by side; eliding would measure each at every paint.
+  pages_->setElideMode(Qt::ElideNone);
   const QString titles[kPageCount] = {QStringLiteral("کنترل‌ها"),
                                       QStringLiteral("مقطع‌ها"),
                                       QStringLiteral("مقادیر"),
@@ -134,9 +136,11 @@ void DetailsWindow::Follow() {
 }
 
 void DetailsWindow::FillSummary() {
-  pages_->setTabText(kWarnings, latest_.HasRun() && !latest_.Warnings().empty()
-                                    ? QStringLiteral("هشدارها (%1)").arg(latest_.Warnings().size())
-                                    : QStringLiteral("هشدارها"));
+  const QString warnings = latest_.HasRun() && !latest_.Warnings().empty()
+                               ? QStringLiteral("هشدارها (%1)").arg(latest_.Warnings().size())
+                               : QStringLiteral("هشدارها");
+  // A new title lays the tab bar out again: only when it changes.
+  if (pages_->tabText(kWarnings) != warnings) pages_->setTabText(kWarnings, warnings);
   if (!latest_.HasRun()) {
     summary_->setText(QStringLiteral(
         "هنوز طراحی‌ای انجام نشده است: پس از طراحی، کنترل‌ها و اعداد آن اینجا می‌آیند."));

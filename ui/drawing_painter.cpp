@@ -72,17 +72,35 @@ void PaintLine(QPainter& painter, const DrawnLine& line) {
                           TwipsToPixels(line.y2)));
 }
 
+// Whether a shape or a line can touch a pixel of `area` (all when it is
+// null): its box grown by its pen and a pixel of antialiasing.
+bool Reaches(const QRectF& area, const QRectF& box, int penWidth) {
+  if (area.isNull()) return true;
+  const qreal grow = penWidth + 1;
+  return area.intersects(box.normalized().adjusted(-grow, -grow, grow, grow));
+}
+
+bool Reaches(const QRectF& area, const DrawnShape& shape) {
+  return Reaches(area, PixelRect(shape.box), shape.borderWidth);
+}
+
+bool Reaches(const QRectF& area, const DrawnLine& line) {
+  const QRectF box(QPointF(TwipsToPixels(line.x1), TwipsToPixels(line.y1)),
+                   QPointF(TwipsToPixels(line.x2), TwipsToPixels(line.y2)));
+  return Reaches(area, box, line.width);
+}
+
 }  // namespace
 
-void PaintDrawing(QPainter& painter, const Drawing& drawing) {
+void PaintDrawing(QPainter& painter, const Drawing& drawing, const QRectF& area) {
   const DrawnShape* shapesEnd = drawing.shapes + drawing.shapeCount;
   for (const DrawnShape* shape = drawing.shapes; shape != shapesEnd; ++shape) {
-    if (!shape->overLines) PaintShape(painter, *shape);
+    if (!shape->overLines && Reaches(area, *shape)) PaintShape(painter, *shape);
   }
   for (const DrawnLine* line = drawing.lines; line != drawing.lines + drawing.lineCount; ++line) {
-    PaintLine(painter, *line);
+    if (Reaches(area, *line)) PaintLine(painter, *line);
   }
   for (const DrawnShape* shape = drawing.shapes; shape != shapesEnd; ++shape) {
-    if (shape->overLines) PaintShape(painter, *shape);
+    if (shape->overLines && Reaches(area, *shape)) PaintShape(painter, *shape);
   }
 }

@@ -1,5 +1,6 @@
 #include "ui/drawing_view.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "ui/drawing_painter.h"
@@ -11,7 +12,7 @@ DrawingView::DrawingView(const Drawing& drawing, QWidget* parent)
   setFocusPolicy(Qt::NoFocus);
 }
 
-void DrawingView::paintEvent(QPaintEvent*) {
+void DrawingView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  PaintDrawing(painter, drawing_);
+  PaintDrawing(painter, drawing_, QRectF(event->rect()));
 }
