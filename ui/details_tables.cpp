@@ -60,6 +60,13 @@ class LaterRowFitter : public QObject {
 
   static constexpr const char* kName = "laterRowFitter";
 
+  // The rows were fitted again down to `from`: the rest wait for the next
+  // paint.
+  void Restart(int from) {
+    next_ = from;
+    timer_.stop();
+  }
+
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Paint && !timer_.isActive()) timer_.start();
@@ -75,6 +82,8 @@ class LaterRowFitter : public QObject {
     for (; next_ < end; ++next_) table_.resizeRowToContents(next_);
     if (next_ >= table_.rowCount()) {
       timer_.stop();
+      // Done: a later fitting of the table makes a fitter of its own.
+      setObjectName(QString());
       deleteLater();
     }
   }
@@ -88,14 +97,21 @@ class LaterRowFitter : public QObject {
 // at once, the rest later. Laying out a cell shapes its text, and a window
 // that opens need not wait for the rows it does not show.
 void FitRowsInView(QTableWidget& table, int through = -1) {
-  delete table.findChild<LaterRowFitter*>(LaterRowFitter::kName, Qt::FindDirectChildrenOnly);
   const int height = table.viewport()->height();
   int row = 0;
   for (int used = 0; row < table.rowCount() && (used < height || row <= through); ++row) {
     table.resizeRowToContents(row);
     used += table.rowHeight(row);
   }
-  if (row < table.rowCount()) new LaterRowFitter(table, row);
+  if (row == table.rowCount()) return;
+  // One fitter a table, kept rather than replaced: this runs from within
+  // Qt's walks over the table's children (a resize while it is shown).
+  auto* later = table.findChild<LaterRowFitter*>(LaterRowFitter::kName, Qt::FindDirectChildrenOnly);
+  if (later) {
+    later->Restart(row);
+  } else {
+    new LaterRowFitter(table, row);
+  }
 }
 
 // Gives the columns the table's width as it changes, at once rather than at
