@@ -6,7 +6,7 @@
 #include "batch/csv_writer.h"
 #include "batch/station_columns.h"
 #include "batch/station_design.h"
-#include "batch/utf8_text.h"
+#include "design/utf8_text.h"
 
 namespace {
 

@@ -2,20 +2,6 @@
 
 #include "design/box_names.h"
 
-const std::array<StationInput, kStationInputCount> kStationInputs{{
-    {"H", box::kHeight},
-    {"gamma", box::kUnitWeight},
-    {"fc", box::kConcreteStrength},
-    {"fy", box::kYieldStress},
-    {"qa", box::kAllowablePressure},
-    {"q", box::kSurcharge},
-    {"Df", box::kFrostDepth},
-    {"phi", box::kFrictionAngle},
-    {"mu", box::kBaseFriction},
-    {"k", box::kSizeFactor},
-    {"c", box::kCohesion},
-}};
-
 const std::array<StationResultColumn, kStationResultCount> kStationResults{{
     {"B_cm", box::kFootingWidth},
     {"t_cm", box::kFootingThickness},
@@ -47,7 +33,7 @@ StationColumns FindStationColumns(const std::vector<std::string>& header) {
   for (std::size_t column = 0; column < header.size(); ++column) {
     const std::string_view name = Trimmed(header[column]);
     for (std::size_t input = 0; input < kStationInputCount; ++input) {
-      if (name != kStationInputs[input].column) continue;
+      if (name != kDesignData[input].symbol) continue;
       if (found[input]) {
         columns.problem = "the column " + std::string(name) + " is repeated";
         return columns;
@@ -60,7 +46,7 @@ StationColumns FindStationColumns(const std::vector<std::string>& header) {
   for (std::size_t input = 0; input < kStationInputCount; ++input) {
     if (found[input]) continue;
     if (!missing.empty()) missing += ", ";
-    missing += kStationInputs[input].column;
+    missing += kDesignData[input].symbol;
   }
   if (!missing.empty()) columns.problem = "the header lacks the column(s) " + missing;
   return columns;

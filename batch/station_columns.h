@@ -6,14 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "design/design_data.h"
+
 // The columns of a stations table: the eleven design data, each named by
-// its symbol and held in its box, in the order the design run reads them.
-struct StationInput {
-  std::string_view column;  // "H", "gamma", ...
-  const char* box;          // box_names.h
-};
-inline constexpr std::size_t kStationInputCount = 11;
-extern const std::array<StationInput, kStationInputCount> kStationInputs;
+// its symbol (kDesignData), in the order the design run reads them.
+inline constexpr std::size_t kStationInputCount = kDesignData.size();
 
 // The result columns that follow the input columns, in order, each with the
 // box whose number it holds.
@@ -26,7 +23,7 @@ extern const std::array<StationResultColumn, kStationResultCount> kStationResult
 
 // Where each design datum stands in a header row.
 struct StationColumns {
-  std::array<std::size_t, kStationInputCount> index{};  // in the order of kStationInputs
+  std::array<std::size_t, kStationInputCount> index{};  // in the order of kDesignData
   std::string problem;  // empty when every datum has exactly one column
 };
 

@@ -29,7 +29,7 @@ void DesignStation(const std::array<std::string_view, kStationInputCount>& input
   const NumberFormat format;  // the point
   boxes.Clear();
   for (std::size_t i = 0; i < kStationInputCount; ++i) {
-    boxes.SetText(kStationInputs[i].box, inputs[i]);
+    boxes.SetText(kDesignData[i].box, inputs[i]);
   }
   result.smallestK.clear();
   if (smallestK) {

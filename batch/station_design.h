@@ -16,7 +16,7 @@ struct StationResult {
 };
 
 // Designs one wall from the texts of its eleven data (in the order of
-// kStationInputs), typed with the point as decimal separator, as a window
+// kDesignData), typed with the point as decimal separator, as a window
 // just started would: the numbers are those its result boxes would show,
 // without their units ("252", "3.63"), empty where the run wrote nothing.
 // `boxes` is scratch memory kept from one station to the next.

@@ -33,8 +33,6 @@ constexpr int kRuns = 201;     // design runs with the window open
 constexpr int kWarmUp = 3;
 constexpr double kFrameMs = 16;
 
-double Ms(const QElapsedTimer& timer) { return static_cast<double>(timer.nsecsElapsed()) / 1e6; }
-
 QWidget* Viewport(DetailsWindow& details) {
   return details.findChild<QTableWidget*>("checks")->viewport();
 }
@@ -113,14 +111,7 @@ int main(int argc, char** argv) {
   std::vector<double> runs, repaints;
   QElapsedTimer timer;
   for (int i = 0; i < kWarmUp + kRuns; ++i) {
-    for (QLineEdit* box : results) box->setText("-");
-    window.repaint();
-    RoundTrip();
-    watch.painted.clear();
-    timer.start();
-    QTest::mouseClick(design, Qt::LeftButton);
-    ProcessUntilPainted(watch, watched);
-    const double runMs = Ms(timer);
+    const double runMs = TimeDesignClick(window, design, results, watch, watched);
     timer.start();
     details.repaint();
     RoundTrip();

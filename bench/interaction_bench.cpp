@@ -55,22 +55,12 @@ int main(int argc, char** argv) {
   std::vector<double> clicks, repaints;
   QElapsedTimer timer;
   for (int i = 0; i < kWarmUp + kClicks; ++i) {
-    // Other texts first, as an earlier run on other data would leave them,
-    // so that the click changes every box, the shear-key boxes too.
-    for (QLineEdit* box : boxes) box->setText("-");
-    window.repaint();
-    RoundTrip();
-
-    watch.painted.clear();
-    timer.start();
-    QTest::mouseClick(design, Qt::LeftButton);
-    ProcessUntilPainted(watch, watched);
-    const double clickMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    const double clickMs = TimeDesignClick(window, design, boxes, watch, watched);
 
     timer.start();
     window.repaint();
     RoundTrip();
-    const double repaintMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    const double repaintMs = Ms(timer);
     if (i >= kWarmUp) {
       clicks.push_back(clickMs);
       repaints.push_back(repaintMs);

@@ -6,10 +6,15 @@
 #include <xcb/xcb.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QObject>
+#include <QPushButton>
 #include <QSet>
+#include <QTest>
+#include <QWidget>
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -42,6 +47,29 @@ inline void ProcessUntilPainted(const PaintWatch& watch, const std::vector<QObje
   while (!allPainted()) QCoreApplication::processEvents(QEventLoop::AllEvents);
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   RoundTrip();
+}
+
+inline double Ms(const QElapsedTimer& timer) {
+  return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+// One click on the design button, in ms, until every watched widget has
+// painted and is on the server. The result boxes get another text first, as
+// an earlier run on other data would leave them, so that the click changes
+// every box, the shear-key boxes too; the window is repainted with them
+// before the clock starts.
+inline double TimeDesignClick(QWidget& window, QPushButton* design,
+                              const std::vector<QLineEdit*>& results, PaintWatch& watch,
+                              const std::vector<QObject*>& watched) {
+  for (QLineEdit* box : results) box->setText("-");
+  window.repaint();
+  RoundTrip();
+  watch.painted.clear();
+  QElapsedTimer timer;
+  timer.start();
+  QTest::mouseClick(design, Qt::LeftButton);
+  ProcessUntilPainted(watch, watched);
+  return Ms(timer);
 }
 
 // The middle value, in the values' unit.

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "design/messages.h"
+#include "design/utf8_text.h"
 
 namespace {
 
@@ -150,44 +151,13 @@ Normalized Normalize(std::string_view text, const std::array<std::string_view, 4
   return n;
 }
 
-// True when every byte belongs to a whole, shortest-form UTF-8 sequence.
-bool IsWellFormedUtf8(std::string_view text) {
-  for (std::size_t pos = 0; pos < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-    if (lead < 0x80) {
-      length = 1;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3;
-      if (lead == 0xE0) low = 0xA0;   // no overlong forms
-      if (lead == 0xED) high = 0x9F;  // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      if (lead == 0xF0) low = 0x90;
-      if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
-    } else {
-      return false;
-    }
-    if (pos + length > text.size()) return false;
-    for (std::size_t i = 1; i < length; ++i) {
-      const auto next = static_cast<unsigned char>(text[pos + i]);
-      if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF)) return false;
-    }
-    pos += length;
-  }
-  return true;
-}
-
 // True when the text is no number as it stands but would be one without
 // its thousands separators and the point or comma that the format does not
 // take: so that "4,000" in a point locale is told how to be written. Only a
 // well-formed text qualifies: taking a point out of broken bytes must not
 // join them into a digit.
 bool IsNumberButForSeparators(std::string_view text, const std::array<std::string_view, 4>& marks) {
-  if (!IsWellFormedUtf8(text)) return false;
+  if (!IsUtf8(text)) return false;
   std::array<std::string_view, 3> foreign{kArabicThousandsSeparator, ".", ","};
   for (std::string_view& candidate : foreign) {
     for (const std::string_view mark : marks) {

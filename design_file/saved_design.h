@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "design/box_names.h"
+#include "design/design_data.h"
 
 // One input as a design file keeps it: its key in the file and its box.
 struct FileInput {
@@ -12,22 +13,16 @@ struct FileInput {
   const char* box;
 };
 
-// The eleven design data in the window's reading order, then the bar
-// calculator's required area. The keys are the quantities' own symbols.
-inline constexpr std::array<FileInput, 12> kFileInputs{{
-    {"H", box::kHeight},
-    {"gamma", box::kUnitWeight},
-    {"fc", box::kConcreteStrength},
-    {"fy", box::kYieldStress},
-    {"qa", box::kAllowablePressure},
-    {"q", box::kSurcharge},
-    {"Df", box::kFrostDepth},
-    {"phi", box::kFrictionAngle},
-    {"mu", box::kBaseFriction},
-    {"k", box::kSizeFactor},
-    {"c", box::kCohesion},
-    {"AsReq", box::kRequiredArea},
-}};
+// The eleven design data under their symbols, then the bar calculator's
+// required area.
+inline constexpr std::array<FileInput, kDesignData.size() + 1> kFileInputs = [] {
+  std::array<FileInput, kDesignData.size() + 1> inputs{};
+  for (std::size_t i = 0; i < kDesignData.size(); ++i) {
+    inputs[i] = {kDesignData[i].symbol, kDesignData[i].box};
+  }
+  inputs.back() = {"AsReq", box::kRequiredArea};
+  return inputs;
+}();
 
 // A design as a file keeps it: the inputs as the user typed them, except
 // that a number's decimal mark is the point whatever the user's locale, and

@@ -1,4 +1,4 @@
-#include "batch/utf8_text.h"
+#include "design/utf8_text.h"
 
 bool IsUtf8(std::string_view text) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
