@@ -19,6 +19,11 @@ struct DetailsPlacement {
   int coverUpTo = 0;  // and ends before
 };
 
+// Over the main window: from the input panel's frame (Image2) to the button
+// column, in twips from the main window's left.
+inline constexpr int kDetailsCoverFromTwips = 360 + 5775;
+inline constexpr int kDetailsCoverUpToTwips = 13920;
+
 inline constexpr int kDetailsGap = 8;           // pixels between the window and what it lies beside
 inline constexpr int kLeastDetailsWidth = 320;  // narrower, its tables cannot be read
 

@@ -1,5 +1,6 @@
 #include "ui/details_window.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequence>
@@ -96,12 +97,11 @@ DetailsWindow::DetailsWindow(LatestDesign& latest, QWidget& mainWindow)
   layout->addWidget(pages_, 1);
   connect(pages_, &QTabWidget::currentChanged, this, &DetailsWindow::FillPage);
 
-  actions_ = new QHBoxLayout;
-  actions_->addStretch(1);
-  auto* close = new QPushButton(QStringLiteral("بستن"), this);
-  close->setAutoDefault(false);
-  connect(close, &QPushButton::clicked, this, &QWidget::close);
-  actions_->addWidget(close);
+  actions_ = new QGridLayout;
+  close_ = new QPushButton(QStringLiteral("بستن"), this);
+  close_->setAutoDefault(false);
+  connect(close_, &QPushButton::clicked, this, &QWidget::close);
+  actions_->addWidget(close_, 0, 0);
   layout->addLayout(actions_);
 
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
@@ -118,7 +118,11 @@ void DetailsWindow::SetFileName(const QString& name) {
 void DetailsWindow::AddAction(QPushButton* button) {
   button->setParent(this);
   button->setAutoDefault(false);
-  actions_->insertWidget(actions_->count() - 1, button);
+  // The button takes the close button's cell, and the close button moves on.
+  const int index = actions_->count() - 1;
+  actions_->removeWidget(close_);
+  actions_->addWidget(button, index / kActionColumns, index % kActionColumns);
+  actions_->addWidget(close_, (index + 1) / kActionColumns, (index + 1) % kActionColumns);
 }
 
 void DetailsWindow::showEvent(QShowEvent* event) {

@@ -5,7 +5,7 @@
 #include <array>
 
 class LatestDesign;
-class QHBoxLayout;
+class QGridLayout;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -29,9 +29,10 @@ class DetailsWindow : public QWidget {
   // The title names the open design file, when there is one.
   void SetFileName(const QString& name);
 
-  // The row of actions at the window's foot, for the actions on the whole
-  // design (keeping it, handing it over); each button added goes before
-  // the close button.
+  // The actions at the window's foot, on the whole design (keeping it,
+  // handing it over), in rows of three from the right; each button added
+  // goes before the close button. Three to a row keep the window narrow
+  // enough to lie between the main window's inputs and its buttons.
   void AddAction(QPushButton* button);
 
  signals:
@@ -70,6 +71,8 @@ class DetailsWindow : public QWidget {
   QLabel* zeroNote_ = nullptr;
   std::array<TornadoChart*, 3> tornadoes_{};
   QListWidget* warnings_ = nullptr;
-  QHBoxLayout* actions_ = nullptr;
+  static constexpr int kActionColumns = 3;
+  QGridLayout* actions_ = nullptr;
+  QPushButton* close_ = nullptr;
   std::array<bool, kPageCount> stale_{};
 };

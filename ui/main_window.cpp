@@ -217,8 +217,8 @@ void MainWindow::OnDetailsClicked() {
     placement.mainWindow = frameGeometry();
     placement.screenArea = screenArea;
     placement.client = QSize(640, height() - 32);
-    placement.coverFrom = TwipsToPixels(360 + 5775);  // the input panel's frame, Image2
-    placement.coverUpTo = TwipsToPixels(13920);       // the button column
+    placement.coverFrom = TwipsToPixels(kDetailsCoverFromTwips);
+    placement.coverUpTo = TwipsToPixels(kDetailsCoverUpToTwips);
     const QRect frame = PlaceDetails(placement);
     details_->resize(frame.size());
     details_->move(frame.topLeft());

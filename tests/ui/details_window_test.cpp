@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "design/box_names.h"
 #include "design/messages.h"
@@ -37,6 +38,7 @@
 #include "ui/focus_frame.h"
 #include "ui/main_window.h"
 #include "ui/text_box.h"
+#include "ui/twips.h"
 
 using namespace window_driver;
 
@@ -105,7 +107,8 @@ class DetailsWindowTest : public QObject {
   void sizeFactorTooltipAddsTheSmallestFactor();
   void unitSlipGetsAnAmberMarkAfterTheBoxsOwnTooltip();
   void tablesAreReadCellByCell();
-  void actionButtonsSitInARowAtTheFoot();
+  void actionButtonsSitInRowsAtTheFoot();
+  void fitsTheRoomBetweenTheInputsAndTheButtons();
   void fileButtonsActOverTheDetailsWindow();
   void reportButtonsActOverTheDetailsWindow();
 
@@ -350,28 +353,43 @@ void DetailsWindowTest::tablesAreReadCellByCell() {
   QCOMPARE(cells->cellAt(13, 0)->text(QAccessible::Name), Utf8("واژگونی"));
 }
 
-void DetailsWindowTest::actionButtonsSitInARowAtTheFoot() {
+void DetailsWindowTest::actionButtonsSitInRowsAtTheFoot() {
   DetailsWindow& details = Open();
-  // From the right: the file actions, the report, and last the close button.
+  // Right to left, three to a row: the file actions, then the report's two
+  // and the close button.
   const char* names[] = {"saveDesign", "saveDesignAs", "openDesign", "printReport", "exportReport"};
-  int right = details.width();
-  QRect previous;
-  for (const char* name : names) {
-    auto* button = details.findChild<QPushButton*>(name);
-    QVERIFY2(button && button->isVisible(), name);
-    const QRect at = button->geometry();
-    QVERIFY2(details.rect().contains(at), name);
-    QVERIFY2(at.right() < right, name);
-    QVERIFY2(previous.isNull() || at.top() == previous.top(), name);
-    QVERIFY2(button->width() >= button->sizeHint().width(), name);
-    right = at.left();
-    previous = at;
-  }
-  const auto buttons = details.findChildren<QPushButton*>();
-  const auto closing = std::find_if(buttons.begin(), buttons.end(),
+  std::vector<QPushButton*> buttons;
+  for (const char* name : names) buttons.push_back(details.findChild<QPushButton*>(name));
+  const auto all = details.findChildren<QPushButton*>();
+  const auto closing = std::find_if(all.begin(), all.end(),
                                     [](const QPushButton* b) { return b->text() == Utf8("بستن"); });
-  QVERIFY(closing != buttons.end());
-  QVERIFY((*closing)->geometry().right() < right);
+  QVERIFY(closing != all.end());
+  buttons.push_back(*closing);
+  const int tablesEnd = details.findChild<QTabWidget*>()->geometry().bottom();
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    QPushButton* button = buttons[i];
+    QVERIFY2(button && button->isVisible(), names[std::min<std::size_t>(i, 4)]);
+    const QRect at = button->geometry();
+    QVERIFY(details.rect().contains(at));
+    QVERIFY(at.top() > tablesEnd);
+    QVERIFY(button->width() >= button->sizeHint().width());
+    if (i % 3 == 0) continue;
+    const QRect before = buttons[i - 1]->geometry();
+    QCOMPARE(at.top(), before.top());
+    QVERIFY(at.right() < before.left());
+  }
+  QVERIFY(buttons[3]->geometry().top() > buttons[0]->geometry().bottom());
+}
+
+void DetailsWindowTest::fitsTheRoomBetweenTheInputsAndTheButtons() {
+  // Where the screen has no room beside the main window, the details window
+  // is given the room between the input panel and the button column; a
+  // window that cannot be made that narrow would cover the buttons.
+  const DetailsWindow& details = Open();
+  const int room = TwipsToPixels(kDetailsCoverUpToTwips) - TwipsToPixels(kDetailsCoverFromTwips) -
+                   2 * kDetailsGap;
+  QVERIFY2(details.minimumSizeHint().width() <= room,
+           qPrintable(QString("%1 > %2").arg(details.minimumSizeHint().width()).arg(room)));
 }
 
 void DetailsWindowTest::fileButtonsActOverTheDetailsWindow() {
