@@ -108,6 +108,15 @@ std::optional<QByteArray> ReadRequest(int fd) {
   return std::nullopt;
 }
 
+// True when the program at the other end runs as this user (or as root):
+// another user's program cannot have a file opened here.
+bool FromThisUser(int fd) {
+  ucred sender{};
+  socklen_t size = sizeof(sender);
+  if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &sender, &size) != 0) return false;
+  return sender.uid == ::getuid() || sender.uid == 0;
+}
+
 }  // namespace
 
 QString InstanceServerName() {
@@ -121,6 +130,9 @@ bool HandToRunningProgram(const QString& serverName, const QString& path, int ti
   // No socket file, no program: the usual start costs one look-up.
   struct stat status {};
   if (::stat(name.constData(), &status) != 0 || !S_ISSOCK(status.st_mode)) return false;
+  // Where the runtime folder is missing the socket lies in the shared
+  // temporary folder: a socket of another user's there gets no path of ours.
+  if (status.st_uid != ::getuid()) return false;
   Descriptor socket(Connect(name));
   if (socket.get() < 0) return false;
   const QString absolute = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
@@ -159,7 +171,8 @@ bool InstanceServer::Listen(const QString& serverName) {
   if (socket.get() < 0) return false;
   if (::bind(socket.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) != 0)
     return false;
-  // Only the user may connect, whatever the umask and the folder.
+  // Only the user may connect, whatever the umask and the folder; a
+  // connection that came before the chmod is told apart by its sender.
   if (::chmod(name.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(socket.get(), 8) != 0) {
     ::unlink(name.constData());
     return false;
@@ -175,6 +188,7 @@ void InstanceServer::OnConnection() {
   for (;;) {
     Descriptor client(::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
     if (client.get() < 0) return;
+    if (!FromThisUser(client.get())) continue;
     const std::optional<QByteArray> request = ReadRequest(client.get());
     if (!request) continue;
     // Answered before the file opens: the later start may end at once,

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
@@ -31,6 +32,7 @@ class SingleInstanceTest : public QObject {
   void withNoProgramRunningNothingIsHanded();
   void aSocketLeftBehindIsTakenOver();
   void aFileThatIsNoSocketIsLeftAlone();
+  void anotherUsersSocketGetsNoPath();
   void aSecondStartEndsAndLeavesTheFirstRunning();
 
  private:
@@ -93,6 +95,19 @@ void SingleInstanceTest::aFileThatIsNoSocketIsLeftAlone() {
   QFile file(name);
   QVERIFY(file.open(QIODevice::ReadOnly));
   QCOMPARE(file.readAll(), QByteArray("the user's"));
+}
+
+void SingleInstanceTest::anotherUsersSocketGetsNoPath() {
+  // In a shared temporary folder another user may listen at our name.
+  if (::getuid() != 0) QSKIP("making a socket another user's takes root");
+  const QString name = folder_.filePath("theirs");
+  InstanceServer theirs;
+  QVERIFY(theirs.Listen(name));
+  QCOMPARE(::chown(QFile::encodeName(name).constData(), 54321, 54321), 0);
+  QSignalSpy handed(&theirs, &InstanceServer::Handed);
+  QVERIFY(!HandToRunningProgram(name, "private.rwall", 200));
+  QCoreApplication::processEvents();
+  QCOMPARE(handed.count(), 0);
 }
 
 void SingleInstanceTest::aSecondStartEndsAndLeavesTheFirstRunning() {
