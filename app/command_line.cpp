@@ -30,6 +30,24 @@ QString WithUsage(const QString& helpText) {
   return usage + helpText.mid(helpText.indexOf('\n') + 1);
 }
 
+// The options every Qt program takes (QGuiApplication's and QApplication's),
+// left in the arguments for the window's QApplication to act on. Known here
+// so that they are not refused as unknown, and hidden from the help.
+void AddQtOptions(QCommandLineParser& parser) {
+  for (const char* name :
+       {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+        "qwindowicon", "qwindowtitle", "display", "geometry", "session", "style", "stylesheet"}) {
+    QCommandLineOption option(name, {}, "value");
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+  for (const char* name : {"reverse", "widgetcount"}) {
+    QCommandLineOption option(name);
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
@@ -57,6 +75,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       "smallest-k",
       "With --batch: add the column smallest_k, the smallest size factor that passes.");
   parser.addOptions({help, version, report, batch, output, smallestK});
+  // Qt's options are words behind one dash ("-platform"), not letters run
+  // together.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  AddQtOptions(parser);
   parser.addPositionalArgument(
       "DESIGN_FILE", "A design file (.rwall) to open in the window, or the design to report on.",
       "[DESIGN_FILE]");
@@ -102,6 +124,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   if (files.size() > 1) return Mistake("The window opens one design file at a time.");
   line.command = Command::kWindow;
   if (!files.isEmpty()) line.designFile = files.first();
+  line.qtPlatform = parser.value("platform");
   return line;
 }
 

@@ -22,7 +22,8 @@ struct CommandLine {
   QString stationsFile;  // --batch: the CSV of walls to design
   QString resultsFile;   // --output: where the batch's results go; empty for standard output
   bool smallestK = false;
-  QString text;  // the help text, the version line, or what is wrong
+  QString qtPlatform;  // Qt's own -platform, which the window's QApplication takes
+  QString text;        // the help text, the version line, or what is wrong
 };
 
 // Reads the arguments, the program's path first. A QCoreApplication must

@@ -20,7 +20,11 @@ int RunWindowCommand(int& argc, char** argv, const CommandLine& line) {
   const QString serverName = InstanceServerName();
   if (HandToRunningProgram(serverName, line.designFile)) return 0;
   // Without a display Qt would abort with a page about platform plugins.
-  if (!PrepareDisplay(ChooseDisplay(ReadDisplayEnvironment()))) {
+  DisplayEnvironment environment = ReadDisplayEnvironment();
+  // A platform named on the command line is Qt's to choose, as the
+  // variable is.
+  if (!line.qtPlatform.isEmpty()) environment.qpaPlatform = line.qtPlatform.toStdString();
+  if (!PrepareDisplay(ChooseDisplay(environment))) {
     std::fprintf(stderr,
                  "%s: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not "
                  "set); --report and --batch need none, see --help\n",

@@ -18,6 +18,7 @@ class CommandLineTest : public QObject {
   void readsEachWayOfRunning();
   void refusesMistakes_data();
   void refusesMistakes();
+  void qtsOwnOptionsAreLeftForTheWindow();
   void helpNamesEveryOptionAndTheDesignFile();
   void versionIsTheProgramsNameAndVersion();
 };
@@ -103,6 +104,8 @@ void CommandLineTest::refusesMistakes_data() {
   QTest::addColumn<QString>("named");  // a word the message must hold
 
   QTest::newRow("unknown option") << QStringList{"--frobnicate"} << "frobnicate";
+  QTest::newRow("unknown word behind one dash, named whole")
+      << QStringList{"-frobnicate"} << "'frobnicate'";
   QTest::newRow("report without its PDF") << QStringList{"--report"} << "report";
   QTest::newRow("report without a design") << QStringList{"--report", "out.pdf"} << "design file";
   QTest::newRow("report with two designs")
@@ -126,6 +129,19 @@ void CommandLineTest::refusesMistakes() {
   QCOMPARE(line.command, Command::kMistake);
   QVERIFY2(line.text.contains(named), qPrintable(line.text));
   QVERIFY2(!line.text.trimmed().contains('\n'), qPrintable(line.text));
+}
+
+void CommandLineTest::qtsOwnOptionsAreLeftForTheWindow() {
+  const CommandLine line =
+      ParseCommandLine({"retaining_wall", "-platform", "offscreen", "-style=fusion", "-reverse",
+                        "-qwindowtitle", "Wall", "wall.rwall"});
+  QCOMPARE(line.command, Command::kWindow);
+  QCOMPARE(line.designFile, QString("wall.rwall"));
+  QCOMPARE(line.qtPlatform, QString("offscreen"));
+  // Qt documents them; the help lists only the program's own.
+  const QString help = ParseCommandLine({"retaining_wall", "--help"}).text;
+  QVERIFY(!help.contains("platform"));
+  QVERIFY(!help.contains("style"));
 }
 
 void CommandLineTest::helpNamesEveryOptionAndTheDesignFile() {
