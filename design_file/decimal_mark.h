@@ -6,8 +6,9 @@
 
 // A design file writes numbers with the point as their decimal mark, so that
 // a file saved where the separator is a comma opens where it is a point.
-// Only a text that is a number changes, and only its decimal mark; any other
-// text stays exactly as it was typed.
+// In a number only its decimal mark changes. A text that is no number stays
+// as typed, except where the user's separator is a comma: there its point
+// and comma are swapped, so that it is no number in the file either.
 
 // A box's text in `user`'s format as the file keeps it.
 QString ToFileDecimalMark(const QString& text, const NumberFormat& user);

@@ -78,8 +78,11 @@ TEST(DecimalMark, OnlyANumbersOwnMarkBecomesThePointAndBack) {
       {"comma, a slash for the mark", ",", "2/4", "2/4"},
       {"point, the momayyez", ".", "2٫4", "2٫4"},
       {"comma, a right-to-left mark before the number", ",", "\u200F1,7", "\u200F1.7"},
-      {"comma, no number", ",", "a,b", "a,b"},
-      {"comma, two commas", ",", "1,2,3", "1,2,3"},
+      {"comma, no number", ",", "a,b", "a.b"},
+      {"comma, two commas", ",", "1,2,3", "1.2.3"},
+      {"comma, a point where the comma belongs", ",", "4.000", "4,000"},
+      {"point, a comma where the point belongs", ".", "4,000", "4,000"},
+      {"momayyez, a comma", "٫", "4,000", "4,000"},
   };
   for (const MarkCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -89,13 +92,40 @@ TEST(DecimalMark, OnlyANumbersOwnMarkBecomesThePointAndBack) {
   }
 }
 
-TEST(DecimalMark, ATextThatIsNoNumberWhereTypedIsKeptAsTyped) {
-  // A point is no decimal mark where the separator is a comma: "4.000" and
-  // "1.7" there are no numbers, and are saved as typed.
-  EXPECT_EQ(ToFileDecimalMark("1.7", NumberFormat{","}), "1.7");
-  // A comma in a file is no decimal mark: it stays, whatever the user's.
-  EXPECT_EQ(FromFileDecimalMark("4,000", NumberFormat{","}), "4,000");
-  EXPECT_EQ(FromFileDecimalMark("4,000", NumberFormat{"."}), "4,000");
+// A file saved in one locale and opened in another: a text that was a
+// number is the same number there, and one that was refused is refused
+// there too. Opened where it was saved it is the text as typed, but that a
+// number's point becomes the user's own mark where that is the momayyez
+// (which takes the point too).
+TEST(DecimalMark, WhatWasNoNumberWhereTypedIsNoneWhereverItOpens) {
+  const char* separators[] = {".", ",", "٫"};
+  const char* texts[] = {"4.000",   "4,000",   "1.7",   "1,7",   "2٫4", "2/4",
+                         " 2,5e3 ", "1,5e999", "1.2.3", "1,2,3", "a,b", "abc",
+                         ".",       ",",       "-.5",   "4.5,6", ""};
+  for (const char* saved : separators) {
+    for (const char* typed : texts) {
+      const NumberFormat where{saved};
+      const QString file = ToFileDecimalMark(QString::fromUtf8(typed), where);
+      const Parsed<double> before = ParseDouble(typed, where);
+      QString asTyped = QString::fromUtf8(typed);
+      if (before.status == ParseStatus::Ok && where.decimalSeparator == "٫")
+        asTyped.replace('.', QString::fromUtf8("٫"));
+      EXPECT_EQ(FromFileDecimalMark(file, where), asTyped) << typed << " with " << saved;
+      for (const char* opened : separators) {
+        SCOPED_TRACE(std::string(typed) + " saved with " + saved + ", opened with " + opened);
+        const NumberFormat there{opened};
+        const Parsed<double> after =
+            ParseDouble(FromFileDecimalMark(file, there).toStdString(), there);
+        const auto isNumber = [](const Parsed<double>& p) {
+          return p.status == ParseStatus::Ok || p.status == ParseStatus::OutOfRange;
+        };
+        EXPECT_EQ(isNumber(after), isNumber(before));
+        if (before.status == ParseStatus::Ok) {
+          EXPECT_EQ(after.value, before.value);
+        }
+      }
+    }
+  }
 }
 
 class DesignFileAt : public testing::Test {
