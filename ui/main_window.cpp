@@ -30,6 +30,7 @@
 #include "ui/unit_slip_marks.h"
 #include "ui/wall_drawing.h"
 #include "ui/widget_boxes.h"
+#include "ui/window_restore.h"
 #include "ui/written_boxes.h"
 
 namespace {
@@ -131,6 +132,7 @@ MainWindow::MainWindow(QWidget* parent)
   OnLoad();
   boxes_->Box(box::kHeight).setFocus();
   ReturnKeyboardWhenDialogsClose(*this);
+  KeepWindowInView(*this);
 }
 
 MainWindow::~MainWindow() {
@@ -223,6 +225,8 @@ void MainWindow::OnDetailsClicked() {
     details_->resize(frame.size());
     details_->move(frame.topLeft());
   }
+  // A minimised window comes back too: the button is the way to it.
+  details_->setWindowState(details_->windowState() & ~Qt::WindowMinimized);
   details_->show();
   details_->raise();
   details_->activateWindow();

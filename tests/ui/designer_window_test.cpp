@@ -24,6 +24,7 @@ class DesignerWindowTest : public QObject {
   void opensModalFixedAndCentredOverTheMainWindow();
   void blocksTheMainWindowUntilClosed();
   void closingDiscardsItAndTheNextPressMakesItAfresh();
+  void minimisedWithTheMainWindowBothComeBack();
 
  private:
   // Presses Command3 and runs `whileOpen` inside the designer window's
@@ -100,6 +101,25 @@ void DesignerWindowTest::closingDiscardsItAndTheNextPressMakesItAfresh() {
     QVERIFY(designer.isVisible());
     QCOMPARE(designer.geometry().center(), window.geometry().center());
   });
+}
+
+void DesignerWindowTest::minimisedWithTheMainWindowBothComeBack() {
+  // As openbox does it: the dialog's minimise button minimises its owner
+  // too. Off the taskbar, the main window could never be brought back.
+  MainWindow window;
+  window.ShowCentred();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  WithDesignerOpen(window, [&](QDialog& designer) {
+    designer.setWindowState(Qt::WindowMinimized);
+    window.setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY(!window.isMinimized());
+    QTRY_VERIFY(!designer.isMinimized());
+    QVERIFY(designer.isVisible());
+  });
+  // And the main window alone.
+  window.setWindowState(Qt::WindowMinimized);
+  QTRY_VERIFY(!window.isMinimized());
+  QVERIFY(window.isVisible());
 }
 
 QTEST_MAIN(DesignerWindowTest)

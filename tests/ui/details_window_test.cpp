@@ -100,6 +100,7 @@ class DetailsWindowTest : public QObject {
   void placementBesideOrOverTheRightPart_data();
   void placementBesideOrOverTheRightPart();
   void escapeClosesIt();
+  void command6BringsBackAMinimisedWindow();
   void titleNamesTheOpenDesignFile();
   void aRunUpdatesTheOpenWindow();
   void useThisFactorWritesTheSizeFactorAndDesigns();
@@ -196,6 +197,15 @@ void DetailsWindowTest::escapeClosesIt() {
   QVERIFY(!details.isVisible());
   // And it opens again, the same window.
   QCOMPARE(&Open(), &details);
+  QVERIFY(details.isVisible());
+}
+
+void DetailsWindowTest::command6BringsBackAMinimisedWindow() {
+  DetailsWindow& details = Open();
+  details.setWindowState(Qt::WindowMinimized);
+  QVERIFY(details.isMinimized());
+  Click(*window_, "Command6");
+  QVERIFY(!details.isMinimized());
   QVERIFY(details.isVisible());
 }
 
