@@ -169,7 +169,12 @@ void FillSides(const DesignRecord& r, CheckRow& row) {
     }
     return;
   }
+  // An input that is no number has no value to show; one outside its
+  // range shows its value against the bound it passed.
+  const bool stoppedHere = row.verdict == Verdict::Failed;
+  if (stoppedHere && r.inputStop.fault != InputFault::OutsideRange) return;
   row.value = InputValue(r, row.id);
+  if (stoppedHere) row.limit = RangeBoundPassed(r.inputStop.box, row.value);
 }
 
 // ---- Numbers in the formulas ------------------------------------------------
@@ -317,6 +322,8 @@ std::string ShortFigures(const DesignRecord& r, const CheckRow& row, const Numbe
   }
   const InputRow* input = InputRowOf(row.id);
   const std::string symbol = input ? std::string(input->symbol) : std::string();
+  if (row.verdict == Verdict::Failed && r.inputStop.fault == InputFault::OutsideRange)
+    return symbol + " = " + value + ": " + std::string(InputFaultWords(r.inputStop.fault));
   if (row.verdict == Verdict::Failed)
     return symbol + ": " + std::string(InputFaultWords(r.inputStop.fault));
   return symbol + " = " + value;

@@ -94,12 +94,14 @@ StageResult<DesignInputs> ReadDesignInputs(const Boxes& boxes, const NumberForma
       if (stop) *stop = {input.box, ReadingFault(parsed)};
       return StopWith(StopKind::InvalidInput, ReadingNotice(parsed, input.name, format), inputs);
     }
+    // Kept even outside its range, for the record to show what stopped the
+    // run.
+    inputs.*input.field = parsed.value;
     // The range of the value as the run holds it, in single precision.
     if (auto outside = RangeNotice(parsed.value, input.range, input.name)) {
       if (stop) *stop = {input.box, InputFault::OutsideRange};
       return StopWith(StopKind::InvalidInput, *outside, inputs);
     }
-    inputs.*input.field = parsed.value;
   }
   return Continue(inputs);
 }
@@ -110,11 +112,18 @@ StageResult<double> ReadSurcharge(const DesignInputs& inputs, const NumberFormat
   if (q.status != ParseStatus::Ok) {
     if (stop) *stop = {box::kSurcharge, ReadingFault(q)};
     return StopWith<double>(StopKind::InvalidInput,
-                            ReadingNotice(q, wall_text::kSurchargeName, format));
+                            ReadingNotice(q, wall_text::kSurchargeName, format), kNotReached);
   }
   if (auto outside = RangeNotice(q.value, PhysicalRange::NotNegative, wall_text::kSurchargeName)) {
     if (stop) *stop = {box::kSurcharge, InputFault::OutsideRange};
-    return StopWith<double>(StopKind::InvalidInput, *outside);
+    return StopWith<double>(StopKind::InvalidInput, *outside, q.value);
   }
   return Continue(q.value);
+}
+
+double RangeBoundPassed(std::string_view box, double value) {
+  for (const NumericInput& input : kNumericInputs) {
+    if (input.box == box && input.range == PhysicalRange::Angle && value >= 90) return 90;
+  }
+  return 0;
 }

@@ -49,5 +49,9 @@ StageResult<DesignInputs> ReadDesignInputs(const Boxes& boxes, const NumberForma
 StageResult<double> ReadSurcharge(const DesignInputs& inputs, const NumberFormat& format,
                                   InputStop* stop = nullptr);
 
+// The bound of its physical range that an input's value outside it lies
+// beyond: 0 for every input, and 90 for a friction angle of 90 or more.
+double RangeBoundPassed(std::string_view box, double value);
+
 // The size factor above which the method does not apply.
 inline constexpr float kLargestSizeFactor = 5;

@@ -63,8 +63,8 @@ bool Design(Boxes& boxes, const NumberFormat& format, DesignRecord& r) {
     return false;
   }
   const StageResult<double> surcharge = ReadSurcharge(inputs, format, &r.inputStop);
-  if (Stops(surcharge, r)) return false;
   r.q = surcharge.quantities;
+  if (Stops(surcharge, r)) return false;
 
   const StageResult<EarthPressure> pressure = ComputeEarthPressure(inputs, surcharge.quantities);
   r.pressure = pressure.quantities;

@@ -276,20 +276,49 @@ TEST(DesignRecord, ToeOfNoLengthStopsBeforeAnyCheck) {
 
 // The input row that stopped a run says why.
 TEST(DesignRecord, InputStopSaysWhichBoxAndWhy) {
+  // The row of the input shows the value that fell outside its range, and
+  // the bound it passed; a text that is no number has no value to show.
+  const double none = kNotReached;
   const struct {
     const char* box;
     const char* text;
     InputFault fault;
-  } kCases[] = {{box::kFrictionAngle, "x", InputFault::NotANumber},
-                {box::kFrictionAngle, "1e39", InputFault::TooLarge},
-                {box::kFrictionAngle, "90", InputFault::OutsideRange},
-                {box::kSurcharge, "-1", InputFault::OutsideRange}};
+    CheckId row;
+    double value, limit;
+    const char* formula;
+  } kCases[] = {
+      {box::kFrictionAngle, "x", InputFault::NotANumber, CheckId::InputFrictionAngle, none, none,
+       "phi: عدد نیست"},
+      {box::kFrictionAngle, "1e39", InputFault::TooLarge, CheckId::InputFrictionAngle, none, none,
+       "phi: بیش از اندازه بزرگ است"},
+      {box::kFrictionAngle, "90", InputFault::OutsideRange, CheckId::InputFrictionAngle, 90, 90,
+       "phi = 90: بیرون از بازه فیزیکی خود است"},
+      {box::kFrictionAngle, "-5", InputFault::OutsideRange, CheckId::InputFrictionAngle, -5, 0,
+       "phi = -5: بیرون از بازه فیزیکی خود است"},
+      {box::kHeight, "-3", InputFault::OutsideRange, CheckId::InputHeight, -3, 0,
+       "H = -3: بیرون از بازه فیزیکی خود است"},
+      {box::kSurcharge, "-1", InputFault::OutsideRange, CheckId::InputSurcharge, -1, 0,
+       "q = -1: بیرون از بازه فیزیکی خود است"},
+      {box::kSurcharge, "x", InputFault::NotANumber, CheckId::InputSurcharge, none, none,
+       "q: عدد نیست"},
+  };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
     const DesignRecord r = RecordWith({{c.box, c.text}});
     EXPECT_EQ(r.stop, StopKind::InvalidInput);
     EXPECT_EQ(r.inputStop.box, c.box);
     EXPECT_EQ(r.inputStop.fault, c.fault);
+    const std::vector<CheckRow> rows = CheckRows(r);
+    const CheckRow& row = RowOf(rows, c.row);
+    EXPECT_EQ(row.verdict, Verdict::Failed);
+    if (std::isnan(c.value)) {
+      EXPECT_TRUE(std::isnan(row.value)) << row.value;
+      EXPECT_TRUE(std::isnan(row.limit)) << row.limit;
+    } else {
+      EXPECT_EQ(row.value, c.value);
+      EXPECT_EQ(row.limit, c.limit);
+    }
+    EXPECT_EQ(CheckFormula(r, row, {}), c.formula);
   }
   // The numbers read before the one that stopped the run are kept.
   EXPECT_EQ(RecordWith({{box::kFrictionAngle, "x"}}).inputs.Df, 1.2f);
