@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -24,7 +25,8 @@ int Refuse(const std::string& where, const std::string& problem) {
 }
 
 // A file of its own beside `target`, so that renaming it over the target at
-// the end is atomic, with the permissions a new file gets from the umask.
+// the end is atomic, with the permissions of the file it replaces, or those
+// a new file gets from the umask.
 struct PartialFile {
   std::string path;
   bool made = false;
@@ -32,9 +34,14 @@ struct PartialFile {
   explicit PartialFile(const std::string& target) : path(target + ".partial-XXXXXX") {
     const int fd = mkstemp(path.data());
     if (fd < 0) return;
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
+    struct stat earlier {};
+    if (::stat(target.c_str(), &earlier) == 0) {
+      fchmod(fd, earlier.st_mode & 07777);
+    } else {
+      const mode_t mask = umask(0);
+      umask(mask);
+      fchmod(fd, 0666 & ~mask);
+    }
     close(fd);
     made = true;
   }
@@ -48,6 +55,36 @@ struct PartialFile {
   }
 };
 
+// Where the results go: a link is followed, so that the file it names gets
+// them and the link stays.
+std::string ResolvedTarget(const std::string& results) {
+  std::error_code error;
+  const std::filesystem::path resolved = std::filesystem::canonical(results, error);
+  return error ? results : resolved.string();
+}
+
+// A device or a pipe (/dev/null, /dev/stdout, a FIFO) is written straight:
+// renaming a file over it would put a plain file in its place.
+bool IsSpecialFile(const std::string& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+}
+
+// Designs the stations into `path`; a failure names the results file as the
+// user named it.
+int WriteResults(std::istream& in, const std::string& stations, const std::string& path,
+                 const std::string& results, const BatchOptions& options) {
+  BatchFailure failure;
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) return Refuse(results, std::string("cannot be written: ") + std::strerror(errno));
+  if (!RunBatch(in, out, options, failure)) {
+    return Refuse(stations + ":" + std::to_string(failure.line), failure.problem);
+  }
+  out.close();
+  if (!out) return Refuse(results, "cannot be written");
+  return 0;
+}
+
 }  // namespace
 
 int RunBatchCommand(int& /*argc*/, char** /*argv*/, const CommandLine& line) {
@@ -55,9 +92,9 @@ int RunBatchCommand(int& /*argc*/, char** /*argv*/, const CommandLine& line) {
   std::ifstream in(stations, std::ios::binary);
   if (!in) return Refuse(stations, std::string("cannot be read: ") + std::strerror(errno));
   const BatchOptions options{line.smallestK};
-  BatchFailure failure;
 
   if (line.resultsFile.isEmpty()) {
+    BatchFailure failure;
     std::ios::sync_with_stdio(false);
     if (!RunBatch(in, std::cout, options, failure)) {
       std::cout.flush();
@@ -67,20 +104,20 @@ int RunBatchCommand(int& /*argc*/, char** /*argv*/, const CommandLine& line) {
   }
 
   const std::string results = QFile::encodeName(line.resultsFile).toStdString();
-  PartialFile partial(results);
+  std::error_code error;
+  if (std::filesystem::equivalent(stations, results, error)) {
+    return Refuse(results, "is the stations file itself; name another file for the results");
+  }
+  const std::string target = ResolvedTarget(results);
+  if (IsSpecialFile(target)) return WriteResults(in, stations, target, results, options);
+  PartialFile partial(target);
   if (!partial.made) {
     return Refuse(results, std::string("cannot be written: ") + std::strerror(errno));
   }
-  {
-    std::ofstream out(partial.path, std::ios::binary | std::ios::trunc);
-    if (!out) return Refuse(results, std::string("cannot be written: ") + std::strerror(errno));
-    if (!RunBatch(in, out, options, failure)) {
-      return Refuse(stations + ":" + std::to_string(failure.line), failure.problem);
-    }
-    out.close();
-    if (!out) return Refuse(results, "cannot be written");
+  if (const int status = WriteResults(in, stations, partial.path, results, options); status != 0) {
+    return status;
   }
-  if (!partial.Keep(results)) {
+  if (!partial.Keep(target)) {
     return Refuse(results, std::string("cannot be written: ") + std::strerror(errno));
   }
   return 0;

@@ -41,6 +41,11 @@ int RunReportCommand(int& argc, char** argv, const CommandLine& line) {
   UseProgramFaces();
   const QGuiApplication application(argc, argv);
 
+  const QFileInfo design(line.designFile), pdf(line.reportFile);
+  if (pdf.exists() && pdf.canonicalFilePath() == design.canonicalFilePath()) {
+    return Refuse(QString("%1: is the design file itself; name another file for the report")
+                      .arg(line.reportFile));
+  }
   QFile file(line.designFile);
   if (!file.open(QIODevice::ReadOnly)) {
     return Refuse(QString("%1: cannot be read: %2").arg(line.designFile, file.errorString()));

@@ -1,6 +1,7 @@
 #include "report/report_pages.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
@@ -101,21 +102,36 @@ bool PaintReport(QPagedPaintDevice& device, const CalculationReport& report) {
   return painter.end();
 }
 
+namespace {
+
+bool PaintPdf(QIODevice& device, const CalculationReport& report) {
+  QPdfWriter pdf(&device);
+  pdf.setResolution(600);
+  pdf.setCreator(QString("%1 %2").arg(kProgramName, kProgramVersion));
+  pdf.setTitle(QStringLiteral("گزارش محاسبات دیوار حائل"));
+  return PaintReport(pdf, report);
+}
+
+}  // namespace
+
 QString WriteReportPdf(const QString& path, const CalculationReport& report) {
   const QString name = QFileInfo(path).fileName();
+  // A device or a pipe (/dev/stdout, a FIFO) is written straight: a new
+  // file renamed over it would put a plain file in its place.
+  const QFileInfo existing(path);
+  if (existing.exists() && !existing.isFile()) {
+    QFile device(path);
+    if (!device.open(QIODevice::WriteOnly) || !PaintPdf(device, report) || !device.flush())
+      return QString("گزارش «%1» نوشته نشد: %2").arg(name, device.errorString());
+    return {};
+  }
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
     return QString("گزارش «%1» نوشته نشد: %2").arg(name, file.errorString());
   }
-  {
-    QPdfWriter pdf(&file);
-    pdf.setResolution(600);
-    pdf.setCreator(QString("%1 %2").arg(kProgramName, kProgramVersion));
-    pdf.setTitle(QStringLiteral("گزارش محاسبات دیوار حائل"));
-    if (!PaintReport(pdf, report)) {
-      file.cancelWriting();
-      return QString("گزارش «%1» نوشته نشد").arg(name);
-    }
+  if (!PaintPdf(file, report)) {
+    file.cancelWriting();
+    return QString("گزارش «%1» نوشته نشد").arg(name);
   }
   if (!file.commit()) return QString("گزارش «%1» نوشته نشد: %2").arg(name, file.errorString());
   return {};

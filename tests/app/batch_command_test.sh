@@ -64,4 +64,30 @@ sed -n 2p out | grep -q '^0+000,3,1.7,210,4000,2.4,0,1.2,35,0.6,1,0.2,complete,2
 sed -n 3p out | grep -q ',invalid_input,,,,,,,,,,,,,,.' || fail "the invalid row: $(sed -n 3p out)"
 [ "$(stat -c %a file.csv)" = "$(umask -S >/dev/null; touch plain; stat -c %a plain)" ] ||
   fail "the results file has mode $(stat -c %a file.csv)"
+
+# The results never destroy what they are written over by mistake: the
+# stations themselves are refused; a link keeps being a link and the file it
+# names gets the results; a device stays a device; an earlier file keeps its
+# permissions.
+run --batch good.csv
+cp out expected.csv
+cp good.csv same.csv
+run --batch same.csv --output same.csv
+[ "$status" -eq 2 ] && grep -q "stations file itself" err || fail "the stations as results: $status $(cat err)"
+cmp -s good.csv same.csv || fail "the stations file was changed"
+echo earlier >target.csv
+ln -s target.csv link.csv
+run --batch good.csv --output link.csv
+[ "$status" -eq 0 ] && [ -L link.csv ] || fail "the link was replaced: $status $(cat err)"
+cmp -s target.csv expected.csv || fail "the link's file did not get the results"
+chmod 640 target.csv
+run --batch good.csv --output target.csv
+[ "$(stat -c %a target.csv)" = 640 ] || fail "the earlier file's mode became $(stat -c %a target.csv)"
+mkfifo pipe.csv
+timeout 10 cat pipe.csv >piped.csv &
+run --batch good.csv --output pipe.csv
+wait
+[ "$status" -eq 0 ] && [ -p pipe.csv ] || fail "the pipe was replaced: $status $(cat err)"
+cmp -s piped.csv expected.csv || fail "the pipe did not carry the results"
+
 echo "PASS: --batch results, invalid rows, broken tables and what is left behind"

@@ -72,6 +72,20 @@ grep -q nowhere.rwall "$scratch/report_missing.err" || fail "the missing design 
 run report_nowhere --report "$scratch/nowhere/out.pdf" "$scratch/wall.rwall"
 [ "$status" -eq 2 ] || fail "--report into a missing folder exited $status"
 grep -q out.pdf "$scratch/report_nowhere.err" || fail "the report's file is not named"
+# The report never takes the place of what it is written over by mistake:
+# the design file itself is refused, and a pipe stays a pipe.
+cp "$scratch/wall.rwall" "$scratch/same.rwall"
+run report_same --report "$scratch/same.rwall" "$scratch/same.rwall"
+[ "$status" -eq 2 ] && grep -q "design file itself" "$scratch/report_same.err" ||
+  fail "--report over its design exited $status: $(cat "$scratch/report_same.err")"
+cmp -s "$scratch/wall.rwall" "$scratch/same.rwall" || fail "the design file was changed"
+mkfifo "$scratch/pipe.pdf"
+timeout 20 cat "$scratch/pipe.pdf" >"$scratch/piped.pdf" &
+run report_pipe --report "$scratch/pipe.pdf" "$scratch/wall.rwall"
+wait
+[ "$status" -eq 0 ] && [ -p "$scratch/pipe.pdf" ] ||
+  fail "--report into a pipe exited $status: $(cat "$scratch/report_pipe.err")"
+[ "$(head -c 5 "$scratch/piped.pdf")" = "%PDF-" ] || fail "the pipe carried no PDF"
 printf 'H,gamma,fc,fy,qa,q,Df,phi,mu,k,c\n3,1.7,210,4000,2.4,0,1.2,35,0.6,1,0.2\n' >"$scratch/stations.csv"
 run batch --batch "$scratch/stations.csv"
 [ "$status" -eq 0 ] || fail "--batch exited $status: $(cat "$scratch/batch.err")"
