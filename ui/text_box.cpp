@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStringList>
 #include <QStyle>
@@ -95,6 +96,15 @@ bool TextBox::event(QEvent* event) {
   // The figures are put in just before the tooltip shows, from the run
   // that is latest then.
   if (event->type() == QEvent::ToolTip && figures_) setToolTip(ComposeTip(true));
+  // Ctrl+E exports the report. Where the keys are X11's, a line edit takes
+  // it for the end of the line (an Emacs key) before any shortcut sees it,
+  // and a box has the focus from the start: left unclaimed here, the key
+  // reaches the window's shortcut.
+  if (event->type() == QEvent::ShortcutOverride &&
+      static_cast<QKeyEvent*>(event)->keyCombination() ==
+          QKeyCombination(Qt::ControlModifier, Qt::Key_E)) {
+    return true;
+  }
   return QLineEdit::event(event);
 }
 

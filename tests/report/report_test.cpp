@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -237,11 +238,23 @@ void ReportTest::windowShortcutsExportAndPrint() {
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
   QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
   QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
   QCOMPARE(exports, 1);
   QCOMPARE(prints, 1);
   QCOMPARE(over, &window);
+  // Typing in a box, where the focus is at start: a line edit takes Ctrl+E
+  // for the end of the line, unless the box leaves the program's keys to it.
+  auto* height = window.findChild<QLineEdit*>(box::kHeight);
+  height->setFocus();
+  height->setCursorPosition(0);
+  QTest::keyClick(height, Qt::Key_E, Qt::ControlModifier);
+  QTest::keyClick(height, Qt::Key_P, Qt::ControlModifier);
+  QCOMPARE(exports, 2);
+  QCOMPARE(prints, 2);
+  QCOMPARE(height->text(), QString("3"));
+  QCOMPARE(height->cursorPosition(), 0);
   // Another window's button: its dialogs stand over that window.
   QWidget details;
   window.ExportReport(&details);

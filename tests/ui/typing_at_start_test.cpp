@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -130,11 +131,20 @@ void TypingAtStartTest::keysReachTheWindowAgainWhenADialogCloses_data() {
   QTest::addColumn<QString>("opening");  // a button clicked, or keys typed
   QTest::newRow("designer window") << "Command3";
   QTest::newRow("save dialog") << "ctrl+s";
+  // Typed where the focus is at start, in the height box.
+  QTest::newRow("report export, from the height box") << "ctrl+e";
 }
 
 void TypingAtStartTest::keysReachTheWindowAgainWhenADialogCloses() {
   QFETCH(QString, opening);
   MainWindow window;
+  // The export's own dialog stands in for the file dialog of the report.
+  window.SetReportActions(
+      [](MainWindow&, QWidget& over) {
+        QDialog dialog(&over);
+        dialog.exec();
+      },
+      {});
   window.ShowCentred();
   QVERIFY(QTest::qWaitForWindowActive(&window, 5000));
   bool escaped = false;
