@@ -127,3 +127,10 @@ double RangeBoundPassed(std::string_view box, double value) {
   }
   return 0;
 }
+
+std::string_view InputLabelWords(std::string_view box) {
+  for (const NumericInput& input : kNumericInputs) {
+    if (input.box == box) return input.name;
+  }
+  return box == box::kSurcharge ? wall_text::kSurchargeName : std::string_view();
+}

@@ -53,5 +53,9 @@ StageResult<double> ReadSurcharge(const DesignInputs& inputs, const NumberFormat
 // beyond: 0 for every input, and 90 for a friction angle of 90 or more.
 double RangeBoundPassed(std::string_view box, double value);
 
+// The words of an input's label, by which the notices name it; empty for a
+// box that is no input of the design run.
+std::string_view InputLabelWords(std::string_view box);
+
 // The size factor above which the method does not apply.
 inline constexpr float kLargestSizeFactor = 5;

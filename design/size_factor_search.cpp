@@ -23,6 +23,12 @@ SmallestSizeFactor FindSmallestSizeFactor(const Boxes& typed, const NumberFormat
   for (int tenths = 1; tenths <= kLargestTenths; ++tenths) {
     boxes.Set(box::kSizeFactor, SizeFactorText(tenths, format));
     const DesignRecord record = DesignWall(boxes, format);
+    // Another input that is no number or outside its range stops every
+    // candidate alike: no factor can be found until it is put right.
+    if (record.stop == StopKind::InvalidInput && record.inputStop.box != box::kSizeFactor) {
+      found.blockedBy = record.inputStop.box;
+      return found;
+    }
     if (!record.Complete()) continue;
     if (!found.tenths) {
       found.tenths = tenths;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "design/boxes.h"
 #include "design/number_text.h"
@@ -14,10 +15,12 @@ struct SmallestSizeFactor {
   std::optional<int> tenths;            // smallest k that completes, with or without a key
   bool needsKey = false;                // that wall needs a shear key
   std::optional<int> tenthsWithoutKey;  // smallest k that completes without a key
+  std::string_view blockedBy;  // an input box (not k) whose text stops every run; empty if none
 };
 
 // At most 50 design runs; the boxes given are only read. Neither factor is
-// set when none up to 5 completes.
+// set when none up to 5 completes, nor when another input stops every run
+// (blockedBy names it).
 SmallestSizeFactor FindSmallestSizeFactor(const Boxes& typed, const NumberFormat& format);
 
 // A factor in tenths in its shortest form, with the user's separator: "1", "1.3".

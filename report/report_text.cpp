@@ -10,6 +10,7 @@
 #include "design/notices.h"
 #include "program_version.h"
 #include "report/calculation_report.h"
+#include "ui/size_factor_words.h"
 
 namespace {
 
@@ -248,6 +249,10 @@ QString SmallestFactor(const CalculationReport& report) {
   const SmallestSizeFactor& smallest = report.smallest;
   QString html = Heading(
       "کوچک‌ترین ضریب افزایش ضخامت و طول پایه که طرح را کامل می‌کند");
+  if (!smallest.blockedBy.empty()) {
+    return html + "<p dir=\"rtl\">" + SmallestFactorWords(smallest, report.format).toHtmlEscaped() +
+           ".</p>";
+  }
   if (!smallest.tenths) {
     return html + "<p dir=\"rtl\">تا " + LeftToRight("k = 5") +
            " هیچ ضریبی طرح را کامل نمی‌کند.</p>";

@@ -413,6 +413,28 @@ INSTANTIATE_TEST_SUITE_P(
                              std::nullopt}),
     CaseName<Smallest>);
 
+// An input other than k that stops every run is named, not taken for a wall
+// that no factor completes; a size factor that is no number is replaced by
+// the candidates and found all the same.
+TEST(SmallestSizeFactor, AnotherInvalidInputIsNamedNotSearchedPast) {
+  const struct {
+    const char* box;
+    const char* text;
+    const char* blockedBy;
+  } kCases[] = {{box::kHeight, "-3", box::kHeight},
+                {box::kFrictionAngle, "x", box::kFrictionAngle},
+                {box::kSurcharge, "-1", box::kSurcharge},
+                {box::kSizeFactor, "x", ""}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    RecordingBoxes boxes = RecordingBoxes::WithDefaults();
+    boxes.texts[c.box] = c.text;
+    const SmallestSizeFactor found = FindSmallestSizeFactor(boxes, {});
+    EXPECT_EQ(found.blockedBy, c.blockedBy);
+    EXPECT_EQ(found.tenths.has_value(), found.blockedBy.empty());
+  }
+}
+
 TEST(SizeFactorText, ShortestFormInTheUsersFormat) {
   EXPECT_EQ(SizeFactorText(10, {}), "1");
   EXPECT_EQ(SizeFactorText(13, {}), "1.3");

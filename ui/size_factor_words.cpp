@@ -1,5 +1,7 @@
 #include "ui/size_factor_words.h"
 
+#include "design/design_inputs.h"
+
 namespace {
 
 QString Factor(int tenths, const NumberFormat& format) {
@@ -9,6 +11,11 @@ QString Factor(int tenths, const NumberFormat& format) {
 }  // namespace
 
 QString SmallestFactorWords(const SmallestSizeFactor& found, const NumberFormat& format) {
+  if (!found.blockedBy.empty()) {
+    const std::string_view words = InputLabelWords(found.blockedBy);
+    return QStringLiteral("ضریبی آزموده نشد: نخست «%1» را درست کنید")
+        .arg(QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size())));
+  }
   if (!found.tenths) {
     return QStringLiteral("تا ضریب %1 هیچ ضریبی طرح را کامل نمی‌کند")
         .arg(QString::fromStdString(SizeFactorText(50, format)));

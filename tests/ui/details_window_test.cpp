@@ -290,6 +290,12 @@ void DetailsWindowTest::sizeFactorTooltipAddsTheSmallestFactor() {
   Click(*window_, "Command1");
   const QString tip = ShownToolTip(factor);
   QVERIFY2(tip.contains(Utf8("با زبانه برشی")) && tip.contains("k = "), qPrintable(tip));
+  // A height outside its range stops every candidate: the tip names it.
+  Box(*window_, box::kHeight)->setText("-3");
+  Click(*window_, "Command1");
+  const QString blocked = ShownToolTip(factor);
+  QVERIFY2(blocked.contains(Utf8(wall_text::kHeightName)) && !blocked.contains("k = "),
+           qPrintable(blocked));
 }
 
 void DetailsWindowTest::unitSlipGetsAnAmberMarkAfterTheBoxsOwnTooltip() {
