@@ -21,6 +21,10 @@ bool ReadFailure(CsvReader::Status status, long line, BatchFailure& failure) {
   switch (status) {
     case CsvReader::Status::Unclosed:
       return Fail(failure, line, "a quoted cell is not closed before the end of the file");
+    case CsvReader::Status::LoneCarriageReturn:
+      return Fail(failure, line,
+                  "a carriage return (CR) without a line feed: save the table with LF or CRLF "
+                  "line ends");
     case CsvReader::Status::Unreadable:
       return Fail(failure, line, "the file cannot be read");
     case CsvReader::Status::End:

@@ -58,8 +58,9 @@ CsvReader::Status CsvReader::Next(std::vector<std::string>& cells) {
       cell = &newCell();
     } else if (c == '"' && cell->empty()) {
       quoted = true;
-    } else if (c == '\r' && pos == line_.size()) {
-      // the CR of a CRLF line end
+    } else if (c == '\r') {
+      // Only the CR of a CRLF line end is taken.
+      if (pos != line_.size()) return Status::LoneCarriageReturn;
     } else {
       cell->push_back(c);
     }

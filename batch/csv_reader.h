@@ -12,10 +12,13 @@ class CsvReader {
  public:
   explicit CsvReader(std::istream& in) : in_(in) {}
 
-  enum class Status { Record, End, Unclosed, Unreadable };
+  enum class Status { Record, End, Unclosed, LoneCarriageReturn, Unreadable };
 
   // The next record into `cells` (reusing its strings). An empty line is
   // skipped. Unclosed: a quoted cell runs to the end of the file.
+  // LoneCarriageReturn: a CR outside quotes that ends no CRLF, as in a file
+  // with the line ends of old Macintosh programs, which this reader does not
+  // take for line ends.
   // Unreadable: the stream failed while reading.
   Status Next(std::vector<std::string>& cells);
 

@@ -267,7 +267,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A station name in Windows-1256, as an older spreadsheet saves it.
         BrokenTable{"NotUtf8", std::string(kHeader) + ",station\n" + Row({}) + ",\xC7\xE1\n", 2,
                     "not UTF-8"},
-        BrokenTable{"UnclosedQuote", std::string(kHeader) + "\n\"3,1.7\n\n", 2, "not closed"}),
+        BrokenTable{"UnclosedQuote", std::string(kHeader) + "\n\"3,1.7\n\n", 2, "not closed"},
+        // Old Macintosh line ends: the whole table is one line.
+        BrokenTable{"CarriageReturnsOnly", std::string(kHeader) + "\r" + Row({}) + "\r", 1,
+                    "carriage return (CR) without a line feed"}),
     [](const testing::TestParamInfo<BrokenTable>& row) { return std::string(row.param.name); });
 
 TEST(Batch, RowsBeforeABrokenRowAreWritten) {
