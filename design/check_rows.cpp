@@ -366,6 +366,19 @@ std::vector<CheckRow> CheckRows(const DesignRecord& r) {
   return rows;
 }
 
+std::string_view VerdictWords(const CheckRow& row) {
+  switch (row.verdict) {
+    case Verdict::Passed:
+      return "برقرار";
+    case Verdict::Failed:
+      // A wall that slides still completes: it needs a shear key.
+      return row.id == CheckId::Sliding ? "زبانه برشی لازم" : "برقرار نیست";
+    case Verdict::NotReached:
+      return "بررسی نشد";
+  }
+  return {};
+}
+
 std::string_view CheckName(CheckId id) {
   switch (id) {
     case CheckId::InputHeight:

@@ -104,6 +104,10 @@ std::vector<CheckRow> CheckRows(const DesignRecord& record);
 // The check's name in Persian ("واژگونی"); an input's row is named by its label's words.
 std::string_view CheckName(CheckId id);
 
+// A row's verdict in words, the same in every view: passed, failed, a shear
+// key needed (the sliding check that fails), or not reached.
+std::string_view VerdictWords(const CheckRow& row);
+
 // The check as a formula with the run's numbers put in, ASCII symbols only
 // (">=", "<=", "sqrt", "-"): "MR/MO = 35870 / 4712 = 7.61 >= 1.5". A failed
 // check shows the relation that holds ("1.46 < 1.5"); a row not reached

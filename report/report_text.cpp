@@ -8,6 +8,7 @@
 #include "design/box_names.h"
 #include "design/messages.h"
 #include "design/notices.h"
+#include "design/result_names.h"
 #include "program_version.h"
 #include "report/calculation_report.h"
 #include "ui/size_factor_words.h"
@@ -107,18 +108,6 @@ QString Inputs(const CalculationReport& report) {
   return Heading("داده‌های طراحی") + table.Html();
 }
 
-QString VerdictText(Verdict verdict) {
-  switch (verdict) {
-    case Verdict::Passed:
-      return QStringLiteral("قبول");
-    case Verdict::Failed:
-      return QStringLiteral("مردود");
-    case Verdict::NotReached:
-      return QStringLiteral("نرسید");
-  }
-  return {};
-}
-
 QString VerdictColour(Verdict verdict) {
   switch (verdict) {
     case Verdict::Passed:
@@ -142,7 +131,7 @@ QString Checks(const CalculationReport& report) {
         {Escaped(CheckName(row.id)), LeftToRight(Escaped(CheckFormula(record, row, report.format))),
          LeftToRight(Figure(row.value, report.format)),
          LeftToRight(Figure(row.limit, report.format)),
-         "<span style=\"color:" + VerdictColour(row.verdict) + "\">" + VerdictText(row.verdict) +
+         "<span style=\"color:" + VerdictColour(row.verdict) + "\">" + Q(VerdictWords(row)) +
              "</span>"},
         row.decidedRun ? QStringLiteral("font-weight:bold; background-color:#FFF2C0") : QString());
   }
@@ -168,39 +157,21 @@ QString Sections(const CalculationReport& report) {
   return Heading("مقاطع") + table.Html();
 }
 
-struct ResultLine {
-  const char* box;
-  const char* name;
+const char* const kFooting[] = {box::kFootingWidth, box::kFootingThickness, box::kHeelLength,
+                                box::kToeLength};
+
+const char* const kSteel[] = {
+    box::kHeelSteel,       box::kToeSteel,        box::kStemSteelHalf,  box::kStemSteel08,
+    box::kStemSteelBase,   box::kHorizontalFront, box::kHorizontalBack, box::kFrontUpperSteel,
+    box::kFrontLowerSteel, box::kHeelEndSteel,    box::kToeEndSteel,    box::kFootingBarSteel,
 };
 
-const ResultLine kFooting[] = {
-    {box::kFootingWidth, "عرض پایه B"},
-    {box::kFootingThickness, "ضخامت پایه t"},
-    {box::kHeelLength, "نصف عرض پایه"},
-    {box::kToeLength, "نصف عرض پایه منهای ضخامت آن"},
-};
-
-const ResultLine kSteel[] = {
-    {box::kHeelSteel, "میلگرد پاشنه"},
-    {box::kToeSteel, "میلگرد پنجه"},
-    {box::kStemSteelHalf, "میلگرد دیوار در نیمه ارتفاع"},
-    {box::kStemSteel08, "میلگرد دیوار در 0.8 ارتفاع"},
-    {box::kStemSteelBase, "میلگرد ریشه دیوار"},
-    {box::kHorizontalFront, "میلگرد افقی جلوی دیوار"},
-    {box::kHorizontalBack, "میلگرد افقی پشت دیوار"},
-    {box::kFrontUpperSteel, "میلگرد قائم جلوی دیوار، بالا"},
-    {box::kFrontLowerSteel, "میلگرد قائم جلوی دیوار، پایین"},
-    {box::kHeelEndSteel, "میلگرد بالای پایه"},
-    {box::kToeEndSteel, "میلگرد پایین پایه"},
-    {box::kFootingBarSteel, "میلگرد طولی پایه"},
-};
-
-QString ResultTable(const CalculationReport& report, const ResultLine* begin,
-                    const ResultLine* end) {
+QString ResultTable(const CalculationReport& report, const char* const* begin,
+                    const char* const* end) {
   Table table({"", "مقدار"});
-  for (const ResultLine* line = begin; line != end; ++line) {
-    const QString shown = Shown(report, line->box);
-    table.Row({line->name, shown.isEmpty() ? QStringLiteral("—") : LeftToRight(shown)});
+  for (const char* const* box = begin; box != end; ++box) {
+    const QString shown = Shown(report, *box);
+    table.Row({Q(ResultNameOf(*box)), shown.isEmpty() ? QStringLiteral("—") : LeftToRight(shown)});
   }
   return table.Html();
 }
@@ -212,7 +183,7 @@ QString SteelAndKey(const CalculationReport& report) {
   html += Heading("زبانه برشی");
   const Sliding& sliding = report.record.sliding;
   if (!report.record.Complete()) {
-    html += "<p dir=\"rtl\">لغزش بررسی نشد: طراحی پیش از آن متوقف شد.</p>";
+    html += "<p dir=\"rtl\">طراحی پیش از رسیدن به لغزش متوقف شد.</p>";
   } else if (sliding.needsKey) {
     html +=
         "<p dir=\"rtl\">" +
@@ -224,7 +195,7 @@ QString SteelAndKey(const CalculationReport& report) {
     html +=
         "<p dir=\"rtl\">" +
         LeftToRight(("FSs = " + Figure(sliding.FSs, report.format) + " >= 1.5").toHtmlEscaped()) +
-        "؛ زبانه برشی لازم نیست.</p>";
+        "؛ نیازی به زبانه برشی نیست.</p>";
   }
   return html;
 }

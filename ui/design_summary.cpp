@@ -8,6 +8,7 @@
 #include "design/boxes.h"
 #include "design/messages.h"
 #include "design/notices.h"
+#include "design/result_names.h"
 
 namespace {
 
@@ -30,32 +31,6 @@ const SummaryRow kInputRows[] = {
     {box::kSizeFactor, wall_text::kSizeFactorName, ""},
     {box::kCohesion, wall_text::kCohesionName, "kg/cm2"},
     {box::kRequiredArea, notice::kRequiredAreaName, "cm2/m"},
-};
-
-constexpr SummaryRow kResultRows[] = {
-    {box::kMessageLine, "نتیجه طراحی", ""},
-    {box::kShearKeyMessage, "زبانه برشی", ""},
-    {box::kFootingWidth, "عرض پایه B", ""},
-    {box::kFootingThickness, "ضخامت پایه t", ""},
-    {box::kHeelLength, "طول پاشنه", ""},
-    {box::kToeLength, "طول پنجه", ""},
-    {box::kHeelSteel, "میلگرد پاشنه", ""},
-    {box::kToeSteel, "میلگرد پنجه", ""},
-    {box::kStemSteelHalf, "میلگرد قائم دیوار در نیمه ارتفاع", ""},
-    {box::kStemSteel08, "میلگرد قائم دیوار در ۰٫۸ ارتفاع", ""},
-    {box::kStemSteelBase, "میلگرد قائم پای دیوار", ""},
-    {box::kHorizontalFront, "میلگرد افقی جلوی دیوار", ""},
-    {box::kHorizontalBack, "میلگرد افقی پشت دیوار", ""},
-    {box::kFrontUpperSteel, "میلگرد جلوی دیوار، بالا", ""},
-    {box::kFrontLowerSteel, "میلگرد جلوی دیوار، پایین", ""},
-    {box::kHeelEndSteel, "میلگرد انتهای پاشنه", ""},
-    {box::kToeEndSteel, "میلگرد انتهای پنجه", ""},
-    {box::kFootingBarSteel, "میلگرد توزیع پایه", ""},
-    {box::kShearKeyDepth, "عمق زبانه برشی", ""},
-    {box::kShearKeyWidth, "عرض زبانه برشی", ""},
-    {box::kBarArrangement, "قطر و فاصله میلگرد", ""},
-    {box::kTopLength, "طول مهاری میلگرد بالای مقطع", ""},
-    {box::kBottomLength, "طول مهاری میلگرد پایین مقطع", ""},
 };
 
 QString Utf8(std::string_view text) {
@@ -82,9 +57,10 @@ QString DesignSummary(const Boxes& boxes, const std::function<bool(const char* b
   lines << "قطر میلگرد (mm)\t" +
                (chosen ? QString::number(kBarDiameters[static_cast<std::size_t>(index)])
                        : QString());
-  for (const SummaryRow& row : kResultRows) {
-    const QString value = Value(boxes, row.box);
-    if (!value.isEmpty() && !(earlier && earlier(row.box))) lines << Label(row) + '\t' + value;
+  for (const ResultName& result : kResultNames) {
+    const QString value = Value(boxes, result.box);
+    if (!value.isEmpty() && !(earlier && earlier(result.box)))
+      lines << Utf8(result.name) + '\t' + value;
   }
   return lines.join('\n') + '\n';
 }

@@ -160,20 +160,6 @@ const QColor kFailed(0xC8, 0x00, 0x00);
 const QColor kNotReachedColour(0x80, 0x80, 0x80);
 const QColor kDecidedBack(0xFF, 0xEB, 0xB0);
 
-QString VerdictWords(const CheckRow& row) {
-  switch (row.verdict) {
-    case Verdict::Passed:
-      return QStringLiteral("برقرار");
-    case Verdict::Failed:
-      // A wall that slides still completes: it needs a shear key.
-      return row.id == CheckId::Sliding ? QStringLiteral("زبانه برشی لازم")
-                                        : QStringLiteral("برقرار نیست");
-    case Verdict::NotReached:
-      return QStringLiteral("بررسی نشد");
-  }
-  return {};
-}
-
 }  // namespace
 
 QColor VerdictColour(Verdict verdict) {
@@ -243,7 +229,7 @@ void FillChecks(QTableWidget& table, const DesignRecord& record, const NumberFor
         // An input has no limit beside its range.
         Item(reached && std::isfinite(row.limit) ? Figure(row.limit, format) : QString(),
              kFigureAlign),
-        Item(VerdictWords(row)),
+        Item(Text(VerdictWords(row))),
     };
     cells[kVerdict]->setForeground(VerdictColour(row.verdict));
     if (!reached) {

@@ -70,10 +70,6 @@ QString WithoutBlanks(QString text) {
   return text;
 }
 
-int Count(const QStringList& words, const QString& word) {
-  return static_cast<int>(std::count(words.begin(), words.end(), word));
-}
-
 QString U(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -143,7 +139,7 @@ void ReportTest::textOfThePdf() {
 
   // Every check: its name, each figure of its formula, and its verdict.
   const QRegularExpression number("-?[0-9]+(\\.[0-9]+)?");
-  int passed = 0, failed = 0, notReached = 0;
+  int passed = 0, failed = 0, keyNeeded = 0, notReached = 0;
   for (const CheckRow& row : CheckRows(report.record)) {
     const QString name = WithoutBlanks(Normalised(U(CheckName(row.id))));
     QVERIFY2(joined.contains(name), qPrintable(name));
@@ -153,12 +149,19 @@ void ReportTest::textOfThePdf() {
                qPrintable(formula + " : " + match.captured()));
     }
     passed += row.verdict == Verdict::Passed;
-    failed += row.verdict == Verdict::Failed;
+    failed += row.verdict == Verdict::Failed && row.id != CheckId::Sliding;
+    keyNeeded += row.verdict == Verdict::Failed && row.id == CheckId::Sliding;
     notReached += row.verdict == Verdict::NotReached;
   }
-  QCOMPARE(Count(words, "قبول"), passed);
-  QCOMPARE(Count(words, "مردود"), failed);
-  QCOMPARE(Count(words, "نرسید"), notReached);
+  // The verdicts in the words of the details window; "برقرار" stands in
+  // "برقرار نیست" too.
+  const auto times = [&](const char* verdict) {
+    return static_cast<int>(joined.count(WithoutBlanks(QString::fromUtf8(verdict))));
+  };
+  QCOMPARE(times("برقرار نیست"), failed);
+  QCOMPARE(times("برقرار") - failed, passed);
+  QCOMPARE(times("زبانه برشی لازم"), keyNeeded);
+  QCOMPARE(times("بررسی نشد"), notReached);
 }
 
 void ReportTest::vectorWithEmbeddedFonts() {
