@@ -63,6 +63,10 @@ double PaintText(QPainter& painter, QPagedPaintDevice& device, QTextDocument& do
     painter.translate(0, top - i * page.height());
     QAbstractTextDocumentLayout::PaintContext context;
     context.clip = QRectF(0, i * page.height(), page.width(), page.height());
+    // The layout paints every table cell that reaches into the clip, whole:
+    // without a clip of the painter's own, the lines of a row broken across
+    // two pages would be drawn again in the next page's margin.
+    painter.setClipRect(context.clip);
     context.palette.setColor(QPalette::Text, Qt::black);
     document.documentLayout()->draw(&painter, context);
     painter.restore();
