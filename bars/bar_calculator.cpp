@@ -24,20 +24,20 @@ std::optional<std::string> ReadNumber(const std::string& text, std::string_view 
       value = parsed.value;
       return std::nullopt;
     case ParseStatus::NotANumber:
-      return notice::BarNotANumber(symbol);
+      return notice::NotANumber(symbol);
     case ParseStatus::OutOfRange:
-      return notice::BarOutOfRange(symbol);
+      return notice::OutOfRange(symbol);
     case ParseStatus::ThousandsSeparator:
       return notice::BarThousandsSeparator(symbol, format);
   }
-  return notice::BarNotANumber(symbol);
+  return notice::NotANumber(symbol);
 }
 
 // Reads a number that must be greater than zero.
 std::optional<std::string> ReadPositive(const std::string& text, std::string_view symbol,
                                         const NumberFormat& format, double& value) {
   if (auto missing = ReadNumber(text, symbol, format, value)) return missing;
-  if (!(value > 0)) return notice::BarNotPositive(symbol);
+  if (!(value > 0)) return notice::NotPositive(symbol);
   return std::nullopt;
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "design/box_names.h"
+#include "design/design_data.h"
+#include "design/design_inputs.h"
 #include "design/design_record.h"
 #include "design/messages.h"
 
@@ -23,24 +25,26 @@ bool IsSectionCheck(CheckId id) {
 
 CheckId ShearCheckOf(int section) { return static_cast<CheckId>(kFirstSection + 2 * section); }
 
+// The input checks in the run's order: the surcharge is checked last, after
+// the size-factor gate.
 struct InputRow {
   CheckId id;
   std::string_view box;
-  std::string_view symbol;
+  std::string_view Symbol() const { return DatumOf(box)->symbol; }
 };
 
 constexpr InputRow kInputRows[] = {
-    {CheckId::InputHeight, box::kHeight, "H"},
-    {CheckId::InputUnitWeight, box::kUnitWeight, "gamma"},
-    {CheckId::InputConcreteStrength, box::kConcreteStrength, "fc"},
-    {CheckId::InputYieldStress, box::kYieldStress, "fy"},
-    {CheckId::InputAllowablePressure, box::kAllowablePressure, "qa"},
-    {CheckId::InputFrostDepth, box::kFrostDepth, "Df"},
-    {CheckId::InputFrictionAngle, box::kFrictionAngle, "phi"},
-    {CheckId::InputBaseFriction, box::kBaseFriction, "mu"},
-    {CheckId::InputSizeFactor, box::kSizeFactor, "k"},
-    {CheckId::InputCohesion, box::kCohesion, "c"},
-    {CheckId::InputSurcharge, box::kSurcharge, "q"},
+    {CheckId::InputHeight, box::kHeight},
+    {CheckId::InputUnitWeight, box::kUnitWeight},
+    {CheckId::InputConcreteStrength, box::kConcreteStrength},
+    {CheckId::InputYieldStress, box::kYieldStress},
+    {CheckId::InputAllowablePressure, box::kAllowablePressure},
+    {CheckId::InputFrostDepth, box::kFrostDepth},
+    {CheckId::InputFrictionAngle, box::kFrictionAngle},
+    {CheckId::InputBaseFriction, box::kBaseFriction},
+    {CheckId::InputSizeFactor, box::kSizeFactor},
+    {CheckId::InputCohesion, box::kCohesion},
+    {CheckId::InputSurcharge, box::kSurcharge},
 };
 
 const InputRow* InputRowOf(CheckId id) {
@@ -51,33 +55,9 @@ const InputRow* InputRowOf(CheckId id) {
 }
 
 double InputValue(const DesignRecord& r, CheckId id) {
-  const DesignInputs& in = r.inputs;
-  switch (id) {
-    case CheckId::InputHeight:
-      return in.H;
-    case CheckId::InputUnitWeight:
-      return in.gamma;
-    case CheckId::InputConcreteStrength:
-      return in.fc;
-    case CheckId::InputYieldStress:
-      return in.fy;
-    case CheckId::InputAllowablePressure:
-      return in.qa;
-    case CheckId::InputFrostDepth:
-      return in.Df;
-    case CheckId::InputFrictionAngle:
-      return in.phi;
-    case CheckId::InputBaseFriction:
-      return in.mu;
-    case CheckId::InputSizeFactor:
-      return in.k;
-    case CheckId::InputCohesion:
-      return in.c;
-    case CheckId::InputSurcharge:
-      return r.q;
-    default:
-      return kNotReached;
-  }
+  if (id == CheckId::InputSurcharge) return r.q;
+  const InputRow* input = InputRowOf(id);
+  return input ? InputValueOf(r.inputs, input->box) : kNotReached;
 }
 
 // The check at which the run ended (one past Sliding when it completed). A
@@ -289,7 +269,7 @@ std::string BareFormula(CheckId id) {
     return IsShear(id) ? "vu = Vu/(85*d) <= vc = 0.53*sqrt(fc)"
                        : "1 - 2*m*Rn/fy >= 0, rho < rhoMax";
   }
-  if (const InputRow* input = InputRowOf(id)) return std::string(input->symbol);
+  if (const InputRow* input = InputRowOf(id)) return std::string(input->Symbol());
   return "";
 }
 
@@ -321,7 +301,7 @@ std::string ShortFigures(const DesignRecord& r, const CheckRow& row, const Numbe
     return Compare(row, "rho = " + value, "rhoMax = " + limit);
   }
   const InputRow* input = InputRowOf(row.id);
-  const std::string symbol = input ? std::string(input->symbol) : std::string();
+  const std::string symbol = input ? std::string(input->Symbol()) : std::string();
   if (row.verdict == Verdict::Failed && r.inputStop.fault == InputFault::OutsideRange)
     return symbol + " = " + value + ": " + std::string(InputFaultWords(r.inputStop.fault));
   if (row.verdict == Verdict::Failed)
@@ -380,29 +360,8 @@ std::string_view VerdictWords(const CheckRow& row) {
 }
 
 std::string_view CheckName(CheckId id) {
+  if (const InputRow* input = InputRowOf(id)) return InputLabelWords(input->box);
   switch (id) {
-    case CheckId::InputHeight:
-      return wall_text::kHeightName;
-    case CheckId::InputUnitWeight:
-      return wall_text::kUnitWeightName;
-    case CheckId::InputConcreteStrength:
-      return wall_text::kConcreteStrengthName;
-    case CheckId::InputYieldStress:
-      return wall_text::kYieldStressName;
-    case CheckId::InputAllowablePressure:
-      return wall_text::kAllowablePressureName;
-    case CheckId::InputFrostDepth:
-      return wall_text::kFrostDepthName;
-    case CheckId::InputFrictionAngle:
-      return wall_text::kFrictionAngleName;
-    case CheckId::InputBaseFriction:
-      return wall_text::kBaseFrictionName;
-    case CheckId::InputSizeFactor:
-      return wall_text::kSizeFactorName;
-    case CheckId::InputCohesion:
-      return wall_text::kCohesionName;
-    case CheckId::InputSurcharge:
-      return wall_text::kSurchargeName;
     case CheckId::SizeFactor:
       return "حد ضریب پایه در این روش";
     case CheckId::ToeLength:
@@ -437,6 +396,8 @@ std::string_view CheckName(CheckId id) {
       return "لغزش";
     case CheckId::MethodLimit:
       return "حد روش محاسبه";
+    default:  // the inputs, named above
+      break;
   }
   return "";
 }

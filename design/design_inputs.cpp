@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "design/box_names.h"
+#include "design/design_data.h"
 #include "design/messages.h"
 #include "design/notices.h"
 
@@ -20,7 +21,6 @@ enum class PhysicalRange {
 
 struct NumericInput {
   std::string_view box;
-  std::string_view name;  // the label's words, for the notice
   float DesignInputs::*field;
   PhysicalRange range;
 };
@@ -28,19 +28,16 @@ struct NumericInput {
 // The ten numbers in the order the run reads them; Text7 (the surcharge) is
 // read between Text5 and Text8 but converted later.
 constexpr std::array<NumericInput, 10> kNumericInputs{{
-    {box::kHeight, wall_text::kHeightName, &DesignInputs::H, PhysicalRange::Positive},
-    {box::kUnitWeight, wall_text::kUnitWeightName, &DesignInputs::gamma, PhysicalRange::Positive},
-    {box::kConcreteStrength, wall_text::kConcreteStrengthName, &DesignInputs::fc,
-     PhysicalRange::Positive},
-    {box::kYieldStress, wall_text::kYieldStressName, &DesignInputs::fy, PhysicalRange::Positive},
-    {box::kAllowablePressure, wall_text::kAllowablePressureName, &DesignInputs::qa,
-     PhysicalRange::Positive},
-    {box::kFrostDepth, wall_text::kFrostDepthName, &DesignInputs::Df, PhysicalRange::NotNegative},
-    {box::kFrictionAngle, wall_text::kFrictionAngleName, &DesignInputs::phi, PhysicalRange::Angle},
-    {box::kBaseFriction, wall_text::kBaseFrictionName, &DesignInputs::mu,
-     PhysicalRange::NotNegative},
-    {box::kSizeFactor, wall_text::kSizeFactorName, &DesignInputs::k, PhysicalRange::Positive},
-    {box::kCohesion, wall_text::kCohesionName, &DesignInputs::c, PhysicalRange::NotNegative},
+    {box::kHeight, &DesignInputs::H, PhysicalRange::Positive},
+    {box::kUnitWeight, &DesignInputs::gamma, PhysicalRange::Positive},
+    {box::kConcreteStrength, &DesignInputs::fc, PhysicalRange::Positive},
+    {box::kYieldStress, &DesignInputs::fy, PhysicalRange::Positive},
+    {box::kAllowablePressure, &DesignInputs::qa, PhysicalRange::Positive},
+    {box::kFrostDepth, &DesignInputs::Df, PhysicalRange::NotNegative},
+    {box::kFrictionAngle, &DesignInputs::phi, PhysicalRange::Angle},
+    {box::kBaseFriction, &DesignInputs::mu, PhysicalRange::NotNegative},
+    {box::kSizeFactor, &DesignInputs::k, PhysicalRange::Positive},
+    {box::kCohesion, &DesignInputs::c, PhysicalRange::NotNegative},
 }};
 
 // The notice for a value outside its range, or none. -0 counts as zero.
@@ -75,6 +72,24 @@ std::string ReadingNotice(const Parsed<Number>& parsed, std::string_view name,
   return notice::NotANumber(name);
 }
 
+// The notice that stops the run at an input, or none: first that its text
+// is a number this precision holds, then that the value, as the run holds
+// it, lies in its physical range. Says in `stop`, when given, which box
+// stopped the run and why.
+template <typename Number>
+std::optional<std::string> CheckReading(const Parsed<Number>& parsed, std::string_view box,
+                                        PhysicalRange range, const NumberFormat& format,
+                                        InputStop* stop) {
+  const std::string_view name = InputLabelWords(box);
+  if (parsed.status != ParseStatus::Ok) {
+    if (stop) *stop = {box, ReadingFault(parsed)};
+    return ReadingNotice(parsed, name, format);
+  }
+  auto outside = RangeNotice(parsed.value, range, name);
+  if (outside && stop) *stop = {box, InputFault::OutsideRange};
+  return outside;
+}
+
 }  // namespace
 
 StageResult<DesignInputs> ReadDesignInputs(const Boxes& boxes, const NumberFormat& format,
@@ -90,18 +105,11 @@ StageResult<DesignInputs> ReadDesignInputs(const Boxes& boxes, const NumberForma
   for (std::size_t i = 0; i < kNumericInputs.size(); ++i) {
     const NumericInput& input = kNumericInputs[i];
     const Parsed<float> parsed = ParseSingle(texts[i], format);
-    if (parsed.status != ParseStatus::Ok) {
-      if (stop) *stop = {input.box, ReadingFault(parsed)};
-      return StopWith(StopKind::InvalidInput, ReadingNotice(parsed, input.name, format), inputs);
-    }
     // Kept even outside its range, for the record to show what stopped the
     // run.
-    inputs.*input.field = parsed.value;
-    // The range of the value as the run holds it, in single precision.
-    if (auto outside = RangeNotice(parsed.value, input.range, input.name)) {
-      if (stop) *stop = {input.box, InputFault::OutsideRange};
-      return StopWith(StopKind::InvalidInput, *outside, inputs);
-    }
+    if (parsed.status == ParseStatus::Ok) inputs.*input.field = parsed.value;
+    if (auto stops = CheckReading(parsed, input.box, input.range, format, stop))
+      return StopWith(StopKind::InvalidInput, *stops, inputs);
   }
   return Continue(inputs);
 }
@@ -109,14 +117,9 @@ StageResult<DesignInputs> ReadDesignInputs(const Boxes& boxes, const NumberForma
 StageResult<double> ReadSurcharge(const DesignInputs& inputs, const NumberFormat& format,
                                   InputStop* stop) {
   const Parsed<double> q = ParseDouble(inputs.surchargeText, format);
-  if (q.status != ParseStatus::Ok) {
-    if (stop) *stop = {box::kSurcharge, ReadingFault(q)};
-    return StopWith<double>(StopKind::InvalidInput,
-                            ReadingNotice(q, wall_text::kSurchargeName, format), kNotReached);
-  }
-  if (auto outside = RangeNotice(q.value, PhysicalRange::NotNegative, wall_text::kSurchargeName)) {
-    if (stop) *stop = {box::kSurcharge, InputFault::OutsideRange};
-    return StopWith<double>(StopKind::InvalidInput, *outside, q.value);
+  if (auto stops = CheckReading(q, box::kSurcharge, PhysicalRange::NotNegative, format, stop)) {
+    return StopWith<double>(StopKind::InvalidInput, *stops,
+                            q.status == ParseStatus::Ok ? q.value : kNotReached);
   }
   return Continue(q.value);
 }
@@ -129,8 +132,13 @@ double RangeBoundPassed(std::string_view box, double value) {
 }
 
 std::string_view InputLabelWords(std::string_view box) {
+  const DesignDatum* datum = DatumOf(box);
+  return datum ? datum->words : std::string_view();
+}
+
+double InputValueOf(const DesignInputs& inputs, std::string_view box) {
   for (const NumericInput& input : kNumericInputs) {
-    if (input.box == box) return input.name;
+    if (input.box == box) return inputs.*input.field;
   }
-  return box == box::kSurcharge ? wall_text::kSurchargeName : std::string_view();
+  return kNotReached;
 }

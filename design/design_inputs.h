@@ -57,5 +57,9 @@ double RangeBoundPassed(std::string_view box, double value);
 // box that is no input of the design run.
 std::string_view InputLabelWords(std::string_view box);
 
+// The value the run holds of one of the ten numbers read first, by its box;
+// NaN for another box (the surcharge is read later, in double precision).
+double InputValueOf(const DesignInputs& inputs, std::string_view box);
+
 // The size factor above which the method does not apply.
 inline constexpr float kLargestSizeFactor = 5;

@@ -1,19 +1,12 @@
 #include "design/input_copy.h"
 
-#include "design/box_names.h"
+#include "design/design_data.h"
 
 namespace {
 
-constexpr std::array<std::string_view, 11> kInputs = {
-    box::kHeight,      box::kUnitWeight,        box::kConcreteStrength,
-    box::kYieldStress, box::kAllowablePressure, box::kSurcharge,
-    box::kFrostDepth,  box::kFrictionAngle,     box::kBaseFriction,
-    box::kSizeFactor,  box::kCohesion,
-};
-
 int IndexOf(std::string_view box) {
-  for (std::size_t i = 0; i < kInputs.size(); ++i) {
-    if (kInputs[i] == box) return static_cast<int>(i);
+  for (std::size_t i = 0; i < kDesignData.size(); ++i) {
+    if (box == kDesignData[i].box) return static_cast<int>(i);
   }
   return -1;
 }
@@ -21,7 +14,7 @@ int IndexOf(std::string_view box) {
 }  // namespace
 
 InputCopy::InputCopy(const Boxes& typed) {
-  for (std::size_t i = 0; i < kInputs.size(); ++i) texts_[i] = typed.Text(kInputs[i]);
+  for (std::size_t i = 0; i < kDesignData.size(); ++i) texts_[i] = typed.Text(kDesignData[i].box);
 }
 
 std::string InputCopy::Text(std::string_view box) const {

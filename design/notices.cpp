@@ -140,29 +140,14 @@ const std::string_view kSpacingBelowLargestDiameter =
 const std::string_view kBarOutOfRange =
     "فاصله یا طول مهاری محاسبه نمی‌شود؛ لطفاً داده‌ها را بازبینی کنید";
 
-std::string BarNotANumber(std::string_view symbol) {
-  return "مقدار «" + std::string(symbol) + "» عدد نیست؛ لطفاً یک عدد در آن وارد کنید";
-}
-
-std::string BarOutOfRange(std::string_view symbol) {
-  return "مقدار «" + std::string(symbol) +
-         "» بیش از اندازه بزرگ است؛ لطفاً عدد کوچک‌تری وارد کنید";
-}
-
 std::string BarThousandsSeparator(std::string_view symbol, const NumberFormat& format) {
   return "در «" + std::string(symbol) +
          "» جداکننده هزارگان به کار نمی‌رود؛ ممیز " +
          MarksOf(format) + " است";
 }
 
-std::string BarNotPositive(std::string_view symbol) {
-  return "مقدار «" + std::string(symbol) +
-         "» باید بیشتر از صفر باشد؛ لطفاً عددی بزرگ‌تر از صفر وارد کنید";
-}
-
 const std::string_view kRequiredAreaSymbol = "As";
 const std::string_view kConcreteStrengthSymbol = "F'c";
 const std::string_view kYieldStressSymbol = "Fy";
-const std::string_view kRequiredAreaName = "سطح مقطع لازم میلگرد As";
 
 }  // namespace notice

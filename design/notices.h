@@ -42,16 +42,12 @@ extern const std::string_view kNoDiameter;
 extern const std::string_view kSpacingBelowDiameter;
 extern const std::string_view kSpacingBelowLargestDiameter;
 extern const std::string_view kBarOutOfRange;
-// The calculator's inputs: not a number, too large, a thousands separator
-// (with the decimal marks the format takes), not above zero.
-std::string BarNotANumber(std::string_view symbol);
-std::string BarOutOfRange(std::string_view symbol);
+// The calculator names its inputs by their symbols, in the notices of the
+// design data (NotANumber, OutOfRange, NotPositive); only a thousands
+// separator gets a shorter notice of its own, to fit the box.
 std::string BarThousandsSeparator(std::string_view symbol, const NumberFormat& format);
-std::string BarNotPositive(std::string_view symbol);
 extern const std::string_view kRequiredAreaSymbol;      // Text24
 extern const std::string_view kConcreteStrengthSymbol;  // Text3
 extern const std::string_view kYieldStressSymbol;       // Text4
-// The required area in words, where there is room for them.
-extern const std::string_view kRequiredAreaName;
 
 }  // namespace notice

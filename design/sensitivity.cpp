@@ -5,21 +5,15 @@
 #include <string>
 
 #include "design/box_names.h"
+#include "design/design_data.h"
 #include "design/design_record.h"
 #include "design/input_copy.h"
 
 namespace {
 
-struct Datum {
-  std::string_view box;
-  std::string_view symbol;
-};
-
 // The soil data whose uncertainty an engineer weighs, in the order shown.
-constexpr Datum kData[] = {
-    {box::kFrictionAngle, "phi"}, {box::kUnitWeight, "gamma"}, {box::kSurcharge, "q"},
-    {box::kCohesion, "c"},        {box::kBaseFriction, "mu"},  {box::kAllowablePressure, "qa"},
-};
+constexpr const char* kData[] = {box::kFrictionAngle, box::kUnitWeight,   box::kSurcharge,
+                                 box::kCohesion,      box::kBaseFriction, box::kAllowablePressure};
 
 // The three margins of a run, each only when the run computed it.
 SafetyFactors FactorsOf(const DesignRecord& r) {
@@ -71,18 +65,18 @@ Sensitivity ComputeSensitivity(const Boxes& typed, const NumberFormat& format) {
   Sensitivity sensitivity;
   InputCopy boxes(typed);
   sensitivity.typed = FactorsOf(DesignWall(boxes, format));
-  for (const Datum& datum : kData) {
-    const std::string text = typed.Text(datum.box);
+  for (const char* box : kData) {
+    const std::string text = typed.Text(box);
     const Parsed<double> parsed = ParseDouble(text, format);
     if (parsed.status != ParseStatus::Ok) continue;
     if (parsed.value == 0) {
-      sensitivity.zero.push_back(datum.box);
+      sensitivity.zero.push_back(box);
       continue;
     }
-    DatumSensitivity row{datum.box, datum.symbol, parsed.value, {}, {}};
-    row.lower = RunWith(boxes, datum.box, parsed.value * 0.9, format);
-    row.higher = RunWith(boxes, datum.box, parsed.value * 1.1, format);
-    boxes.Set(datum.box, text);
+    DatumSensitivity row{box, DatumOf(box)->symbol, parsed.value, {}, {}};
+    row.lower = RunWith(boxes, box, parsed.value * 0.9, format);
+    row.higher = RunWith(boxes, box, parsed.value * 1.1, format);
+    boxes.Set(box, text);
     sensitivity.data.push_back(row);
   }
   return sensitivity;

@@ -1,31 +1,10 @@
 #include "design/unit_slips.h"
 
 #include "design/box_names.h"
+#include "design/design_inputs.h"
 #include "design/messages.h"
 
 namespace {
-
-struct LabelledBox {
-  std::string_view box;
-  std::string_view name;  // the label's words
-};
-
-constexpr LabelledBox kLabels[] = {
-    {box::kHeight, wall_text::kHeightName},
-    {box::kUnitWeight, wall_text::kUnitWeightName},
-    {box::kConcreteStrength, wall_text::kConcreteStrengthName},
-    {box::kYieldStress, wall_text::kYieldStressName},
-    {box::kAllowablePressure, wall_text::kAllowablePressureName},
-    {box::kFrictionAngle, wall_text::kFrictionAngleName},
-    {box::kCohesion, wall_text::kCohesionName},
-};
-
-std::string_view LabelOf(std::string_view box) {
-  for (const LabelledBox& label : kLabels) {
-    if (label.box == box) return label.name;
-  }
-  return box;
-}
 
 bool Breaks(const UnitSlipRule& rule, double value) {
   switch (rule.side) {
@@ -69,7 +48,7 @@ std::optional<UnitSlipWarning> UnitSlipFor(std::string_view box, std::string_vie
     const Parsed<float> parsed = ParseSingle(text, format);
     if (parsed.status != ParseStatus::Ok || !Breaks(rule, parsed.value)) return std::nullopt;
     return UnitSlipWarning{
-        box, "مقدار «" + std::string(LabelOf(box)) + "» " + std::string(rule.warning)};
+        box, "مقدار «" + std::string(InputLabelWords(box)) + "» " + std::string(rule.warning)};
   }
   return std::nullopt;
 }

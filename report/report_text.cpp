@@ -6,6 +6,7 @@
 #include <string>
 
 #include "design/box_names.h"
+#include "design/design_data.h"
 #include "design/messages.h"
 #include "design/notices.h"
 #include "design/result_names.h"
@@ -56,28 +57,6 @@ class Table {
 // the right-to-left text: a left-to-right embedding, closed at its end.
 QString LeftToRight(const QString& html) { return QChar(0x202A) + html + QChar(0x202C); }
 
-struct ReportInput {
-  const char* box;
-  const char* symbol;
-  std::string_view name;
-  const char* unit;
-};
-
-const ReportInput kInputs[] = {
-    {box::kHeight, "H", wall_text::kHeightName, "m"},
-    {box::kUnitWeight, "gamma", wall_text::kUnitWeightName, "t/m3"},
-    {box::kConcreteStrength, "fc", wall_text::kConcreteStrengthName, "kg/cm2"},
-    {box::kYieldStress, "fy", wall_text::kYieldStressName, "kg/cm2"},
-    {box::kAllowablePressure, "qa", wall_text::kAllowablePressureName, "kg/cm2"},
-    {box::kSurcharge, "q", wall_text::kSurchargeName, "t/m2"},
-    {box::kFrostDepth, "Df", wall_text::kFrostDepthName, "m"},
-    {box::kFrictionAngle, "phi", wall_text::kFrictionAngleName, "درجه"},
-    {box::kBaseFriction, "mu", wall_text::kBaseFrictionName, "—"},
-    {box::kSizeFactor, "k", wall_text::kSizeFactorName, "—"},
-    {box::kCohesion, "c", wall_text::kCohesionName, "kg/cm2"},
-    {box::kRequiredArea, "As", notice::kRequiredAreaName, "cm2/m"},
-};
-
 QString Header(const CalculationReport& report) {
   const QLocale c = QLocale::c();
   const QString solar =
@@ -97,10 +76,12 @@ QString Header(const CalculationReport& report) {
 
 QString Inputs(const CalculationReport& report) {
   Table table({"داده", "نماد", "مقدار", "واحد"});
-  for (const ReportInput& input : kInputs) {
-    table.Row({Escaped(input.name), LeftToRight(input.symbol),
-               LeftToRight(Shown(report, input.box)), LeftToRight(input.unit)});
-  }
+  const auto row = [&](const DesignDatum& input) {
+    table.Row({Escaped(input.words), LeftToRight(input.symbol),
+               LeftToRight(Shown(report, input.box)), LeftToRight(*input.unit ? input.unit : "—")});
+  };
+  for (const DesignDatum& input : kDesignData) row(input);
+  row(kRequiredAreaDatum);
   table.Row({"قطر میلگرد", LeftToRight("Ø"),
              report.barDiameterMm ? LeftToRight(QString::number(*report.barDiameterMm))
                                   : QStringLiteral("انتخاب نشده"),

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "design/box_names.h"
+#include "design/design_inputs.h"
 #include "design/messages.h"
 #include "ui/details_caption.h"
 #include "ui/details_tables.h"
@@ -27,25 +28,6 @@ namespace {
 
 QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The label's words of the data the sensitivity varies, to name one left out.
-std::string_view DatumName(std::string_view box) {
-  struct Named {
-    std::string_view box, name;
-  };
-  static constexpr Named kNames[] = {
-      {box::kFrictionAngle, wall_text::kFrictionAngleName},
-      {box::kUnitWeight, wall_text::kUnitWeightName},
-      {box::kSurcharge, wall_text::kSurchargeName},
-      {box::kCohesion, wall_text::kCohesionName},
-      {box::kBaseFriction, wall_text::kBaseFrictionName},
-      {box::kAllowablePressure, wall_text::kAllowablePressureName},
-  };
-  for (const Named& named : kNames) {
-    if (named.box == box) return named.name;
-  }
-  return box;
 }
 
 constexpr SafetyFactor kCharts[] = {SafetyFactor::Overturning, SafetyFactor::Sliding,
@@ -333,7 +315,8 @@ void DetailsWindow::FillSensitivity() {
   const Sensitivity& sensitivity = latest_.SensitivityOfMargins();
   const NumberFormat& format = latest_.Format();
   QStringList zero;
-  for (const std::string_view box : sensitivity.zero) zero << "«" + Text(DatumName(box)) + "»";
+  for (const std::string_view box : sensitivity.zero)
+    zero << "«" + Text(InputLabelWords(box)) + "»";
   zeroNote_->setText(zero.isEmpty() ? QString()
                                     : QStringLiteral("کنار گذاشته شد، چون صفر است: %1.")
                                           .arg(zero.join(QStringLiteral("، "))));

@@ -46,8 +46,8 @@ bool IsLengthText(std::string_view text, std::string_view words, std::string_vie
 bool IsBarNotice(std::string_view text, const NumberFormat& format) {
   for (const std::string_view name :
        {notice::kRequiredAreaSymbol, notice::kConcreteStrengthSymbol, notice::kYieldStressSymbol}) {
-    if (text == notice::BarNotANumber(name) || text == notice::BarOutOfRange(name) ||
-        text == notice::BarThousandsSeparator(name, format) || text == notice::BarNotPositive(name))
+    if (text == notice::NotANumber(name) || text == notice::OutOfRange(name) ||
+        text == notice::BarThousandsSeparator(name, format) || text == notice::NotPositive(name))
       return true;
   }
   return text == notice::kNoDiameter || text == notice::kSpacingBelowDiameter ||
@@ -60,12 +60,12 @@ std::optional<std::string> PositiveNotice(const TextMeaning& meaning, std::strin
                                           const NumberFormat& format, bool& unsure) {
   switch (meaning.kind) {
     case TextKind::Number:
-      if (!(meaning.value > 0)) return notice::BarNotPositive(name);
+      if (!(meaning.value > 0)) return notice::NotPositive(name);
       return std::nullopt;
     case TextKind::NotNumber:
-      return notice::BarNotANumber(name);
+      return notice::NotANumber(name);
     case TextKind::TooLarge:
-      return notice::BarOutOfRange(name);
+      return notice::OutOfRange(name);
     case TextKind::ThousandsSeparator:
       return notice::BarThousandsSeparator(name, format);
     case TextKind::Unsure:

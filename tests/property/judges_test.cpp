@@ -223,7 +223,7 @@ TEST(BarCalculatorJudge, SeesEveryKindOfFault) {
        }},
       {"area notice for a bad strength", Defaults({{"Text3", "-1"}}, ".", 6),
        [](CaseBoxes& b) {
-         Replace(b.writes, "Text14", notice::BarNotPositive(notice::kRequiredAreaSymbol));
+         Replace(b.writes, "Text14", notice::NotPositive(notice::kRequiredAreaSymbol));
        }},
   };
   for (const DoctoredRun& run : runs) {

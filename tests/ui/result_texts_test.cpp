@@ -130,8 +130,8 @@ void ResultTextsTest::longestTextsFitWhole_data() {
   for (const std::string_view symbol :
        {notice::kRequiredAreaSymbol, notice::kConcreteStrengthSymbol, notice::kYieldStressSymbol}) {
     for (const std::string& text :
-         {notice::BarNotANumber(symbol), notice::BarOutOfRange(symbol),
-          notice::BarThousandsSeparator(symbol, {}), notice::BarNotPositive(symbol)}) {
+         {notice::NotANumber(symbol), notice::OutOfRange(symbol),
+          notice::BarThousandsSeparator(symbol, {}), notice::NotPositive(symbol)}) {
       rows.push_back({box::kTopLength, text, true});
     }
   }
@@ -205,8 +205,8 @@ void ResultTextsTest::textTooLongEvenAtTheSmallestSizeEndsInAnEllipsis() {
 
 void ResultTextsTest::anElidedSentenceReadsAsTheBoxWouldShowIt() {
   // A Persian sentence with a Latin symbol inside, too long for the box.
-  const std::string sentence = notice::BarNotPositive(notice::kRequiredAreaSymbol) + "؛ " +
-                               std::string(wall_text::MsgComplete);
+  const std::string sentence =
+      notice::NotPositive(notice::kRequiredAreaSymbol) + "؛ " + std::string(wall_text::MsgComplete);
   boxes().SetText(box::kTopLength, sentence);
   TextBox& box = Result(box::kTopLength);
   QVERIFY(!box.ShowsWhole());
