@@ -40,20 +40,30 @@ constexpr std::array<NumericInput, 10> kNumericInputs{{
     {box::kCohesion, &DesignInputs::c, PhysicalRange::NotNegative},
 }};
 
-// The notice for a value outside its range, or none. -0 counts as zero.
-std::optional<std::string> RangeNotice(double value, PhysicalRange range, std::string_view name) {
+// Whether a value lies in its physical range. -0 counts as zero.
+bool InRange(double value, PhysicalRange range) {
   switch (range) {
     case PhysicalRange::Positive:
-      if (!(value > 0)) return notice::NotPositive(name);
-      break;
+      return value > 0;
     case PhysicalRange::NotNegative:
-      if (!(value >= 0)) return notice::Negative(name);
-      break;
+      return value >= 0;
     case PhysicalRange::Angle:
-      if (!(value >= 0 && value < 90)) return notice::AngleOutOfRange(name);
+      return value >= 0 && value < 90;
+  }
+  return false;
+}
+
+// The notice for a value outside its range.
+std::string RangeNotice(PhysicalRange range, std::string_view name) {
+  switch (range) {
+    case PhysicalRange::Positive:
+      return notice::NotPositive(name);
+    case PhysicalRange::NotNegative:
+      return notice::Negative(name);
+    case PhysicalRange::Angle:
       break;
   }
-  return std::nullopt;
+  return notice::AngleOutOfRange(name);
 }
 
 // Why a text is no number this precision can hold.
@@ -80,14 +90,15 @@ template <typename Number>
 std::optional<std::string> CheckReading(const Parsed<Number>& parsed, std::string_view box,
                                         PhysicalRange range, const NumberFormat& format,
                                         InputStop* stop) {
-  const std::string_view name = InputLabelWords(box);
   if (parsed.status != ParseStatus::Ok) {
     if (stop) *stop = {box, ReadingFault(parsed)};
-    return ReadingNotice(parsed, name, format);
+    return ReadingNotice(parsed, InputLabelWords(box), format);
   }
-  auto outside = RangeNotice(parsed.value, range, name);
-  if (outside && stop) *stop = {box, InputFault::OutsideRange};
-  return outside;
+  // The label's words are looked up only for a notice: every run reads
+  // eleven inputs.
+  if (InRange(parsed.value, range)) return std::nullopt;
+  if (stop) *stop = {box, InputFault::OutsideRange};
+  return RangeNotice(range, InputLabelWords(box));
 }
 
 }  // namespace
