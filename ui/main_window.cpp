@@ -193,8 +193,8 @@ void MainWindow::Design() {
     TextBox& result = boxes_->Box(name);
     result.SetEarlier(!run.Wrote(name) && !result.text().isEmpty());
   }
-  slips_->MarkAll();
   latest_->Take(std::move(record), *boxes_);
+  slips_->MarkAll(latest_->Warnings());
 }
 
 void MainWindow::OnBarsClicked() { RunBarCalculator(*boxes_, format_); }

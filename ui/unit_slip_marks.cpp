@@ -2,9 +2,9 @@
 
 #include <QEvent>
 #include <QString>
+#include <algorithm>
 #include <string>
 
-#include "design/unit_slips.h"
 #include "ui/text_box.h"
 #include "ui/widget_boxes.h"
 
@@ -13,8 +13,13 @@ UnitSlipMarks::UnitSlipMarks(WidgetBoxes& boxes, const NumberFormat& format, QOb
   for (const UnitSlipRule& rule : UnitSlipRules()) boxes_.Box(rule.box).installEventFilter(this);
 }
 
-void UnitSlipMarks::MarkAll() {
-  for (const UnitSlipRule& rule : UnitSlipRules()) Mark(rule.box);
+void UnitSlipMarks::MarkAll(const std::vector<UnitSlipWarning>& warnings) {
+  for (const UnitSlipRule& rule : UnitSlipRules()) {
+    const auto warning = std::find_if(warnings.begin(), warnings.end(),
+                                      [&](const UnitSlipWarning& w) { return w.box == rule.box; });
+    boxes_.Box(rule.box).SetWarning(
+        warning != warnings.end() ? QString::fromStdString(warning->text) : QString());
+  }
 }
 
 void UnitSlipMarks::Mark(std::string_view box) {

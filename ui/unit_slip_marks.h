@@ -2,8 +2,10 @@
 
 #include <QObject>
 #include <string_view>
+#include <vector>
 
 #include "design/number_text.h"
+#include "design/unit_slips.h"
 
 class WidgetBoxes;
 
@@ -17,8 +19,9 @@ class UnitSlipMarks : public QObject {
  public:
   UnitSlipMarks(WidgetBoxes& boxes, const NumberFormat& format, QObject* parent);
 
-  // Marks every input box by its text now.
-  void MarkAll();
+  // Marks every input box with a usual range by the warnings of a design
+  // run (UnitSlipWarnings of its inputs), and clears the others.
+  void MarkAll(const std::vector<UnitSlipWarning>& warnings);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
