@@ -226,10 +226,7 @@ void MainWindow::OnDetailsClicked() {
     details_->move(frame.topLeft());
   }
   // A minimised window comes back too: the button is the way to it.
-  details_->setWindowState(details_->windowState() & ~Qt::WindowMinimized);
-  details_->show();
-  details_->raise();
-  details_->activateWindow();
+  RestoreWindow(*details_);
 }
 
 void MainWindow::UseSizeFactor(const QString& text) {

@@ -9,13 +9,6 @@
 
 namespace {
 
-void Restore(QWidget& widget) {
-  widget.setWindowState(widget.windowState() & ~Qt::WindowMinimized);
-  widget.show();
-  widget.raise();
-  widget.activateWindow();
-}
-
 class MinimiseWatcher : public QObject {
  public:
   explicit MinimiseWatcher(QWidget& window) : QObject(&window), window_(&window) {}
@@ -27,8 +20,8 @@ class MinimiseWatcher : public QObject {
     if (!widget->isWindow() || !widget->isMinimized() || !IsOurs(*widget)) return false;
     // After the window manager has finished its own change.
     QTimer::singleShot(0, window_, [window = window_, minimised = QPointer<QWidget>(widget)] {
-      if (window && window->isMinimized()) Restore(*window);
-      if (minimised && minimised != window && minimised->isMinimized()) Restore(*minimised);
+      if (window && window->isMinimized()) RestoreWindow(*window);
+      if (minimised && minimised != window && minimised->isMinimized()) RestoreWindow(*minimised);
     });
     return false;
   }
@@ -46,5 +39,12 @@ class MinimiseWatcher : public QObject {
 };
 
 }  // namespace
+
+void RestoreWindow(QWidget& window) {
+  window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
 
 void KeepWindowInView(QWidget& window) { qApp->installEventFilter(new MinimiseWatcher(window)); }

@@ -9,3 +9,7 @@ class QWidget;
 // every dialog a minimise button whatever the dialog asks for, and
 // minimises the dialog's owner with it.
 void KeepWindowInView(QWidget& window);
+
+// Shows a window that may be minimised: back to its size, over the others,
+// with the keyboard.
+void RestoreWindow(QWidget& window);
