@@ -57,11 +57,10 @@ std::string LengthText(double length, std::string_view words, const NumberFormat
 // give none.
 StageResult<BarFigures> Calculate(const std::string& fcText, const std::string& fyText, int index,
                                   const std::string& areaText, const NumberFormat& format) {
-  if (index < 0 || index >= static_cast<int>(kBarDiameters.size())) {
-    return StopWith<BarFigures>(notice::kNoDiameter);
-  }
-  const short db = kBarDiameters[static_cast<std::size_t>(index)];  // mm
-  const double Ab = (3.14 * std::pow(db, 2)) / 400;                 // cm2
+  const std::optional<short> diameter = DiameterAt(index);
+  if (!diameter) return StopWith<BarFigures>(notice::kNoDiameter);
+  const short db = *diameter;                        // mm
+  const double Ab = (3.14 * std::pow(db, 2)) / 400;  // cm2
 
   double AsReq = 0;  // cm2/m
   if (auto missing = ReadPositive(areaText, notice::kRequiredAreaSymbol, format, AsReq)) {
@@ -104,8 +103,7 @@ void RunBarCalculator(Boxes& boxes, const NumberFormat& format) {
   const std::string fyText = boxes.Text(box::kYieldStress);
   const int index = boxes.SelectedIndex();
   // The area is read only once a diameter is chosen, as the calculation needs it.
-  const bool diameterChosen = index >= 0 && index < static_cast<int>(kBarDiameters.size());
-  const std::string areaText = diameterChosen ? boxes.Text(box::kRequiredArea) : std::string();
+  const std::string areaText = DiameterAt(index) ? boxes.Text(box::kRequiredArea) : std::string();
   const StageResult<BarFigures> result = Calculate(fcText, fyText, index, areaText, format);
 
   // The arrangement box is emptied first whatever follows.

@@ -183,7 +183,7 @@ DesignFileReading ReadDesignFile(const QByteArray& bytes) {
   if (!diameter.isNull()) {
     if (!IsWholeNumber(diameter)) return WrongType(kDiameterKey, "عدد درست یا null");
     const double mm = diameter.toDouble();
-    if (std::find(kBarDiameters.begin(), kBarDiameters.end(), mm) == kBarDiameters.end())
+    if (DiameterIndex(mm) < 0)
       return Problem("قطر میلگرد " + QString::number(mm) +
                      " میلی‌متر در فهرست قطرها نیست");
     design.barDiameterMm = static_cast<int>(mm);

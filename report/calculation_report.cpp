@@ -6,18 +6,6 @@
 #include "bars/bar_diameters.h"
 #include "design_file/decimal_mark.h"
 
-namespace {
-
-int ListIndexOf(const std::optional<int>& diameterMm) {
-  if (!diameterMm) return -1;
-  for (std::size_t i = 0; i < kBarDiameters.size(); ++i) {
-    if (kBarDiameters[i] == *diameterMm) return static_cast<int>(i);
-  }
-  return -1;
-}
-
-}  // namespace
-
 QString DesignHash(const QByteArray& bytes) {
   return QString::fromLatin1(
       QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(12));
@@ -30,7 +18,7 @@ CalculationReport MakeCalculationReport(const SavedDesign& design, const NumberF
                            fileName,
                            DesignHash(savedBytes),
                            date,
-                           FreshBoxes(ListIndexOf(design.barDiameterMm)),
+                           FreshBoxes(DiameterIndex(design.barDiameterMm)),
                            {},
                            {},
                            {},

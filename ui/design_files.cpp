@@ -85,9 +85,8 @@ SavedDesign DesignFiles::TakeDesign() const {
   for (std::size_t i = 0; i < kFileInputs.size(); ++i) {
     design.inputs[i] = ToFileDecimalMark(FromUtf8(boxes_.Text(kFileInputs[i].box)), format_);
   }
-  const int index = boxes_.SelectedIndex();
-  if (index >= 0 && index < static_cast<int>(kBarDiameters.size()))
-    design.barDiameterMm = kBarDiameters[static_cast<std::size_t>(index)];
+  if (const std::optional<short> diameter = DiameterAt(boxes_.SelectedIndex()))
+    design.barDiameterMm = *diameter;
   return design;
 }
 
@@ -97,13 +96,10 @@ void DesignFiles::PutDesign(const SavedDesign& design) {
                    FromFileDecimalMark(design.inputs[i], format_).toStdString());
   }
   if (auto* list = window_.findChild<QListWidget*>(box::kDiameterList)) {
-    const auto found = design.barDiameterMm ? std::find(kBarDiameters.begin(), kBarDiameters.end(),
-                                                        *design.barDiameterMm)
-                                            : kBarDiameters.end();
-    if (found == kBarDiameters.end()) {
+    const int row = DiameterIndex(design.barDiameterMm);
+    if (row < 0) {
       list->selectionModel()->clear();
     } else {
-      const int row = static_cast<int>(found - kBarDiameters.begin());
       list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
       list->scrollToItem(list->item(row));
     }

@@ -34,11 +34,8 @@ QString DesignSummary(const Boxes& boxes, const std::function<bool(const char* b
   for (const DesignDatum& input : kDesignData)
     lines << Label(input) + '\t' + Value(boxes, input.box);
   lines << Label(kRequiredAreaDatum) + '\t' + Value(boxes, kRequiredAreaDatum.box);
-  const int index = boxes.SelectedIndex();
-  const bool chosen = index >= 0 && index < static_cast<int>(kBarDiameters.size());
-  lines << "قطر میلگرد (mm)\t" +
-               (chosen ? QString::number(kBarDiameters[static_cast<std::size_t>(index)])
-                       : QString());
+  const std::optional<short> diameter = DiameterAt(boxes.SelectedIndex());
+  lines << "قطر میلگرد (mm)\t" + (diameter ? QString::number(*diameter) : QString());
   for (const ResultName& result : kResultNames) {
     const QString value = Value(boxes, result.box);
     if (!value.isEmpty() && !(earlier && earlier(result.box)))
