@@ -5,12 +5,12 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
-#include <QStringDecoder>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "bars/bar_diameters.h"
+#include "design/utf8_text.h"
 #include "program_version.h"
 
 namespace {
@@ -94,12 +94,6 @@ QString RepeatedKey(QByteArrayView json) {
   return {};
 }
 
-bool IsUtf8(QByteArrayView bytes) {
-  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const QString decoded = decoder.decode(bytes);
-  return !decoder.hasError();
-}
-
 }  // namespace
 
 QByteArray DesignFileBytes(const SavedDesign& design) {
@@ -126,7 +120,8 @@ DesignFileReading ReadDesignFile(const QByteArray& bytes) {
   QByteArrayView text = bytes;
   // A byte-order mark, as some editors write one, is not part of the JSON.
   if (text.startsWith("\xEF\xBB\xBF")) text = text.sliced(3);
-  if (!IsUtf8(text)) return Problem("متن آن UTF-8 درست نیست");
+  if (!IsUtf8(std::string_view(text.data(), static_cast<std::size_t>(text.size()))))
+    return Problem("متن آن UTF-8 درست نیست");
 
   QJsonParseError error{};
   const QJsonDocument document = QJsonDocument::fromJson(text.toByteArray(), &error);
