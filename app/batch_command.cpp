@@ -87,7 +87,7 @@ int WriteResults(std::istream& in, const std::string& stations, const std::strin
 
 }  // namespace
 
-int RunBatchCommand(int& /*argc*/, char** /*argv*/, const CommandLine& line) {
+int RunBatchCommand(const CommandLine& line) {
   const std::string stations = QFile::encodeName(line.stationsFile).toStdString();
   std::ifstream in(stations, std::ios::binary);
   if (!in) return Refuse(stations, std::string("cannot be read: ") + std::strerror(errno));

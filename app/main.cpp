@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     case Command::kReport:
       return RunReportCommand(argc, argv, line);
     case Command::kBatch:
-      return RunBatchCommand(argc, argv, line);
+      return RunBatchCommand(line);
     case Command::kHelp:
     case Command::kVersion:
     case Command::kMistake:

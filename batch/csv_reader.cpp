@@ -37,7 +37,6 @@ CsvReader::Status CsvReader::Next(std::vector<std::string>& cells) {
       if (!quoted) break;
       // A line end inside quotes belongs to the cell; the record goes on.
       if (!ReadLine()) {
-        recordLine_ = recordLine_ ? recordLine_ : lineNumber_;
         return in_.bad() ? Status::Unreadable : Status::Unclosed;
       }
       cell->push_back('\n');

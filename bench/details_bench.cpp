@@ -5,18 +5,14 @@
 // Beside them, a repaint of the open window with nothing changed. Medians,
 // in ms, on the window's defaults.
 #include <qguiapplication_platform.h>
-#include <xcb/xcb.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSet>
 #include <QTableWidget>
 #include <QTest>
-#include <algorithm>
 #include <cstdio>
-#include <memory>
 #include <vector>
 
 #include "bench/paint_watch.h"

@@ -2,16 +2,13 @@
 // and on the X server, on the window's defaults; beside it, a repaint of the
 // whole window with nothing changed. Medians of many clicks, in ms.
 #include <qguiapplication_platform.h>
-#include <xcb/xcb.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSet>
 #include <QTest>
 #include <QWidget>
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 

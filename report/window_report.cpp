@@ -38,7 +38,7 @@ QString ChooseReportFile(MainWindow& window, QWidget& over) {
 CalculationReport WindowReport(MainWindow& window) {
   // The window's design is not read back from a file: it is what saving
   // now would write, which is the file's content while nothing has changed.
-  const SavedDesign design = window.Files().CurrentDesign();
+  const SavedDesign design = window.Files().TakeDesign();
   return MakeCalculationReport(design, window.Format(), window.Files().FileName(),
                                DesignFileBytes(design), QDate::currentDate());
 }

@@ -1,6 +1,5 @@
 #include "single_instance/instance_server.h"
 
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -179,8 +178,8 @@ bool InstanceServer::Listen(const QString& serverName) {
   }
   listening_ = socket.release();
   name_ = name;
-  notifier_ = new QSocketNotifier(listening_, QSocketNotifier::Read, this);
-  connect(notifier_, &QSocketNotifier::activated, this, &InstanceServer::OnConnection);
+  auto* notifier = new QSocketNotifier(listening_, QSocketNotifier::Read, this);
+  connect(notifier, &QSocketNotifier::activated, this, &InstanceServer::OnConnection);
   return true;
 }
 

@@ -3,8 +3,6 @@
 #include <QObject>
 #include <QString>
 
-class QSocketNotifier;
-
 // One program per user: a later start hands its design file (or nothing,
 // to bring the program forward) to the program already running, over a
 // local socket only the user can reach, and ends.
@@ -44,5 +42,4 @@ class InstanceServer : public QObject {
 
   int listening_ = -1;  // the socket's descriptor while listening
   QByteArray name_;     // its file, removed when the program ends
-  QSocketNotifier* notifier_ = nullptr;
 };

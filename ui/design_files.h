@@ -39,15 +39,15 @@ class DesignFiles : public QObject {
   // The open (or last saved) file: its path, and its name for a title.
   // Empty until a file is opened or saved.
   QString FilePath() const { return path_; }
-  // The window's design as a file would keep it (the report's source).
-  SavedDesign CurrentDesign() const { return TakeDesign(); }
   QString FileName() const;
+
+  // The window's design as a file would keep it (the report's source).
+  SavedDesign TakeDesign() const;
 
  signals:
   void FilePathChanged(const QString& path);
 
  private:
-  SavedDesign TakeDesign() const;
   void PutDesign(const SavedDesign& design);
   void SetFilePath(const QString& path);
   QString ChooseFile(bool forSaving, QWidget* over);

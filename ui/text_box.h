@@ -47,7 +47,6 @@ class TextBox : public QLineEdit {
   // A value that looks typed in another unit: an amber mark on the box and
   // the warning last in its tooltip. An empty warning takes both away.
   void SetWarning(const QString& warning);
-  QString Warning() const { return warning_; }
 
   // The whole tooltip, figures included, as it shows now.
   QString FullToolTip() const;

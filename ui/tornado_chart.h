@@ -30,7 +30,6 @@ class TornadoChart : public QWidget {
   TornadoChart(std::function<QString(double)> figure, QWidget* parent);
 
   void SetChart(Chart chart);
-  const Chart& Shown() const { return chart_; }
 
   // What a screen reader says of the chart: every bar's two ends.
   QString Description() const;

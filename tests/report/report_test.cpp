@@ -212,7 +212,7 @@ void ReportTest::windowReportIsAFreshRunInTheUsersFormat() {
   QCOMPARE(report.boxes.Text(box::kFootingWidth), std::string("252cm"));
   QCOMPARE(report.format.decimalSeparator, window.Format().decimalSeparator);
   QCOMPARE(report.designHash,
-           QString(QCryptographicHash::hash(DesignFileBytes(window.Files().CurrentDesign()),
+           QString(QCryptographicHash::hash(DesignFileBytes(window.Files().TakeDesign()),
                                             QCryptographicHash::Sha256)
                        .toHex()
                        .left(12)));
