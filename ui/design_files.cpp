@@ -4,9 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QItemSelectionModel>
-#include <QKeySequence>
 #include <QListWidget>
-#include <QShortcut>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -35,15 +33,7 @@ DesignFiles::DesignFiles(QWidget& window, Boxes& boxes, const NumberFormat& form
       window_(window),
       boxes_(boxes),
       format_(format),
-      runDesign_(std::move(runDesign)) {
-  const auto shortcut = [&](QKeySequence keys, void (DesignFiles::*action)(QWidget*)) {
-    connect(new QShortcut(keys, &window), &QShortcut::activated, this,
-            [this, action] { (this->*action)(nullptr); });
-  };
-  shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &DesignFiles::Save);
-  shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &DesignFiles::SaveAs);
-  shortcut(QKeySequence(Qt::CTRL | Qt::Key_O), &DesignFiles::Open);
-}
+      runDesign_(std::move(runDesign)) {}
 
 QString DesignFiles::FileName() const {
   return path_.isEmpty() ? QString() : QFileInfo(path_).fileName();

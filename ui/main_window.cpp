@@ -59,9 +59,9 @@ QAccessibleInterface* AccessibleMainWindow(const QString& className, QObject* ob
   return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
 }
 
-// The actions on the whole design, as buttons at the foot of the details
-// window: the same as the main window's shortcuts (and under the same keys
-// there), with their dialogs and notices over the details window.
+// The actions on the whole design: the main window's shortcuts, and buttons
+// at the foot of the details window under the same keys, with their dialogs
+// and notices over the window they were asked from.
 struct DesignAction {
   const char* name;
   const char* caption;
@@ -115,8 +115,9 @@ MainWindow::MainWindow(QWidget* parent)
   // Command5 is a banner: it reacts to nothing.
   files_ = new DesignFiles(*this, *boxes_, format_, [this] { Design(); });
   CopySummaryOnCopyKey(*this, *boxes_);
-  new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this, [this] { ExportReport(); });
-  new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this, [this] { PrintReport(); });
+  for (const DesignAction& action : kDesignActions) {
+    new QShortcut(QKeySequence(action.keys), this, [this, act = action.act] { act(*this, *this); });
+  }
 
   // The figures behind the verdict, and the size factor that would pass,
   // made when the tooltip shows.
