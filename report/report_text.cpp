@@ -12,22 +12,22 @@
 #include "design/result_names.h"
 #include "program_version.h"
 #include "report/calculation_report.h"
+#include "ui/core_text.h"
 #include "ui/size_factor_words.h"
 
 namespace {
 
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-QString Escaped(std::string_view text) { return Q(text).toHtmlEscaped(); }
+QString Escaped(std::string_view text) { return CoreText(text).toHtmlEscaped(); }
 
 // A box's text as the window would show it, blanks around it dropped.
 QString Shown(const CalculationReport& report, std::string_view box) {
-  return Q(report.boxes.Text(box)).trimmed().toHtmlEscaped();
+  return CoreText(report.boxes.Text(box)).trimmed().toHtmlEscaped();
 }
 
 // A figure as every view shows it (three significant digits, "—" without value).
-QString Figure(double value, const NumberFormat& format) { return Q(FigureText(value, format)); }
+QString Figure(double value, const NumberFormat& format) {
+  return CoreText(FigureText(value, format));
+}
 
 QString Heading(const QString& text) { return "<h3 dir=\"rtl\">" + text + "</h3>"; }
 
@@ -112,7 +112,7 @@ QString Checks(const CalculationReport& report) {
         {Escaped(CheckName(row.id)), LeftToRight(Escaped(CheckFormula(record, row, report.format))),
          LeftToRight(Figure(row.value, report.format)),
          LeftToRight(Figure(row.limit, report.format)),
-         "<span style=\"color:" + VerdictColour(row.verdict) + "\">" + Q(VerdictWords(row)) +
+         "<span style=\"color:" + VerdictColour(row.verdict) + "\">" + CoreText(VerdictWords(row)) +
              "</span>"},
         row.decidedRun ? QStringLiteral("font-weight:bold; background-color:#FFF2C0") : QString());
   }
@@ -123,7 +123,8 @@ QString Sections(const CalculationReport& report) {
   QStringList headers{"مقطع"};
   for (const SectionColumn& column : SectionColumns()) {
     const bool unit = column.unit != "-";
-    headers << LeftToRight(Q(column.symbol) + (unit ? " (" + Q(column.unit) + ")" : QString()));
+    headers << LeftToRight(CoreText(column.symbol) +
+                           (unit ? " (" + CoreText(column.unit) + ")" : QString()));
   }
   Table table(headers);
   for (int i = 0; i < kSectionCount; ++i) {
@@ -152,7 +153,8 @@ QString ResultTable(const CalculationReport& report, const char* const* begin,
   Table table({"", "مقدار"});
   for (const char* const* box = begin; box != end; ++box) {
     const QString shown = Shown(report, *box);
-    table.Row({Q(ResultNameOf(*box)), shown.isEmpty() ? QStringLiteral("—") : LeftToRight(shown)});
+    table.Row(
+        {CoreText(ResultNameOf(*box)), shown.isEmpty() ? QStringLiteral("—") : LeftToRight(shown)});
   }
   return table.Html();
 }
@@ -210,7 +212,7 @@ QString SmallestFactor(const CalculationReport& report) {
            " هیچ ضریبی طرح را کامل نمی‌کند.</p>";
   }
   const auto factor = [&](int tenths) {
-    return LeftToRight("k = " + Q(SizeFactorText(tenths, report.format)));
+    return LeftToRight("k = " + CoreText(SizeFactorText(tenths, report.format)));
   };
   html += "<p dir=\"rtl\">" + factor(*smallest.tenths) +
           (smallest.needsKey ? "، با زبانه برشی" : "، بدون زبانه برشی") + "</p>";

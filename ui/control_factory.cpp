@@ -16,14 +16,11 @@
 #include "ui/caption_button.h"
 #include "ui/caption_label.h"
 #include "ui/control_row.h"
+#include "ui/core_text.h"
 #include "ui/focus_frame.h"
 #include "ui/text_box.h"
 
 namespace {
-
-QString Utf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Visual alignment: Qt mirrors plain left and right for right-to-left text,
 // and the layout means the side of the box on the screen.
@@ -52,7 +49,7 @@ void SetColours(QWidget& widget, QPalette::ColorRole textRole, QPalette::ColorRo
 }
 
 QWidget* MakeLabel(const ControlRow& row, QWidget& window) {
-  auto* label = new CaptionLabel(Utf8(row.caption), &window);
+  auto* label = new CaptionLabel(CoreText(row.caption), &window);
   label->setTextFormat(Qt::PlainText);
   // Label text stands at the top of its box, the way the layout was drawn;
   // the size-factor hint relies on it to clear the label above.
@@ -74,12 +71,12 @@ QWidget* MakeTextBox(const ControlRow& row, QWidget& window) {
   box->setAlignment(Horizontal(row.align) | Qt::AlignVCenter);
   SetColours(*box, QPalette::Text, QPalette::Base, row);
   box->SetLayoutFont(MakeFont(row.font));
-  box->SetOwnToolTip(Utf8(row.tooltip));
+  box->SetOwnToolTip(CoreText(row.tooltip));
   return box;
 }
 
 QWidget* MakeButton(const ControlRow& row, QWidget& window) {
-  auto* button = new CaptionButton(Utf8(row.caption), &window);
+  auto* button = new CaptionButton(CoreText(row.caption), &window);
   SetColours(*button, QPalette::ButtonText, QPalette::Button, row);
   button->setAutoFillBackground(false);
   return button;
@@ -88,7 +85,7 @@ QWidget* MakeButton(const ControlRow& row, QWidget& window) {
 QWidget* MakeList(const ControlRow& row, QWidget& window) {
   auto* list = new QListWidget(&window);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
-  for (const std::string_view item : row.items) list->addItem(Utf8(item));
+  for (const std::string_view item : row.items) list->addItem(CoreText(item));
   SetColours(*list, QPalette::Text, QPalette::Base, row);
   return list;
 }
@@ -96,8 +93,8 @@ QWidget* MakeList(const ControlRow& row, QWidget& window) {
 // What a screen reader says for a control: its name, and an input's unit
 // after it, "... (m)".
 QString AccessibleName(const ControlRow& row) {
-  QString name = Utf8(row.accessibleName);
-  if (!row.unit.empty()) name += QStringLiteral(" (") + Utf8(row.unit) + QStringLiteral(")");
+  QString name = CoreText(row.accessibleName);
+  if (!row.unit.empty()) name += QStringLiteral(" (") + CoreText(row.unit) + QStringLiteral(")");
   return name;
 }
 
@@ -148,11 +145,11 @@ QRect PixelRect(const TwipRect& box) {
 }  // namespace
 
 void BuildWindow(const WindowLayout& layout, QWidget& window) {
-  window.setObjectName(Utf8(layout.name));
+  window.setObjectName(CoreText(layout.name));
   // A layout of twip positions reads left to right, even where Qt's Persian
   // translation turns the application (and so its dialogs) right to left.
   window.setLayoutDirection(Qt::LeftToRight);
-  window.setWindowTitle(Utf8(layout.title));
+  window.setWindowTitle(CoreText(layout.title));
   window.setFixedSize(PixelRect(layout.client).size());
   window.setFont(MakeFont(layout.font));
   QPalette palette = window.palette();
@@ -164,13 +161,13 @@ void BuildWindow(const WindowLayout& layout, QWidget& window) {
   std::vector<std::pair<int, QWidget*>> tabOrder;
   for (const ControlRow& control : layout.controls) {
     QWidget* widget = MakeControl(control, window);
-    widget->setObjectName(Utf8(control.name));
+    widget->setObjectName(CoreText(control.name));
     widget->setGeometry(PixelRect(control.box));
     // A text box has its font and tooltip already: it keeps its own
     // tooltip and adds to it.
     if (!dynamic_cast<TextBox*>(widget)) {
       widget->setFont(MakeFont(control.font));
-      if (!control.tooltip.empty()) widget->setToolTip(Utf8(control.tooltip));
+      if (!control.tooltip.empty()) widget->setToolTip(CoreText(control.tooltip));
     }
     if (!control.accessibleName.empty()) widget->setAccessibleName(AccessibleName(control));
     if (IsWindowed(control.kind)) windowed.push_back(widget);

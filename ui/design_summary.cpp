@@ -10,15 +10,12 @@
 #include "design/messages.h"
 #include "design/notices.h"
 #include "design/result_names.h"
+#include "ui/core_text.h"
 
 namespace {
 
-QString Utf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString Label(const DesignDatum& input) {
-  const QString label = Utf8(input.words);
+  const QString label = CoreText(input.words);
   return *input.unit ? label + " (" + QString::fromUtf8(input.unit) + ")" : label;
 }
 
@@ -39,7 +36,7 @@ QString DesignSummary(const Boxes& boxes, const std::function<bool(const char* b
   for (const ResultName& result : kResultNames) {
     const QString value = Value(boxes, result.box);
     if (!value.isEmpty() && !(earlier && earlier(result.box)))
-      lines << Utf8(result.name) + '\t' + value;
+      lines << CoreText(result.name) + '\t' + value;
   }
   return lines.join('\n') + '\n';
 }

@@ -14,14 +14,11 @@
 #include <vector>
 
 #include "ui/cell_text_delegate.h"
+#include "ui/core_text.h"
 
 namespace details_tables {
 
 namespace {
-
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A figure, "—" where the run did not reach it.
 QString Figure(double value, const NumberFormat& format) {
@@ -223,13 +220,13 @@ void FillChecks(QTableWidget& table, const DesignRecord& record, const NumberFor
     const CheckRow& row = rows[static_cast<std::size_t>(r)];
     const bool reached = row.verdict != Verdict::NotReached;
     std::array<QTableWidgetItem*, 5> cells = {
-        Item(Text(CheckName(row.id))),
+        Item(CoreText(CheckName(row.id))),
         Item(QString::fromStdString(CheckFormula(record, row, format)), kFigureAlign),
         Item(reached ? Figure(row.value, format) : QString(), kFigureAlign),
         // An input has no limit beside its range.
         Item(reached && std::isfinite(row.limit) ? Figure(row.limit, format) : QString(),
              kFigureAlign),
-        Item(Text(VerdictWords(row))),
+        Item(CoreText(VerdictWords(row))),
     };
     cells[kVerdict]->setForeground(VerdictColour(row.verdict));
     if (!reached) {
@@ -256,7 +253,8 @@ void FillChecks(QTableWidget& table, const DesignRecord& record, const NumberFor
 
 QTableWidget* MakeSections(QWidget* parent) {
   QStringList headers = {QStringLiteral("کمیت")};
-  for (int s = 0; s < kSectionCount; ++s) headers << Text(SectionName(static_cast<SectionId>(s)));
+  for (int s = 0; s < kSectionCount; ++s)
+    headers << CoreText(SectionName(static_cast<SectionId>(s)));
   QTableWidget* table = Make(headers, QStringLiteral("مقطع‌های طرح"), parent);
   LeftToRightColumns(*table, {0, 1, 2, 3, 4, 5});
   new ColumnFitter(*table, {96, 0, 0, 0, 0, 0});
@@ -268,8 +266,8 @@ QTableWidget* MakeSections(QWidget* parent) {
   table->setRowCount(static_cast<int>(quantities.size()));
   for (int r = 0; r < table->rowCount(); ++r) {
     const SectionColumn& quantity = quantities[static_cast<std::size_t>(r)];
-    QString label = Text(quantity.symbol);
-    if (quantity.unit != "-") label += QStringLiteral(" (") + Text(quantity.unit) + ')';
+    QString label = CoreText(quantity.symbol);
+    if (quantity.unit != "-") label += QStringLiteral(" (") + CoreText(quantity.unit) + ')';
     table->setItem(r, 0, Item(label, kFigureAlign));
   }
   return table;
@@ -333,10 +331,10 @@ void FillQuantities(QTableWidget& table, const DesignRecord& record, const Numbe
   table.setRowCount(static_cast<int>(quantities.size()));
   for (int r = 0; r < table.rowCount(); ++r) {
     const NamedQuantity& q = quantities[static_cast<std::size_t>(r)];
-    table.setItem(r, 0, Item(Text(q.symbol), kFigureAlign));
-    table.setItem(r, 1, Item(Text(q.meaning)));
+    table.setItem(r, 0, Item(CoreText(q.symbol), kFigureAlign));
+    table.setItem(r, 1, Item(CoreText(q.meaning)));
     table.setItem(r, 2, Item(Figure(q.value, format), kFigureAlign));
-    table.setItem(r, 3, Item(Text(q.unit), kFigureAlign));
+    table.setItem(r, 3, Item(CoreText(q.unit), kFigureAlign));
   }
   FitRowsInView(table);
   table.setUpdatesEnabled(true);

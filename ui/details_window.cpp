@@ -17,6 +17,7 @@
 #include "design/box_names.h"
 #include "design/design_inputs.h"
 #include "design/messages.h"
+#include "ui/core_text.h"
 #include "ui/details_caption.h"
 #include "ui/details_tables.h"
 #include "ui/latest_design.h"
@@ -25,10 +26,6 @@
 #include "ui/ui_fonts.h"
 
 namespace {
-
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 constexpr SafetyFactor kCharts[] = {SafetyFactor::Overturning, SafetyFactor::Sliding,
                                     SafetyFactor::Bearing};
@@ -93,7 +90,7 @@ DetailsWindow::DetailsWindow(LatestDesign& latest, QWidget& mainWindow)
 }
 
 void DetailsWindow::SetFileName(const QString& name) {
-  const QString title = Text(kDetailsCaption);
+  const QString title = CoreText(kDetailsCaption);
   setWindowTitle(name.isEmpty() ? title : title + QStringLiteral(" \u2014 ") + name);
 }
 
@@ -140,7 +137,8 @@ void DetailsWindow::FillSummary() {
   }
   for (const CheckRow& row : CheckRows(record)) {
     if (row.decidedRun) {
-      summary_->setText(QStringLiteral("طراحی در کنترل «%1» ایستاد.").arg(Text(CheckName(row.id))));
+      summary_->setText(
+          QStringLiteral("طراحی در کنترل «%1» ایستاد.").arg(CoreText(CheckName(row.id))));
       return;
     }
   }
@@ -316,7 +314,7 @@ void DetailsWindow::FillSensitivity() {
   const NumberFormat& format = latest_.Format();
   QStringList zero;
   for (const std::string_view box : sensitivity.zero)
-    zero << "«" + Text(InputLabelWords(box)) + "»";
+    zero << "«" + CoreText(InputLabelWords(box)) + "»";
   zeroNote_->setText(zero.isEmpty() ? QString()
                                     : QStringLiteral("کنار گذاشته شد، چون صفر است: %1.")
                                           .arg(zero.join(QStringLiteral("، "))));
@@ -325,11 +323,11 @@ void DetailsWindow::FillSensitivity() {
     const SafetyFactor factor = kCharts[i];
     const int f = static_cast<int>(factor);
     TornadoChart::Chart shown{
-        Text(SafetyFactorName(factor)) + ' ' + Text(SafetyFactorSymbol(factor)),
+        CoreText(SafetyFactorName(factor)) + ' ' + CoreText(SafetyFactorSymbol(factor)),
         sensitivity.typed[f],
         {}};
     for (const DatumSensitivity* datum : TornadoOrder(sensitivity, factor)) {
-      shown.bars.push_back({Text(datum->symbol) + QStringLiteral(" = ") +
+      shown.bars.push_back({CoreText(datum->symbol) + QStringLiteral(" = ") +
                                 QString::fromStdString(DoubleText(datum->typed, format)),
                             datum->lower[f], datum->higher[f]});
     }

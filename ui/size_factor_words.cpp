@@ -1,6 +1,7 @@
 #include "ui/size_factor_words.h"
 
 #include "design/design_inputs.h"
+#include "ui/core_text.h"
 
 namespace {
 
@@ -13,8 +14,7 @@ QString Factor(int tenths, const NumberFormat& format) {
 QString SmallestFactorWords(const SmallestSizeFactor& found, const NumberFormat& format) {
   if (!found.blockedBy.empty()) {
     const std::string_view words = InputLabelWords(found.blockedBy);
-    return QStringLiteral("ضریبی آزموده نشد: نخست «%1» را درست کنید")
-        .arg(QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size())));
+    return QStringLiteral("ضریبی آزموده نشد: نخست «%1» را درست کنید").arg(CoreText(words));
   }
   if (!found.tenths) {
     return QStringLiteral("تا ضریب %1 هیچ ضریبی طرح را کامل نمی‌کند")

@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include "design/box_names.h"
+#include "ui/core_text.h"
 #include "ui/text_box.h"
 
 WidgetBoxes::WidgetBoxes(QWidget& window)
@@ -30,7 +31,7 @@ std::string WidgetBoxes::Text(std::string_view box) const { return Box(box).text
 
 void WidgetBoxes::SetText(std::string_view box, std::string_view text) {
   TextBox& edit = Box(box);
-  edit.setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  edit.setText(CoreText(text));
   // The caret goes to the start, so a text longer than its box shows its
   // beginning rather than its end.
   edit.setCursorPosition(0);
