@@ -8,17 +8,14 @@
 
 #include "design/boxes.h"
 #include "ui/colour.h"
+#include "ui/control_factory.h"
 #include "ui/drawing_painter.h"
 #include "ui/main_window_layout.h"
+#include "ui/text_box.h"
 #include "ui/ui_fonts.h"
 #include "ui/wall_drawing.h"
 
 namespace {
-
-QRectF PixelRect(const TwipRect& box) {
-  return QRectF(TwipsToPixels(box.left), TwipsToPixels(box.top), TwipsToPixels(box.width),
-                TwipsToPixels(box.height));
-}
 
 // The part of the window the drawing covers, in its pixels.
 QRectF DrawingBounds() {
@@ -35,21 +32,9 @@ QRectF DrawingBounds() {
   return bounds;
 }
 
-Qt::Alignment AlignmentOf(Align align) {
-  switch (align) {
-    case Align::Left:
-      return Qt::AlignLeft | Qt::AlignVCenter;
-    case Align::Centre:
-      return Qt::AlignHCenter | Qt::AlignVCenter;
-    case Align::Right:
-      return Qt::AlignRight | Qt::AlignVCenter;
-  }
-  return Qt::AlignLeft | Qt::AlignVCenter;
-}
-
 // One box of the drawing: its background, then its text in the box's font,
-// smaller (down to 6 pt) where the text is wider than the box, as the
-// window draws it.
+// smaller (down to the smallest size of the window's boxes) where the text is wider than the box,
+// as the window draws it.
 void PaintBoxText(QPainter& painter, const ControlRow& row, const QString& text) {
   const QRectF box = PixelRect(row.box);
   if (row.back.kind != Colour::Kind::None) painter.fillRect(box, ResolveColour(row.back));
@@ -63,14 +48,14 @@ void PaintBoxText(QPainter& painter, const ControlRow& row, const QString& text)
   for (;;) {
     font.setPointSizeF(points * toDevicePoints);
     if (QFontMetricsF(font, painter.device()).horizontalAdvance(text) <= box.width() - margin ||
-        points <= 6) {
+        points <= TextBox::kSmallestPoints) {
       break;
     }
-    points = std::max(6.0, points - 0.25);
+    points = std::max(TextBox::kSmallestPoints, points - TextBox::kPointStep);
   }
   painter.setFont(font);
   painter.setPen(ResolveColour(row.text));
-  QTextOption option(AlignmentOf(row.align));
+  QTextOption option(Horizontal(row.align) | Qt::AlignVCenter);
   option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
   option.setWrapMode(QTextOption::NoWrap);
   painter.drawText(box.adjusted(margin / 2, 0, -margin / 2, 0), text, option);

@@ -20,8 +20,6 @@
 #include "ui/focus_frame.h"
 #include "ui/text_box.h"
 
-namespace {
-
 // Visual alignment: Qt mirrors plain left and right for right-to-left text,
 // and the layout means the side of the box on the screen.
 Qt::Alignment Horizontal(Align align) {
@@ -35,6 +33,8 @@ Qt::Alignment Horizontal(Align align) {
   }
   return Qt::AlignHCenter;
 }
+
+namespace {
 
 void SetColours(QWidget& widget, QPalette::ColorRole textRole, QPalette::ColorRole backRole,
                 const ControlRow& row) {

@@ -10,12 +10,12 @@
 
 #include "ui/drawing.h"
 
-namespace {
-
 QRectF PixelRect(const TwipRect& box) {
   return QRectF(TwipsToPixels(box.left), TwipsToPixels(box.top), TwipsToPixels(box.width),
                 TwipsToPixels(box.height));
 }
+
+namespace {
 
 // The outline of a shape; the border pen is centred on it, so insetting by
 // half the pen keeps the border inside the shape's box.

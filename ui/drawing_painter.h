@@ -4,6 +4,10 @@
 
 class QPainter;
 struct Drawing;
+struct TwipRect;
+
+// A box of the layout in pixels (a twip figure over 15).
+QRectF PixelRect(const TwipRect& box);
 
 // Paints a drawing in pixel coordinates (a twip figure over 15): shapes,
 // then lines, then the shapes that lie over the lines. With an `area`

@@ -25,9 +25,6 @@ constexpr double kDimmedShare = 0.45;
 // How many texts a box remembers the width of.
 constexpr qsizetype kRememberedTexts = 16;
 
-// Sizes are tried in quarter points, the steps of the layout's own sizes.
-constexpr double kPointStep = 0.25;
-
 QColor Mix(const QColor& a, const QColor& b, double share) {
   return QColor::fromRgbF(static_cast<float>(a.redF() * share + b.redF() * (1 - share)),
                           static_cast<float>(a.greenF() * share + b.greenF() * (1 - share)),

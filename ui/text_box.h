@@ -25,6 +25,8 @@ class TextBox : public QLineEdit {
 
  public:
   static constexpr double kSmallestPoints = 6.0;
+  // Sizes are tried in quarter points, the steps of the layout's own sizes.
+  static constexpr double kPointStep = 0.25;
 
   enum class Use { Input, Result };
   TextBox(Use use, QWidget* parent);
