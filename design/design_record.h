@@ -157,6 +157,12 @@ struct SectionColumn {
 // The columns in that order.
 const std::vector<SectionColumn>& SectionColumns();
 
+// A column's heading: its symbol, and its unit in brackets where it has one.
+std::string SectionColumnHeading(const SectionColumn& column);
+
+// A column's figure of a section; NaN for a section the run did not reach.
+double SectionColumnValue(const SectionColumn& column, const SectionFigures& section);
+
 // ---- Quantities per metre of wall -------------------------------------------
 
 struct ConcreteVolumes {

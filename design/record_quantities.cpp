@@ -154,6 +154,16 @@ const std::vector<SectionColumn>& SectionColumns() {
   return kColumns;
 }
 
+std::string SectionColumnHeading(const SectionColumn& column) {
+  std::string heading(column.symbol);
+  if (column.unit != "-") heading += " (" + std::string(column.unit) + ")";
+  return heading;
+}
+
+double SectionColumnValue(const SectionColumn& column, const SectionFigures& section) {
+  return section.reached ? column.value(section) : kNotReached;
+}
+
 ConcreteVolumes ConcreteVolumesOf(const DesignRecord& r) {
   const double t = r.pressure.t;
   const double hStem = r.pressure.Htot - t;

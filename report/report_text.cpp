@@ -122,17 +122,14 @@ QString Checks(const CalculationReport& report) {
 QString Sections(const CalculationReport& report) {
   QStringList headers{"مقطع"};
   for (const SectionColumn& column : SectionColumns()) {
-    const bool unit = column.unit != "-";
-    headers << LeftToRight(CoreText(column.symbol) +
-                           (unit ? " (" + CoreText(column.unit) + ")" : QString()));
+    headers << LeftToRight(CoreText(SectionColumnHeading(column)));
   }
   Table table(headers);
   for (int i = 0; i < kSectionCount; ++i) {
     const SectionFigures& section = report.record.sections[i];
     QStringList cells{Escaped(SectionName(static_cast<SectionId>(i)))};
     for (const SectionColumn& column : SectionColumns()) {
-      cells << LeftToRight(
-          Figure(section.reached ? column.value(section) : kNotReached, report.format));
+      cells << LeftToRight(Figure(SectionColumnValue(column, section), report.format));
     }
     table.Row(cells);
   }

@@ -266,9 +266,7 @@ QTableWidget* MakeSections(QWidget* parent) {
   table->setRowCount(static_cast<int>(quantities.size()));
   for (int r = 0; r < table->rowCount(); ++r) {
     const SectionColumn& quantity = quantities[static_cast<std::size_t>(r)];
-    QString label = CoreText(quantity.symbol);
-    if (quantity.unit != "-") label += QStringLiteral(" (") + CoreText(quantity.unit) + ')';
-    table->setItem(r, 0, Item(label, kFigureAlign));
+    table->setItem(r, 0, Item(CoreText(SectionColumnHeading(quantity)), kFigureAlign));
   }
   return table;
 }
@@ -278,8 +276,7 @@ void FillSections(QTableWidget& table, const DesignRecord& record, const NumberF
   for (int r = 0; r < table.rowCount(); ++r) {
     for (int s = 0; s < kSectionCount; ++s) {
       const SectionFigures& section = record.sections[static_cast<std::size_t>(s)];
-      const double value =
-          section.reached ? quantities[static_cast<std::size_t>(r)].value(section) : kNotReached;
+      const double value = SectionColumnValue(quantities[static_cast<std::size_t>(r)], section);
       table.setItem(r, s + 1, Item(Figure(value, format), kFigureAlign));
     }
   }
