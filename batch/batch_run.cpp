@@ -87,7 +87,7 @@ bool RunBatch(std::istream& in, std::ostream& out, const BatchOptions& options,
   line += ",notice";
   EndLine(line, out);
 
-  StationBoxes boxes;
+  MemoryBoxes boxes;
   StationResult result;
   std::array<std::string_view, kStationInputCount> inputs;
   while ((status = reader.Next(cells)) == CsvReader::Status::Record) {

@@ -25,7 +25,7 @@ void NumberOf(const std::string& text, std::string& number) {
 }  // namespace
 
 void DesignStation(const std::array<std::string_view, kStationInputCount>& inputs, bool smallestK,
-                   StationBoxes& boxes, StationResult& result) {
+                   MemoryBoxes& boxes, StationResult& result) {
   const NumberFormat format;  // the point
   boxes.Clear();
   for (std::size_t i = 0; i < kStationInputCount; ++i) {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "batch/station_boxes.h"
 #include "batch/station_columns.h"
+#include "design/memory_boxes.h"
 
 // The results of one station, as the cells of its row after the inputs.
 struct StationResult {
@@ -21,4 +21,4 @@ struct StationResult {
 // without their units ("252", "3.63"), empty where the run wrote nothing.
 // `boxes` is scratch memory kept from one station to the next.
 void DesignStation(const std::array<std::string_view, kStationInputCount>& inputs, bool smallestK,
-                   StationBoxes& boxes, StationResult& result);
+                   MemoryBoxes& boxes, StationResult& result);

@@ -18,7 +18,7 @@ CalculationReport MakeCalculationReport(const SavedDesign& design, const NumberF
                            fileName,
                            DesignHash(savedBytes),
                            date,
-                           FreshBoxes(DiameterIndex(design.barDiameterMm)),
+                           MemoryBoxes(DiameterIndex(design.barDiameterMm)),
                            {},
                            {},
                            {},

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "design/design_record.h"
+#include "design/memory_boxes.h"
 #include "design/number_text.h"
 #include "design/size_factor_search.h"
 #include "design/unit_slips.h"
 #include "design_file/saved_design.h"
-#include "report/fresh_boxes.h"
 
 // Everything the calculation report shows, from a fresh design run on a
 // design's inputs: never from the texts a window's boxes hold.
@@ -21,7 +21,7 @@ struct CalculationReport {
   QString designHash;   // the first 12 hex digits of the SHA-256 of the saved design
   QDate date;
 
-  FreshBoxes boxes;  // the inputs and what the run (and the bar calculator) wrote
+  MemoryBoxes boxes;  // the inputs and what the run (and the bar calculator) wrote
   DesignRecord record;
   std::optional<int> barDiameterMm;  // the bar calculator ran for this diameter
   SmallestSizeFactor smallest;

@@ -1,6 +1,6 @@
-#include "batch/station_boxes.h"
+#include "design/memory_boxes.h"
 
-int StationBoxes::Index(std::string_view box) {
+int MemoryBoxes::Index(std::string_view box) {
   constexpr std::string_view kPrefix = "Text";
   if (box.substr(0, kPrefix.size()) != kPrefix || box.size() == kPrefix.size()) return -1;
   int index = 0;
@@ -12,16 +12,16 @@ int StationBoxes::Index(std::string_view box) {
   return index;
 }
 
-std::string StationBoxes::Text(std::string_view box) const {
+std::string MemoryBoxes::Text(std::string_view box) const {
   const int index = Index(box);
   return index < 0 ? std::string() : texts_[index];
 }
 
-void StationBoxes::SetText(std::string_view box, std::string_view text) {
+void MemoryBoxes::SetText(std::string_view box, std::string_view text) {
   const int index = Index(box);
   if (index >= 0) texts_[index].assign(text);
 }
 
-void StationBoxes::Clear() {
+void MemoryBoxes::Clear() {
   for (std::string& text : texts_) text.clear();
 }
