@@ -73,4 +73,7 @@ inline constexpr const char* kDesignResults[] = {
     kShearKeyWidth,
 };
 
+// The 3 boxes the bar calculator writes, in its order.
+inline constexpr const char* kBarResults[] = {kBarArrangement, kTopLength, kBottomLength};
+
 }  // namespace box

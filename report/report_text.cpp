@@ -189,7 +189,7 @@ QString BarCalculator(const CalculationReport& report) {
   Table table({"", "مقدار"});
   table.Row({"سطح مقطع لازم", LeftToRight(Shown(report, box::kRequiredArea) + " cm2/m")});
   table.Row({"قطر میلگرد", LeftToRight(QString::number(*report.barDiameterMm) + " mm")});
-  for (const char* name : {box::kBarArrangement, box::kTopLength, box::kBottomLength}) {
+  for (const char* name : box::kBarResults) {
     const QString shown = Shown(report, name);
     if (!shown.isEmpty()) table.Row({"", shown});
   }

@@ -21,10 +21,6 @@ namespace {
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
-// The boxes of the bar calculator's results: emptied with the design's, as
-// they belong to the area and diameter of the data that went before.
-constexpr const char* kBarResults[] = {box::kBarArrangement, box::kTopLength, box::kBottomLength};
-
 }  // namespace
 
 DesignFiles::DesignFiles(QWidget& window, Boxes& boxes, const NumberFormat& format,
@@ -95,7 +91,9 @@ void DesignFiles::PutDesign(const SavedDesign& design) {
     }
   }
   for (const char* result : box::kDesignResults) boxes_.SetText(result, "");
-  for (const char* result : kBarResults) boxes_.SetText(result, "");
+  // The bar calculator's results go with the design's: they belong to the
+  // area and diameter of the data that went before.
+  for (const char* result : box::kBarResults) boxes_.SetText(result, "");
   runDesign_();
 }
 

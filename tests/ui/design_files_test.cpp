@@ -142,8 +142,7 @@ void DesignFilesTest::aSavedFileOpensAsItWasSaved() {
 void DesignFilesTest::openingDesignsAfreshAndEmptiesEveryResult() {
   // Results of other data on the screen, a diameter, a bar calculation.
   for (const char* result : box::kDesignResults) Box(*window_, result)->setText("earlier");
-  for (const char* result : {box::kBarArrangement, box::kTopLength, box::kBottomLength})
-    Box(*window_, result)->setText("earlier");
+  for (const char* result : box::kBarResults) Box(*window_, result)->setText("earlier");
   Box(*window_, box::kHeight)->setText("9");
 
   QCOMPARE(window_->Files().OpenFrom(Write("twenty.rwall", DefaultsWith("null", "20"))), QString());
@@ -156,8 +155,7 @@ void DesignFilesTest::openingDesignsAfreshAndEmptiesEveryResult() {
   // What it did not write is empty, never an earlier text.
   for (const char* result : box::kDesignResults)
     QVERIFY2(BoxText(*window_, result) != "earlier", result);
-  for (const char* result : {box::kBarArrangement, box::kTopLength, box::kBottomLength})
-    QCOMPARE(BoxText(*window_, result), QString());
+  for (const char* result : box::kBarResults) QCOMPARE(BoxText(*window_, result), QString());
   QCOMPARE(BoxText(*window_, box::kShearKeyMessage), QString());
 }
 

@@ -297,7 +297,7 @@ void ResultTextsTest::resultsOfAnEarlierDesignAreDimmed() {
   QCOMPARE(tip.size(), 2);
   QCOMPARE(tip[0], width.text());
   QVERIFY(!tip[1].isEmpty());
-  for (const char* name : {box::kBarArrangement, box::kTopLength, box::kBottomLength}) {
+  for (const char* name : box::kBarResults) {
     QVERIFY2(!Result(name).IsEarlier(), name);
   }
 
