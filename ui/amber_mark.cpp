@@ -1,9 +1,8 @@
 #include "ui/amber_mark.h"
 
-#include <QEvent>
-#include <QPainter>
-#include <QRegion>
 #include <QWidget>
+
+#include "ui/ring_overlay.h"
 
 namespace amber_mark {
 
@@ -11,31 +10,12 @@ namespace {
 
 constexpr const char* kObjectName = "amberMark";
 
-class Mark : public QWidget {
+class Mark : public RingOverlay {
  public:
-  explicit Mark(QWidget& box) : QWidget(&box) {
+  explicit Mark(QWidget& box) : RingOverlay(box, kAmber, kWidth) {
     setObjectName(kObjectName);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setFocusPolicy(Qt::NoFocus);
-    setGeometry(box.rect());
-    box.installEventFilter(this);
     // Under the focus frame, which the box made before.
     lower();
-  }
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
-    return false;
-  }
-
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    const QRect outer = rect();
-    const QRect inner = outer.adjusted(kWidth, kWidth, -kWidth, -kWidth);
-    painter.setClipRegion(QRegion(outer).subtracted(QRegion(inner)));
-    painter.fillRect(outer, kAmber);
   }
 };
 

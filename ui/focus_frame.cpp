@@ -2,10 +2,11 @@
 
 #include <QColor>
 #include <QEvent>
-#include <QPainter>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+
+#include "ui/ring_overlay.h"
 
 namespace focus_frame {
 
@@ -39,49 +40,22 @@ const QColor kCandidates[] = {
     QColor(0xFF, 0x60, 0x00),  // orange
 };
 
-// Paints the frame over its control while the control has the focus.
-class Frame : public QWidget {
+// The frame over its control, shown while the control has the focus.
+class Frame : public RingOverlay {
  public:
-  Frame(QWidget& control, const QColor& colour) : QWidget(&control), colour_(colour) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setFocusPolicy(Qt::NoFocus);
-    setGeometry(control.rect());
-    control.installEventFilter(this);
-    hide();
-  }
+  Frame(QWidget& control, const QColor& colour) : RingOverlay(control, colour, kWidth) { hide(); }
 
  protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::FocusIn:
-        setGeometry(parentWidget()->rect());
-        show();
-        raise();
-        break;
-      case QEvent::FocusOut:
-        hide();
-        break;
-      case QEvent::Resize:
-        setGeometry(parentWidget()->rect());
-        break;
-      default:
-        break;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) {
+      setGeometry(parentWidget()->rect());
+      show();
+      raise();
+    } else if (event->type() == QEvent::FocusOut) {
+      hide();
     }
-    return false;
+    return RingOverlay::eventFilter(watched, event);
   }
-
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    const QRect outer = rect();
-    const QRect inner = outer.adjusted(kWidth, kWidth, -kWidth, -kWidth);
-    QRegion ring = QRegion(outer).subtracted(QRegion(inner));
-    painter.setClipRegion(ring);
-    painter.fillRect(outer, colour_);
-  }
-
- private:
-  QColor colour_;
 };
 
 }  // namespace
