@@ -158,14 +158,16 @@ void TextBox::Refit() {
   // font's metrics kept, decides it.
   QFont fitting = layoutFont_;
   double points = layoutFont_.pointSizeF();
-  if (!shown.isEmpty() && LayoutAdvance(shown) > width) {
+  double advance = shown.isEmpty() ? 0 : LayoutAdvance(shown);
+  if (advance > width) {
     do {
       points = std::max(kSmallestPoints, points - kPointStep);
       fitting.setPointSizeF(points);
-    } while (QFontMetricsF(fitting).horizontalAdvance(shown) > width && points > kSmallestPoints);
+      advance = QFontMetricsF(fitting).horizontalAdvance(shown);
+    } while (advance > width && points > kSmallestPoints);
   }
   shrunk_ = points < layoutFont_.pointSizeF();
-  elided_ = shrunk_ && QFontMetricsF(fitting).horizontalAdvance(shown) > width;
+  elided_ = shrunk_ && advance > width;
   // Setting a font lays the box out again: only when it changes.
   if (!(fitting == font())) {
     restyling_ = true;
