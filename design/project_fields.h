@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+// The project fields of a design: who designed and checked which wall of
+// which project. Free texts, kept in the design file's "project" object
+// under these keys, printed in the report's header and sign-off block.
+struct ProjectField {
+  const char* key;         // file key
+  std::string_view words;  // Persian label
+};
+
+inline constexpr std::array<ProjectField, 6> kProjectFields{{
+    {"project", "پروژه"},
+    {"wall", "دیوار یا ایستگاه"},
+    {"designer", "طراح"},
+    {"checker", "کنترل کننده"},
+    {"revision", "ویرایش"},
+    {"note", "یادداشت"},
+}};
