@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh
+bash scripts/setup.sh --all
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWALL_BUILD_BENCH=ON >/dev/null
 cmake --build build-bench -j "$(nproc)" --target retaining_wall design_bench batch_bench window_boxes_bench \
   bare_window text_window startup_watch interaction_bench details_bench soak

@@ -1,20 +1,28 @@
 #!/usr/bin/env bash
-# Installs what building, testing and running the program needs on Debian 12.
+# Installs what building and running the program needs on Debian 12, and with
+# --all also what testing, benchmarking and packaging it needs.
 # Safe to run again: it asks apt only for packages that are missing.
 set -euo pipefail
 
+# Building and running the window: the compiler, Qt, the faces the window
+# asks for by name and Qt's Persian translation.
 PACKAGES=(
-  build-essential cmake g++ clang libclang-rt-14-dev
+  build-essential cmake g++
+  qt6-base-dev libgl-dev libxcb1-dev libfontconfig-dev
+  fonts-noto-core fonts-noto-ui-core fonts-dejavu-core qt6-translations-l10n
+)
+# Testing, fuzzing, the benchmarks, the Debian package and its checkers.
+TEST_PACKAGES=(
+  clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev
-  xvfb xauth x11-utils fonts-noto-core
-  fonts-noto-ui-core libxcb1-dev
-  libxcb-damage0-dev
-  fonts-dejavu-core qt6-translations-l10n
+  xvfb xauth x11-utils libxcb-damage0-dev
   dpkg-dev lintian desktop-file-utils appstream shared-mime-info help2man librsvg2-bin
   openbox xdotool
   poppler-utils
 )
+if [[ "${1:-}" == "--all" ]]; then
+  PACKAGES+=("${TEST_PACKAGES[@]}")
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

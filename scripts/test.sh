@@ -19,7 +19,7 @@ step() {
   grep -E 'tests passed' "build-logs/$name.log" || tail -n 1 "build-logs/$name.log"
 }
 
-step setup bash scripts/setup.sh
+step setup bash scripts/setup.sh --all
 step format bash scripts/check_format.sh
 
 jobs=$(nproc)
