@@ -1,6 +1,9 @@
 #include "design/unit_slips.h"
 
+#include <algorithm>
+
 #include "design/box_names.h"
+#include "design/design_data.h"
 #include "design/design_inputs.h"
 #include "design/messages.h"
 
@@ -18,14 +21,28 @@ bool Breaks(const UnitSlipRule& rule, double value) {
   return false;
 }
 
+// The warning of `rule` for the number read from its box, if it breaks it.
+std::optional<UnitSlipWarning> Judged(const UnitSlipRule& rule, const Parsed<float>& parsed) {
+  if (parsed.status != ParseStatus::Ok || !Breaks(rule, parsed.value)) return std::nullopt;
+  return UnitSlipWarning{
+      rule.box,
+      "مقدار «" + std::string(InputLabelWords(rule.box)) + "» " + std::string(rule.warning),
+      UnitSlipName(rule)};
+}
+
 }  // namespace
 
 const std::vector<UnitSlipRule>& UnitSlipRules() {
   static const std::vector<UnitSlipRule> kRules = {
       {box::kYieldStress, SlipSide::Below, 1000,
        "کمتر از ۱۰۰۰ است و به مگاپاسکال می‌ماند؛ برنامه کیلوگرم بر سانتی‌متر مربع می‌گیرد (مثلاً ۴۰۰۰)"},
+      // 40000 for 4000 gives a complete design with a tenth of the steel.
+      {box::kYieldStress, SlipSide::Above, 7000,
+       "بیشتر از ۷۰۰۰ است و بالاتر از اندازه معمول؛ صفری اضافه تایپ شده است؟ (مثلاً ۴۰۰۰)"},
       {box::kConcreteStrength, SlipSide::Below, 50,
        "کمتر از ۵۰ است و به مگاپاسکال می‌ماند؛ برنامه کیلوگرم بر سانتی‌متر مربع می‌گیرد (مثلاً ۲۱۰)"},
+      {box::kConcreteStrength, SlipSide::Above, 700,
+       "بیشتر از ۷۰۰ است و بالاتر از اندازه معمول؛ صفری اضافه تایپ شده است؟ (مثلاً ۲۱۰)"},
       {box::kUnitWeight, SlipSide::Above, 3,
        "بیشتر از ۳ است و به کیلونیوتن بر متر مکعب می‌ماند؛ برنامه تن بر متر مکعب می‌گیرد (مثلاً ۱٫۸)"},
       {box::kAllowablePressure, SlipSide::Above, 10,
@@ -36,19 +53,45 @@ const std::vector<UnitSlipRule>& UnitSlipRules() {
        "بیشتر از ۲۰ است و به واحدی جز متر می‌ماند؛ برنامه متر می‌گیرد (مثلاً ۳)"},
       {box::kFrictionAngle, SlipSide::BetweenZeroAnd, 1,
        "میان ۰ و ۱ است و به رادیان می‌ماند؛ برنامه درجه می‌گیرد (مثلاً ۳۰)"},
+      // Beyond the usual range whatever the unit: a slip of the keyboard (a
+      // zero too many, a decimal mark dropped) that still gives a plausible wall.
+      {box::kSurcharge, SlipSide::Above, 50,
+       "بیشتر از ۵۰ است و بالاتر از اندازه معمول؛ به کیلوگرم بر متر مربع می‌ماند؟ برنامه تن بر متر مربع می‌گیرد (مثلاً ۱)"},
+      {box::kFrostDepth, SlipSide::Above, 5,
+       "بیشتر از ۵ است و بالاتر از اندازه معمول؛ به سانتی‌متر می‌ماند؟ برنامه متر می‌گیرد (مثلاً ۱٫۲)"},
+      {box::kBaseFriction, SlipSide::Above, 1,
+       "بیشتر از ۱ است و بالاتر از اندازه معمول؛ ممیز جا افتاده است؟ (مثلاً ۰٫۶)"},
+      // A footing a few centimetres thick and wide. Zero and below are
+      // refused by the run itself, with a notice of their own.
+      {box::kSizeFactor, SlipSide::BetweenZeroAnd, 0.3,
+       "کمتر از ۰٫۳ است و پایین‌تر از اندازه معمول؛ ضخامت و عرض پایه تنها چند سانتی‌متر می‌شود؛ ممیز جابه‌جا شده است؟ (مثلاً ۱)"},
   };
   return kRules;
 }
 
+std::string UnitSlipName(const UnitSlipRule& rule) {
+  const DesignDatum* datum = DatumOf(rule.box);
+  return std::string(datum ? datum->symbol : rule.box) +
+         (rule.side == SlipSide::Above ? "_high" : "_low");
+}
+
+std::vector<std::string_view> UnitSlipBoxes() {
+  std::vector<std::string_view> boxes;
+  for (const UnitSlipRule& rule : UnitSlipRules()) {
+    if (std::find(boxes.begin(), boxes.end(), rule.box) == boxes.end()) boxes.push_back(rule.box);
+  }
+  return boxes;
+}
+
 std::optional<UnitSlipWarning> UnitSlipFor(std::string_view box, std::string_view text,
                                            const NumberFormat& format) {
+  std::optional<Parsed<float>> parsed;
   for (const UnitSlipRule& rule : UnitSlipRules()) {
     if (rule.box != box) continue;
     // Read as the design run reads it, so the warning speaks of the same number.
-    const Parsed<float> parsed = ParseSingle(text, format);
-    if (parsed.status != ParseStatus::Ok || !Breaks(rule, parsed.value)) return std::nullopt;
-    return UnitSlipWarning{
-        box, "مقدار «" + std::string(InputLabelWords(box)) + "» " + std::string(rule.warning)};
+    if (!parsed) parsed = ParseSingle(text, format);
+    // A box's rules lie on its two sides: one at most is broken.
+    if (auto warning = Judged(rule, *parsed)) return warning;
   }
   return std::nullopt;
 }
@@ -56,7 +99,7 @@ std::optional<UnitSlipWarning> UnitSlipFor(std::string_view box, std::string_vie
 std::vector<UnitSlipWarning> UnitSlipWarnings(const Boxes& boxes, const NumberFormat& format) {
   std::vector<UnitSlipWarning> warnings;
   for (const UnitSlipRule& rule : UnitSlipRules()) {
-    if (auto warning = UnitSlipFor(rule.box, boxes.Text(rule.box), format)) {
+    if (auto warning = Judged(rule, ParseSingle(boxes.Text(rule.box), format))) {
       warnings.push_back(std::move(*warning));
     }
   }

@@ -10,15 +10,15 @@
 
 UnitSlipMarks::UnitSlipMarks(WidgetBoxes& boxes, const NumberFormat& format, QObject* parent)
     : QObject(parent), boxes_(boxes), format_(format) {
-  for (const UnitSlipRule& rule : UnitSlipRules()) boxes_.Box(rule.box).installEventFilter(this);
+  for (std::string_view box : UnitSlipBoxes()) boxes_.Box(box).installEventFilter(this);
 }
 
 void UnitSlipMarks::MarkAll(const std::vector<UnitSlipWarning>& warnings) {
-  for (const UnitSlipRule& rule : UnitSlipRules()) {
+  for (std::string_view box : UnitSlipBoxes()) {
     const auto warning = std::find_if(warnings.begin(), warnings.end(),
-                                      [&](const UnitSlipWarning& w) { return w.box == rule.box; });
-    boxes_.Box(rule.box).SetWarning(
-        warning != warnings.end() ? QString::fromStdString(warning->text) : QString());
+                                      [&](const UnitSlipWarning& w) { return w.box == box; });
+    boxes_.Box(box).SetWarning(warning != warnings.end() ? QString::fromStdString(warning->text)
+                                                         : QString());
   }
 }
 

@@ -341,6 +341,24 @@ void DetailsWindowTest::unitSlipGetsAnAmberMarkAfterTheBoxsOwnTooltip() {
   Click(*window_, "Command1");
   QVERIFY(!amber_mark::IsShown(fy));
   QCOMPARE(fy.toolTip(), ownTip);
+
+  // The other side of the same box, and a box whose only rule is above:
+  // an extra zero, a frost depth in centimetres.
+  fy.setText("40000");
+  fy.setFocus(Qt::OtherFocusReason);
+  Box(*window_, box::kCohesion)->setFocus(Qt::OtherFocusReason);
+  QVERIFY(amber_mark::IsShown(fy));
+  QVERIFY(fy.toolTip().contains(Utf8("صفری اضافه")));
+  auto& frost = static_cast<TextBox&>(*Box(*window_, box::kFrostDepth));
+  frost.setText("120");
+  Click(*window_, "Command1");
+  QVERIFY(amber_mark::IsShown(fy));
+  QVERIFY(amber_mark::IsShown(frost));
+  fy.setText("4000");
+  frost.setText("1.2");
+  Click(*window_, "Command1");
+  QVERIFY(!amber_mark::IsShown(fy));
+  QVERIFY(!amber_mark::IsShown(frost));
 }
 
 void DetailsWindowTest::tablesAreReadCellByCell() {
