@@ -269,12 +269,12 @@ std::string DefaultText(Number value, int significantDigits, const NumberFormat&
 // hundredths fit in 15 significant digits.
 constexpr double kFastHundredthsLimit = 1e11;
 
-// The value rounded to a whole number of hundredths, as the exact binary
-// value dictates, an exact tie going to the even count. Only for
-// |value| < kFastHundredthsLimit.
-long long Hundredths(double value) {
-  const double scaled = value * 100;
-  const double error = std::fma(value, 100, -scaled);  // value * 100 == scaled + error exactly
+// The value rounded to a whole number of units of 1/scale (scale 100 or
+// 1000), as the exact binary value dictates, an exact tie going to the even
+// count. Only for |value| < kFastHundredthsLimit.
+long long ScaledCount(double value, double scale) {
+  const double scaled = value * scale;
+  const double error = std::fma(value, scale, -scaled);  // value * scale == scaled + error exactly
   const double whole = std::floor(scaled);
   const double fraction = scaled - whole;  // exact wherever it is near one half
   // Exact in sign: fraction - 0.5 is exact near one half, and far from it
@@ -284,6 +284,8 @@ long long Hundredths(double value) {
   if (aboveHalf > 0 || (aboveHalf == 0 && count % 2 != 0)) ++count;
   return count;
 }
+
+long long Hundredths(double value) { return ScaledCount(value, 100); }
 
 // Whole numbers below 10^15 print all their digits in the 15-digit form.
 bool IsPrintableWhole(double value) {
@@ -371,4 +373,29 @@ std::string AreaText(double area, const NumberFormat& format) {
 
 std::string CmText(double wholeCentimetres, const NumberFormat& format) {
   return DoubleText(wholeCentimetres, format).append(wall_text::kCmSuffix);
+}
+
+std::string FixedText(double value, int decimals, const NumberFormat& format) {
+  constexpr double kScales[] = {1, 10, 100, 1000};
+  if (decimals < 0 || decimals > 3) decimals = 3;
+  std::string plain;
+  if (std::fabs(value) < kFastHundredthsLimit) {
+    const long long count = ScaledCount(value, kScales[decimals]);
+    const long long magnitude = count < 0 ? -count : count;
+    std::string digits = WholeText(magnitude);
+    if (digits.size() <= static_cast<std::size_t>(decimals)) {
+      digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
+    }
+    if (count < 0) plain = "-";  // a count of zero is "0.000", never "-0.000"
+    plain += digits.substr(0, digits.size() - static_cast<std::size_t>(decimals));
+    if (decimals > 0)
+      plain += '.' + digits.substr(digits.size() - static_cast<std::size_t>(decimals));
+  } else {
+    // to_chars works on the exact binary value and breaks exact ties to even.
+    char buffer[400];
+    const auto printed =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    plain.assign(buffer, printed.ptr);
+  }
+  return Localize(plain, format);
 }

@@ -62,6 +62,12 @@ double RoundToHundredths(double value);
 // DoubleText(RoundToHundredths(value)), "7.12" for 7.125, "6" for 6.
 std::string HundredthsText(double value, const NumberFormat& format);
 
+// The value with exactly `decimals` decimals (0 to 3), rounded from the
+// exact binary value with an exact tie to the even last digit, the user's
+// separator: "2.110" for 2.11 and 3 decimals; a value that rounds to zero
+// is "0.000", never "-0.000". Only finite values.
+std::string FixedText(double value, int decimals, const NumberFormat& format);
+
 // A steel area in cm2/m as the drawing shows it: "3.63  cm2/m".
 std::string AreaText(double area, const NumberFormat& format);
 

@@ -314,3 +314,48 @@ TEST(DoubleText, WholeNumbersAgreeWithTheFifteenDigitForm) {
 }
 
 }  // namespace
+
+namespace {
+
+// The exact binary value printed to its decimals (ties to even), with the
+// negative zero of a value that rounds to nothing dropped.
+std::string ReferenceFixedText(double value, int decimals) {
+  char fixed[400];
+  const auto end =
+      std::to_chars(fixed, fixed + sizeof fixed, value, std::chars_format::fixed, decimals);
+  std::string text(fixed, end.ptr);
+  if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+  return text;
+}
+
+TEST(FixedText, AgreesWithTheExactDecimalRoundingAtEachPrecision) {
+  std::mt19937_64 random(20261232);
+  std::uniform_real_distribution<double> exponent(-12, 11);
+  for (int decimals = 0; decimals <= 3; ++decimals) {
+    SCOPED_TRACE(decimals);
+    // Exact ties at three decimals are the odd sixteenths' halves: m / 2000
+    // is no binary fraction, but m / 16 lands on 0.0625 and 0.5625.
+    for (long long m = -4001; m <= 4001; m += 2) {
+      for (const double value : {static_cast<double>(m) / 16, static_cast<double>(m) / 8}) {
+        ASSERT_EQ(FixedText(value, decimals, kPoint), ReferenceFixedText(value, decimals));
+        const double up = std::nextafter(value, HUGE_VAL);
+        ASSERT_EQ(FixedText(up, decimals, kPoint), ReferenceFixedText(up, decimals));
+      }
+    }
+    for (int i = 0; i < 50000; ++i) {
+      const double value = std::pow(10.0, exponent(random)) * (random() % 2 ? 1 : -1);
+      ASSERT_EQ(FixedText(value, decimals, kPoint), ReferenceFixedText(value, decimals)) << value;
+    }
+  }
+}
+
+TEST(FixedText, KeepsTrailingZerosAndNeverShowsNegativeZero) {
+  EXPECT_EQ(FixedText(2.11, 3, kPoint), "2.110");
+  EXPECT_EQ(FixedText(-0.0004, 3, kPoint), "0.000");
+  EXPECT_EQ(FixedText(-0.0, 2, kPoint), "0.00");
+  EXPECT_EQ(FixedText(0.0625, 3, kPoint), "0.062");  // an exact tie goes to the even digit
+  EXPECT_EQ(FixedText(-7.125, 2, kComma), "-7,12");
+  EXPECT_EQ(FixedText(3.5, 0, kPoint), "4");
+}
+
+}  // namespace
