@@ -1,0 +1,248 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "design/design_record.h"
+#include "design/number_text.h"
+#include "practice_check/check_data.h"
+
+// The check to current practice: a second, independent check of the wall as
+// it will be built, beside the method's own run and never writing a box of
+// the main window. It takes the run's data (the ten numbers in single
+// precision, q in double), the run's single-precision Htot and its
+// unrounded B and t, the dimensions and data the engineer set, and checks
+// stability to IBC 2021 §1807.2.3 and the stem, heel, toe and shear key to
+// ACI 318-19 strength design, every check at once. One computation for the
+// details window, the report, the design file and the batch.
+//
+// Units, as the window's: lengths m (sections in cm), unit weights t/m3,
+// pressures t/m2 (qmax in the batch kg/cm2), forces t/m and moments t.m/m
+// per metre of wall; steel cm2/m. Moments are taken about the toe; x is
+// measured from the toe, y up from the footing's underside.
+
+// How the check ended.
+enum class CheckOutcome {
+  Complete,    // every check passed
+  Failed,      // computed, and at least one check failed: the first names the outcome
+  Data,        // a datum is no number or lies outside its range: no figure
+  Dimensions,  // the wall cannot be built: no figure
+  NotReached,  // the method's run gave no B and t
+};
+
+// The checks in the order they are taken and shown.
+enum class PracticeCheckId {
+  Dimensions,
+  Overturning,
+  Sliding,
+  MiddleThird,
+  Bearing,
+  SeismicUnstable,  // only when the slope and kh leave Mononobe-Okabe without a solution
+  SeismicOverturning,
+  SeismicSliding,
+  SeismicMiddleThird,
+  SeismicBearing,
+  StemFlexure,
+  StemShear,
+  HeelFlexure,
+  HeelShear,
+  ToeFlexure,
+  ToeShear,
+  KeyFlexure,  // both key rows go by the one batch word "key"
+  KeyShear,
+};
+
+enum class PracticeVerdict { Passed, Failed, NotComputed };
+
+// One check: what it compares, with the clause it follows. For the safety
+// factors the demand is the least factor and the capacity the wall's; for
+// the resultant |e| against its limit; for bearing qmax against the
+// allowable; for flexure Mu against phi Mn of the bars used; for shear |Vu|
+// against phi Vc. The ratio is demand / capacity (1 or less passes).
+struct PracticeCheckRow {
+  PracticeCheckId id = PracticeCheckId::Dimensions;
+  std::string_view word;    // batch word: "overturning", "stem_flexure", "key", ...
+  std::string_view name;    // Persian
+  std::string_view clause;  // "IBC 2021 §1807.2.3", "ACI 318-19 22.5.5.1"
+  std::string_view unit;    // ASCII unit of demand and capacity, "" for a pure number
+  double demand = kNotReached;
+  double capacity = kNotReached;
+  double ratio = kNotReached;
+  PracticeVerdict verdict = PracticeVerdict::NotComputed;
+  std::string
+      formula;       // ASCII symbols, the run's numbers: "FS = MR/MO = 35.9 / 4.71 = 7.61 >= 1.5"
+  std::string note;  // Persian: why a check failed with no figure, what governs, ...
+};
+
+// The wall as checked, in m: the engineer's dimensions, each one not set
+// the method's.
+struct CheckWall {
+  double Htot = kNotReached;        // underside of the footing to the top of the backfill
+  double B = kNotReached;           // footing width
+  double t = kNotReached;           // footing thickness
+  double toe = kNotReached;         // stem's front face to the toe end
+  double stemTop = kNotReached;     // stem thickness at its top
+  double stemBase = kNotReached;    // stem thickness at its base
+  double keyDepth = 0;              // below the footing's underside; 0 with keyWidth 0: no key
+  double keyWidth = 0;              // its front face in line with the stem's front face
+  double heel = kNotReached;        // B - toe - stemBase
+  double stemHeight = kNotReached;  // hs = Htot - t
+
+  bool HasKey() const { return keyDepth > 0 && keyWidth > 0; }
+};
+
+// The data the check used: the method's as the run read them, and the
+// check's own with its defaults.
+struct CheckSoil {
+  // The method's, t/m3, kg/cm2, degrees, t/m2.
+  double gamma = kNotReached;
+  double fc = kNotReached;  // kg/cm2
+  double fy = kNotReached;  // kg/cm2
+  double qa = kNotReached;  // kg/cm2
+  double q = kNotReached;   // t/m2
+  double phi = kNotReached;
+  double mu = kNotReached;
+  double c = kNotReached;  // kg/cm2
+  // The check's.
+  double beta = 0;  // backfill slope, degrees
+  bool tensionCrack = false;
+  bool passiveCounted = false;
+  double phiFoundation = kNotReached;    // degrees
+  double gammaFoundation = kNotReached;  // t/m3
+  double fsOverturningMin = 1.5;
+  double fsSlidingMin = 1.5;
+  double kh = 0;
+  double kv = 0;
+  double hw = 0;                  // m above the footing's underside
+  double gammaSat = kNotReached;  // t/m3
+  double fsOverturningSeismicMin = 1.1;
+  double fsSlidingSeismicMin = 1.1;
+  double qaSeismicFactor = 1.33;
+};
+
+// The rigid-body figures of one case (service loads), with and without the
+// surcharge's weight where both are checked.
+struct StabilityCase {
+  double sumMR = kNotReached;          // t.m/m, without the surcharge's weight
+  double sumMO = kNotReached;          // t.m/m
+  double sumV = kNotReached;           // t/m, without the surcharge's weight
+  double sumH = kNotReached;           // t/m
+  double passive = kNotReached;        // Pp in front of the key, t/m (0 when not counted)
+  double FSoverturning = kNotReached;  // NaN when its denominator is not positive
+  double FSsliding = kNotReached;
+  double e = kNotReached;  // m, signed, positive towards the toe: the one of larger magnitude
+  double eWithout = kNotReached, eWith = kNotReached;  // without / with the surcharge's weight
+  double qmax = kNotReached;  // t/m2, the larger of the two cases; NaN when a resultant leaves
+  double qmin = kNotReached;  // t/m2, in the case that gives qmax
+  double qmaxWithout = kNotReached, qminWithout = kNotReached;
+  double qmaxWith = kNotReached, qminWith = kNotReached;
+};
+
+// What the steel table shows for one steel of the wall.
+enum class SteelId {
+  Stem,  // vertical, back face, at the base
+  Heel,  // top
+  Toe,   // bottom
+  Key,   // front face
+  StemHorizontalFront,
+  StemHorizontalBack,
+  FootingLongitudinalTop,
+  FootingLongitudinalBottom,
+};
+
+struct SteelRow {
+  SteelId id = SteelId::Stem;
+  std::string_view name;            // Persian
+  double Mu = kNotReached;          // t.m/m (flexural steel only)
+  double Vu = kNotReached;          // t/m
+  double d = kNotReached;           // cm
+  double h = kNotReached;           // cm
+  double AsRequired = kNotReached;  // cm2/m; NaN for a negative root
+  double AsMin = kNotReached;       // cm2/m
+  double AsUsed = kNotReached;      // cm2/m, the larger of the two
+  double diameter = kNotReached;    // mm; NaN when none fits
+  double spacing = kNotReached;     // cm
+  std::string bars;                 // "Ø16@20", "Ø12@17.5", "none"; empty when not computed
+  double AsProvided = kNotReached;  // cm2/m
+  double ld = kNotReached;          // development length, cm (stem, heel, toe)
+  bool hookNeeded = false;          // stem bars: ld > t - 7.5 cm
+  bool seismicGoverns = false;      // the seismic combination gave the larger steel
+  std::string note;                 // Persian: the other face in tension, a hook, ...
+};
+
+// A pressure ordinate along a line of the drawing.
+struct PressureOrdinate {
+  double at = 0;        // m: y on a vertical line, x on the base
+  double pressure = 0;  // t/m2
+};
+
+struct WallPoint {
+  double x = 0;  // m from the toe
+  double y = 0;  // m above the footing's underside
+};
+
+// What a drawing to scale needs.
+struct CheckDrawing {
+  std::vector<WallPoint> stem;      // outline, closed
+  std::vector<WallPoint> footing;   // outline, closed
+  std::vector<WallPoint> key;       // outline, closed; empty without a key
+  std::vector<WallPoint> backfill;  // the backfill's surface from the stem's top back corner
+  std::vector<PressureOrdinate>
+      earthPressure;  // horizontal earth and surcharge pressure on x = B, by y
+  std::vector<PressureOrdinate> basePressure;      // service soil pressure under the footing, by x
+  double waterLevel = kNotReached;                 // y of the water table; NaN when drained
+  std::vector<PressureOrdinate> seismicIncrement;  // the Mononobe-Okabe increment on x = B, by y
+};
+
+struct PracticeCheck {
+  CheckOutcome outcome = CheckOutcome::NotReached;
+  std::string_view outcomeWord = "not_reached";  // batch word
+  std::string notice;  // Persian: for a refusal, the datum or dimension and what to change
+  CheckWall wall;
+  CheckSoil soil;
+  std::vector<PracticeCheckRow> rows;  // in PracticeCheckId order, those that apply
+  std::vector<SteelRow> steel;
+  StabilityCase stability;
+  bool seismicCase = false;      // kh > 0
+  bool seismicUnstable = false;  // kh > 0 and phi - beta - psi < 0
+  StabilityCase seismic;
+  double Ka = kNotReached;
+  double KAE = kNotReached;
+  CheckDrawing drawing;
+
+  int FailingCount() const;
+};
+
+// The check of the wall of `record` with the data `texts` (kCheckData order,
+// empty for a default; numbers in the window's grammar of `format`). The
+// formulas carry the user's separator. Never throws.
+PracticeCheck CheckToCurrentPractice(const DesignRecord& record, const CheckDataTexts& texts,
+                                     const NumberFormat& format);
+
+// ---- The batch's columns of the check -----------------------------------------
+
+inline constexpr std::array<const char*, 16> kCheckBatchColumns{
+    "check_outcome",
+    "failing_checks",
+    "FS_overturning",
+    "FS_sliding",
+    "e_m",
+    "qmax_kgcm2",
+    "stem_As",
+    "stem_bars",
+    "heel_As",
+    "heel_bars",
+    "toe_As",
+    "toe_bars",
+    "FS_overturning_seismic",
+    "FS_sliding_seismic",
+    "e_seismic_m",
+    "qmax_seismic_kgcm2",
+};
+
+// Every cell of those columns, in their order: factors and e to 3 decimals,
+// pressures (kg/cm2) and areas (cm2/m) to 2, rounded half to even from the
+// binary value, "-0.000" written "0.000"; empty when not computed.
+std::array<std::string, kCheckBatchColumns.size()> CheckBatchCells(const PracticeCheck& check);
