@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "ui/design_files.h"
-#include "ui/main_window.h"
+#include "ui/main_window/design_files.h"
+#include "ui/main_window/main_window.h"
 
 void OpenDesignFileAtStart(MainWindow& window, const QString& path) {
   window.Files().OpenAndTell(path);

@@ -11,7 +11,7 @@
 #include "program_version.h"
 #include "report/calculation_report.h"
 #include "report/report_pages.h"
-#include "ui/program_faces.h"
+#include "ui/desktop/program_faces.h"
 
 namespace {
 

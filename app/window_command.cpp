@@ -10,9 +10,9 @@
 #include "program_version.h"
 #include "report/window_report.h"
 #include "single_instance/instance_server.h"
-#include "ui/main_window.h"
-#include "ui/program_faces.h"
-#include "ui/qt_persian_translation.h"
+#include "ui/desktop/program_faces.h"
+#include "ui/desktop/qt_persian_translation.h"
+#include "ui/main_window/main_window.h"
 
 int RunWindowCommand(int& argc, char** argv, const CommandLine& line) {
   // The program already runs for this user: it takes the file and comes to

@@ -17,9 +17,9 @@
 
 #include "bench/paint_watch.h"
 #include "design/box_names.h"
-#include "ui/details_window.h"
-#include "ui/main_window.h"
-#include "ui/program_faces.h"
+#include "ui/desktop/program_faces.h"
+#include "ui/details_window/details_window.h"
+#include "ui/main_window/main_window.h"
 
 namespace {
 

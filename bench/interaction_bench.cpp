@@ -14,7 +14,7 @@
 
 #include "bench/paint_watch.h"
 #include "design/box_names.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 namespace {
 

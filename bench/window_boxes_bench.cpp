@@ -5,8 +5,8 @@
 #include <QListWidget>
 
 #include "bench/floor_benchmarks.h"
-#include "ui/main_window.h"
-#include "ui/widget_boxes.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/widget_boxes.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -17,7 +17,7 @@
 #include "report/calculation_report.h"
 #include "report/report_text.h"
 #include "report/wall_with_results.h"
-#include "ui/ui_fonts.h"
+#include "ui/desktop/ui_fonts.h"
 
 namespace {
 

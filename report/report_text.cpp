@@ -12,8 +12,8 @@
 #include "design/result_names.h"
 #include "program_version.h"
 #include "report/calculation_report.h"
-#include "ui/core_text.h"
-#include "ui/size_factor_words.h"
+#include "ui/controls/core_text.h"
+#include "ui/details_window/size_factor_words.h"
 
 namespace {
 

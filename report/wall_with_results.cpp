@@ -7,13 +7,13 @@
 #include <algorithm>
 
 #include "design/boxes.h"
-#include "ui/colour.h"
-#include "ui/control_factory.h"
-#include "ui/drawing_painter.h"
-#include "ui/main_window_layout.h"
-#include "ui/text_box.h"
-#include "ui/ui_fonts.h"
-#include "ui/wall_drawing.h"
+#include "ui/controls/colour.h"
+#include "ui/controls/text_box.h"
+#include "ui/desktop/ui_fonts.h"
+#include "ui/drawings/drawing_painter.h"
+#include "ui/drawings/wall_drawing.h"
+#include "ui/main_window/control_factory.h"
+#include "ui/main_window/main_window_layout.h"
 
 namespace {
 

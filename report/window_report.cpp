@@ -11,9 +11,9 @@
 #include "design_file/design_file_format.h"
 #include "report/calculation_report.h"
 #include "report/report_pages.h"
-#include "ui/design_files.h"
-#include "ui/main_window.h"
-#include "ui/notice_box.h"
+#include "ui/controls/notice_box.h"
+#include "ui/main_window/design_files.h"
+#include "ui/main_window/main_window.h"
 
 namespace {
 

@@ -25,9 +25,9 @@
 #include "report/calculation_report.h"
 #include "report/report_pages.h"
 #include "report/window_report.h"
-#include "ui/design_files.h"
-#include "ui/main_window.h"
-#include "ui/widget_boxes.h"
+#include "ui/main_window/design_files.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/widget_boxes.h"
 
 namespace {
 

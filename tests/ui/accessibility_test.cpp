@@ -12,8 +12,8 @@
 #include "design/box_names.h"
 #include "design/messages.h"
 #include "tests/ui/window_driver.h"
-#include "ui/main_window.h"
-#include "ui/main_window_layout.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/main_window_layout.h"
 
 using namespace window_driver;
 

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "tests/ui/window_driver.h"
-#include "ui/focus_frame.h"
-#include "ui/main_window.h"
+#include "ui/controls/focus_frame.h"
+#include "ui/main_window/main_window.h"
 
 using namespace window_driver;
 

@@ -12,8 +12,8 @@
 #include "design/messages.h"
 #include "tests/design_file_samples.h"
 #include "tests/ui/window_driver.h"
-#include "ui/design_files.h"
-#include "ui/main_window.h"
+#include "ui/main_window/design_files.h"
+#include "ui/main_window/main_window.h"
 
 using namespace window_driver;
 

@@ -2,7 +2,7 @@
 // files that must change nothing, the shortcuts and Qt's own dialogs, the
 // summary that Ctrl+C copies. Runs with a point as decimal separator.
 
-#include "ui/design_files.h"
+#include "ui/main_window/design_files.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -25,9 +25,9 @@
 #include "design/messages.h"
 #include "tests/design_file_samples.h"
 #include "tests/ui/window_driver.h"
-#include "ui/designer_window.h"
-#include "ui/main_window.h"
-#include "ui/qt_persian_translation.h"
+#include "ui/designer_window/designer_window.h"
+#include "ui/desktop/qt_persian_translation.h"
+#include "ui/main_window/main_window.h"
 
 using namespace window_driver;
 using design_file_samples::Defaults;

@@ -13,7 +13,7 @@
 #include <functional>
 
 #include "tests/ui/window_driver.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 using namespace window_driver;
 

@@ -4,7 +4,7 @@
 // slips, tables a screen reader can walk, and the buttons that keep the
 // design and hand it over, whose dialogs and notices stand over it.
 
-#include "ui/details_window.h"
+#include "ui/details_window/details_window.h"
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
@@ -32,13 +32,13 @@
 #include "design/messages.h"
 #include "report/window_report.h"
 #include "tests/ui/window_driver.h"
-#include "ui/amber_mark.h"
-#include "ui/design_files.h"
-#include "ui/details_placement.h"
-#include "ui/focus_frame.h"
-#include "ui/main_window.h"
-#include "ui/text_box.h"
-#include "ui/twips.h"
+#include "ui/controls/amber_mark.h"
+#include "ui/controls/focus_frame.h"
+#include "ui/controls/text_box.h"
+#include "ui/details_window/details_placement.h"
+#include "ui/main_window/design_files.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/twips.h"
 
 using namespace window_driver;
 

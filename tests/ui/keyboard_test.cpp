@@ -13,8 +13,8 @@
 #include "design/box_names.h"
 #include "design/messages.h"
 #include "tests/ui/window_driver.h"
-#include "ui/focus_frame.h"
-#include "ui/main_window.h"
+#include "ui/controls/focus_frame.h"
+#include "ui/main_window/main_window.h"
 
 using namespace window_driver;
 

@@ -1,7 +1,7 @@
 // The main window as a user meets it: a fresh start, the buttons, the
 // stacking of its controls. Runs with a point as decimal separator.
 
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // letter the windows show, Persian and Latin alike, since there is no other
 // face to fall back on.
 
-#include "ui/program_faces.h"
+#include "ui/desktop/program_faces.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -22,13 +22,13 @@
 #include "design/box_names.h"
 #include "design/messages.h"
 #include "tests/ui/window_driver.h"
-#include "ui/designer_window_layout.h"
-#include "ui/details_window.h"
-#include "ui/main_window.h"
-#include "ui/main_window_layout.h"
-#include "ui/text_box.h"
-#include "ui/tornado_chart.h"
-#include "ui/ui_fonts.h"
+#include "ui/controls/text_box.h"
+#include "ui/designer_window/designer_window_layout.h"
+#include "ui/desktop/ui_fonts.h"
+#include "ui/details_window/details_window.h"
+#include "ui/details_window/tornado_chart.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/main_window_layout.h"
 
 using namespace window_driver;
 

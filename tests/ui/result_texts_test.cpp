@@ -17,10 +17,10 @@
 #include "design/messages.h"
 #include "design/notices.h"
 #include "tests/ui/window_driver.h"
-#include "ui/main_window.h"
-#include "ui/text_box.h"
-#include "ui/ui_fonts.h"
-#include "ui/widget_boxes.h"
+#include "ui/controls/text_box.h"
+#include "ui/desktop/ui_fonts.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/widget_boxes.h"
 
 using namespace window_driver;
 

@@ -33,12 +33,12 @@
 #include <memory>
 
 #include "tests/ui/window_driver.h"
-#include "ui/designer_window.h"
-#include "ui/designer_window_layout.h"
-#include "ui/details_window.h"
-#include "ui/main_window.h"
-#include "ui/main_window_layout.h"
-#include "ui/twips.h"
+#include "ui/designer_window/designer_window.h"
+#include "ui/designer_window/designer_window_layout.h"
+#include "ui/details_window/details_window.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/main_window_layout.h"
+#include "ui/main_window/twips.h"
 
 using namespace window_driver;
 

@@ -19,8 +19,8 @@
 #include "single_instance/instance_server.h"
 #include "tests/design_file_samples.h"
 #include "tests/ui/window_driver.h"
-#include "ui/design_files.h"
-#include "ui/main_window.h"
+#include "ui/main_window/design_files.h"
+#include "ui/main_window/main_window.h"
 
 using namespace window_driver;
 

@@ -25,7 +25,7 @@
 
 #include "design/box_names.h"
 #include "tests/ui/window_driver.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 using namespace window_driver;
 

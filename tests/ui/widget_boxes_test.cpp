@@ -2,7 +2,7 @@
 // uses has its box, and a name without one ends the program at once,
 // saying which name it was, in every build.
 
-#include "ui/widget_boxes.h"
+#include "ui/main_window/widget_boxes.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,7 +14,7 @@
 #include <string>
 
 #include "design/box_names.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "design/box_names.h"
 #include "design/messages.h"
 #include "tests/ui/window_driver.h"
-#include "ui/main_window.h"
-#include "ui/widget_boxes.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/widget_boxes.h"
 
 using namespace window_driver;
 

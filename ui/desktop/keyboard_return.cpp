@@ -1,0 +1,43 @@
+#include "ui/desktop/keyboard_return.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+class DialogCloseWatcher : public QObject {
+ public:
+  explicit DialogCloseWatcher(QWidget& window) : QObject(&window), window_(&window) {}
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() != QEvent::Hide || !object->isWidgetType()) return false;
+    const auto* closed = static_cast<QWidget*>(object);
+    if (closed->windowType() != Qt::Dialog || !closed->parentWidget() ||
+        closed->parentWidget()->window() != window_) {
+      return false;
+    }
+    // Once the dialog is gone; a dialog that opens in its place (a notice
+    // after a file dialog) keeps the keyboard.
+    QTimer::singleShot(0, window_, [window = window_] {
+      if (window && window->isVisible() && !QApplication::activeModalWidget() &&
+          !window->isActiveWindow()) {
+        window->activateWindow();
+      }
+    });
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> window_;
+};
+
+}  // namespace
+
+void ReturnKeyboardWhenDialogsClose(QWidget& window) {
+  qApp->installEventFilter(new DialogCloseWatcher(window));
+}

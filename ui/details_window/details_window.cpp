@@ -1,0 +1,348 @@
+#include "ui/details_window/details_window.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <string>
+
+#include "design/box_names.h"
+#include "design/design_inputs.h"
+#include "design/messages.h"
+#include "ui/controls/core_text.h"
+#include "ui/desktop/ui_fonts.h"
+#include "ui/details_window/details_caption.h"
+#include "ui/details_window/details_tables.h"
+#include "ui/details_window/size_factor_words.h"
+#include "ui/details_window/tornado_chart.h"
+#include "ui/main_window/latest_design.h"
+
+namespace {
+
+constexpr SafetyFactor kCharts[] = {SafetyFactor::Overturning, SafetyFactor::Sliding,
+                                    SafetyFactor::Bearing};
+
+QLabel* Paragraph(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setWordWrap(true);
+  label->setTextFormat(Qt::PlainText);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  return label;
+}
+
+}  // namespace
+
+DetailsWindow::DetailsWindow(LatestDesign& latest, QWidget& mainWindow)
+    : QWidget(&mainWindow, Qt::Window), latest_(latest) {
+  setObjectName(QStringLiteral("DetailsWindow"));
+  setLayoutDirection(Qt::RightToLeft);
+  setFont(MakeFont({9.0, false, Script::Persian}));
+  SetFileName({});
+
+  auto* layout = new QVBoxLayout(this);
+  summary_ = Paragraph(this);
+  summary_->setObjectName(QStringLiteral("summary"));
+  QFont bold = font();
+  bold.setBold(true);
+  summary_->setFont(bold);
+  layout->addWidget(summary_);
+
+  // Each page is made when it first comes into view.
+  pages_ = new QTabWidget(this);
+  // No frame of its own around the pages: each page is a table with one.
+  pages_->setDocumentMode(true);
+  // The six titles fit side by side; eliding would measure each at every paint.
+  pages_->setElideMode(Qt::ElideNone);
+  const QString titles[kPageCount] = {QStringLiteral("کنترل‌ها"),
+                                      QStringLiteral("مقطع‌ها"),
+                                      QStringLiteral("مقادیر"),
+                                      QStringLiteral("ضریب پایه"),
+                                      QStringLiteral("حساسیت"),
+                                      QStringLiteral("هشدارها")};
+  for (int page = 0; page < kPageCount; ++page) {
+    auto* holder = new QWidget(pages_);
+    auto* holderLayout = new QVBoxLayout(holder);
+    holderLayout->setContentsMargins(0, 0, 0, 0);
+    pages_->addTab(holder, titles[page]);
+  }
+  layout->addWidget(pages_, 1);
+  connect(pages_, &QTabWidget::currentChanged, this, &DetailsWindow::FillPage);
+
+  actions_ = new QGridLayout;
+  close_ = new QPushButton(QStringLiteral("بستن"), this);
+  close_->setAutoDefault(false);
+  connect(close_, &QPushButton::clicked, this, &QWidget::close);
+  actions_->addWidget(close_, 0, 0);
+  layout->addLayout(actions_);
+
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+          &QWidget::close);
+  connect(&latest_, &LatestDesign::Changed, this, &DetailsWindow::Follow);
+  Follow();
+}
+
+void DetailsWindow::SetFileName(const QString& name) {
+  const QString title = CoreText(kDetailsCaption);
+  setWindowTitle(name.isEmpty() ? title : title + QStringLiteral(" \u2014 ") + name);
+}
+
+void DetailsWindow::AddAction(QPushButton* button) {
+  button->setParent(this);
+  button->setAutoDefault(false);
+  // The button takes the close button's cell, and the close button moves on.
+  const int index = actions_->count() - 1;
+  actions_->removeWidget(close_);
+  actions_->addWidget(button, index / kActionColumns, index % kActionColumns);
+  actions_->addWidget(close_, (index + 1) / kActionColumns, (index + 1) % kActionColumns);
+}
+
+void DetailsWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  FillSummary();
+  FillPage(pages_->currentIndex());
+}
+
+void DetailsWindow::Follow() {
+  stale_.fill(true);
+  // Hidden, it only notes that its pages are out of date.
+  if (!isVisible()) return;
+  FillSummary();
+  FillPage(pages_->currentIndex());
+}
+
+void DetailsWindow::FillSummary() {
+  const QString warnings = latest_.HasRun() && !latest_.Warnings().empty()
+                               ? QStringLiteral("هشدارها (%1)").arg(latest_.Warnings().size())
+                               : QStringLiteral("هشدارها");
+  // A new title lays the tab bar out again: only when it changes.
+  if (pages_->tabText(kWarnings) != warnings) pages_->setTabText(kWarnings, warnings);
+  if (!latest_.HasRun()) {
+    summary_->setText(QStringLiteral(
+        "هنوز طراحی‌ای انجام نشده است: پس از طراحی، کنترل‌ها و اعداد آن اینجا می‌آیند."));
+    return;
+  }
+  const DesignRecord& record = latest_.Record();
+  if (record.Complete()) {
+    summary_->setText(record.sliding.needsKey ? QStringLiteral("طرح کامل است، با زبانه برشی.")
+                                              : QStringLiteral("طرح کامل است."));
+    return;
+  }
+  for (const CheckRow& row : CheckRows(record)) {
+    if (row.decidedRun) {
+      summary_->setText(
+          QStringLiteral("طراحی در کنترل «%1» ایستاد.").arg(CoreText(CheckName(row.id))));
+      return;
+    }
+  }
+  summary_->setText(QStringLiteral("طراحی ایستاد."));
+}
+
+void DetailsWindow::MakePage(int page) {
+  QWidget* holder = pages_->widget(page);
+  if (!holder->layout()->isEmpty()) return;
+  QWidget* content = nullptr;
+  switch (static_cast<Page>(page)) {
+    case kChecks:
+      checks_ = details_tables::MakeChecks(holder);
+      checks_->setObjectName(QStringLiteral("checks"));
+      content = checks_;
+      break;
+    case kSections:
+      sections_ = details_tables::MakeSections(holder);
+      sections_->setObjectName(QStringLiteral("sections"));
+      content = sections_;
+      break;
+    case kQuantities: {
+      content = new QWidget(holder);
+      auto* layout = new QVBoxLayout(content);
+      layout->addWidget(new QLabel(QStringLiteral("بتن در هر متر طول دیوار"), content));
+      volumes_ = details_tables::MakeVolumes(content);
+      volumes_->setObjectName(QStringLiteral("volumes"));
+      layout->addWidget(volumes_);
+      layout->addWidget(new QLabel(QStringLiteral("همه مقادیر محاسبه"), content));
+      quantities_ = details_tables::MakeQuantities(content);
+      quantities_->setObjectName(QStringLiteral("quantities"));
+      layout->addWidget(quantities_, 1);
+      break;
+    }
+    case kSizeFactor:
+      content = MakeSizeFactorPage(holder);
+      break;
+    case kSensitivity:
+      content = MakeSensitivityPage(holder);
+      break;
+    case kWarnings:
+      warnings_ = new QListWidget(holder);
+      warnings_->setWordWrap(true);
+      warnings_->setAccessibleName(QStringLiteral("هشدارهای یکا"));
+      content = warnings_;
+      break;
+    case kPageCount:
+      return;
+  }
+  holder->layout()->addWidget(content);
+  // A layout shows a widget added to a shown page only later, and places
+  // it only then: the tables are filled at the widths they are drawn at.
+  content->show();
+  holder->layout()->activate();
+}
+
+void DetailsWindow::FillPage(int page) {
+  if (page < 0 || page >= kPageCount || !stale_[static_cast<std::size_t>(page)]) return;
+  if (!isVisible()) return;
+  stale_[static_cast<std::size_t>(page)] = false;
+  MakePage(page);
+  const bool run = latest_.HasRun();
+  const NumberFormat& format = latest_.Format();
+  switch (static_cast<Page>(page)) {
+    case kChecks:
+      if (run) details_tables::FillChecks(*checks_, latest_.Record(), format);
+      break;
+    case kSections:
+      if (run) details_tables::FillSections(*sections_, latest_.Record(), format);
+      break;
+    case kQuantities:
+      if (run) {
+        details_tables::FillVolumes(*volumes_, latest_.Record(), format);
+        details_tables::FillQuantities(*quantities_, latest_.Record(), format);
+      }
+      break;
+    case kSizeFactor:
+      FillSizeFactor();
+      break;
+    case kSensitivity:
+      FillSensitivity();
+      break;
+    case kWarnings:
+      FillWarnings();
+      break;
+    case kPageCount:
+      break;
+  }
+}
+
+QWidget* DetailsWindow::MakeSizeFactorPage(QWidget* holder) {
+  auto* page = new QWidget(holder);
+  auto* layout = new QVBoxLayout(page);
+  auto* intro = Paragraph(page);
+  const auto factor = [this](int tenths) {
+    return QString::fromStdString(SizeFactorText(tenths, latest_.Format()));
+  };
+  intro->setText(
+      QStringLiteral(
+          "هر ضریب از %1 تا %2، با گام %1، با دیگر داده‌ها همان‌گونه که وارد شده‌اند "
+          "طراحی شد؛ ضریبی می‌گذرد که طراحی را تا پایان ببرد.")
+          .arg(factor(1), factor(50)));
+  layout->addWidget(intro);
+  const auto row = [&](QLabel*& words, QPushButton*& use, QString* text) {
+    auto* line = new QHBoxLayout;
+    words = Paragraph(page);
+    use = new QPushButton(QStringLiteral("به کار بردن این ضریب"), page);
+    use->setAutoDefault(false);
+    connect(use, &QPushButton::clicked, this, [this, text] { emit UseSizeFactor(*text); });
+    line->addWidget(words, 1);
+    line->addWidget(use);
+    layout->addLayout(line);
+  };
+  row(smallest_, useSmallest_, &smallestText_);
+  smallest_->setObjectName(QStringLiteral("smallestFactor"));
+  useSmallest_->setObjectName(QStringLiteral("useSmallestFactor"));
+  row(withoutKey_, useWithoutKey_, &withoutKeyText_);
+  withoutKey_->setObjectName(QStringLiteral("smallestFactorWithoutKey"));
+  useWithoutKey_->setObjectName(QStringLiteral("useFactorWithoutKey"));
+  layout->addStretch(1);
+  return page;
+}
+
+void DetailsWindow::FillSizeFactor() {
+  const bool run = latest_.HasRun();
+  const SmallestSizeFactor found = run ? latest_.SmallestFactor() : SmallestSizeFactor{};
+  const NumberFormat& format = latest_.Format();
+  smallest_->setText(run ? SmallestFactorWords(found, format) : QString());
+  smallestText_ =
+      found.tenths ? QString::fromStdString(SizeFactorText(*found.tenths, format)) : QString();
+  useSmallest_->setVisible(!smallestText_.isEmpty());
+  const QString withoutKey = run ? WithoutKeyWords(found, format) : QString();
+  withoutKey_->setText(withoutKey);
+  withoutKey_->setVisible(!withoutKey.isEmpty());
+  withoutKeyText_ = found.needsKey && found.tenthsWithoutKey
+                        ? QString::fromStdString(SizeFactorText(*found.tenthsWithoutKey, format))
+                        : QString();
+  useWithoutKey_->setVisible(!withoutKeyText_.isEmpty());
+}
+
+QWidget* DetailsWindow::MakeSensitivityPage(QWidget* holder) {
+  auto* scroll = new QScrollArea(holder);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* page = new QWidget(scroll);
+  auto* layout = new QVBoxLayout(page);
+  auto* intro = Paragraph(page);
+  intro->setText(QStringLiteral(
+      "هر داده خاک یک بار ۱۰٪ کمتر و یک بار ۱۰٪ بیشتر، دیگر داده‌ها همان‌گونه که وارد شده‌اند؛ "
+      "داده‌ای که ضریب را بیشتر جابه‌جا می‌کند بالاتر است. «\u2014»: طراحی با آن داده به این "
+      "ضریب نرسید."));
+  layout->addWidget(intro);
+  zeroNote_ = Paragraph(page);
+  layout->addWidget(zeroNote_);
+  const NumberFormat* format = &latest_.Format();
+  for (std::size_t i = 0; i < tornadoes_.size(); ++i) {
+    tornadoes_[i] = new TornadoChart(
+        [format](double v) { return QString::fromStdString(FigureText(v, *format)); }, page);
+    layout->addWidget(tornadoes_[i]);
+  }
+  layout->addStretch(1);
+  scroll->setWidget(page);
+  return scroll;
+}
+
+void DetailsWindow::FillSensitivity() {
+  if (!latest_.HasRun()) {
+    zeroNote_->clear();
+    for (TornadoChart* chart : tornadoes_) chart->SetChart({});
+    return;
+  }
+  const Sensitivity& sensitivity = latest_.SensitivityOfMargins();
+  const NumberFormat& format = latest_.Format();
+  QStringList zero;
+  for (const std::string_view box : sensitivity.zero)
+    zero << "«" + CoreText(InputLabelWords(box)) + "»";
+  zeroNote_->setText(zero.isEmpty() ? QString()
+                                    : QStringLiteral("کنار گذاشته شد، چون صفر است: %1.")
+                                          .arg(zero.join(QStringLiteral("، "))));
+  zeroNote_->setVisible(!zero.isEmpty());
+  for (std::size_t i = 0; i < tornadoes_.size(); ++i) {
+    const SafetyFactor factor = kCharts[i];
+    const int f = static_cast<int>(factor);
+    TornadoChart::Chart shown{
+        CoreText(SafetyFactorName(factor)) + ' ' + CoreText(SafetyFactorSymbol(factor)),
+        sensitivity.typed[f],
+        {}};
+    for (const DatumSensitivity* datum : TornadoOrder(sensitivity, factor)) {
+      shown.bars.push_back({CoreText(datum->symbol) + QStringLiteral(" = ") +
+                                QString::fromStdString(DoubleText(datum->typed, format)),
+                            datum->lower[f], datum->higher[f]});
+    }
+    tornadoes_[i]->SetChart(std::move(shown));
+  }
+}
+
+void DetailsWindow::FillWarnings() {
+  warnings_->clear();
+  if (!latest_.HasRun()) return;
+  for (const UnitSlipWarning& warning : latest_.Warnings()) {
+    warnings_->addItem(QString::fromStdString(warning.text));
+  }
+  if (latest_.Warnings().empty()) {
+    warnings_->addItem(QStringLiteral(
+        "هیچ داده‌ای بیرون از اندازه‌های معمول خود نیست."));
+  }
+}

@@ -1,0 +1,188 @@
+#include "ui/main_window/control_factory.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPalette>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+#include <algorithm>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "ui/controls/caption_button.h"
+#include "ui/controls/caption_label.h"
+#include "ui/controls/core_text.h"
+#include "ui/controls/focus_frame.h"
+#include "ui/controls/text_box.h"
+#include "ui/main_window/control_row.h"
+
+// Visual alignment: Qt mirrors plain left and right for right-to-left text,
+// and the layout means the side of the box on the screen.
+Qt::Alignment Horizontal(Align align) {
+  switch (align) {
+    case Align::Left:
+      return Qt::AlignAbsolute | Qt::AlignLeft;
+    case Align::Right:
+      return Qt::AlignAbsolute | Qt::AlignRight;
+    case Align::Centre:
+      return Qt::AlignHCenter;
+  }
+  return Qt::AlignHCenter;
+}
+
+namespace {
+
+void SetColours(QWidget& widget, QPalette::ColorRole textRole, QPalette::ColorRole backRole,
+                const ControlRow& row) {
+  QPalette palette = widget.palette();
+  palette.setColor(textRole, ResolveColour(row.text));
+  if (row.back.kind != Colour::Kind::None) {
+    palette.setColor(backRole, ResolveColour(row.back));
+    palette.setColor(QPalette::Window, ResolveColour(row.back));
+  }
+  widget.setPalette(palette);
+  widget.setAutoFillBackground(row.back.kind != Colour::Kind::None);
+}
+
+QWidget* MakeLabel(const ControlRow& row, QWidget& window) {
+  auto* label = new CaptionLabel(CoreText(row.caption), &window);
+  label->setTextFormat(Qt::PlainText);
+  // Label text stands at the top of its box, the way the layout was drawn;
+  // the size-factor hint relies on it to clear the label above.
+  label->setAlignment(Horizontal(row.align) | Qt::AlignTop);
+  SetColours(*label, QPalette::WindowText, QPalette::Window, row);
+  return label;
+}
+
+QWidget* MakeTextBox(const ControlRow& row, QWidget& window) {
+  auto* box = new TextBox(
+      row.kind == ControlKind::ResultBox ? TextBox::Use::Result : TextBox::Use::Input, &window);
+  box->setFrame(row.border);
+  if (row.border) {
+    // The style's border is one pixel and QLineEdit clips a text that
+    // overflows the box just inside it: a pixel more keeps even that clear
+    // of the focus frame.
+    box->setTextMargins(focus_frame::kWidth - 1, 0, focus_frame::kWidth - 1, 0);
+  }
+  box->setAlignment(Horizontal(row.align) | Qt::AlignVCenter);
+  SetColours(*box, QPalette::Text, QPalette::Base, row);
+  box->SetLayoutFont(MakeFont(row.font));
+  box->SetOwnToolTip(CoreText(row.tooltip));
+  return box;
+}
+
+QWidget* MakeButton(const ControlRow& row, QWidget& window) {
+  auto* button = new CaptionButton(CoreText(row.caption), &window);
+  SetColours(*button, QPalette::ButtonText, QPalette::Button, row);
+  button->setAutoFillBackground(false);
+  return button;
+}
+
+QWidget* MakeList(const ControlRow& row, QWidget& window) {
+  auto* list = new QListWidget(&window);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  for (const std::string_view item : row.items) list->addItem(CoreText(item));
+  SetColours(*list, QPalette::Text, QPalette::Base, row);
+  return list;
+}
+
+// What a screen reader says for a control: its name, and an input's unit
+// after it, "... (m)".
+QString AccessibleName(const ControlRow& row) {
+  QString name = CoreText(row.accessibleName);
+  if (!row.unit.empty()) name += QStringLiteral(" (") + CoreText(row.unit) + QStringLiteral(")");
+  return name;
+}
+
+QWidget* MakeFrame(const ControlRow& row, QWidget& window) {
+  auto* frame = new QFrame(&window);
+  frame->setFrameStyle(row.border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+  frame->setLineWidth(1);
+  frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+  SetColours(*frame, QPalette::WindowText, QPalette::Window, row);
+  return frame;
+}
+
+QWidget* MakePicture(const ControlRow&, QWidget& window) {
+  auto* picture = new QLabel(&window);
+  picture->setAlignment(Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignTop);
+  return picture;
+}
+
+QWidget* MakeControl(const ControlRow& row, QWidget& window) {
+  switch (row.kind) {
+    case ControlKind::Label:
+      return MakeLabel(row, window);
+    case ControlKind::InputBox:
+    case ControlKind::ResultBox:
+      return MakeTextBox(row, window);
+    case ControlKind::Button:
+      return MakeButton(row, window);
+    case ControlKind::List:
+      return MakeList(row, window);
+    case ControlKind::Frame:
+      return MakeFrame(row, window);
+    case ControlKind::Picture:
+      return MakePicture(row, window);
+  }
+  return nullptr;
+}
+
+bool IsWindowed(ControlKind kind) {
+  return kind == ControlKind::InputBox || kind == ControlKind::ResultBox ||
+         kind == ControlKind::Button || kind == ControlKind::List;
+}
+
+QRect PixelRect(const TwipRect& box) {
+  return QRect(TwipsToPixels(box.left), TwipsToPixels(box.top), TwipsToPixels(box.width),
+               TwipsToPixels(box.height));
+}
+
+}  // namespace
+
+void BuildWindow(const WindowLayout& layout, QWidget& window) {
+  window.setObjectName(CoreText(layout.name));
+  // A layout of twip positions reads left to right, even where Qt's Persian
+  // translation turns the application (and so its dialogs) right to left.
+  window.setLayoutDirection(Qt::LeftToRight);
+  window.setWindowTitle(CoreText(layout.title));
+  window.setFixedSize(PixelRect(layout.client).size());
+  window.setFont(MakeFont(layout.font));
+  QPalette palette = window.palette();
+  palette.setColor(QPalette::Window, ResolveColour(layout.back));
+  window.setPalette(palette);
+  window.setAutoFillBackground(true);
+
+  std::vector<QWidget*> windowed;
+  std::vector<std::pair<int, QWidget*>> tabOrder;
+  for (const ControlRow& control : layout.controls) {
+    QWidget* widget = MakeControl(control, window);
+    widget->setObjectName(CoreText(control.name));
+    widget->setGeometry(PixelRect(control.box));
+    // A text box has its font and tooltip already: it keeps its own
+    // tooltip and adds to it.
+    if (!dynamic_cast<TextBox*>(widget)) {
+      widget->setFont(MakeFont(control.font));
+      if (!control.tooltip.empty()) widget->setToolTip(CoreText(control.tooltip));
+    }
+    if (!control.accessibleName.empty()) widget->setAccessibleName(AccessibleName(control));
+    if (IsWindowed(control.kind)) windowed.push_back(widget);
+    if (control.tabIndex >= 0) {
+      tabOrder.emplace_back(control.tabIndex, widget);
+      focus_frame::Add(*widget, ResolveColour(control.back));
+    } else {
+      widget->setFocusPolicy(Qt::NoFocus);
+    }
+  }
+  for (QWidget* widget : windowed) widget->raise();
+
+  std::sort(tabOrder.begin(), tabOrder.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 1; i < tabOrder.size(); ++i) {
+    QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+  }
+}

@@ -1,0 +1,135 @@
+#include "ui/main_window/design_files.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QListWidget>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <utility>
+
+#include "bars/bar_diameters.h"
+#include "design/boxes.h"
+#include "design_file/decimal_mark.h"
+#include "design_file/design_file_format.h"
+#include "design_file/design_file_io.h"
+#include "ui/controls/notice_box.h"
+
+namespace {
+
+QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+DesignFiles::DesignFiles(QWidget& window, Boxes& boxes, const NumberFormat& format,
+                         std::function<void()> runDesign)
+    : QObject(&window),
+      window_(window),
+      boxes_(boxes),
+      format_(format),
+      runDesign_(std::move(runDesign)) {}
+
+QString DesignFiles::FileName() const {
+  return path_.isEmpty() ? QString() : QFileInfo(path_).fileName();
+}
+
+void DesignFiles::Save(QWidget* over) {
+  if (path_.isEmpty()) return SaveAs(over);
+  Tell(SaveTo(path_), over);
+}
+
+void DesignFiles::SaveAs(QWidget* over) {
+  const QString path = ChooseFile(true, over);
+  if (!path.isEmpty()) Tell(SaveTo(path), over);
+}
+
+void DesignFiles::Open(QWidget* over) {
+  const QString path = ChooseFile(false, over);
+  if (!path.isEmpty()) OpenAndTell(path, over);
+}
+
+void DesignFiles::OpenAndTell(const QString& path, QWidget* over) { Tell(OpenFrom(path), over); }
+
+QString DesignFiles::SaveTo(const QString& path) {
+  const QString notice = WriteDesignFileAt(path, DesignFileBytes(TakeDesign()));
+  if (notice.isEmpty()) SetFilePath(path);
+  return notice;
+}
+
+QString DesignFiles::OpenFrom(const QString& path) {
+  const DesignFileReading reading = ReadDesignFileAt(path);
+  if (!reading.design) return reading.problem;
+  PutDesign(*reading.design);
+  SetFilePath(path);
+  return {};
+}
+
+SavedDesign DesignFiles::TakeDesign() const {
+  SavedDesign design;
+  for (std::size_t i = 0; i < kFileInputs.size(); ++i) {
+    design.inputs[i] = ToFileDecimalMark(FromUtf8(boxes_.Text(kFileInputs[i].box)), format_);
+  }
+  if (const std::optional<short> diameter = DiameterAt(boxes_.SelectedIndex()))
+    design.barDiameterMm = *diameter;
+  return design;
+}
+
+void DesignFiles::PutDesign(const SavedDesign& design) {
+  for (std::size_t i = 0; i < kFileInputs.size(); ++i) {
+    boxes_.SetText(kFileInputs[i].box,
+                   FromFileDecimalMark(design.inputs[i], format_).toStdString());
+  }
+  if (auto* list = window_.findChild<QListWidget*>(box::kDiameterList)) {
+    const int row = DiameterIndex(design.barDiameterMm);
+    if (row < 0) {
+      list->selectionModel()->clear();
+    } else {
+      list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+      list->scrollToItem(list->item(row));
+    }
+  }
+  for (const char* result : box::kDesignResults) boxes_.SetText(result, "");
+  // The bar calculator's results go with the design's: they belong to the
+  // area and diameter of the data that went before.
+  for (const char* result : box::kBarResults) boxes_.SetText(result, "");
+  runDesign_();
+}
+
+void DesignFiles::SetFilePath(const QString& path) {
+  const QString absolute = QFileInfo(path).absoluteFilePath();
+  if (absolute == path_) return;
+  path_ = absolute;
+  emit FilePathChanged(path_);
+}
+
+QString DesignFiles::ChooseFile(bool forSaving, QWidget* over) {
+  // Qt's own dialog rather than the platform's: it speaks Persian and runs
+  // right to left with Qt's translation.
+  QFileDialog dialog(over ? over : &window_);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setNameFilters(
+      {"طرح دیوار حایل (*." + QString(kDesignFileSuffix) + ")", "همه فایل‌ها (*)"});
+  dialog.setDirectory(path_.isEmpty() ? QDir::homePath() : QFileInfo(path_).absolutePath());
+  if (forSaving) {
+    dialog.setWindowTitle("ذخیره طرح");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(kDesignFileSuffix);
+    if (!path_.isEmpty()) dialog.selectFile(QFileInfo(path_).fileName());
+  } else {
+    dialog.setWindowTitle("باز کردن طرح");
+    dialog.setFileMode(QFileDialog::ExistingFile);
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
+}
+
+void DesignFiles::Tell(const QString& notice, QWidget* over) {
+  if (notice.isEmpty()) return;
+  QWidget& parent = over ? *over : window_;
+  if (parent.isVisible()) return ShowFileNotice(parent, notice);
+  // A file opened before the window shows (one named at start): the notice
+  // waits for the window, so that it stands over it.
+  QTimer::singleShot(0, &parent, [&parent, notice] { ShowFileNotice(parent, notice); });
+}

@@ -1,0 +1,239 @@
+#include "ui/main_window/main_window.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <utility>
+
+#include "bars/bar_calculator.h"
+#include "design/box_names.h"
+#include "design/design_record.h"
+#include "ui/controls/text_box.h"
+#include "ui/designer_window/designer_window.h"
+#include "ui/desktop/keyboard_return.h"
+#include "ui/desktop/system_number_format.h"
+#include "ui/desktop/taskbar.h"
+#include "ui/desktop/window_restore.h"
+#include "ui/details_window/details_placement.h"
+#include "ui/details_window/details_window.h"
+#include "ui/details_window/size_factor_words.h"
+#include "ui/drawings/drawing_view.h"
+#include "ui/drawings/wall_drawing.h"
+#include "ui/main_window/control_factory.h"
+#include "ui/main_window/design_files.h"
+#include "ui/main_window/latest_design.h"
+#include "ui/main_window/main_window_layout.h"
+#include "ui/main_window/summary_copy.h"
+#include "ui/main_window/twips.h"
+#include "ui/main_window/unit_slip_marks.h"
+#include "ui/main_window/widget_boxes.h"
+#include "ui/main_window/written_boxes.h"
+
+namespace {
+
+// The design data a new window starts with, in the order they are written:
+// a 3 m wall in 1.7 t/m3 backfill, fc 210 and fy 4000 kg/cm2, qa 2.4
+// kg/cm2, size factor 1, no surcharge, 1.2 m frost depth, 5 cm2/m for the
+// bar calculator, phi 35 degrees, mu 0.6, cohesion 0.2 kg/cm2.
+struct Default {
+  const char* box;
+  double value;
+};
+constexpr Default kDefaults[] = {
+    {box::kHeight, 3},         {box::kUnitWeight, 1.7},        {box::kConcreteStrength, 210},
+    {box::kYieldStress, 4000}, {box::kAllowablePressure, 2.4}, {box::kSizeFactor, 1},
+    {box::kSurcharge, 0},      {box::kFrostDepth, 1.2},        {box::kRequiredArea, 5},
+    {box::kFrictionAngle, 35}, {box::kBaseFriction, 0.6},      {box::kCohesion, 0.2},
+};
+
+// Screen readers announce the main window as a window with its title; Qt
+// would offer a plain top-level widget as a client area.
+QAccessibleInterface* AccessibleMainWindow(const QString& className, QObject* object) {
+  if (className != QLatin1String("MainWindow") || !object || !object->isWidgetType()) {
+    return nullptr;
+  }
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
+// The actions on the whole design: the main window's shortcuts, and buttons
+// at the foot of the details window under the same keys, with their dialogs
+// and notices over the window they were asked from.
+struct DesignAction {
+  const char* name;
+  const char* caption;
+  QKeyCombination keys;
+  void (*act)(MainWindow& window, QWidget& over);
+};
+constexpr DesignAction kDesignActions[] = {
+    {"saveDesign", "ذخیره", Qt::CTRL | Qt::Key_S,
+     [](MainWindow& window, QWidget& over) { window.Files().Save(&over); }},
+    {"saveDesignAs", "ذخیره با نام دیگر", Qt::CTRL | Qt::SHIFT | Qt::Key_S,
+     [](MainWindow& window, QWidget& over) { window.Files().SaveAs(&over); }},
+    {"openDesign", "باز کردن", Qt::CTRL | Qt::Key_O,
+     [](MainWindow& window, QWidget& over) { window.Files().Open(&over); }},
+    {"printReport", "چاپ گزارش", Qt::CTRL | Qt::Key_P,
+     [](MainWindow& window, QWidget& over) { window.PrintReport(&over); }},
+    {"exportReport", "گزارش PDF", Qt::CTRL | Qt::Key_E,
+     [](MainWindow& window, QWidget& over) { window.ExportReport(&over); }},
+};
+
+void AddDesignActions(MainWindow& window, DetailsWindow& details) {
+  for (const DesignAction& action : kDesignActions) {
+    auto* button = new QPushButton(QString::fromUtf8(action.caption));
+    button->setObjectName(QString::fromUtf8(action.name));
+    button->setShortcut(QKeySequence(action.keys));
+    details.AddAction(button);
+    QObject::connect(button, &QPushButton::clicked, &details,
+                     [&window, &details, act = action.act] { act(window, details); });
+  }
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), format_(SystemNumberFormat()) {
+  static const bool accessibleAsWindow = (QAccessible::installFactory(AccessibleMainWindow), true);
+  Q_UNUSED(accessibleAsWindow);
+  auto* drawing = new DrawingView(kWallDrawing, this);
+  BuildWindow(kMainWindow, *this);
+  drawing->setGeometry(rect());
+  drawing->lower();
+  boxes_ = std::make_unique<WidgetBoxes>(*this);
+
+  const auto button = [this](const char* name) { return findChild<QPushButton*>(name); };
+  latest_ = new LatestDesign(format_, this);
+  slips_ = new UnitSlipMarks(*boxes_, format_, this);
+  connect(button("Command1"), &QPushButton::clicked, this, &MainWindow::OnDesignClicked);
+  connect(button("Command2"), &QPushButton::clicked, this, &MainWindow::OnBarsClicked);
+  connect(button("Command3"), &QPushButton::clicked, this, &MainWindow::OnDesignerClicked);
+  connect(button("Command4"), &QPushButton::clicked, this, &MainWindow::OnExitClicked);
+  connect(button("Command6"), &QPushButton::clicked, this, &MainWindow::OnDetailsClicked);
+  // Command5 is a banner: it reacts to nothing.
+  files_ = new DesignFiles(*this, *boxes_, format_, [this] { Design(); });
+  CopySummaryOnCopyKey(*this, *boxes_);
+  for (const DesignAction& action : kDesignActions) {
+    new QShortcut(QKeySequence(action.keys), this, [this, act = action.act] { act(*this, *this); });
+  }
+
+  // The figures behind the verdict, and the size factor that would pass,
+  // made when the tooltip shows.
+  boxes_->Box(box::kMessageLine).SetFiguresTip([this] {
+    if (!latest_->HasRun()) return QString();
+    return QString::fromStdString(DecidingFigures(latest_->Record(), format_));
+  });
+  boxes_->Box(box::kSizeFactor).SetFiguresTip([this] {
+    if (!latest_->HasRun()) return QString();
+    return SmallestFactorWords(latest_->SmallestFactor(), format_);
+  });
+
+  OnLoad();
+  boxes_->Box(box::kHeight).setFocus();
+  ReturnKeyboardWhenDialogsClose(*this);
+  KeepWindowInView(*this);
+}
+
+MainWindow::~MainWindow() {
+  // Before the boxes go: closing the details window moves the focus, and
+  // the marks look at the box that loses it.
+  delete slips_;
+  delete details_;
+}
+
+void MainWindow::ShowCentred() {
+  const QRect screenArea = screen()->availableGeometry();
+  // At a large scale factor the window can outgrow the screen's free area;
+  // centred, it would lose its top and left edges (the title, the inputs)
+  // beyond the screen, so it starts at the area's top left instead.
+  const bool fits = width() <= screenArea.width() && height() <= screenArea.height();
+  move(fits ? screenArea.center() - rect().center() : screenArea.topLeft());
+  // The first figure typed replaces the height, whatever wrote it (the
+  // defaults or a design file), rather than adding to it.
+  TextBox& height = boxes_->Box(box::kHeight);
+  height.setFocus();
+  height.selectAll();
+  show();
+  KeepOffTaskbar(*this);
+  // Without a window manager nobody gives the new window the keyboard; with
+  // one, this asks for what it does for a new window anyway.
+  activateWindow();
+}
+
+void MainWindow::SetReportActions(ReportAction exportReport, ReportAction printReport) {
+  exportReport_ = std::move(exportReport);
+  printReport_ = std::move(printReport);
+}
+
+void MainWindow::ExportReport(QWidget* over) {
+  if (exportReport_) exportReport_(*this, over ? *over : *this);
+}
+
+void MainWindow::PrintReport(QWidget* over) {
+  if (printReport_) printReport_(*this, over ? *over : *this);
+}
+
+const Boxes& MainWindow::WindowBoxes() const { return *boxes_; }
+
+void MainWindow::OnLoad() {
+  for (const Default& entry : kDefaults) {
+    boxes_->SetText(entry.box, DoubleText(entry.value, format_));
+  }
+}
+
+void MainWindow::OnDesignClicked() { Design(); }
+
+void MainWindow::Design() {
+  WrittenBoxes run(*boxes_);
+  DesignRecord record = DesignWall(run, format_);
+  // A run that stops leaves the boxes it did not reach as they were: what
+  // they hold belongs to an earlier design, and looks it.
+  for (const char* name : box::kDesignResults) {
+    TextBox& result = boxes_->Box(name);
+    result.SetEarlier(!run.Wrote(name) && !result.text().isEmpty());
+  }
+  latest_->Take(std::move(record), *boxes_);
+  slips_->MarkAll(latest_->Warnings());
+}
+
+void MainWindow::OnBarsClicked() { RunBarCalculator(*boxes_, format_); }
+
+void MainWindow::OnDesignerClicked() {
+  DesignerWindow designer(this);
+  designer.exec();
+}
+
+void MainWindow::OnDetailsClicked() {
+  if (!details_) {
+    details_ = new DetailsWindow(*latest_, *this);
+    connect(details_, &DetailsWindow::UseSizeFactor, this, &MainWindow::UseSizeFactor);
+    AddDesignActions(*this, *details_);
+    details_->SetFileName(files_->FileName());
+    connect(files_, &DesignFiles::FilePathChanged, details_,
+            [this] { details_->SetFileName(files_->FileName()); });
+    // A first place beside the window; later openings keep where the user
+    // put it.
+    const QRect screenArea = screen()->availableGeometry();
+    DetailsPlacement placement;
+    placement.mainWindow = frameGeometry();
+    placement.screenArea = screenArea;
+    placement.client = QSize(640, height() - 32);
+    placement.coverFrom = TwipsToPixels(kDetailsCoverFromTwips);
+    placement.coverUpTo = TwipsToPixels(kDetailsCoverUpToTwips);
+    const QRect frame = PlaceDetails(placement);
+    details_->resize(frame.size());
+    details_->move(frame.topLeft());
+  }
+  // A minimised window comes back too: the button is the way to it.
+  RestoreWindow(*details_);
+}
+
+void MainWindow::UseSizeFactor(const QString& text) {
+  boxes_->SetText(box::kSizeFactor, text.toStdString());
+  Design();
+}
+
+// The program ends here and nowhere else: nothing to save, nothing to ask.
+void MainWindow::OnExitClicked() { QCoreApplication::exit(0); }

@@ -1,7 +1,0 @@
-#pragma once
-
-#include "ui/control_row.h"
-
-// Form_KESTOR: the inputs, the bar calculator, the buttons, the result
-// boxes and the labels of the drawing.
-extern const WindowLayout kMainWindow;
