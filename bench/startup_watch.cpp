@@ -4,7 +4,11 @@
 // the program's resident memory at that moment. Nothing inside the program
 // is asked: the server's events alone tell.
 //
-//   startup_watch PROGRAM [ARGS...]   ->   "map_ms paint_ms rss_kb"
+//   startup_watch [--deadline SECONDS] PROGRAM [ARGS...]
+//     -> "map_ms paint_ms rss_kb", or "late" (status 3) when the window was
+//        not painted in full within the deadline (default 20 s): the
+//        program is then stopped, so one start that hangs costs a benchmark
+//        run the deadline, not minutes.
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -68,8 +72,21 @@ struct Watched {
 
 }  // namespace
 
+// Long enough for any start on a loaded machine (a start takes about 50 ms),
+// short enough that a hung start does not stall the run.
+constexpr double kDefaultDeadlineSeconds = 20;
+
 int main(int argc, char** argv) {
-  if (argc < 2) Fail("usage: startup_watch PROGRAM [ARGS...]");
+  double deadlineMs = kDefaultDeadlineSeconds * 1000;
+  if (argc >= 3 && std::string(argv[1]) == "--deadline") {
+    char* end = nullptr;
+    const double seconds = std::strtod(argv[2], &end);
+    if (end == argv[2] || *end != '\0' || !(seconds > 0)) Fail("--deadline takes seconds > 0");
+    deadlineMs = seconds * 1000;
+    argc -= 2;
+    argv += 2;
+  }
+  if (argc < 2) Fail("usage: startup_watch [--deadline SECONDS] PROGRAM [ARGS...]");
   xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
   if (xcb_connection_has_error(connection)) Fail("cannot open the display");
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
@@ -99,12 +116,19 @@ int main(int argc, char** argv) {
   std::map<xcb_window_t, Watched> windows;
   double mapMs = -1, paintMs = -1;
   while (paintMs < 0) {
+    if (MillisecondsSince(start) > deadlineMs) {
+      kill(child, SIGKILL);
+      waitpid(child, nullptr, 0);
+      xcb_disconnect(connection);
+      std::printf("late\n");
+      return 3;
+    }
     xcb_generic_event_t* event = xcb_poll_for_event(connection);
     if (!event) {
       if (xcb_connection_has_error(connection)) Fail("the display closed");
       // Wake for the next event, or now and then to see the program still runs.
       pollfd wake{xcb_get_file_descriptor(connection), POLLIN, 0};
-      poll(&wake, 1, 1000);
+      poll(&wake, 1, 100);
       if (waitpid(child, nullptr, WNOHANG) == child)
         Fail("the program ended before its window was painted");
       continue;

@@ -15,7 +15,7 @@ PACKAGES=(
 TEST_PACKAGES=(
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils libxcb-damage0-dev
+  xvfb xauth x11-utils libxcb-damage0-dev dbus-daemon
   dpkg-dev lintian desktop-file-utils appstream shared-mime-info help2man librsvg2-bin
   openbox xdotool
   poppler-utils
