@@ -1,0 +1,445 @@
+#include "practice_check/aci_section.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <utility>
+
+#include "practice_check/figure_text.h"
+
+namespace {
+
+constexpr double kMmPerCm = 10;
+constexpr double kMm2PerCm2 = 100;
+constexpr double kMmPerM = 1000;
+constexpr double kStripWidthCm = kStripWidthMm / kMmPerCm;
+
+// Equivalent rectangular stress block, 22.2.2.4.1.
+constexpr double kStressBlock = 0.85;
+// beta1, Table 22.2.2.4.3: 0.85 up to 28 MPa, less 0.05 per 7 MPa, not below
+// 0.65.
+constexpr double kBeta1Max = 0.85;
+constexpr double kBeta1Min = 0.65;
+constexpr double kBeta1FcStart = 28;  // MPa
+constexpr double kBeta1Step = 0.05;
+constexpr double kBeta1FcStep = 7;  // MPa
+
+// Shear, Table 22.5.5.1 and 22.5.5.1.1 (MPa, mm).
+constexpr double kShearCoefficient = 0.66;
+constexpr double kShearCap = 0.42;
+constexpr double kSizeEffectDepth = 0.004;  // 1/mm, 22.5.5.1.3
+
+// Development length, 25.4.2.3 (MPa, mm): bars up to 19 mm take 2.1, larger 1.7.
+constexpr double kSmallBarLimit = 19;  // mm
+constexpr double kSmallBarDivisor = 2.1;
+constexpr double kLargeBarDivisor = 1.7;
+// psiG, Table 25.4.2.5.
+constexpr double kGrade420 = 420;  // MPa
+constexpr double kGrade550 = 550;  // MPa
+constexpr double kPsiG550 = 1.15;
+constexpr double kPsiGAbove = 1.3;
+// psiT: more than 300 mm of fresh concrete below the bars; the heel's top bars
+// stand 5 cm plus a bar below the top face.
+constexpr double kPsiTop = 1.3;
+constexpr double kFreshConcreteBelow = 30;  // cm
+constexpr double kTopBarDepth = 5;          // cm from the top face to the bar's top
+// A stem bar ends 7.5 cm above the footing's underside (the bottom cover).
+constexpr double kFootingBottomCover = 7.5;  // cm
+
+// Stem horizontal steel, 24.4.3.2 applied to the two faces of the stem: the
+// exposed front face takes two thirds.
+constexpr double kStemFrontShare = 2.0 / 3.0;
+constexpr double kFootingTopShare = 0.5;
+
+// Flexural smax 3 h, shrinkage smax 5 h.
+constexpr double kFlexuralSpacingFactor = 3;
+constexpr double kShrinkageSpacingFactor = 5;
+// The floor of s/2.5 must not lose a whole step to a quotient that lands a
+// rounding error below an integer (100 Ab/As = 17.5 computed as 17.4999...).
+constexpr double kFloorTolerance = 1e-9;
+
+double Mpa(double kgPerCm2) { return kgPerCm2 * kMpaPerKgPerCm2; }
+
+// t.m per metre to N.mm per metre.
+double NewtonMm(double tonneMetres) { return tonneMetres * kNewtonsPerTonne * kMmPerM; }
+
+double TonneMetres(double newtonMm) { return newtonMm / (kNewtonsPerTonne * kMmPerM); }
+
+// ---- What each member is called and which rows it fills ----
+
+struct MemberFacts {
+  SectionMember member;
+  SteelId steel;
+  PracticeCheckId flexureId;
+  PracticeCheckId shearId;
+  std::string_view flexureWord;
+  std::string_view shearWord;
+  std::string_view steelName;
+  std::string_view flexureName;
+  std::string_view shearName;
+  bool development;  // the development length is shown
+};
+
+// ORDER SectionMember
+constexpr std::array<MemberFacts, 4> kMembers{{
+    {SectionMember::Stem, SteelId::Stem, PracticeCheckId::StemFlexure, PracticeCheckId::StemShear,
+     "stem_flexure", "stem_shear", "میلگرد قائم پای دیوار، وجه پشت", "خمش پای دیوار",
+     "برش پای دیوار", true},
+    {SectionMember::Heel, SteelId::Heel, PracticeCheckId::HeelFlexure, PracticeCheckId::HeelShear,
+     "heel_flexure", "heel_shear", "میلگرد بالای پاشنه", "خمش پاشنه", "برش پاشنه", true},
+    {SectionMember::Toe, SteelId::Toe, PracticeCheckId::ToeFlexure, PracticeCheckId::ToeShear,
+     "toe_flexure", "toe_shear", "میلگرد پایین پنجه", "خمش پنجه", "برش پنجه", true},
+    {SectionMember::Key, SteelId::Key, PracticeCheckId::KeyFlexure, PracticeCheckId::KeyShear,
+     "key", "key", "میلگرد وجه جلوی زبانه برشی", "خمش زبانه برشی", "برش زبانه برشی", false},
+}};
+
+const MemberFacts& Facts(SectionMember member) {
+  return kMembers[static_cast<std::size_t>(member)];
+}
+
+constexpr std::string_view kFlexureClause = "ACI 318-19 22.3, 7.6.1.1, 21.2.2";
+constexpr std::string_view kShearClause = "ACI 318-19 22.5.5.1";
+constexpr std::string_view kMomentUnit = "t.m/m";
+constexpr std::string_view kForceUnit = "t/m";
+
+constexpr std::string_view kNoteOtherFace =
+    "لنگر با علامت مخالف است و وجه دیگر کشش دارد؛ میلگرد حداقل منظور شد";
+constexpr std::string_view kNoteTooThin =
+    "مقطع برای این لنگر نازک است (ریشه معادله منفی است)؛ ضخامت را بیشتر کنید";
+constexpr std::string_view kNoteNotTensionControlled =
+    "مقطع کنترل‌شونده با کشش نیست (کرنش میلگرد کمتر از fy/Es + 0.003)؛ ضخامت را بیشتر کنید";
+constexpr std::string_view kNoteNoBarFits =
+    "هیچ قطر میلگردی با فاصله دست کم 15 سانتیمتر جا نمی‌شود؛ ضخامت را بیشتر کنید";
+constexpr std::string_view kNoteShearFails =
+    "مقاومت برشی بتن بدون خاموت کافی نیست؛ ضخامت را بیشتر کنید";
+constexpr std::string_view kNoteShearNotComputed = "خمش مقطع حل نشد؛ برش محاسبه نشد";
+constexpr std::string_view kNoteHook =
+    "طول مهاری میلگردهای دیوار از ضخامت پی منهای 7.5 سانتیمتر بیشتر است؛ قلاب لازم است";
+
+void AppendNote(std::string& note, std::string_view more) {
+  if (!note.empty()) note += "؛ ";
+  note += more;
+}
+
+}  // namespace
+
+// ---- Flexure -----------------------------------------------------------------
+
+double Beta1(double fc) {
+  const double beta1 = kBeta1Max - kBeta1Step * (Mpa(fc) - kBeta1FcStart) / kBeta1FcStep;
+  return std::clamp(beta1, kBeta1Min, kBeta1Max);
+}
+
+FlexureFigures DesignFlexure(double Mu, double d, double h, const AciMaterials& materials) {
+  FlexureFigures figures;
+  const double fc = Mpa(materials.fc);
+  const double fy = Mpa(materials.fy);
+  const double b = kStripWidthMm;
+  const double dMm = d * kMmPerCm;
+  figures.AsMin = kMinimumSteelRatio * kStripWidthCm * h;
+  figures.beta1 = Beta1(materials.fc);
+  figures.epsilonTMin = fy / kSteelModulus + kTensionControlMargin;
+  if (!(d > 0)) {
+    figures.rootNegative = true;
+    return figures;
+  }
+  if (Mu <= 0) {
+    figures.otherFace = true;
+    figures.AsRequired = 0;
+  } else {
+    const double radicand =
+        1 - 2 * NewtonMm(Mu) / (kPhiFlexure * kStressBlock * fc * b * dMm * dMm);
+    if (radicand < 0) {
+      figures.rootNegative = true;
+      return figures;
+    }
+    const double AsMm2 = (kStressBlock * fc * b * dMm / fy) * (1 - std::sqrt(radicand));
+    figures.AsRequired = AsMm2 / kMm2PerCm2;
+  }
+  figures.AsUsed = std::max(figures.AsRequired, figures.AsMin);
+  const double aMm = figures.AsUsed * kMm2PerCm2 * fy / (kStressBlock * fc * b);
+  const double cMm = aMm / figures.beta1;
+  figures.a = aMm / kMmPerCm;
+  figures.c = cMm / kMmPerCm;
+  figures.epsilonT = kConcreteStrainLimit * (dMm - cMm) / cMm;
+  figures.tensionControlled = figures.epsilonT >= figures.epsilonTMin;
+  return figures;
+}
+
+double FlexuralStrength(double As, double d, const AciMaterials& materials) {
+  const double fc = Mpa(materials.fc);
+  const double fy = Mpa(materials.fy);
+  const double AsMm2 = As * kMm2PerCm2;
+  const double aMm = AsMm2 * fy / (kStressBlock * fc * kStripWidthMm);
+  return TonneMetres(kPhiFlexure * AsMm2 * fy * (d * kMmPerCm - aMm / 2));
+}
+
+// ---- Shear ---------------------------------------------------------------------
+
+ShearFigures ShearStrength(double As, double d, const AciMaterials& materials) {
+  ShearFigures figures;
+  const double sqrtFc = std::sqrt(Mpa(materials.fc));
+  const double b = kStripWidthMm;
+  const double dMm = d * kMmPerCm;
+  figures.lambdaS = std::min(std::sqrt(2 / (1 + kSizeEffectDepth * dMm)), 1.0);
+  figures.rhoW = As * kMm2PerCm2 / (b * dMm);
+  const double Vc =
+      kShearCoefficient * figures.lambdaS * std::cbrt(figures.rhoW) * sqrtFc * b * dMm;
+  const double VcMax = kShearCap * sqrtFc * b * dMm;
+  figures.capped = Vc > VcMax;
+  figures.Vc = std::min(Vc, VcMax) / kNewtonsPerTonne;
+  figures.VcMax = VcMax / kNewtonsPerTonne;
+  figures.phiVc = kPhiShear * figures.Vc;
+  return figures;
+}
+
+// ---- Bars ------------------------------------------------------------------------
+
+double BarArea(double db) {
+  const double dbCm = db / kMmPerCm;
+  return M_PI * dbCm * dbCm / 4;
+}
+
+double MaxBarSpacing(double h, BarUse use) {
+  const double factor = use == BarUse::Flexural ? kFlexuralSpacingFactor : kShrinkageSpacingFactor;
+  return std::min(factor * h, kMaximumSpacing);
+}
+
+BarChoice ChooseBars(double As, double h, BarUse use, const NumberFormat& format) {
+  BarChoice choice;
+  const double smax = MaxBarSpacing(h, use);
+  for (const double db : kCheckBarDiameters) {
+    const double Ab = BarArea(db);
+    const double s =
+        kSpacingStep *
+        std::floor(std::min(kStripWidthCm * Ab / As, smax) / kSpacingStep + kFloorTolerance);
+    if (s >= kMinimumSpacing) {
+      choice.diameter = db;
+      choice.spacing = s;
+      choice.AsProvided = kStripWidthCm * Ab / s;
+      choice.text = "Ø" + DoubleText(db, format) + "@" + DoubleText(s, format);
+      return choice;
+    }
+  }
+  choice.text = "none";
+  return choice;
+}
+
+// ---- Development length ------------------------------------------------------------
+
+double GradeFactor(double fy) {
+  const double fyMpa = Mpa(fy);
+  if (fyMpa <= kGrade420) return 1;
+  if (fyMpa <= kGrade550) return kPsiG550;
+  return kPsiGAbove;
+}
+
+double TopBarFactor(double t, double db) {
+  return t - kTopBarDepth - db / kMmPerCm > kFreshConcreteBelow ? kPsiTop : 1;
+}
+
+DevelopmentFigures DevelopmentLength(double db, double psiT, const AciMaterials& materials) {
+  DevelopmentFigures figures;
+  figures.psiT = psiT;
+  figures.psiG = GradeFactor(materials.fy);
+  figures.sqrtFc = std::min(std::sqrt(Mpa(materials.fc)), kSqrtFcLimit);
+  figures.divisor = db <= kSmallBarLimit ? kSmallBarDivisor : kLargeBarDivisor;
+  const double ldMm = Mpa(materials.fy) * figures.psiT * figures.psiE * figures.psiG /
+                      (figures.divisor * figures.lambda * figures.sqrtFc) * db;
+  figures.ldFormula = ldMm / kMmPerCm;
+  figures.ld = std::max(figures.ldFormula, kMinimumDevelopmentLength);
+  return figures;
+}
+
+bool StemBarsNeedHook(double ld, double t) { return ld > t - kFootingBottomCover; }
+
+// ---- Shrinkage and temperature steel ---------------------------------------------
+
+double ShrinkageSteelArea(double h) { return kMinimumSteelRatio * kStripWidthCm * h; }
+
+namespace {
+
+SteelRow ShrinkageRow(SteelId id, std::string_view name, double h, double share,
+                      const NumberFormat& format) {
+  SteelRow row;
+  row.id = id;
+  row.name = name;
+  row.h = h;
+  row.AsMin = share * ShrinkageSteelArea(h);
+  row.AsUsed = row.AsMin;
+  const BarChoice bars = ChooseBars(row.AsUsed, h, BarUse::Shrinkage, format);
+  row.diameter = bars.diameter;
+  row.spacing = bars.spacing;
+  row.bars = bars.text;
+  row.AsProvided = bars.AsProvided;
+  return row;
+}
+
+}  // namespace
+
+std::array<SteelRow, 2> StemHorizontalSteel(double stemTop, double stemBase,
+                                            const NumberFormat& format) {
+  const double mean = (stemTop + stemBase) / 2;
+  return {ShrinkageRow(SteelId::StemHorizontalFront, "میلگرد افقی دیوار، وجه جلو", mean,
+                       kStemFrontShare, format),
+          ShrinkageRow(SteelId::StemHorizontalBack, "میلگرد افقی دیوار، وجه پشت", mean,
+                       1 - kStemFrontShare, format)};
+}
+
+std::array<SteelRow, 2> FootingLongitudinalSteel(double t, const NumberFormat& format) {
+  return {ShrinkageRow(SteelId::FootingLongitudinalTop, "میلگرد طولی پی، بالا", t, kFootingTopShare,
+                       format),
+          ShrinkageRow(SteelId::FootingLongitudinalBottom, "میلگرد طولی پی، پایین", t,
+                       1 - kFootingTopShare, format)};
+}
+
+// ---- One member --------------------------------------------------------------------
+
+MemberDesign MemberWithoutFigures(SectionMember member, std::string note) {
+  const MemberFacts& facts = Facts(member);
+  MemberDesign design;
+  design.steel.id = facts.steel;
+  design.steel.name = facts.steelName;
+  design.flexure.id = facts.flexureId;
+  design.flexure.word = facts.flexureWord;
+  design.flexure.name = facts.flexureName;
+  design.flexure.clause = kFlexureClause;
+  design.flexure.unit = kMomentUnit;
+  design.flexure.verdict = PracticeVerdict::Failed;
+  design.flexure.note = note;
+  design.shear.id = facts.shearId;
+  design.shear.word = facts.shearWord;
+  design.shear.name = facts.shearName;
+  design.shear.clause = kShearClause;
+  design.shear.unit = kForceUnit;
+  design.shear.verdict = PracticeVerdict::Failed;
+  design.shear.note = std::move(note);
+  return design;
+}
+
+namespace {
+
+std::string FlexureFormula(double Mu, const SectionForces& forces, const FlexureFigures& figures,
+                           const BarChoice& bars, double phiMn, const AciMaterials& materials,
+                           const NumberFormat& format) {
+  const auto n = [&format](double value) { return FigureText(value, format); };
+  const auto k = [&format](double value) { return DoubleText(value, format); };
+  std::string text;
+  if (figures.otherFace) {
+    text = "Mu = " + n(Mu) + " t.m/m <= 0: As = As,min";
+  } else {
+    text = "As = " + k(kStressBlock) + " fc b d/fy (1 - sqrt(1 - 2 Mu/(" + k(kPhiFlexure) + " " +
+           k(kStressBlock) + " fc b d^2))), fc = " + n(Mpa(materials.fc)) +
+           " MPa, fy = " + n(Mpa(materials.fy)) + " MPa, b = " + k(kStripWidthMm) +
+           " mm, d = " + n(forces.d * kMmPerCm) + " mm, Mu = " + n(Mu) + " t.m/m";
+    if (figures.rootNegative) return text + ": 1 - 2 Mu/(...) < 0";
+    text += ": As = " + n(figures.AsRequired) + " cm2/m";
+  }
+  text += "; As,min = " + k(kMinimumSteelRatio) + " b h = " + n(figures.AsMin) + " cm2/m";
+  text += "; " + bars.text;
+  if (std::isfinite(bars.AsProvided)) text += " = " + n(bars.AsProvided) + " cm2/m";
+  text += "; phiMn = " + k(kPhiFlexure) + " As fy (d - a/2) = " + n(phiMn) + " t.m/m";
+  text += "; et = " + k(kConcreteStrainLimit) + " (d - c)/c = " + n(figures.epsilonT) +
+          (figures.tensionControlled ? " >= " : " < ") + "fy/Es + " + k(kTensionControlMargin) +
+          " = " + n(figures.epsilonTMin);
+  return text;
+}
+
+std::string ShearFormula(double Vu, const SectionForces& forces, double As,
+                         const ShearFigures& figures, const AciMaterials& materials,
+                         const NumberFormat& format) {
+  const auto n = [&format](double value) { return FigureText(value, format); };
+  const auto k = [&format](double value) { return DoubleText(value, format); };
+  const double fc = Mpa(materials.fc);
+  std::string text = "phiVc = " + k(kPhiShear) + " " + k(kShearCoefficient) +
+                     " lambda_s rho_w^(1/3) sqrt(fc) b d, lambda_s = sqrt(2/(1 + " +
+                     k(kSizeEffectDepth) + " d)) = " + n(figures.lambdaS) + ", rho_w = " + n(As) +
+                     "/(b d) = " + n(figures.rhoW) + ", fc = " + n(fc) +
+                     " MPa, b = " + k(kStripWidthMm) + " mm, d = " + n(forces.d * kMmPerCm) + " mm";
+  if (figures.capped) text += ", Vc <= " + k(kShearCap) + " sqrt(fc) b d";
+  text += ": phiVc = " + n(figures.phiVc) + " t/m" +
+          (std::fabs(Vu) <= figures.phiVc ? " >= " : " < ") + "|Vu| = " + n(std::fabs(Vu)) + " t/m";
+  return text;
+}
+
+}  // namespace
+
+MemberDesign DesignMember(SectionMember member, const SectionForces& forces,
+                          const AciMaterials& materials, const NumberFormat& format) {
+  const MemberFacts& facts = Facts(member);
+  MemberDesign design = MemberWithoutFigures(member, {});
+  SteelRow& steel = design.steel;
+  PracticeCheckRow& flexure = design.flexure;
+  PracticeCheckRow& shear = design.shear;
+
+  // The larger moment and the larger shear of the static and the seismic
+  // combinations govern.
+  double Mu = forces.Mu;
+  if (std::isfinite(forces.seismicMu) && forces.seismicMu > Mu) {
+    Mu = forces.seismicMu;
+    steel.seismicGoverns = true;
+  }
+  double Vu = std::fabs(forces.Vu);
+  if (std::isfinite(forces.seismicVu)) Vu = std::max(Vu, std::fabs(forces.seismicVu));
+
+  steel.Mu = Mu;
+  steel.Vu = Vu;
+  steel.d = forces.d;
+  steel.h = forces.h;
+  flexure.demand = Mu;
+  shear.demand = Vu;
+
+  const FlexureFigures figures = DesignFlexure(Mu, forces.d, forces.h, materials);
+  steel.AsRequired = figures.AsRequired;
+  steel.AsMin = figures.AsMin;
+  steel.AsUsed = figures.AsUsed;
+  if (figures.otherFace) AppendNote(steel.note, kNoteOtherFace);
+  if (figures.rootNegative) {
+    flexure.formula = FlexureFormula(Mu, forces, figures, {}, kNotReached, materials, format);
+    flexure.note = kNoteTooThin;
+    shear.verdict = PracticeVerdict::NotComputed;
+    shear.demand = kNotReached;
+    shear.note = kNoteShearNotComputed;
+    return design;
+  }
+
+  const BarChoice bars = ChooseBars(figures.AsUsed, forces.h, BarUse::Flexural, format);
+  steel.diameter = bars.diameter;
+  steel.spacing = bars.spacing;
+  steel.bars = bars.text;
+  steel.AsProvided = bars.AsProvided;
+  const bool barsFit = std::isfinite(bars.diameter);
+
+  // phi Mn of the bars provided; with none that fits, of the steel required.
+  const double phiMn =
+      FlexuralStrength(barsFit ? bars.AsProvided : figures.AsUsed, forces.d, materials);
+  flexure.capacity = phiMn;
+  flexure.ratio = Mu / phiMn;
+  flexure.formula = FlexureFormula(Mu, forces, figures, bars, phiMn, materials, format);
+  const bool strong = flexure.ratio <= 1;
+  flexure.verdict = strong && figures.tensionControlled && barsFit ? PracticeVerdict::Passed
+                                                                   : PracticeVerdict::Failed;
+  flexure.note.clear();
+  if (!figures.tensionControlled) AppendNote(flexure.note, kNoteNotTensionControlled);
+  if (!barsFit) AppendNote(flexure.note, kNoteNoBarFits);
+
+  if (facts.development && barsFit) {
+    const double psiT =
+        member == SectionMember::Heel ? TopBarFactor(forces.footingThickness, bars.diameter) : 1;
+    steel.ld = DevelopmentLength(bars.diameter, psiT, materials).ld;
+    if (member == SectionMember::Stem && StemBarsNeedHook(steel.ld, forces.footingThickness)) {
+      steel.hookNeeded = true;
+      AppendNote(steel.note, kNoteHook);
+    }
+  }
+
+  // Shear with the section's steel after the minimum.
+  const ShearFigures shearFigures = ShearStrength(figures.AsUsed, forces.d, materials);
+  shear.capacity = shearFigures.phiVc;
+  shear.ratio = Vu / shearFigures.phiVc;
+  shear.verdict = Vu <= shearFigures.phiVc ? PracticeVerdict::Passed : PracticeVerdict::Failed;
+  shear.formula = ShearFormula(Vu, forces, figures.AsUsed, shearFigures, materials, format);
+  shear.note.clear();
+  if (shear.verdict == PracticeVerdict::Failed) shear.note = kNoteShearFails;
+  return design;
+}

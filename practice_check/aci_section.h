@@ -1,0 +1,192 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "design/number_text.h"
+#include "practice_check/practice_check.h"
+
+// The strength design of one section of the wall to ACI 318-19, per metre of
+// wall: flexure with its minimum and tension control, one-way shear without
+// stirrups, shrinkage and temperature steel, the bars and their development
+// length. Plain functions over the figures of one section; the loads and the
+// member forces come from the check's statics.
+//
+// Inputs are in the window's units (moments t.m/m, shears t/m, depths and
+// thicknesses cm, f'c and fy kg/cm2, a strip b = 1 m wide); the code's
+// formulas are in MPa, mm and N, converted once with the constants below.
+// Outputs are steel in cm2/m, forces in t/m and t.m/m, lengths in cm.
+
+// 1 kg/cm2 in MPa (standard gravity, 9.80665 m/s2).
+inline constexpr double kMpaPerKgPerCm2 = 0.0980665;
+// 1 t (force) in N.
+inline constexpr double kNewtonsPerTonne = 9806.65;
+// Modulus of elasticity of the reinforcement, MPa (20.2.2.2).
+inline constexpr double kSteelModulus = 200000;
+// The strip designed, mm: one metre of wall.
+inline constexpr double kStripWidthMm = 1000;
+
+// f'c and fy, kg/cm2, as the run read them.
+struct AciMaterials {
+  double fc = kNotReached;
+  double fy = kNotReached;
+};
+
+// The members whose sections are designed, each with its steel and its two
+// check rows.
+enum class SectionMember { Stem, Heel, Toe, Key };
+
+// What the statics give one section.
+struct SectionForces {
+  double Mu = kNotReached;  // factored moment, t.m/m, positive with tension on the steel's face
+  double Vu = kNotReached;  // factored shear at its critical section, t/m (sign ignored)
+  double d = kNotReached;   // effective depth, cm
+  double h = kNotReached;   // thickness, cm
+  // The seismic combination's, when there is one (NaN otherwise): the section
+  // takes the larger moment and the larger shear of the two.
+  double seismicMu = kNotReached;
+  double seismicVu = kNotReached;
+  // The footing's thickness t, cm: the heel's top-bar factor and whether the
+  // stem's bars need a hook in the footing. Unused for the key.
+  double footingThickness = kNotReached;
+};
+
+// ---- Flexure (22.2, 22.3, 7.6.1.1, 21.2.2) ---------------------------------
+
+inline constexpr double kPhiFlexure = 0.9;              // tension-controlled, Table 21.2.1
+inline constexpr double kMinimumSteelRatio = 0.0018;    // 7.6.1.1, 24.4.3.2 (b h)
+inline constexpr double kConcreteStrainLimit = 0.003;   // 22.2.2.1
+inline constexpr double kTensionControlMargin = 0.003;  // Table 21.2.2: et >= ety + 0.003
+
+struct FlexureFigures {
+  double AsRequired = kNotReached;   // cm2/m; 0 for Mu <= 0; NaN for a negative root
+  double AsMin = kNotReached;        // 0.0018 b h, cm2/m
+  double AsUsed = kNotReached;       // the larger of the two, cm2/m; NaN for a negative root
+  double beta1 = kNotReached;        // 22.2.2.4.3
+  double a = kNotReached;            // depth of the stress block with AsUsed, cm
+  double c = kNotReached;            // depth of the neutral axis, cm
+  double epsilonT = kNotReached;     // net tensile strain of the steel
+  double epsilonTMin = kNotReached;  // fy/Es + 0.003
+  bool otherFace = false;            // Mu <= 0: the other face is in tension
+  bool rootNegative = false;         // the section is too thin for the moment
+  bool tensionControlled = false;    // epsilonT >= epsilonTMin
+};
+
+// beta1 of the stress block for f'c in kg/cm2: 0.85 - 0.05 (f'c - 28)/7 in
+// MPa, kept between 0.65 and 0.85 (Table 22.2.2.4.3).
+double Beta1(double fc);
+
+// The steel of a section under Mu (t.m/m), d and h in cm.
+FlexureFigures DesignFlexure(double Mu, double d, double h, const AciMaterials& materials);
+
+// phi Mn = 0.9 As fy (d - a/2) of As cm2/m at depth d cm, t.m/m.
+double FlexuralStrength(double As, double d, const AciMaterials& materials);
+
+// ---- One-way shear without stirrups (22.5.5.1) -----------------------------
+
+inline constexpr double kPhiShear = 0.75;  // Table 21.2.1
+
+struct ShearFigures {
+  double lambdaS = kNotReached;  // size effect, sqrt(2/(1 + 0.004 d)) <= 1, d in mm
+  double rhoW = kNotReached;     // As/(b d)
+  double Vc = kNotReached;       // t/m, after the cap
+  double VcMax = kNotReached;    // 0.42 sqrt(f'c) b d, t/m
+  double phiVc = kNotReached;    // t/m
+  bool capped = false;           // the cap governs
+};
+
+// The concrete's shear strength with As cm2/m at depth d cm.
+ShearFigures ShearStrength(double As, double d, const AciMaterials& materials);
+
+// ---- Shrinkage and temperature steel (24.4.3.2) ----------------------------
+
+// 0.0018 b h for a thickness h cm, cm2/m.
+double ShrinkageSteelArea(double h);
+
+// The stem's horizontal steel, h its mean thickness (stem top and base, cm):
+// two thirds at the front face, one third at the back.
+std::array<SteelRow, 2> StemHorizontalSteel(double stemTop, double stemBase,
+                                            const NumberFormat& format);
+
+// The footing's longitudinal steel, h = t cm: half at the top, half at the
+// bottom.
+std::array<SteelRow, 2> FootingLongitudinalSteel(double t, const NumberFormat& format);
+
+// ---- Bars -------------------------------------------------------------------
+
+// The diameters tried, mm, the smallest first.
+inline constexpr std::array<double, 10> kCheckBarDiameters{10, 12, 14, 16, 18, 20, 22, 25, 28, 32};
+inline constexpr double kSpacingStep = 2.5;    // cm: spacings are whole multiples
+inline constexpr double kMinimumSpacing = 15;  // cm: the closest spacing the check accepts
+inline constexpr double kMaximumSpacing = 45;  // cm, 7.7.2.3 and 24.4.3.3
+
+enum class BarUse {
+  Flexural,   // smax = min(3 h, 45 cm), 7.7.2.3
+  Shrinkage,  // smax = min(5 h, 45 cm), 24.4.3.3
+};
+
+// Area of one bar of diameter db mm, cm2 (pi db^2/4, the exact pi).
+double BarArea(double db);
+
+// The largest spacing allowed, cm, for a thickness h cm.
+double MaxBarSpacing(double h, BarUse use);
+
+struct BarChoice {
+  double diameter = kNotReached;    // mm; NaN when none fits
+  double spacing = kNotReached;     // cm
+  double AsProvided = kNotReached;  // cm2/m
+  std::string text;                 // "Ø16@20", "Ø12@17.5"; "none" when none fits
+};
+
+// The smallest bar whose spacing s = 2.5 floor(min(100 Ab/As, smax)/2.5)
+// is at least 15 cm, for As cm2/m in a section h cm thick.
+BarChoice ChooseBars(double As, double h, BarUse use, const NumberFormat& format);
+
+// ---- Development length (25.4.2.3) ------------------------------------------
+
+inline constexpr double kMinimumDevelopmentLength = 30;  // cm, 25.4.2.1
+inline constexpr double kSqrtFcLimit = 8.3;              // MPa, 25.4.1.4
+
+struct DevelopmentFigures {
+  double psiT = 1;                 // casting position, Table 25.4.2.5
+  double psiE = 1;                 // uncoated bars
+  double psiG = kNotReached;       // grade of the steel
+  double lambda = 1;               // normal-weight concrete
+  double sqrtFc = kNotReached;     // MPa, after the 8.3 MPa limit
+  double divisor = kNotReached;    // 2.1 for bars up to 19 mm, else 1.7
+  double ldFormula = kNotReached;  // cm, before the 30 cm floor
+  double ld = kNotReached;         // cm
+};
+
+// psiG for fy kg/cm2: 1 up to 420 MPa, 1.15 up to 550, 1.3 above.
+double GradeFactor(double fy);
+
+// psiT of the heel's top bars: 1.3 when more than 300 mm of fresh concrete
+// lies below them (t - 5 cm - db > 30 cm), t cm, db mm; else 1.
+double TopBarFactor(double t, double db);
+
+// ld of a straight bar of diameter db mm in tension, with its casting factor.
+DevelopmentFigures DevelopmentLength(double db, double psiT, const AciMaterials& materials);
+
+// The stem's bars need a hook in the footing when ld > t - 7.5 cm (cm).
+bool StemBarsNeedHook(double ld, double t);
+
+// ---- One member, as the check shows it --------------------------------------
+
+struct MemberDesign {
+  SteelRow steel;
+  PracticeCheckRow flexure;  // id StemFlexure, HeelFlexure, ToeFlexure or KeyFlexure
+  PracticeCheckRow shear;    // id StemShear, ...; NotComputed after a negative root
+};
+
+// The section of `member` designed under `forces`: its steel row (areas,
+// bars, development length, hook), its flexure row (Mu against phi Mn of
+// the bars provided; fails for a negative root, a section not
+// tension-controlled, or no bar that fits) and its shear row (|Vu| against
+// phi Vc). Formulas carry the run's numbers in `format`.
+MemberDesign DesignMember(SectionMember member, const SectionForces& forces,
+                          const AciMaterials& materials, const NumberFormat& format);
+
+// The member failing in flexure and in shear with no figure (a resultant it
+// needs leaves the base); `note` says why.
+MemberDesign MemberWithoutFigures(SectionMember member, std::string note);
