@@ -137,6 +137,14 @@ QString WriteReportPdf(const QString& path, const CalculationReport& report) {
     file.cancelWriting();
     return QString("گزارش «%1» نوشته نشد").arg(name);
   }
+  // Flushed before the commit: Qt's commit does not see a write cut short
+  // in its last buffer (a full disk, a limit on file sizes), and would put
+  // the shortened PDF in the earlier one's place.
+  if (!file.flush()) {
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    return QString("گزارش «%1» نوشته نشد: %2").arg(name, reason);
+  }
   if (!file.commit()) return QString("گزارش «%1» نوشته نشد: %2").arg(name, file.errorString());
   return {};
 }
