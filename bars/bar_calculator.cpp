@@ -11,6 +11,7 @@
 #include "design/notices.h"
 #include "design/single_precision.h"
 #include "design/stage_result.h"
+#include "design/wall_constants.h"
 
 namespace {
 
@@ -59,8 +60,8 @@ StageResult<BarFigures> Calculate(const std::string& fcText, const std::string& 
                                   const std::string& areaText, const NumberFormat& format) {
   const std::optional<short> diameter = DiameterAt(index);
   if (!diameter) return StopWith<BarFigures>(notice::kNoDiameter);
-  const short db = *diameter;                        // mm
-  const double Ab = (3.14 * std::pow(db, 2)) / 400;  // cm2
+  const short db = *diameter;                             // mm
+  const double Ab = (kMethodPi * std::pow(db, 2)) / 400;  // cm2
 
   double AsReq = 0;  // cm2/m
   if (auto missing = ReadPositive(areaText, notice::kRequiredAreaSymbol, format, AsReq)) {
@@ -84,13 +85,16 @@ StageResult<BarFigures> Calculate(const std::string& fcText, const std::string& 
     return StopWith<BarFigures>(*missing);
   }
   const double rootFc = std::sqrt(fc);
-  const double barArea = (3.14 * std::pow(db / 10.0, 2)) / 4;  // cm2, diameter in cm
-  // 0.06 x 1.4 as one double: the 1.4 of top bars is divided out again below.
-  double ldTop = ((0.08399999999999999 * barArea) * fy) / rootFc;
+  const double barArea = (kMethodPi * std::pow(db / 10.0, 2)) / 4;  // cm2, diameter in cm
+  // 0.06 x 1.4 as one double (0.08399999999999999): the 1.4 of top bars
+  // is divided out again below.
+  constexpr double kTopDevelopmentFactor = kDevelopmentFactor * kTopBarFactor;
+  static_assert(kTopDevelopmentFactor == 0.08399999999999999);
+  double ldTop = ((kTopDevelopmentFactor * barArea) * fy) / rootFc;
   // The development length is never less than 0.00798 fy, cm.
-  const double leastLength = (0.0798 / 10) * fy;
+  const double leastLength = (kLeastDevelopmentFactor / 10) * fy;
   if (ldTop < leastLength) ldTop = leastLength;
-  const double ldBottom = ldTop / 1.4;
+  const double ldBottom = ldTop / kTopBarFactor;
   if (!AllFinite({ldTop, ldBottom})) return StopWith<BarFigures>(notice::kBarOutOfRange);
 
   return Continue(BarFigures{db, s, ldTop, ldBottom});

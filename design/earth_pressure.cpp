@@ -3,17 +3,11 @@
 #include <cmath>
 
 #include "design/single_precision.h"
-
-namespace {
-
-// The least equivalent fluid pressure a wall is designed for, kg/m3.
-constexpr int kMinimumFluidPressure = 480;
-
-}  // namespace
+#include "design/wall_constants.h"
 
 StageResult<EarthPressure> ComputeEarthPressure(const DesignInputs& in, double q) {
   EarthPressure p;
-  p.phiRad = (3.14 / 180) * in.phi;
+  p.phiRad = (kMethodPi / 180) * in.phi;
   p.Ka = (1 - std::sin(p.phiRad)) / (std::sin(p.phiRad) + 1);
   if (!AllFinite({p.phiRad, p.Ka})) return StopAtLimit(MethodLimit::FrictionAngle, p);
   p.gammaKg = Single(in.gamma * 1000.0);

@@ -7,7 +7,7 @@
 // their overturning moment, and the trial proportions t and B of the wall.
 // Per metre run of wall.
 struct EarthPressure {
-  double phiRad = kNotReached;  // friction angle, rad (3.14 taken for pi)
+  double phiRad = kNotReached;  // friction angle, rad (kMethodPi taken for pi)
   double Ka = kNotReached;      // active earth pressure coefficient
   float gammaKg = kNotReached;  // unit weight of the backfill, kg/m3
   double Kg = kNotReached;      // equivalent fluid pressure, kg/m3, at least 480
@@ -28,6 +28,10 @@ struct EarthPressure {
   double Bmin = kNotReached;    // lower bound of the footing width, m
   double B = kNotReached;       // footing width, m
 };
+
+// The least equivalent fluid pressure a wall is designed for, kg/m3: a
+// backfill whose Rankine pressure comes out lower is taken at this.
+inline constexpr int kMinimumFluidPressure = 480;
 
 // The pressures and proportions for the surcharge q (t/m2, converted after
 // the size-factor gate). Stops at a limit of the method, naming the inputs

@@ -6,7 +6,7 @@
 
 namespace {
 
-double EffectiveDepth(const EarthPressure& p) { return p.t * 100 - kCover; }
+double EffectiveDepth(const EarthPressure& p) { return p.t * 100 - kCover; }  // cm
 
 }  // namespace
 
@@ -14,17 +14,17 @@ SectionLoads HeelLoads(const EarthPressure& p, const Stability& s, FootingFigure
   const double B = p.B;
   const double t = p.t;
   // Factored surcharge, backfill standing on the heel, and the slab itself.
-  f.wuHeel =
-      1.7 * p.hs * p.gammaKg + 1.4 * (p.Htot - t) * p.gammaKg + 1.4 * t * kConcreteUnitWeight;
+  f.wuHeel = kEarthLoadFactor * p.hs * p.gammaKg + kDeadLoadFactor * (p.Htot - t) * p.gammaKg +
+             kDeadLoadFactor * t * kConcreteUnitWeight;
   SectionLoads heel;
   // Shear over B - xR, with 0.9 of the mean edge pressure acting upward.
-  heel.Vu = f.wuHeel * (B - s.xR) - 0.9 * ((s.qmax + s.qmin) / 2) * (B - s.xR);
+  heel.Vu = f.wuHeel * (B - s.xR) - kRelievingLoadFactor * ((s.qmax + s.qmin) / 2) * (B - s.xR);
   heel.d = EffectiveDepth(p);
   // Moment over half the footing: the soil pressure rises linearly from qmin
   // at the heel edge to qMid at mid-width (a uniform and a triangular part).
   f.qMid = (s.qmax - s.qmin) * ((B / 2) / B) + s.qmin;
-  heel.Mu = (f.wuHeel - 0.9 * s.qmin) * std::pow(B / 2, 2) / 2 -
-            0.9 * (f.qMid - s.qmin) * std::pow(B / 2, 2) / 6;
+  heel.Mu = (f.wuHeel - kRelievingLoadFactor * s.qmin) * std::pow(B / 2, 2) / 2 -
+            kRelievingLoadFactor * (f.qMid - s.qmin) * std::pow(B / 2, 2) / 6;
   return heel;
 }
 
@@ -39,12 +39,12 @@ SectionLoads ToeLoads(const EarthPressure& p, const Stability& s, FootingFigures
   f.qD = s.qmax - ((s.qmax - s.qmin) / B) * (B / 3 - f.dM);
   // Soil pressure on the toe beyond the section, factored 1.7, less 0.9 of
   // the weight of that part of the slab.
-  toe.Vu =
-      ((s.qmax + f.qD) / 2) * (B / 3 - f.dM) * 1.7 - 0.9 * t * kConcreteUnitWeight * (B / 3 - f.dM);
+  toe.Vu = ((s.qmax + f.qD) / 2) * (B / 3 - f.dM) * kEarthLoadFactor -
+           kRelievingLoadFactor * t * kConcreteUnitWeight * (B / 3 - f.dM);
   // Moment at the stem face: the mean of the edge pressures over B/3, arm
   // B/6, so (B/3)^2 / 2 = B^2 / 18; less the slab's own weight with the same
   // factor 0.9 as the shear.
-  toe.Mu = (std::pow(B, 2) / 18) * ((s.qmax + f.qFace) * 1.7 / 2) -
-           (std::pow(B, 2) / 18) * ((0.9 * t) * kConcreteUnitWeight);
+  toe.Mu = (std::pow(B, 2) / 18) * ((s.qmax + f.qFace) * kEarthLoadFactor / 2) -
+           (std::pow(B, 2) / 18) * ((kRelievingLoadFactor * t) * kConcreteUnitWeight);
   return toe;
 }

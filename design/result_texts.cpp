@@ -18,19 +18,13 @@ std::string MetreLabel(float metres, std::string_view words, const NumberFormat&
 void WriteResultTexts(Boxes& boxes, const DesignRecord& r, const NumberFormat& format) {
   const double B = r.pressure.B;
   const double t = r.pressure.t;
-  // The fixed steel of the front face, the footing ends and the distribution
-  // bars, cm2/m, the same for every wall.
-  boxes.SetText(box::kFrontUpperSteel, AreaText(2.25, format));
-  boxes.SetText(box::kFrontLowerSteel, AreaText(3.75, format));
-  boxes.SetText(box::kHeelEndSteel, AreaText(6.25, format));
-  boxes.SetText(box::kToeEndSteel, AreaText(2.5, format));
-  boxes.SetText(box::kFootingBarSteel, AreaText(6.25, format));
-  // The footing width and its halves add a whole centimetre before
-  // truncating; the thickness rounds half up.
-  boxes.SetText(box::kFootingWidth, CmText(std::floor(B * 100 + 1), format));
-  boxes.SetText(box::kFootingThickness, CmText(std::floor(t * 100 + 0.5), format));
-  boxes.SetText(box::kHeelLength, CmText(std::floor(r.stability.x3 * 100 + 1), format));
-  boxes.SetText(box::kToeLength, CmText(std::floor(r.toeLength * 100 + 1), format));
+  for (const FixedSteel& steel : kFixedSteels)
+    boxes.SetText(steel.box, AreaText(steel.area, format));
+  boxes.SetText(box::kFootingWidth, CmText(std::floor(B * 100 + kLengthRoundUp), format));
+  boxes.SetText(box::kFootingThickness, CmText(std::floor(t * 100 + kThicknessRoundUp), format));
+  boxes.SetText(box::kHeelLength,
+                CmText(std::floor(r.stability.x3 * 100 + kLengthRoundUp), format));
+  boxes.SetText(box::kToeLength, CmText(std::floor(r.toeLength * 100 + kLengthRoundUp), format));
   boxes.SetText(box::kHeelSteel,
                 AreaText(r.sections[static_cast<int>(SectionId::Heel)].flexure.As, format));
   boxes.SetText(box::kToeSteel,

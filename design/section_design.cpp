@@ -7,8 +7,8 @@
 
 ShearCheck CheckSectionShear(double Vu, double d, const Materials& materials) {
   ShearCheck c;
-  c.vu = Vu / (85 * d);
-  c.vc = 0.53 * std::sqrt(static_cast<double>(materials.fc));
+  c.vu = Vu / (kShearStrip * d);
+  c.vc = kShearStressFactor * std::sqrt(static_cast<double>(materials.fc));
   if (!AllFinite({c.vu, c.vc})) return c;
   c.verdict = c.vu > c.vc ? SectionVerdict::Fails : SectionVerdict::Passes;
   return c;
@@ -18,9 +18,9 @@ FlexureDesign DesignSectionFlexure(double Mu, double d, const Materials& materia
   const double fc = materials.fc;
   const double fy = materials.fy;
   FlexureDesign f;
-  f.Mn = Mu / 0.9 * 100;  // kg.m to kg.cm
-  f.Rn = f.Mn / (100 * std::pow(d, 2));
-  f.m = fy / (fc * 0.85);
+  f.Mn = Mu / kFlexurePhi * 100;  // kg.m to kg.cm
+  f.Rn = f.Mn / (kStripWidth * std::pow(d, 2));
+  f.m = fy / (fc * kStressBlockFactor);
   f.radicand = 1 - ((2 * f.m) * f.Rn) / fy;
   if (!AllFinite({f.Mn, f.Rn, f.m, f.radicand})) return f;
   if (f.radicand < 0) {
@@ -29,14 +29,14 @@ FlexureDesign DesignSectionFlexure(double Mu, double d, const Materials& materia
   }
   // The code minimum 14/fy is single precision, and so is rho * 100 when rho
   // takes it.
-  const float rhoMinSingle = 14.0f / materials.fy;
-  // 0.541875 = 0.75 x 0.85 x 0.85: three quarters of the balanced ratio.
-  f.rhoMax = fc * 0.541875 / fy * 6000 / (fy + 6000);
+  const float rhoMinSingle = kMinimumSteelNumerator / materials.fy;
+  // Three quarters of the balanced ratio.
+  f.rhoMax = fc * kRhoMaxFactor / fy * kBalancedStrainStress / (fy + kBalancedStrainStress);
   f.rho = (1 / f.m) * (1 - std::sqrt(f.radicand));
   // A third more steel than the analysis asks for may replace the minimum;
   // a tie keeps the code minimum.
-  const bool codeMinimum = !(1.33 * f.rho < rhoMinSingle);
-  f.rhoMin = codeMinimum ? static_cast<double>(rhoMinSingle) : 1.33 * f.rho;
+  const bool codeMinimum = !(kAnalysisSteelFactor * f.rho < rhoMinSingle);
+  f.rhoMin = codeMinimum ? static_cast<double>(rhoMinSingle) : kAnalysisSteelFactor * f.rho;
   const bool raisedToMinimum = f.rho < f.rhoMin;
   if (raisedToMinimum) f.rho = f.rhoMin;
   if (!AllFinite({f.rhoMin, f.rhoMax, f.rho})) return f;

@@ -2,6 +2,40 @@
 
 #include "design/run_outcome.h"
 #include "design/stage_result.h"
+#include "design/wall_constants.h"
+
+// ---- The figures of strength design the sections use -------------------------
+
+// Strength reduction factors: flexure and shear.
+inline constexpr double kFlexurePhi = 0.9;
+inline constexpr double kShearPhi = 0.85;
+
+// The shear stress's divisor, cm: phi 0.85 times the 100 cm strip (vu =
+// Vu / (85 d) with d in cm).
+inline constexpr double kShearStrip = kShearPhi * kStripWidth;
+static_assert(kShearStrip == 85);
+
+// The allowable shear stress of the concrete is this times sqrt(fc), kg/cm2.
+inline constexpr double kShearStressFactor = 0.53;
+
+// The depth of the rectangular stress block's stress, as a share of fc.
+inline constexpr double kStressBlockFactor = 0.85;
+
+// rhoMax is this share of the balanced steel ratio, with beta1 taken as
+// 0.85 whatever the concrete.
+inline constexpr double kBalancedShare = 0.75;
+inline constexpr double kBeta1 = 0.85;
+inline constexpr double kRhoMaxFactor = kBalancedShare * kStressBlockFactor * kBeta1;
+static_assert(kRhoMaxFactor == 0.541875);
+
+// Es times the concrete's crushing strain, 2 000 000 x 0.003 kg/cm2: the
+// balanced ratio's 6000 / (fy + 6000).
+inline constexpr double kBalancedStrainStress = 6000;
+
+// The minimum steel ratio is 14 / fy (fy in kg/cm2), unless a third more
+// steel than the analysis asks for is less.
+inline constexpr float kMinimumSteelNumerator = 14;
+inline constexpr double kAnalysisSteelFactor = 1.33;
 
 // Concrete strength and steel yield stress, kg/cm2, as read from their boxes.
 struct Materials {

@@ -12,17 +12,17 @@ StageResult<Stability> CheckStability(const DesignInputs& in, const EarthPressur
   const double B = p.B;
   const double t = p.t;
   const double hStem = p.Htot - t;
-  s.W1 = (p.gammaKg * (hStem + p.hs)) * (((2 * B) / 3) - 0.3);
-  s.W2 = (0.15 * hStem) * Single(kConcreteUnitWeight - static_cast<double>(p.gammaKg));
+  s.W1 = (p.gammaKg * (hStem + p.hs)) * (((2 * B) / 3) - kStemTop);
+  s.W2 = (kSlopedStemWidth * hStem) * Single(kConcreteUnitWeight - static_cast<double>(p.gammaKg));
   s.W3 = (B * t) * kConcreteUnitWeight;
-  s.W4 = (0.3 * hStem) * kConcreteUnitWeight;
+  s.W4 = (kStemTop * hStem) * kConcreteUnitWeight;
   s.sumW = ((s.W1 + s.W2) + s.W3) + s.W4;
   // In the arms two thirds of B is the quotient 2/3 times B.
   const double twoThirds = 2.0 / 3;
-  s.x1 = ((twoThirds * B) - 0.3) * 0.5;
-  s.x2 = ((twoThirds * B) - 0.3) - ((t - 0.3) / 3);
+  s.x1 = ((twoThirds * B) - kStemTop) * 0.5;
+  s.x2 = ((twoThirds * B) - kStemTop) - ((t - kStemTop) / 3);
   s.x3 = B * 0.5;
-  s.x4 = ((twoThirds * B) - 0.3) + ((t - 0.3) / 2);
+  s.x4 = ((twoThirds * B) - kStemTop) + ((t - kStemTop) / 2);
   s.sumWx = (((s.W1 * s.x1) + (s.W2 * s.x2)) + (s.W3 * s.x3)) + (s.W4 * s.x4);
   s.xbar = s.sumWx / s.sumW;
   s.MR = s.sumW * (B - s.xbar);
@@ -49,7 +49,7 @@ StageResult<Stability> CheckStability(const DesignInputs& in, const EarthPressur
   s.qmin = (s.sumW / B) - (((s.sumW * 6) * s.e) / std::pow(B, 2));
   // The larger edge pressure governs bearing, whichever edge carries it;
   // kg/m2 to kg/cm2.
-  s.qBearing = std::max(s.qmax, s.qmin) / 10000;
+  s.qBearing = std::max(s.qmax, s.qmin) / kKgPerM2InKgPerCm2;
   if (!AllFinite({s.qmax, s.qmin, s.qBearing})) return StopAtLimit(MethodLimit::Loads, s);
   if (s.qBearing > in.qa) return StopWith(StopKind::Bearing, wall_text::MsgStability, s);
   return Continue(s);

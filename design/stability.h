@@ -27,6 +27,13 @@ struct Stability {
   double qBearing = kNotReached;  // the larger of qmax and qmin, kg/cm2, against qa
 };
 
+// The weight of the stem's sloping part is taken over a fixed mean width,
+// m, whatever its thickness at the base (W2).
+inline constexpr double kSlopedStemWidth = 0.15;
+
+// kg/m2 in a kg/cm2: the soil pressures are compared with qa in kg/cm2.
+inline constexpr double kKgPerM2InKgPerCm2 = 10000;
+
 // The toe beyond the stem's base, B x 0.5 - t, m: the proportions leave no
 // toe when it is not positive.
 inline double ToeLength(const EarthPressure& p) { return p.B * 0.5 - p.t; }

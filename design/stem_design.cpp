@@ -7,8 +7,8 @@
 StemFigures StemPressures(const EarthPressure& p) {
   StemFigures stem;
   stem.hStem = p.Htot - p.t;
-  stem.psU = 1.7 * p.ps;
-  stem.paU = 1.7 * p.pa;
+  stem.psU = kEarthLoadFactor * p.ps;
+  stem.paU = kEarthLoadFactor * p.pa;
   return stem;
 }
 
@@ -30,5 +30,5 @@ SectionLoads StemSectionLoads(const EarthPressure& p, int i, StemFigures& stem) 
 
 void StemHorizontalSteel(const EarthPressure& p, StemFigures& stem) {
   stem.tMean = (kStemTop + p.t) / 2 * 100;  // cm
-  stem.AsT = stem.tMean * 100 * 0.0025;
+  stem.AsT = stem.tMean * kStripWidth * kHorizontalSteelRatio;
 }

@@ -11,6 +11,10 @@
 // upper, the lower and the base section, designed in this order.
 inline constexpr double kStemSectionFactors[3] = {0.5, 0.8, 1};
 
+// The stem's horizontal steel as a share of its gross section at the mean
+// thickness: 0.25 %.
+inline constexpr double kHorizontalSteelRatio = 0.0025;
+
 // The stem's working values.
 struct StemFigures {
   double hStem = kNotReached;  // height of the stem above the footing, Htot - t, m
