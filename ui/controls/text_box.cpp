@@ -35,9 +35,10 @@ QColor Mix(const QColor& a, const QColor& b, double share) {
 
 TextBox::TextBox(Use use, QWidget* parent) : QLineEdit(parent), use_(use) {
   if (use_ == Use::Result) {
+    // A procedure writes it; the user reads, selects and copies it. Screen
+    // readers announce it as read-only.
+    setReadOnly(true);
     connect(this, &QLineEdit::textChanged, this, [this] { Refit(); });
-    // What the user types is no longer the earlier design's.
-    connect(this, &QLineEdit::textEdited, this, [this] { SetEarlier(false); });
   }
 }
 

@@ -13,7 +13,8 @@
 // Focus that comes by Tab or Backtab selects the whole text, so typing
 // replaces it; a click leaves the caret where it was clicked.
 //
-// A result box never shows its text cut off: a text wider than the box is
+// A result box is read-only: its text can be selected and copied, not
+// typed over. It never shows its text cut off: a text wider than the box is
 // drawn in a smaller size, down to kSmallestPoints, and past that it ends
 // in an ellipsis; the text itself is unchanged and the tooltip shows it
 // whole. A result of an earlier design is drawn dimmed, and its tooltip
