@@ -12,6 +12,7 @@
 #include "bars/bar_calculator.h"
 #include "design/box_names.h"
 #include "design/design_record.h"
+#include "ui/controls/core_text.h"
 #include "ui/controls/text_box.h"
 #include "ui/designer_window/designer_window.h"
 #include "ui/desktop/keyboard_return.h"
@@ -202,7 +203,8 @@ void MainWindow::Design() {
 }
 
 void MainWindow::OnBarsClicked() {
-  RunBarCalculator(*boxes_, format_);
+  const BarRecord bars = CalculateBars(*boxes_, format_);
+  boxes_->Box(box::kBarArrangement).SetNote(CoreText(SpacingNote(bars, format_)));
   follow_->BarsRan();
 }
 
