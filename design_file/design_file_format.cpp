@@ -7,6 +7,7 @@
 #include <QJsonValue>
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -75,11 +76,19 @@ bool IsWholeNumber(const QJsonValue& value) {
   return std::isfinite(number) && std::floor(number) == number;
 }
 
+// A key as the parser reads it: escapes ("\u0048" for "H") decoded by Qt's
+// own reader, so that two spellings of one key are one key.
+QString DecodedKey(QByteArrayView written) {
+  if (!written.contains('\\')) return QString::fromUtf8(written);
+  const QByteArray array = "[\"" + written.toByteArray() + "\"]";
+  return QJsonDocument::fromJson(array).array().at(0).toString();
+}
+
 // The first key that stands twice in one of the objects of a JSON text, or
 // "". The parser keeps the last of two values silently; a file edited by
-// hand may hold both. Keys are counted as written, escapes and all.
+// hand may hold both, spelt alike or once with escapes.
 QString RepeatedKey(QByteArrayView json) {
-  std::vector<std::vector<QByteArrayView>> open;  // the keys of each object being read
+  std::vector<std::set<QString>> open;  // the keys of each object being read
   bool inString = false;
   qsizetype start = 0;
   for (qsizetype i = 0; i < json.size(); ++i) {
@@ -92,10 +101,8 @@ QString RepeatedKey(QByteArrayView json) {
         qsizetype next = i + 1;
         while (next < json.size() && QByteArrayView(" \t\r\n").contains(json[next])) ++next;
         if (next < json.size() && json[next] == ':' && !open.empty()) {
-          const QByteArrayView key = json.sliced(start, i - start);
-          auto& keys = open.back();
-          if (std::find(keys.begin(), keys.end(), key) != keys.end()) return QString::fromUtf8(key);
-          keys.push_back(key);
+          QString key = DecodedKey(json.sliced(start, i - start));
+          if (!open.back().insert(key).second) return key;
         }
       }
     } else if (c == '"') {
@@ -108,6 +115,26 @@ QString RepeatedKey(QByteArrayView json) {
     }
   }
   return {};
+}
+
+// Where a string of a JSON text holds a control character (U+0000 to
+// U+001F, a raw NUL among them), which JSON allows only escaped; -1 for
+// none. Such a text is not JSON, whatever a lenient parser makes of it.
+qsizetype ControlCharacterInString(QByteArrayView json) {
+  bool inString = false;
+  for (qsizetype i = 0; i < json.size(); ++i) {
+    const auto c = static_cast<unsigned char>(json[i]);
+    if (!inString) {
+      inString = c == '"';
+    } else if (c < 0x20) {
+      return i;
+    } else if (c == '\\') {
+      ++i;
+    } else if (c == '"') {
+      inString = false;
+    }
+  }
+  return -1;
 }
 
 // An object of texts under `key`, one line each, keys in `keys` order.
@@ -187,6 +214,9 @@ DesignFileReading ReadDesignFile(const QByteArray& bytes) {
   if (!IsUtf8(std::string_view(text.data(), static_cast<std::size_t>(text.size()))))
     return Problem("متن آن UTF-8 درست نیست");
 
+  if (const qsizetype at = ControlCharacterInString(text); at >= 0)
+    return Problem("متن آن JSON درست نیست (نویسه کنترلی درون متنی در بایت " + QString::number(at) +
+                   ")");
   QJsonParseError error{};
   const QJsonDocument document = QJsonDocument::fromJson(text.toByteArray(), &error);
   if (error.error != QJsonParseError::NoError)

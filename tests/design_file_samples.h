@@ -139,6 +139,18 @@ inline std::vector<BrokenFile> BrokenFiles() {
        "ناشناخته «Text1»"},
       {"an input twice", DefaultsWith("\"H\": \"3\",", "\"H\": \"3\", \"H\": \"4\","),
        "«H» در آن دو بار آمده است"},
+      // One key in two spellings: "\u0048" is "H", "\u0066\u0063" is "fc".
+      {"an input twice, once with an escape",
+       DefaultsWith("\"H\": \"3\",", "\"H\": \"3\", \"\\u0048\": \"4\","),
+       "«H» در آن دو بار آمده است"},
+      {"an input twice, escaped first",
+       DefaultsWith("\"fc\": \"210\",", "\"\\u0066\\u0063\": \"300\", \"fc\": \"210\","),
+       "«fc» در آن دو بار آمده است"},
+      // JSON takes control characters in a text only escaped ("\t").
+      {"a raw tab in a text", DefaultsWith("\"H\": \"3\"", "\"H\": \"3\t\""), "نویسه کنترلی"},
+      {"a raw NUL in a text", DefaultsWith("\"H\": \"3\"", QByteArray("\"H\": \"3\0\"", 9)),
+       "نویسه کنترلی"},
+      {"a raw line feed in a key", DefaultsWith("\"H\": \"3\"", "\"H\n\": \"3\""), "نویسه کنترلی"},
       {"an input longer than its box holds",
        DefaultsWith("\"H\": \"3\"", "\"H\": \"" + QByteArray(32768, '3') + "\""),
        "«H» بلندتر از آن است"},

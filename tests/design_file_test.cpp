@@ -77,6 +77,14 @@ TEST(DesignFileFormat, ReadsTheDefaultsFileWithAByteOrderMark) {
   EXPECT_FALSE(reading.design->barDiameterMm);
 }
 
+TEST(DesignFileFormat, AKeySpeltWithEscapesIsTheKey) {
+  // "\u0048" is "H"; "\t" a tab in a text, as JSON allows it.
+  const DesignFileReading reading =
+      ReadDesignFile(design_file_samples::DefaultsWith("\"H\": \"3\"", "\"\\u0048\": \"3\\t\""));
+  ASSERT_TRUE(reading.design) << reading.problem.toStdString();
+  EXPECT_EQ(reading.design->inputs[0], QString("3\t"));
+}
+
 TEST(DesignFileFormat, NamesWhatIsWrongWithABrokenFile) {
   for (const auto& broken : design_file_samples::BrokenFiles()) {
     SCOPED_TRACE(broken.name);
@@ -207,8 +215,8 @@ TEST_F(DesignFileAt, AFileThatCannotBeReadIsNamedWithTheReason) {
   const Case cases[] = {
       {"no such file", Path("none.rwall"), "«none.rwall» باز نشد: چنین فایلی نیست"},
       {"a folder", folder_.path(), "یک پوشه است"},
-      // A device that never ends is read no further than the limit.
-      {"endless", "/dev/zero", "۱ مگابایت"},
+      // A device is no design file, and is not read: it may never end.
+      {"a device", "/dev/zero", "یک فایل معمولی نیست"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
