@@ -1,5 +1,14 @@
 #include "practice_check/practice_check.h"
 
+#include "practice_check/check_data_reading.h"
+#include "practice_check/check_drawing.h"
+#include "practice_check/check_members.h"
+#include "practice_check/check_wall.h"
+#include "practice_check/factored_loads.h"
+#include "practice_check/stability_checks.h"
+#include "practice_check/stability_rows.h"
+#include "practice_check/wall_loads.h"
+
 int PracticeCheck::FailingCount() const {
   int count = 0;
   for (const PracticeCheckRow& row : rows) {
@@ -8,10 +17,66 @@ int PracticeCheck::FailingCount() const {
   return count;
 }
 
+namespace {
+
+void Refuse(PracticeCheck& check, CheckOutcome outcome, std::string_view word,
+            const std::string& notice) {
+  check.outcome = outcome;
+  check.outcomeWord = word;
+  check.notice = notice;
+}
+
+// Complete, or the first failing check names the outcome.
+void Conclude(PracticeCheck& check) {
+  check.outcome = CheckOutcome::Complete;
+  check.outcomeWord = "complete";
+  for (const PracticeCheckRow& row : check.rows) {
+    if (row.verdict == PracticeVerdict::Failed) {
+      check.outcome = CheckOutcome::Failed;
+      check.outcomeWord = row.word;
+      return;
+    }
+  }
+}
+
+}  // namespace
+
 PracticeCheck CheckToCurrentPractice(const DesignRecord& record, const CheckDataTexts& texts,
                                      const NumberFormat& format) {
-  (void)record;
-  (void)texts;
-  (void)format;
-  return PracticeCheck{};
+  PracticeCheck check;
+  if (!RunGaveProportions(record)) return check;  // not reached
+
+  // The data first, then the dimensions.
+  const CheckDataReading data = ReadCheckData(record, texts, format);
+  check.soil = data.soil;
+  if (!data.refusal.empty()) {
+    Refuse(check, CheckOutcome::Data, "data", data.refusal);
+    return check;
+  }
+  const WallReading wall = CheckWallOf(record, data.set);
+  check.wall = wall.wall;
+  if (!wall.refusal.empty()) {
+    Refuse(check, CheckOutcome::Dimensions, "dimensions", wall.refusal);
+    check.rows.push_back(RefusedDimensionsRow(wall.refusal));
+    return check;
+  }
+  check.rows.push_back(DimensionsRow(check.wall, format));
+
+  const WallLoads loads = ComputeWallLoads(check.wall, check.soil);
+  check.Ka = loads.Ka;
+  check.Kp = loads.Kp;
+  check.Hvirtual = loads.Hvirtual;
+  check.crackDepth = loads.crackDepth;
+  check.loads = loads.loads;
+  check.stability = CheckWallStability(loads, check.wall, check.soil);
+  for (PracticeCheckRow& row : StabilityRows(check.stability, check.wall, check.soil, format)) {
+    check.rows.push_back(std::move(row));
+  }
+  // Heel and toe need a service resultant within the base as well as their factored one.
+  const MemberForces forces =
+      ComputeMemberForces(loads, check.wall, check.soil, check.stability.resultantLeaves);
+  AddMemberChecks(check, forces, format);
+  check.drawing = DrawingOf(check.wall, loads, check.soil, check.stability);
+  Conclude(check);
+  return check;
 }

@@ -122,6 +122,25 @@ struct CheckSoil {
   double qaSeismicFactor = 1.33;
 };
 
+// One force on the wall as a rigid body, service level, per metre: a weight,
+// a thrust (its horizontal part overturns, its vertical part resists), or
+// the surcharge's weight, which never resists overturning or sliding.
+enum class LoadKind {
+  Dead,             // D: concrete and soil weights
+  Earth,            // H: the backfill's thrust
+  Surcharge,        // L: the surcharge's thrust
+  SurchargeWeight,  // L: q over the backfill, counted only where it does harm
+};
+
+struct WallLoad {
+  std::string_view name;  // Persian
+  LoadKind kind = LoadKind::Dead;
+  double V = 0;  // t/m, downward
+  double x = 0;  // m from the toe, the arm of V
+  double H = 0;  // t/m, towards the toe
+  double y = 0;  // m above the footing's underside, the arm of H
+};
+
 // The rigid-body figures of one case (service loads), with and without the
 // surcharge's weight where both are checked.
 struct StabilityCase {
@@ -138,6 +157,9 @@ struct StabilityCase {
   double qmin = kNotReached;  // t/m2, in the case that gives qmax
   double qmaxWithout = kNotReached, qminWithout = kNotReached;
   double qmaxWith = kNotReached, qminWith = kNotReached;
+  double sumVWith = kNotReached;   // t/m, with the surcharge's weight
+  double sumMRWith = kNotReached;  // t.m/m, with the surcharge's weight
+  bool resultantLeaves = false;    // either resultant at or beyond a footing edge: no qmax
 };
 
 // What the steel table shows for one steel of the wall.
@@ -210,6 +232,10 @@ struct PracticeCheck {
   StabilityCase seismic;
   double Ka = kNotReached;
   double KAE = kNotReached;
+  double Kp = kNotReached;          // passive, the soil under the footing (when counted)
+  double Hvirtual = kNotReached;    // H' = Htot + Lb tan(beta), the plane through the heel end, m
+  double crackDepth = kNotReached;  // z0 of the tension crack, m below the backfill's top
+  std::vector<WallLoad> loads;      // every force of the service case, in the order summed
   CheckDrawing drawing;
 
   int FailingCount() const;

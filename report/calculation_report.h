@@ -6,7 +6,6 @@
 #include <optional>
 #include <vector>
 
-#include "bars/bar_calculator.h"
 #include "design/design_record.h"
 #include "design/memory_boxes.h"
 #include "design/number_text.h"
@@ -24,8 +23,7 @@ struct CalculationReport {
 
   MemoryBoxes boxes;  // the inputs and what the run (and the bar calculator) wrote
   DesignRecord record;
-  std::optional<int> barDiameterMm;          // the bar calculator ran for this diameter
-  BarRecord bars{kNotReached, kNotReached};  // what the bar calculator computed
+  std::optional<int> barDiameterMm;  // the bar calculator ran for this diameter
   SmallestSizeFactor smallest;
   std::vector<UnitSlipWarning> slips;
 };

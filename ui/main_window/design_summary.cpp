@@ -26,8 +26,7 @@ QString Value(const Boxes& boxes, const char* box) {
 
 }  // namespace
 
-QString DesignSummary(const Boxes& boxes, const std::function<bool(const char* box)>& earlier,
-                      const std::function<QString(const char* box)>& note) {
+QString DesignSummary(const Boxes& boxes, const std::function<bool(const char* box)>& earlier) {
   QStringList lines;
   for (const DesignDatum& input : kDesignData)
     lines << Label(input) + '\t' + Value(boxes, input.box);
@@ -36,9 +35,8 @@ QString DesignSummary(const Boxes& boxes, const std::function<bool(const char* b
   lines << "قطر میلگرد (mm)\t" + (diameter ? QString::number(*diameter) : QString());
   for (const ResultName& result : kResultNames) {
     const QString value = Value(boxes, result.box);
-    if (value.isEmpty() || (earlier && earlier(result.box))) continue;
-    const QString governs = note ? note(result.box).simplified() : QString();
-    lines << CoreText(result.name) + '\t' + value + (governs.isEmpty() ? "" : " (" + governs + ")");
+    if (!value.isEmpty() && !(earlier && earlier(result.box)))
+      lines << CoreText(result.name) + '\t' + value;
   }
   return lines.join('\n') + '\n';
 }

@@ -25,9 +25,8 @@ class SummaryCopier : public QObject {
     if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) return false;
     if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && edit->hasSelectedText())
       return false;
-    QGuiApplication::clipboard()->setText(DesignSummary(
-        boxes_, [this](const char* box) { return boxes_.Box(box).IsEarlier(); },
-        [this](const char* box) { return boxes_.Box(box).Note(); }));
+    QGuiApplication::clipboard()->setText(
+        DesignSummary(boxes_, [this](const char* box) { return boxes_.Box(box).IsEarlier(); }));
     return true;
   }
 

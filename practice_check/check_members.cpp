@@ -1,0 +1,52 @@
+#include "practice_check/check_members.h"
+
+#include <utility>
+
+#include "practice_check/aci_section.h"
+#include "practice_check/check_data_reading.h"
+
+namespace {
+
+constexpr std::string_view kResultantLeavesNote =
+    "برآیند نیروها از زیر پی بیرون می‌افتد؛ فشار خاک زیر پی و نیروهای این بخش محاسبه نمی‌شوند";
+
+SectionForces SectionOf(const MemberForce& force, const CheckWall& wall) {
+  SectionForces section;
+  section.Mu = force.Mu;
+  section.Vu = force.Vu;
+  section.d = force.d * kCentimetresPerMetre;
+  section.h = force.h * kCentimetresPerMetre;
+  section.footingThickness = wall.t * kCentimetresPerMetre;
+  return section;
+}
+
+}  // namespace
+
+void AddMemberChecks(PracticeCheck& check, const MemberForces& forces, const NumberFormat& format) {
+  const AciMaterials materials{check.soil.fc, check.soil.fy};
+  const struct {
+    SectionMember member;
+    const MemberForce* force;
+  } members[] = {{SectionMember::Stem, &forces.stem},
+                 {SectionMember::Heel, &forces.heel},
+                 {SectionMember::Toe, &forces.toe},
+                 {SectionMember::Key, &forces.key}};
+  for (const auto& m : members) {
+    if (m.member == SectionMember::Key && !forces.keyDesigned) continue;
+    MemberDesign design =
+        m.force->leaves
+            ? MemberWithoutFigures(m.member, std::string(kResultantLeavesNote))
+            : DesignMember(m.member, SectionOf(*m.force, check.wall), materials, format);
+    check.rows.push_back(std::move(design.flexure));
+    check.rows.push_back(std::move(design.shear));
+    check.steel.push_back(std::move(design.steel));
+  }
+  const CheckWall& w = check.wall;
+  for (SteelRow& row : StemHorizontalSteel(w.stemTop * kCentimetresPerMetre,
+                                           w.stemBase * kCentimetresPerMetre, format)) {
+    check.steel.push_back(std::move(row));
+  }
+  for (SteelRow& row : FootingLongitudinalSteel(w.t * kCentimetresPerMetre, format)) {
+    check.steel.push_back(std::move(row));
+  }
+}

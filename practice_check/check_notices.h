@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "practice_check/check_data.h"
+
+// The check's own notices: a datum it refuses and a wall that cannot be
+// built. Each names the datum or dimension by its label's words and says
+// what to change. The notices of a text that is no number are the design
+// data's own (design/notices.h).
+namespace check_notice {
+
+// An option that is none of the datum's words: lists the words it takes.
+std::string UnknownOption(const CheckDatum& datum);
+// The backfill's slope must be 0, or lie from 0 up to but not including phi.
+std::string SlopeOutOfRange(const CheckDatum& datum);
+// The tension crack is taken for a level backfill only.
+std::string TensionCrackNeedsLevelBackfill(const CheckDatum& datum);
+// A least factor of safety, or a factor on the allowable pressure, below 1.
+std::string BelowOne(const CheckDatum& datum);
+// A number that must lie from `low` to `high` (both allowed).
+std::string OutsideInterval(const CheckDatum& datum, std::string_view low, std::string_view high);
+// The water's height above the footing's underside: from 0 up to the wall's height.
+std::string WaterAboveWall(const CheckDatum& datum);
+// A saturated unit weight below the water's (1 t/m3) with water behind the wall.
+std::string SaturatedBelowWater(const CheckDatum& datum);
+
+// Dimensions that cannot be built, each named by its datum.
+std::string DimensionNotPositive(const CheckDatum& datum);
+std::string HeelNotPositive();
+std::string FootingNotBelowTop();
+std::string StemThinnerAtBase();
+std::string KeyNegative(const CheckDatum& datum);
+std::string KeyHalfGiven(const CheckDatum& missing);
+std::string KeyTooWide();
+
+}  // namespace check_notice

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "practice_check/practice_check.h"
+#include "practice_check/wall_loads.h"
+
+// Strength design loads (ACI 318-19 5.3.1 and 5.3.8): U = 1.2 D + 1.6 H +
+// 1.6 L, the factored soil pressure under the footing, and the factored
+// moment and shear of the stem, the heel, the toe and the shear key at the
+// sections ACI 318-19 takes (7.4.3.2, 13.2.7.1 and 22.5 for the toe's shear
+// at d from the stem's face).
+
+inline constexpr double kDeadFactor = 1.2;           // D, 5.3.1 (U = 1.2 D + 1.6 L + ...)
+inline constexpr double kEarthFactor = 1.6;          // H, lateral earth pressure, 5.3.8
+inline constexpr double kLiveFactor = 1.6;           // L, the surcharge, 5.3.1
+inline constexpr double kRelievingDeadFactor = 0.9;  // a dead load that relieves, 5.3.1 (0.9 D)
+
+// d = h less these, m. The toe's bottom steel is cast against earth: 75 mm
+// cover (20.5.1.3.1) and half a 16 mm bar; the heel's top and the stem's
+// back face are formed and in contact with ground: 50 mm and half a 16 mm bar.
+inline constexpr double kDepthLossCastAgainstEarth = 0.083;
+inline constexpr double kDepthLossFormed = 0.058;
+
+// The factored soil pressure under the footing, from the factored resultant.
+struct FactoredBasePressure {
+  double B = kNotReached;       // m
+  double sumVu = kNotReached;   // t/m
+  double sumMRu = kNotReached;  // t.m/m about the toe
+  double sumMOu = kNotReached;  // t.m/m
+  double eu = kNotReached;      // m, positive towards the toe
+
+  bool Leaves() const;  // |eu| >= B/2: no pressure holds the wall
+  // qu(x), t/m2, x from the toe: a trapezoid while |eu| <= B/6, else a
+  // triangle from the edge the resultant leans to.
+  double At(double x) const;
+  // The resultant of qu over [x1, x2] (t/m) and its moment about x = about (t.m/m,
+  // positive when the pressure lies beyond `about`, towards x2).
+  double ForceOver(double x1, double x2) const;
+  double MomentOver(double x1, double x2, double about) const;
+};
+
+// The factored pressure with the surcharge's weight (the heel's) or without it (the toe's).
+FactoredBasePressure FactoredPressure(const WallLoads& loads, double B, bool withSurchargeWeight);
+
+// A section's factored moment (t.m/m, positive with tension on its steel's
+// face) and shear (t/m) at its critical section, and its depths.
+struct MemberForce {
+  double Mu = kNotReached;
+  double Vu = kNotReached;
+  double h = kNotReached;  // m
+  double d = kNotReached;  // m
+  bool leaves = false;     // a resultant the section needs leaves the base: no figure
+};
+
+struct MemberForces {
+  FactoredBasePressure heelPressure;  // with the surcharge's weight
+  FactoredBasePressure toePressure;   // without it
+  MemberForce stem, heel, toe, key;   // key: only with a key whose passive force is counted
+  bool keyDesigned = false;
+};
+
+// `serviceLeaves`: a service resultant leaves the base (the heel and the
+// toe then get no figure).
+MemberForces ComputeMemberForces(const WallLoads& loads, const CheckWall& wall,
+                                 const CheckSoil& soil, bool serviceLeaves);

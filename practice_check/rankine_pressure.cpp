@@ -1,0 +1,45 @@
+#include "practice_check/rankine_pressure.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr double kHalfCircle = 180;     // degrees
+constexpr double kRightAngleHalf = 45;  // degrees: Rankine's plane at 45 +- phi/2
+}  // namespace
+
+double Radians(double degrees) { return degrees * kPi / kHalfCircle; }
+
+double RankineKa(double betaDegrees, double phiDegrees) {
+  const double cb = std::cos(Radians(betaDegrees));
+  const double cp = std::cos(Radians(phiDegrees));
+  const double root = std::sqrt(cb * cb - cp * cp);
+  return cb * (cb - root) / (cb + root);
+}
+
+double RankineKp(double phiDegrees) {
+  const double tangent = std::tan(Radians(kRightAngleHalf + phiDegrees / 2));
+  return tangent * tangent;
+}
+
+double LinearPressure::At(double z) const { return z < z0 ? 0 : top + slope * (z - z0); }
+
+double LinearPressure::ForceAbove(double z) const {
+  if (z <= z0) return 0;
+  const double length = z - z0;
+  return top * length + slope * length * length / 2;
+}
+
+double LinearPressure::MomentAbout(double z) const {
+  if (z <= z0) return 0;
+  const double length = z - z0;
+  return top * length * length / 2 + slope * length * length * length / 6;
+}
+
+double TensionCrackDepth(double Ka, double gamma, double c, double q) {
+  return std::max(0.0, (2 * c / std::sqrt(Ka) - q) / gamma);
+}
+
+double CrackPressure(double Ka, double gamma, double c, double q, double z) {
+  return Ka * (gamma * z + q) - 2 * c * std::sqrt(Ka);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "practice_check/practice_check.h"
+#include "practice_check/wall_loads.h"
+
+// The wall as a rigid body at service level (IBC 2021 §1807.2.3):
+// overturning about the toe, sliding on the base with the key's passive
+// resistance, the resultant in the middle third and the soil pressure under
+// the footing. The surcharge's weight never resists; the middle third and
+// bearing are taken with it and without it, and the worse governs.
+
+// The soil pressures under a footing of width B from a resultant sumV at e
+// from its centre (t/m, m): linear while |e| <= B/6, a triangle beyond.
+struct EdgePressures {
+  double qmax = kNotReached;  // t/m2; NaN when the resultant leaves the base (|e| >= B/2)
+  double qmin = kNotReached;
+};
+EdgePressures EdgePressuresOf(double sumV, double e, double B);
+
+StabilityCase CheckWallStability(const WallLoads& loads, const CheckWall& wall,
+                                 const CheckSoil& soil);

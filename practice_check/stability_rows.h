@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "design/number_text.h"
+#include "practice_check/practice_check.h"
+
+// The rows of the dimensions and of the four stability checks, each with
+// its demand, capacity, ratio, verdict and clause, and its formula with the
+// run's numbers in the user's format.
+
+// The wall can be built: its dimensions, m.
+PracticeCheckRow DimensionsRow(const CheckWall& wall, const NumberFormat& format);
+// The wall cannot be built: the notice says which dimension to change.
+PracticeCheckRow RefusedDimensionsRow(const std::string& notice);
+
+// Overturning, sliding, middle third and bearing, in that order.
+std::vector<PracticeCheckRow> StabilityRows(const StabilityCase& s, const CheckWall& wall,
+                                            const CheckSoil& soil, const NumberFormat& format);
+
+// The clause of the stability limits.
+inline constexpr std::string_view kStabilityClause = "IBC 2021 §1807.2.3";
+// The allowable soil pressure and a base with no tension under it.
+inline constexpr std::string_view kBearingClause = "IBC 2021 §1806.1";

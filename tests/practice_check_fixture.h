@@ -1,0 +1,49 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "design/design_record.h"
+#include "practice_check/practice_check.h"
+#include "tests/recording_boxes.h"
+
+// The record of a design run on the window's defaults with some boxes
+// changed, and the check of its wall with some of the check's data set.
+inline DesignRecord RecordWith(std::vector<std::pair<std::string, std::string>> changes = {}) {
+  RecordingBoxes boxes = RecordingBoxes::WithDefaults();
+  for (const auto& [box, text] : changes) boxes.texts[box] = text;
+  return DesignWall(boxes, NumberFormat{});
+}
+
+inline CheckDataTexts CheckTexts(std::initializer_list<std::pair<const char*, const char*>> set) {
+  CheckDataTexts texts{};
+  for (const auto& [key, text] : set) texts[CheckDatumIndex(key)] = text;
+  return texts;
+}
+
+inline PracticeCheck CheckWith(
+    std::vector<std::pair<std::string, std::string>> boxes,
+    std::initializer_list<std::pair<const char*, const char*>> set = {}) {
+  return CheckToCurrentPractice(RecordWith(std::move(boxes)), CheckTexts(set), NumberFormat{});
+}
+
+inline const PracticeCheckRow* RowOf(const PracticeCheck& check, PracticeCheckId id) {
+  for (const PracticeCheckRow& row : check.rows) {
+    if (row.id == id) return &row;
+  }
+  return nullptr;
+}
+
+inline const SteelRow* SteelOf(const PracticeCheck& check, SteelId id) {
+  for (const SteelRow& row : check.steel) {
+    if (row.id == id) return &row;
+  }
+  return nullptr;
+}
+
+// The hand calculations take Htot as 4.2 m; the run holds it in single
+// precision, 1.9e-7 m below, and B and t follow it: t, t.m and m figures
+// agree to this.
+inline constexpr double kHandTolerance = 1e-4;

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "design/box_names.h"
+#include "tests/practice_check_fixture.h"
+
+namespace {
+
+// The words a notice names its datum by.
+std::string Words(const char* key) { return std::string(kCheckData[CheckDatumIndex(key)].words); }
+
+struct RefusalCase {
+  const char* name;
+  std::initializer_list<std::pair<const char*, const char*>> data;
+  CheckOutcome outcome;
+  const char* named;  // the datum the notice names
+};
+
+// The default wall: B = 2.52, t = 0.42, toe 0.84, stem 0.30 / 0.42, Htot = 4.2,
+// phi = 35; toe + stem base = 1.26.
+TEST(PracticeCheckRefusal, DataAndDimensionsThatCannotBeCheckedNameTheirDatum) {
+  const RefusalCase cases[] = {
+      {"a dimension that is no number is data",
+       {{"B_check_cm", "3m"}},
+       CheckOutcome::Data,
+       "B_check_cm"},
+      {"a thousands separator", {{"toe_check_cm", "1,000"}}, CheckOutcome::Data, "toe_check_cm"},
+      {"a slope as steep as phi", {{"beta", "35"}}, CheckOutcome::Data, "beta"},
+      {"a negative slope", {{"beta", "-1"}}, CheckOutcome::Data, "beta"},
+      {"an unknown cohesion word",
+       {{"backfill_cohesion", "Rankine"}},
+       CheckOutcome::Data,
+       "backfill_cohesion"},
+      {"the crack on a slope",
+       {{"beta", "10"}, {"backfill_cohesion", "tension_crack"}},
+       CheckOutcome::Data,
+       "backfill_cohesion"},
+      {"an unknown passive word", {{"passive", "yes"}}, CheckOutcome::Data, "passive"},
+      {"phi under the footing of 90",
+       {{"phi_foundation", "90"}},
+       CheckOutcome::Data,
+       "phi_foundation"},
+      {"a negative phi under the footing",
+       {{"phi_foundation", "-5"}},
+       CheckOutcome::Data,
+       "phi_foundation"},
+      {"no weight under the footing",
+       {{"gamma_foundation", "0"}},
+       CheckOutcome::Data,
+       "gamma_foundation"},
+      {"a least factor below 1",
+       {{"FS_sliding_min", "0.99"}},
+       CheckOutcome::Data,
+       "FS_sliding_min"},
+      {"the data before the dimensions",
+       {{"B_check_cm", "-10"}, {"gamma_foundation", "-1"}},
+       CheckOutcome::Data,
+       "gamma_foundation"},
+      {"no footing width", {{"B_check_cm", "0"}}, CheckOutcome::Dimensions, "B_check_cm"},
+      {"no footing thickness", {{"t_check_cm", "-42"}}, CheckOutcome::Dimensions, "t_check_cm"},
+      {"no toe", {{"toe_check_cm", "0"}}, CheckOutcome::Dimensions, "toe_check_cm"},
+      {"no stem top", {{"stem_top_cm", "0"}}, CheckOutcome::Dimensions, "stem_top_cm"},
+      {"no stem base", {{"stem_base_cm", "0"}}, CheckOutcome::Dimensions, "stem_base_cm"},
+      // heel = 2.52 - 2.10 - 0.42 = 0
+      {"no heel", {{"toe_check_cm", "210"}}, CheckOutcome::Dimensions, "toe_check_cm"},
+      {"a footing as thick as the wall is high",
+       {{"t_check_cm", "420"}},
+       CheckOutcome::Dimensions,
+       "t_check_cm"},
+      {"a stem thinner at its base",
+       {{"stem_base_cm", "29.9"}},
+       CheckOutcome::Dimensions,
+       "stem_base_cm"},
+      {"a negative key",
+       {{"key_depth_cm", "-5"}, {"key_width_cm", "30"}},
+       CheckOutcome::Dimensions,
+       "key_depth_cm"},
+      {"a key with a depth only",
+       {{"key_depth_cm", "30"}},
+       CheckOutcome::Dimensions,
+       "key_width_cm"},
+      {"a key with a width only",
+       {{"key_width_cm", "30"}},
+       CheckOutcome::Dimensions,
+       "key_depth_cm"},
+      // 1.27 > toe + stem base = 1.26
+      {"a key wider than toe and stem",
+       {{"key_depth_cm", "30"}, {"key_width_cm", "127"}},
+       CheckOutcome::Dimensions,
+       "key_width_cm"},
+  };
+  for (const RefusalCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PracticeCheck check = CheckWith({}, c.data);
+    EXPECT_EQ(check.outcome, c.outcome);
+    EXPECT_NE(check.notice.find(Words(c.named)), std::string::npos) << check.notice;
+    // A refusal has its own word in both columns and no figure.
+    const auto cells = CheckBatchCells(check);
+    const char* word = c.outcome == CheckOutcome::Data ? "data" : "dimensions";
+    EXPECT_EQ(cells[0], word);
+    EXPECT_EQ(cells[1], word);
+    for (std::size_t i = 2; i < cells.size(); ++i) EXPECT_EQ(cells[i], "") << kCheckBatchColumns[i];
+  }
+}
+
+TEST(PracticeCheckRefusal, BuildableEdgesAreChecked) {
+  const RefusalCase cases[] = {
+      // heel = 2.52 - 2.09 - 0.42 = 0.01 > 0
+      {"a heel of 1 cm", {{"toe_check_cm", "209"}}, CheckOutcome::Failed, ""},
+      {"a stem of one thickness", {{"stem_base_cm", "30"}}, CheckOutcome::Complete, ""},
+      // toe + stem base = 0.9 + 0.5 = 1.4
+      {"a key as wide as toe and stem",
+       {{"B_check_cm", "300"},
+        {"t_check_cm", "50"},
+        {"toe_check_cm", "90"},
+        {"stem_base_cm", "50"},
+        {"key_depth_cm", "30"},
+        {"key_width_cm", "140"}},
+       CheckOutcome::Complete,
+       ""},
+      {"both key dimensions 0: no key",
+       {{"key_depth_cm", "0"}, {"key_width_cm", "0"}},
+       CheckOutcome::Complete,
+       ""},
+      {"a slope just below phi", {{"beta", "34.9"}}, CheckOutcome::Failed, ""},
+      {"the crack on a level backfill",
+       {{"beta", "0"}, {"backfill_cohesion", "tension_crack"}},
+       CheckOutcome::Complete,
+       ""},
+  };
+  for (const RefusalCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PracticeCheck check = CheckWith({}, c.data);
+    EXPECT_TRUE(check.outcome == CheckOutcome::Complete || check.outcome == CheckOutcome::Failed)
+        << check.notice;
+    EXPECT_TRUE(check.notice.empty());
+  }
+}
+
+TEST(PracticeCheckRefusal, DimensionsInTheWindowsNumberGrammar) {
+  NumberFormat persian;
+  persian.decimalSeparator = "٫";
+  // Persian digits and the momayyez: 300 and 42.5 cm.
+  const PracticeCheck check = CheckToCurrentPractice(
+      RecordWith(), CheckTexts({{"B_check_cm", "۳۰۰"}, {"t_check_cm", "۴۲٫۵"}}), persian);
+  ASSERT_NE(check.outcome, CheckOutcome::Data) << check.notice;
+  EXPECT_DOUBLE_EQ(check.wall.B, 3.0);
+  EXPECT_DOUBLE_EQ(check.wall.t, 0.425);
+  // The stem's base and the toe keep the method's: t and B/2 - t of the run.
+  EXPECT_NEAR(check.wall.stemBase, 0.42, kHandTolerance);
+  EXPECT_NEAR(check.wall.toe, 0.84, kHandTolerance);
+}
+
+TEST(PracticeCheckRefusal, TheCheckExistsWheneverTheRunGaveBAndT) {
+  // The method stops at bearing (qa = 0.4); the same wall is checked: qmax =
+  // 0.697514 kg/cm2 > 0.4 fails here too, with every other check computed.
+  const PracticeCheck stopped = CheckWith({{box::kAllowablePressure, "0.4"}});
+  EXPECT_EQ(stopped.outcome, CheckOutcome::Failed);
+  EXPECT_EQ(stopped.outcomeWord, "bearing");
+  EXPECT_EQ(CheckBatchCells(stopped)[1], "bearing");
+  EXPECT_FALSE(stopped.steel.empty());
+  // k = 6 stops the run before B and t.
+  const PracticeCheck notReached = CheckWith({{box::kSizeFactor, "6"}});
+  EXPECT_EQ(notReached.outcome, CheckOutcome::NotReached);
+  EXPECT_EQ(CheckBatchCells(notReached)[0], "not_reached");
+}
+
+TEST(PracticeCheckRefusal, SettingEitherKeyDimensionDropsTheMethodsKey) {
+  // mu = 0.2: the method asks for a key of 27 cm.
+  const PracticeCheck methods = CheckWith({{box::kBaseFriction, "0.2"}});
+  EXPECT_TRUE(methods.wall.HasKey());
+  const PracticeCheck none =
+      CheckWith({{box::kBaseFriction, "0.2"}}, {{"key_depth_cm", "0"}, {"key_width_cm", "0"}});
+  EXPECT_FALSE(none.wall.HasKey());
+  const PracticeCheck half = CheckWith({{box::kBaseFriction, "0.2"}}, {{"key_depth_cm", "40"}});
+  EXPECT_EQ(half.outcome, CheckOutcome::Dimensions);
+}
+
+}  // namespace
