@@ -3,7 +3,9 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "program_version.h"
 
@@ -48,6 +50,25 @@ void AddQtOptions(QCommandLineParser& parser) {
   }
 }
 
+// The version as GNU programs give it: the name and version, then the
+// copyright and the licence.
+QString VersionText() {
+  return QString(
+             "%1 %2\n%3\nLicense %4: <https://spdx.org/licenses/%4.html>.\n"
+             "This is free software: you are free to change and redistribute it.\n"
+             "There is NO WARRANTY, to the extent permitted by law.\n")
+      .arg(kProgramName, kProgramVersion, kProgramCopyright, kProgramLicence);
+}
+
+// The first of `names` given twice, or "": the parser would keep the last
+// value silently, and the other file would be neither read nor written.
+QString RepeatedOption(const QCommandLineParser& parser, const QStringList& names) {
+  for (const QString& name : names) {
+    if (parser.values(name).size() > 1) return name;
+  }
+  return {};
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
@@ -86,15 +107,24 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   if (!parser.parse(arguments)) return Mistake(parser.errorText());
 
   CommandLine line;
-  if (parser.isSet(help)) {
-    line.command = Command::kHelp;
-    line.text = WithUsage(parser.helpText());
+  if (parser.isSet(help) || parser.isSet(version)) {
+    // A word beside them is a command the user meant and that would not run.
+    if (arguments.size() > 2) {
+      return Mistake(
+          QString("%1 takes no other argument.").arg(parser.isSet(help) ? "--help" : "--version"));
+    }
+    line.command = parser.isSet(help) ? Command::kHelp : Command::kVersion;
+    line.text = parser.isSet(help) ? WithUsage(parser.helpText()) : VersionText();
     return line;
   }
-  if (parser.isSet(version)) {
-    line.command = Command::kVersion;
-    line.text = QString("%1 %2\n").arg(kProgramName, kProgramVersion);
-    return line;
+  if (const QString repeated = RepeatedOption(parser, {"report", "batch", "output"});
+      !repeated.isEmpty()) {
+    return Mistake(QString("--%1 is given more than once.").arg(repeated));
+  }
+  if (parser.isSet(output) && parser.value(output).isEmpty()) {
+    return Mistake(
+        "--output needs a file name; without --output the results go to standard "
+        "output.");
   }
 
   const QStringList files = parser.positionalArguments();
@@ -137,7 +167,15 @@ int ReportCommandLine(const CommandLine& line) {
   switch (line.command) {
     case Command::kHelp:
     case Command::kVersion:
-      std::fputs(qPrintable(line.text), stdout);
+      // A full disk or a closed standard output is told, as a failed batch
+      // write is: a script must not take a text it never got.
+      errno = 0;
+      if (std::fputs(line.text.toUtf8().constData(), stdout) < 0 || std::fflush(stdout) != 0 ||
+          std::ferror(stdout)) {
+        std::fprintf(stderr, "%s: standard output cannot be written: %s\n", kProgramName,
+                     std::strerror(errno != 0 ? errno : EIO));
+        return 2;
+      }
       return 0;
     case Command::kMistake:
       std::fprintf(stderr, "%s: %s\nTry '%s --help' for the options.\n", kProgramName,

@@ -1,5 +1,6 @@
 #include "bars/bar_calculator.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -44,10 +45,11 @@ std::optional<std::string> ReadPositive(const std::string& text, std::string_vie
 
 // What one press gives: the bar, its spacing and its development lengths.
 struct BarFigures {
-  short db = 0;         // diameter, mm
-  double s = 0;         // spacing, whole cm
-  double ldTop = 0;     // development length of top bars, cm
-  double ldBottom = 0;  // of bottom bars, cm
+  short db = 0;          // diameter, mm
+  double sFromArea = 0;  // spacing the area alone allows, whole cm
+  double s = 0;          // spacing used, whole cm
+  double ldTop = 0;      // development length of top bars, cm
+  double ldBottom = 0;   // of bottom bars, cm
 };
 
 std::string LengthText(double length, std::string_view words, const NumberFormat& format) {
@@ -68,13 +70,16 @@ StageResult<BarFigures> Calculate(const std::string& fcText, const std::string& 
     return StopWith<BarFigures>(*missing);
   }
   // Bars per metre, then the spacing in whole cm, never rounded up.
-  const double s = std::floor(100 / (AsReq / Ab));
-  if (!std::isfinite(s)) return StopWith<BarFigures>(notice::kBarOutOfRange);
+  const double sFromArea = std::floor(100 / (AsReq / Ab));
+  if (!std::isfinite(sFromArea)) return StopWith<BarFigures>(notice::kBarOutOfRange);
   // Bars closer than their own diameter (s in cm, db in mm) cannot be placed.
-  if (!(s * 10 > db)) {
+  if (!(sFromArea * 10 > db)) {
     return StopWith<BarFigures>(db == kBarDiameters.back() ? notice::kSpacingBelowLargestDiameter
                                                            : notice::kSpacingBelowDiameter);
   }
+  // Further apart the bars are no reinforcement, whatever area they give:
+  // the largest spacing governs a small area.
+  const double s = std::min(sFromArea, kLargestSpacing);
 
   double fc = 0;  // kg/cm2
   double fy = 0;  // kg/cm2
@@ -97,12 +102,12 @@ StageResult<BarFigures> Calculate(const std::string& fcText, const std::string& 
   const double ldBottom = ldTop / kTopBarFactor;
   if (!AllFinite({ldTop, ldBottom})) return StopWith<BarFigures>(notice::kBarOutOfRange);
 
-  return Continue(BarFigures{db, s, ldTop, ldBottom});
+  return Continue(BarFigures{db, sFromArea, s, ldTop, ldBottom});
 }
 
 }  // namespace
 
-void RunBarCalculator(Boxes& boxes, const NumberFormat& format) {
+BarRecord CalculateBars(Boxes& boxes, const NumberFormat& format) {
   const std::string fcText = boxes.Text(box::kConcreteStrength);
   const std::string fyText = boxes.Text(box::kYieldStress);
   const int index = boxes.SelectedIndex();
@@ -117,7 +122,7 @@ void RunBarCalculator(Boxes& boxes, const NumberFormat& format) {
     // and no length of an earlier bar remains beside it.
     boxes.SetText(box::kTopLength, *result.stop);
     boxes.SetText(box::kBottomLength, "");
-    return;
+    return {kNotReached, kNotReached};
   }
   const BarFigures& bar = result.quantities;
   boxes.SetText(box::kBarArrangement, std::string(wall_text::kBarPrefix) + std::to_string(bar.db) +
@@ -127,4 +132,14 @@ void RunBarCalculator(Boxes& boxes, const NumberFormat& format) {
   boxes.SetText(box::kTopLength, LengthText(bar.ldTop / 1, wall_text::kTopLengthWords, format));
   boxes.SetText(box::kBottomLength,
                 LengthText(bar.ldBottom, wall_text::kBottomLengthWords, format));
+  return {bar.sFromArea, bar.s};
+}
+
+void RunBarCalculator(Boxes& boxes, const NumberFormat& format) { CalculateBars(boxes, format); }
+
+std::string SpacingNote(const BarRecord& record, const NumberFormat& format) {
+  if (!record.SpacingCapped()) return {};
+  return "بیشترین فاصله مجاز میلگردها، " + DoubleText(kLargestSpacing, format) +
+         " سانتی‌متر (ACI 318-19، بندهای 7.7.2.3 و 11.7.2.1)، حاکم است؛ سطح مقطع لازم به‌تنهایی فاصله " +
+         DoubleText(record.sFromArea, format) + " سانتی‌متر را می‌داد";
 }

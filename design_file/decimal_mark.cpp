@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "practice_check/check_data.h"
+
 namespace {
 
 const NumberFormat kPoint{"."};
@@ -59,4 +61,20 @@ QString ToFileDecimalMark(const QString& text, const NumberFormat& user) {
 
 QString FromFileDecimalMark(const QString& text, const NumberFormat& user) {
   return Convert(text, kPoint, user, user);
+}
+
+namespace {
+
+bool IsOption(std::size_t datum) {
+  return datum < kCheckData.size() && kCheckData[datum].kind == CheckDatumKind::Option;
+}
+
+}  // namespace
+
+QString CheckTextToFile(std::size_t datum, const QString& text, const NumberFormat& user) {
+  return IsOption(datum) ? text : ToFileDecimalMark(text, user);
+}
+
+QString CheckTextFromFile(std::size_t datum, const QString& text, const NumberFormat& user) {
+  return IsOption(datum) ? text : FromFileDecimalMark(text, user);
 }

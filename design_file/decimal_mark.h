@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 
 #include "design/number_text.h"
 
@@ -15,3 +16,8 @@ QString ToFileDecimalMark(const QString& text, const NumberFormat& user);
 
 // A text of the file as the box shows it in `user`'s format.
 QString FromFileDecimalMark(const QString& text, const NumberFormat& user);
+
+// A text of the check's data (`datum` indexes kCheckData) as the file keeps
+// it and back: a number's text as a box's, an option's word as written.
+QString CheckTextToFile(std::size_t datum, const QString& text, const NumberFormat& user);
+QString CheckTextFromFile(std::size_t datum, const QString& text, const NumberFormat& user);

@@ -7,6 +7,8 @@
 #include <QJsonValue>
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "bars/bar_diameters.h"
@@ -20,8 +22,23 @@ constexpr const char* kVersionKey = "version";
 constexpr const char* kProgramVersionKey = "program_version";
 constexpr const char* kInputsKey = "inputs";
 constexpr const char* kDiameterKey = "bar_diameter_mm";
-constexpr const char* kTopKeys[] = {kFormatKey, kVersionKey, kProgramVersionKey, kInputsKey,
-                                    kDiameterKey};
+constexpr const char* kProjectKey = "project";
+constexpr const char* kCheckKey = "check";
+// The first version had neither the project fields nor the check's data.
+constexpr const char* kFirstVersionKeys[] = {kFormatKey, kVersionKey, kProgramVersionKey,
+                                             kInputsKey, kDiameterKey};
+constexpr const char* kTopKeys[] = {kFormatKey,   kVersionKey, kProgramVersionKey, kInputsKey,
+                                    kDiameterKey, kProjectKey, kCheckKey};
+
+template <std::size_t N, typename Row>
+constexpr std::array<const char*, N> KeysOf(const std::array<Row, N>& rows) {
+  std::array<const char*, N> keys{};
+  for (std::size_t i = 0; i < N; ++i) keys[i] = rows[i].key;
+  return keys;
+}
+constexpr auto kInputKeys = KeysOf(kFileInputs);
+constexpr auto kProjectKeys = KeysOf(kProjectFields);
+constexpr auto kCheckKeys = KeysOf(kCheckData);
 
 // A string as JSON writes it, quotes and escapes included: Qt's own writer
 // does the escaping.
@@ -59,11 +76,19 @@ bool IsWholeNumber(const QJsonValue& value) {
   return std::isfinite(number) && std::floor(number) == number;
 }
 
+// A key as the parser reads it: escapes ("\u0048" for "H") decoded by Qt's
+// own reader, so that two spellings of one key are one key.
+QString DecodedKey(QByteArrayView written) {
+  if (!written.contains('\\')) return QString::fromUtf8(written);
+  const QByteArray array = "[\"" + written.toByteArray() + "\"]";
+  return QJsonDocument::fromJson(array).array().at(0).toString();
+}
+
 // The first key that stands twice in one of the objects of a JSON text, or
 // "". The parser keeps the last of two values silently; a file edited by
-// hand may hold both. Keys are counted as written, escapes and all.
+// hand may hold both, spelt alike or once with escapes.
 QString RepeatedKey(QByteArrayView json) {
-  std::vector<std::vector<QByteArrayView>> open;  // the keys of each object being read
+  std::vector<std::set<QString>> open;  // the keys of each object being read
   bool inString = false;
   qsizetype start = 0;
   for (qsizetype i = 0; i < json.size(); ++i) {
@@ -76,10 +101,8 @@ QString RepeatedKey(QByteArrayView json) {
         qsizetype next = i + 1;
         while (next < json.size() && QByteArrayView(" \t\r\n").contains(json[next])) ++next;
         if (next < json.size() && json[next] == ':' && !open.empty()) {
-          const QByteArrayView key = json.sliced(start, i - start);
-          auto& keys = open.back();
-          if (std::find(keys.begin(), keys.end(), key) != keys.end()) return QString::fromUtf8(key);
-          keys.push_back(key);
+          QString key = DecodedKey(json.sliced(start, i - start));
+          if (!open.back().insert(key).second) return key;
         }
       }
     } else if (c == '"') {
@@ -94,6 +117,76 @@ QString RepeatedKey(QByteArrayView json) {
   return {};
 }
 
+// Where a string of a JSON text holds a control character (U+0000 to
+// U+001F, a raw NUL among them), which JSON allows only escaped; -1 for
+// none. Such a text is not JSON, whatever a lenient parser makes of it.
+qsizetype ControlCharacterInString(QByteArrayView json) {
+  bool inString = false;
+  for (qsizetype i = 0; i < json.size(); ++i) {
+    const auto c = static_cast<unsigned char>(json[i]);
+    if (!inString) {
+      inString = c == '"';
+    } else if (c < 0x20) {
+      return i;
+    } else if (c == '\\') {
+      ++i;
+    } else if (c == '"') {
+      inString = false;
+    }
+  }
+  return -1;
+}
+
+// An object of texts under `key`, one line each, keys in `keys` order.
+template <std::size_t N>
+QByteArray TextsObject(const char* key, const std::array<const char*, N>& keys,
+                       const std::array<QString, N>& texts) {
+  QByteArray out = "    \"" + QByteArray(key) + "\": {\n";
+  for (std::size_t i = 0; i < N; ++i) {
+    out += "        \"" + QByteArray(keys[i]) + "\": " + JsonString(texts[i]);
+    out += i + 1 < N ? ",\n" : "\n";
+  }
+  return out + "    }";
+}
+
+// Reads the object of texts under `key` of `top`: exactly `keys`, each a
+// text no longer than a box holds. "" when good, else the problem.
+template <std::size_t N>
+QString ReadTexts(const QJsonObject& top, const char* key, const std::array<const char*, N>& keys,
+                  std::array<QString, N>& texts) {
+  if (!top[key].isObject()) return WrongType(key, "یک شیء JSON").problem;
+  const QJsonObject object = top[key].toObject();
+  for (std::size_t i = 0; i < N; ++i) {
+    if (!object.contains(keys[i])) return MissingKey(keys[i]).problem;
+    if (!object[keys[i]].isString()) return WrongType(keys[i], "متن").problem;
+    texts[i] = object[keys[i]].toString();
+    if (texts[i].size() > kLongestInputText)
+      return "متن " + Quoted(keys[i]) +
+             " بلندتر از آن است که در خانه‌اش جا شود";
+  }
+  if (const QString extra = UnknownKey(object, keys); !extra.isEmpty())
+    return "کلید ناشناخته " + Quoted(extra) + " دارد";
+  return {};
+}
+
+// An option of the check that is neither empty (its default) nor one of
+// its words: the details window offers only those, so the file was edited
+// by hand. "" when good, else the problem.
+QString UnknownOption(const std::array<QString, kCheckData.size()>& check) {
+  for (std::size_t i = 0; i < kCheckData.size(); ++i) {
+    const CheckDatum& datum = kCheckData[i];
+    if (datum.kind != CheckDatumKind::Option || check[i].isEmpty()) continue;
+    const std::string word = check[i].toStdString();
+    if (std::find(datum.options.begin(), datum.options.end(), word) != datum.options.end())
+      continue;
+    return "مقدار " + Quoted(datum.key) + " باید " +
+           QString::fromUtf8(datum.options[0].data(), datum.options[0].size()) + " یا " +
+           QString::fromUtf8(datum.options[1].data(), datum.options[1].size()) +
+           " یا متن خالی باشد، نه " + Quoted(check[i]);
+  }
+  return {};
+}
+
 }  // namespace
 
 QByteArray DesignFileBytes(const SavedDesign& design) {
@@ -102,15 +195,13 @@ QByteArray DesignFileBytes(const SavedDesign& design) {
   out +=
       "    \"" + QByteArray(kVersionKey) + "\": " + QByteArray::number(kDesignFileVersion) + ",\n";
   out += "    \"" + QByteArray(kProgramVersionKey) + "\": " + JsonString(kProgramVersion) + ",\n";
-  out += "    \"" + QByteArray(kInputsKey) + "\": {\n";
-  for (std::size_t i = 0; i < kFileInputs.size(); ++i) {
-    out += "        \"" + QByteArray(kFileInputs[i].key) + "\": " + JsonString(design.inputs[i]);
-    out += i + 1 < kFileInputs.size() ? ",\n" : "\n";
-  }
-  out += "    },\n";
+  out += TextsObject(kInputsKey, kInputKeys, design.inputs) + ",\n";
   out += "    \"" + QByteArray(kDiameterKey) + "\": ";
   out += design.barDiameterMm ? QByteArray::number(*design.barDiameterMm) : QByteArray("null");
-  out += "\n}\n";
+  out += ",\n";
+  out += TextsObject(kProjectKey, kProjectKeys, design.project) + ",\n";
+  out += TextsObject(kCheckKey, kCheckKeys, design.check) + "\n";
+  out += "}\n";
   return out;
 }
 
@@ -123,6 +214,9 @@ DesignFileReading ReadDesignFile(const QByteArray& bytes) {
   if (!IsUtf8(std::string_view(text.data(), static_cast<std::size_t>(text.size()))))
     return Problem("متن آن UTF-8 درست نیست");
 
+  if (const qsizetype at = ControlCharacterInString(text); at >= 0)
+    return Problem("متن آن JSON درست نیست (نویسه کنترلی درون متنی در بایت " + QString::number(at) +
+                   ")");
   QJsonParseError error{};
   const QJsonDocument document = QJsonDocument::fromJson(text.toByteArray(), &error);
   if (error.error != QJsonParseError::NoError)
@@ -149,30 +243,37 @@ DesignFileReading ReadDesignFile(const QByteArray& bytes) {
         ")؛ برای باز کردن آن برنامه را به‌روز کنید");
   if (version < 1) return Problem("نسخه قالب آن (" + QString::number(version) + ") شناخته نیست");
 
-  for (const char* key : kTopKeys) {
-    if (!top.contains(key)) return MissingKey(key);
-  }
-  if (const QString extra = UnknownKey(top, kTopKeys); !extra.isEmpty())
-    return Problem("کلید ناشناخته " + Quoted(extra) + " دارد");
+  const bool firstVersion = version == 1;
+  const auto checkTopKeys = [&](const auto& keys) {
+    for (const char* key : keys) {
+      if (!top.contains(key)) return MissingKey(key).problem;
+    }
+    if (const QString extra = UnknownKey(top, keys); !extra.isEmpty())
+      return "کلید ناشناخته " + Quoted(extra) + " دارد";
+    return QString();
+  };
+  if (const QString problem =
+          firstVersion ? checkTopKeys(kFirstVersionKeys) : checkTopKeys(kTopKeys);
+      !problem.isEmpty())
+    return Problem(problem);
   if (!top[kProgramVersionKey].isString()) return WrongType(kProgramVersionKey, "متن");
-  if (!top[kInputsKey].isObject()) return WrongType(kInputsKey, "یک شیء JSON");
 
-  const QJsonObject inputs = top[kInputsKey].toObject();
   SavedDesign design;
-  for (std::size_t i = 0; i < kFileInputs.size(); ++i) {
-    const char* key = kFileInputs[i].key;
-    if (!inputs.contains(key)) return MissingKey(key);
-    if (!inputs[key].isString()) return WrongType(key, "متن");
-    design.inputs[i] = inputs[key].toString();
-    if (design.inputs[i].size() > kLongestInputText)
-      return Problem("متن " + Quoted(key) +
-                     " بلندتر از آن است که در خانه‌اش جا شود");
+  if (const QString problem = ReadTexts(top, kInputsKey, kInputKeys, design.inputs);
+      !problem.isEmpty())
+    return Problem(problem);
+  // A file of the first version opens with no project fields and every
+  // datum of the check at its default.
+  if (!firstVersion) {
+    if (const QString problem = ReadTexts(top, kProjectKey, kProjectKeys, design.project);
+        !problem.isEmpty())
+      return Problem(problem);
+    if (const QString problem = ReadTexts(top, kCheckKey, kCheckKeys, design.check);
+        !problem.isEmpty())
+      return Problem(problem);
+    if (const QString problem = UnknownOption(design.check); !problem.isEmpty())
+      return Problem(problem);
   }
-  std::array<const char*, kFileInputs.size()> inputKeys{};
-  std::transform(kFileInputs.begin(), kFileInputs.end(), inputKeys.begin(),
-                 [](const FileInput& input) { return input.key; });
-  if (const QString extra = UnknownKey(inputs, inputKeys); !extra.isEmpty())
-    return Problem("کلید ناشناخته " + Quoted(extra) + " دارد");
 
   const QJsonValue diameter = top[kDiameterKey];
   if (!diameter.isNull()) {

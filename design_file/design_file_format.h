@@ -7,9 +7,10 @@
 #include "design_file/saved_design.h"
 
 // The design file: a UTF-8 JSON object with a format name and version, the
-// program's version, the twelve input texts and the bar diameter.
+// program's version, the twelve input texts, the bar diameter, the project
+// fields and the data of the check to current practice.
 inline constexpr const char* kDesignFileFormat = "retaining-wall-design";
-inline constexpr int kDesignFileVersion = 1;
+inline constexpr int kDesignFileVersion = 2;
 inline constexpr const char* kDesignFileSuffix = "rwall";
 inline constexpr const char* kDesignFileMimeType = "application/x-retaining-wall-design";
 // No design file comes near this; anything larger is not one, and is not

@@ -1,9 +1,15 @@
 #include "design_file/design_file_io.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStorageInfo>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -59,12 +65,26 @@ DesignFileReading ReadDesignFileAt(const QString& path) {
   const QFileInfo info(path);
   if (!info.exists()) return {std::nullopt, OpenNotice(path, "چنین فایلی نیست")};
   if (info.isDir()) return {std::nullopt, OpenNotice(path, "این یک پوشه است، نه فایل")};
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    const QString reason = file.error() == QFileDevice::PermissionsError || !info.isReadable()
-                               ? QString("اجازه خواندن آن را ندارید")
-                               : "خوانده نشد (" + file.errorString() + ")";
+  // Opened without waiting and asked what it is before a byte is read: a
+  // pipe would hold the window in the open, or in the read, until a writer
+  // came. The descriptor's own kind counts, not the name's, which could be
+  // swapped for a pipe between a look and the open.
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    const QString reason =
+        errno == EACCES ? QString("اجازه خواندن آن را ندارید")
+                        : "خوانده نشد (" + QString::fromLocal8Bit(std::strerror(errno)) + ")";
     return {std::nullopt, OpenNotice(path, reason)};
+  }
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd);
+    return {std::nullopt, OpenNotice(path, "یک فایل معمولی نیست (لوله، دستگاه یا سوکت است)")};
+  }
+  QFile file;
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return {std::nullopt, OpenNotice(path, "خوانده نشد (" + file.errorString() + ")")};
   }
   // One byte beyond the limit tells a file that is too large without
   // reading it whole (it may be a device that never ends).

@@ -6,6 +6,8 @@
 
 #include "design/box_names.h"
 #include "design/design_data.h"
+#include "design/project_fields.h"
+#include "practice_check/check_data.h"
 
 // One input as a design file keeps it: its key in the file and its box.
 struct FileInput {
@@ -26,8 +28,12 @@ inline constexpr std::array<FileInput, kDesignData.size() + 1> kFileInputs = [] 
 
 // A design as a file keeps it: the inputs as the user typed them, except
 // that a number's decimal mark is the point whatever the user's locale, and
-// the bar diameter chosen in the list.
+// the bar diameter chosen in the list; the project fields; and the data of
+// the check to current practice, likewise typed, an empty text meaning the
+// datum's default.
 struct SavedDesign {
   std::array<QString, kFileInputs.size()> inputs;  // in the order of kFileInputs
   std::optional<int> barDiameterMm;                // one of the list's diameters, or none chosen
+  std::array<QString, kProjectFields.size()> project;  // free texts, in kProjectFields order
+  std::array<QString, kCheckData.size()> check;        // in kCheckData order; "" the default
 };

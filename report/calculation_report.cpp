@@ -21,6 +21,7 @@ CalculationReport MakeCalculationReport(const SavedDesign& design, const NumberF
                            MemoryBoxes(DiameterIndex(design.barDiameterMm)),
                            {},
                            {},
+                           {kNotReached, kNotReached},
                            {},
                            {}};
   for (std::size_t i = 0; i < kFileInputs.size(); ++i) {
@@ -32,7 +33,7 @@ CalculationReport MakeCalculationReport(const SavedDesign& design, const NumberF
   report.record = DesignWall(report.boxes, format);
   if (report.boxes.SelectedIndex() >= 0) {
     report.barDiameterMm = design.barDiameterMm;
-    RunBarCalculator(report.boxes, format);
+    report.bars = CalculateBars(report.boxes, format);
   }
   return report;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "bars/bar_calculator.h"
 #include "design/design_record.h"
 #include "design/memory_boxes.h"
 #include "design/number_text.h"
@@ -23,7 +24,8 @@ struct CalculationReport {
 
   MemoryBoxes boxes;  // the inputs and what the run (and the bar calculator) wrote
   DesignRecord record;
-  std::optional<int> barDiameterMm;  // the bar calculator ran for this diameter
+  std::optional<int> barDiameterMm;          // the bar calculator ran for this diameter
+  BarRecord bars{kNotReached, kNotReached};  // what the bar calculator computed
   SmallestSizeFactor smallest;
   std::vector<UnitSlipWarning> slips;
 };

@@ -193,6 +193,8 @@ QString BarCalculator(const CalculationReport& report) {
     const QString shown = Shown(report, name);
     if (!shown.isEmpty()) table.Row({"", shown});
   }
+  const std::string governs = SpacingNote(report.bars, report.format);
+  if (!governs.empty()) table.Row({"", Escaped(governs)});
   return html + table.Html();
 }
 

@@ -64,9 +64,12 @@ INSTANTIATE_TEST_SUITE_P(Diameters, BarTable,
                                          Bar{"D10", 1, "10", "15", "31.92", "22.8"},
                                          Bar{"D12", 2, "12", "22", "31.92", "22.8"},
                                          Bar{"D14", 3, "14", "30", "35.67", "25.48"},
-                                         Bar{"D20", 6, "20", "62", "72.8", "52"},
-                                         Bar{"D25", 8, "25", "98", "113.76", "81.26"},
-                                         Bar{"D40", 15, "40", "251", "291.22", "208.01"}),
+                                         // 62.8, 98.125 and 251.2 cm by the area alone:
+                                         // the largest spacing, 45 cm, governs; the
+                                         // lengths stay those of the bar.
+                                         Bar{"D20", 6, "20", "45", "72.8", "52"},
+                                         Bar{"D25", 8, "25", "45", "113.76", "81.26"},
+                                         Bar{"D40", 15, "40", "45", "291.22", "208.01"}),
                          CaseName<Bar>);
 
 TEST(BarCalculator, TenBarsPerMetreGiveExactlyTenCentimetres) {
@@ -98,6 +101,68 @@ TEST(BarCalculator, ASpacingJustAboveTheDiameterIsShown) {
   EXPECT_EQ(Calculate(0, {{"Text24", "30"}}).Text("Text23"), Arrangement("8", "1"));
   // 250 cm2/m of 40 mm bars: 5.024 cm, 50 mm > 40 mm.
   EXPECT_EQ(Calculate(15, {{"Text24", "250"}}).Text("Text23"), Arrangement("40", "5"));
+}
+
+struct Spacing {
+  const char* name;
+  int index;
+  const char* area;        // cm2/m
+  const char* diameter;    // mm
+  const char* shown;       // cm, in Text23
+  double fromArea;         // cm, the area's own spacing the record keeps
+  bool capped;             // whether the largest spacing governs
+  const char* noteNumber;  // the area's spacing as the note writes it; "" for no note
+
+  friend void PrintTo(const Spacing& c, std::ostream* os) { *os << c.name; }
+};
+
+class SpacingCap : public testing::TestWithParam<Spacing> {};
+
+// Bars further apart than 45 cm (18 in, ACI 318-19 7.7.2.3 and 11.7.2.1)
+// are no reinforcement: the spacing shown is at most 45 cm, and the record
+// keeps what the area alone would allow, for the note that says so.
+TEST_P(SpacingCap, ShowsAtMostTheLargestSpacing) {
+  const Spacing& c = GetParam();
+  RecordingBoxes boxes = RecordingBoxes::WithDefaults();
+  boxes.selectedIndex = c.index;
+  boxes.texts["Text24"] = c.area;
+  const BarRecord record = CalculateBars(boxes, NumberFormat{});
+  EXPECT_EQ(boxes.Text("Text23"), Arrangement(c.diameter, c.shown));
+  EXPECT_EQ(record.sFromArea, c.fromArea);
+  EXPECT_EQ(record.SpacingCapped(), c.capped);
+  const std::string note = SpacingNote(record, NumberFormat{});
+  if (*c.noteNumber == 0) {
+    EXPECT_EQ(note, "");
+  } else {
+    EXPECT_NE(note.find(" 45 "), std::string::npos) << note;
+    EXPECT_NE(note.find(std::string(" ") + c.noteNumber + " "), std::string::npos) << note;
+    EXPECT_NE(note.find("7.7.2.3"), std::string::npos) << note;
+    EXPECT_NE(note.find("11.7.2.1"), std::string::npos) << note;
+  }
+}
+
+// Ab of 10 mm = 3.14 x 100 / 400 = 0.785 cm2, of 16 mm 2.0096 cm2.
+INSTANTIATE_TEST_SUITE_P(Areas, SpacingCap,
+                         testing::Values(
+                             // 78.5 / 1.74 = 45.11: floored to 45, the area's own and the largest.
+                             Spacing{"AtTheLargestSpacing", 1, "1.74", "10", "45", 45, false, ""},
+                             // 78.5 / 1.7 = 46.18: 46 by the area, 45 shown.
+                             Spacing{"OneCentimetreBeyond", 1, "1.7", "10", "45", 46, true, "46"},
+                             // 200.96 / 0.5 = 401.92: "T16 @401cm" before the cap.
+                             Spacing{"SixteenMillimetreBarsForHalfASquareCentimetre", 4, "0.5",
+                                     "16", "45", 401, true, "401"},
+                             // 200.96 / 5 = 40.19: the area governs.
+                             Spacing{"BelowTheLargest", 4, "5", "16", "40", 40, false, ""}),
+                         CaseName<Spacing>);
+
+// A press that gives a notice records no spacing, and no note follows.
+TEST(BarCalculator, ANoticeRecordsNoSpacing) {
+  RecordingBoxes boxes = RecordingBoxes::WithDefaults();
+  boxes.selectedIndex = 4;
+  boxes.texts["Text24"] = "five";
+  const BarRecord record = CalculateBars(boxes, NumberFormat{});
+  EXPECT_FALSE(record.SpacingCapped());
+  EXPECT_EQ(SpacingNote(record, NumberFormat{}), "");
 }
 
 struct MissingData {

@@ -20,7 +20,9 @@ using design_file_samples::Defaults;
 
 SavedDesign DefaultDesign() {
   return {{"3", "1.7", "210", "4000", "2.4", "0", "1.2", "35", "0.6", "1", "0.2", "5"},
-          std::nullopt};
+          std::nullopt,
+          {},
+          {}};
 }
 
 bool Holds(const QString& text, const char* utf8) { return text.contains(QString::fromUtf8(utf8)); }
@@ -38,10 +40,34 @@ TEST(DesignFileFormat, ReadsBackWhatItWrote) {
   design.inputs[5] = "\t0\n";
   design.inputs[11] = "۵٫۲";
   design.barDiameterMm = 20;
+  design.project = {"Ring road, «north» \"B\"", "ST 12+450", "", "م. رضايي", "2", "line\nbreak"};
+  design.check[CheckDatumIndex("B_check_cm")] = "260";
+  design.check[CheckDatumIndex("beta")] = "12.5";
+  design.check[CheckDatumIndex("passive")] = "counted";
+  design.check[CheckDatumIndex("backfill_cohesion")] = "tension_crack";
+  design.check[CheckDatumIndex("kh")] = "0,2";
   const DesignFileReading reading = ReadDesignFile(DesignFileBytes(design));
   ASSERT_TRUE(reading.design) << reading.problem.toStdString();
   EXPECT_EQ(reading.design->inputs, design.inputs);
   EXPECT_EQ(reading.design->barDiameterMm, 20);
+  EXPECT_EQ(reading.design->project, design.project);
+  EXPECT_EQ(reading.design->check, design.check);
+}
+
+TEST(DesignFileFormat, AFirstVersionFileOpensWithNoProjectAndTheCheckAtItsDefaults) {
+  const DesignFileReading reading =
+      ReadDesignFile(design_file_samples::FirstVersionWith("\"H\": \"3\"", "\"H\": \"4.2\""));
+  ASSERT_TRUE(reading.design) << reading.problem.toStdString();
+  SavedDesign expected = DefaultDesign();
+  expected.inputs[0] = "4.2";
+  EXPECT_EQ(reading.design->inputs, expected.inputs);
+  EXPECT_EQ(reading.design->project, expected.project);
+  EXPECT_EQ(reading.design->check, expected.check);
+  for (const QString& text : reading.design->project) EXPECT_TRUE(text.isEmpty());
+  for (const QString& text : reading.design->check) EXPECT_TRUE(text.isEmpty());
+  // Saved again it is a file of the second version.
+  EXPECT_EQ(DesignFileBytes(*reading.design),
+            design_file_samples::DefaultsWith("\"H\": \"3\"", "\"H\": \"4.2\""));
 }
 
 TEST(DesignFileFormat, ReadsTheDefaultsFileWithAByteOrderMark) {
@@ -49,6 +75,14 @@ TEST(DesignFileFormat, ReadsTheDefaultsFileWithAByteOrderMark) {
   ASSERT_TRUE(reading.design) << reading.problem.toStdString();
   EXPECT_EQ(reading.design->inputs, DefaultDesign().inputs);
   EXPECT_FALSE(reading.design->barDiameterMm);
+}
+
+TEST(DesignFileFormat, AKeySpeltWithEscapesIsTheKey) {
+  // "\u0048" is "H"; "\t" a tab in a text, as JSON allows it.
+  const DesignFileReading reading =
+      ReadDesignFile(design_file_samples::DefaultsWith("\"H\": \"3\"", "\"\\u0048\": \"3\\t\""));
+  ASSERT_TRUE(reading.design) << reading.problem.toStdString();
+  EXPECT_EQ(reading.design->inputs[0], QString("3\t"));
 }
 
 TEST(DesignFileFormat, NamesWhatIsWrongWithABrokenFile) {
@@ -89,6 +123,33 @@ TEST(DecimalMark, OnlyANumbersOwnMarkBecomesThePointAndBack) {
     const NumberFormat user{c.separator};
     EXPECT_EQ(ToFileDecimalMark(QString::fromUtf8(c.box), user).toStdString(), c.file);
     EXPECT_EQ(FromFileDecimalMark(QString::fromUtf8(c.file), user).toStdString(), c.box);
+  }
+}
+
+TEST(DecimalMark, TheCheckKeepsANumbersMarkAsTheInputsDoAndAnOptionsWordAsWritten) {
+  struct Case {
+    const char* name;
+    const char* key;
+    const char* separator;
+    const char* box;
+    const char* file;
+  };
+  const Case cases[] = {
+      {"a slope with a comma", "beta", ",", "12,5", "12.5"},
+      {"a width refused where typed", "B_check_cm", ",", "2.600", "2,600"},
+      {"a height with the momayyez", "hw", "٫", "1٫5", "1.5"},
+      {"an empty text, the default", "kh", ",", "", ""},
+      {"an option", "passive", ",", "counted", "counted"},
+      // A word that is no option is refused by the check, as typed.
+      {"an unknown word with a point", "backfill_cohesion", ",", "tension.crack", "tension.crack"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::size_t datum = CheckDatumIndex(c.key);
+    ASSERT_LT(datum, kCheckData.size());
+    const NumberFormat user{c.separator};
+    EXPECT_EQ(CheckTextToFile(datum, QString::fromUtf8(c.box), user).toStdString(), c.file);
+    EXPECT_EQ(CheckTextFromFile(datum, QString::fromUtf8(c.file), user).toStdString(), c.box);
   }
 }
 
@@ -154,8 +215,8 @@ TEST_F(DesignFileAt, AFileThatCannotBeReadIsNamedWithTheReason) {
   const Case cases[] = {
       {"no such file", Path("none.rwall"), "«none.rwall» باز نشد: چنین فایلی نیست"},
       {"a folder", folder_.path(), "یک پوشه است"},
-      // A device that never ends is read no further than the limit.
-      {"endless", "/dev/zero", "۱ مگابایت"},
+      // A device is no design file, and is not read: it may never end.
+      {"a device", "/dev/zero", "یک فایل معمولی نیست"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -20,7 +20,7 @@ class CommandLineTest : public QObject {
   void refusesMistakes();
   void qtsOwnOptionsAreLeftForTheWindow();
   void helpNamesEveryOptionAndTheDesignFile();
-  void versionIsTheProgramsNameAndVersion();
+  void versionIsTheProgramsNameVersionCopyrightAndLicence();
 };
 
 void CommandLineTest::readsEachWayOfRunning_data() {
@@ -70,11 +70,6 @@ void CommandLineTest::readsEachWayOfRunning_data() {
                         << ""
                         << ""
                         << "" << false;
-  QTest::newRow("help wins over the rest")
-      << QStringList{"-h", "--batch", "s.csv", "wall.rwall"} << Command::kHelp << ""
-      << ""
-      << ""
-      << "" << false;
   QTest::newRow("version, short") << QStringList{"-v"} << Command::kVersion << ""
                                   << ""
                                   << ""
@@ -119,6 +114,25 @@ void CommandLineTest::refusesMistakes_data() {
   QTest::newRow("smallest-k without batch")
       << QStringList{"--smallest-k", "wall.rwall"} << "--batch";
   QTest::newRow("two designs for the window") << QStringList{"a.rwall", "b.rwall"} << "one";
+  // A second value of an option would be dropped silently: one file would
+  // be neither read nor written.
+  QTest::newRow("two reports") << QStringList{"--report", "a.pdf", "--report=b.pdf", "wall.rwall"}
+                               << "--report is given more than once";
+  QTest::newRow("two batches") << QStringList{"--batch", "a.csv", "--batch", "b.csv"}
+                               << "--batch is given more than once";
+  QTest::newRow("two outputs") << QStringList{"--batch", "s.csv",    "--output",
+                                              "a.csv",   "--output", "b.csv"}
+                               << "--output is given more than once";
+  QTest::newRow("an empty output")
+      << QStringList{"--batch", "s.csv", "--output", ""} << "--output needs a file name";
+  QTest::newRow("an empty output with =")
+      << QStringList{"--batch", "s.csv", "--output="} << "--output needs a file name";
+  // The word beside them is a command that would not run.
+  QTest::newRow("a word after --help") << QStringList{"--help", "wall.rwall"} << "--help takes";
+  QTest::newRow("help beside a batch")
+      << QStringList{"-h", "--batch", "s.csv", "wall.rwall"} << "--help takes";
+  QTest::newRow("a word after --version") << QStringList{"--version", "extra"} << "--version takes";
+  QTest::newRow("version and help") << QStringList{"-v", "-h"} << "takes no other argument";
 }
 
 void CommandLineTest::refusesMistakes() {
@@ -157,9 +171,15 @@ void CommandLineTest::helpNamesEveryOptionAndTheDesignFile() {
   QVERIFY(line.text.contains("retaining_wall --report OUT.pdf DESIGN_FILE"));
 }
 
-void CommandLineTest::versionIsTheProgramsNameAndVersion() {
+void CommandLineTest::versionIsTheProgramsNameVersionCopyrightAndLicence() {
   const CommandLine line = ParseCommandLine({"retaining_wall", "--version"});
-  QCOMPARE(line.text, QString("retaining_wall %1\n").arg(kProgramVersion));
+  const QStringList lines = line.text.split('\n');
+  QCOMPARE(lines.value(0), QString("retaining_wall %1").arg(kProgramVersion));
+  // As the LICENSE file has them: its title "MIT License" and its
+  // copyright line, with GNU's "(C)".
+  QCOMPARE(lines.value(1), QString("Copyright (C) 2026 The Cantilever Wall Designer contributors"));
+  QCOMPARE(lines.value(2), QString("License MIT: <https://spdx.org/licenses/MIT.html>."));
+  QVERIFY(line.text.endsWith("There is NO WARRANTY, to the extent permitted by law.\n"));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -28,7 +28,7 @@ run() {
 
 run version --version
 [ "$status" -eq 0 ] || fail "--version exited $status"
-[ "$(cat "$scratch/version.out")" = "retaining_wall $version" ] ||
+[ "$(head -n 1 "$scratch/version.out")" = "retaining_wall $version" ] ||
   fail "--version printed '$(cat "$scratch/version.out")'"
 
 run help --help

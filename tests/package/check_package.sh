@@ -96,7 +96,7 @@ run() {
     "$program" "$@" >"$scratch/out" 2>"$scratch/err" || status=$?
 }
 run --version
-[ "$status" -eq 0 ] && [ "$(cat "$scratch/out")" = "retaining_wall $version" ] ||
+[ "$status" -eq 0 ] && [ "$(head -n 1 "$scratch/out")" = "retaining_wall $version" ] ||
   fail "--version of the unpacked copy: status $status, '$(cat "$scratch/out" "$scratch/err")'"
 run --help
 [ "$status" -eq 0 ] && grep -q -- '--report' "$scratch/out" ||

@@ -172,8 +172,11 @@ std::vector<std::string> JudgeBarCalculator(const InputCase& inputCase, const Ca
                                wall_text::kSpacingPrefix.size();
       const std::string_view number = std::string_view(spacing).substr(
           head, spacing.size() - head - wall_text::kSpacingSuffix.size());
-      if (!(PrintedValue(number, separator) * 10 > diameter))
+      const double shown = PrintedValue(number, separator);  // cm
+      if (!(shown * 10 > diameter))
         faults.push_back("Text23 \"" + spacing + "\": bars closer than their diameter");
+      // 18 in, ACI 318-19 7.7.2.3 and 11.7.2.1, in whole cm.
+      if (shown > 45) faults.push_back("Text23 \"" + spacing + "\": bars further apart than 45 cm");
     }
     if (!IsLengthText(writes[2].second, wall_text::kTopLengthWords, separator))
       faults.push_back("Text14 \"" + writes[2].second + "\" is no top length");

@@ -199,7 +199,7 @@ TEST(BarCalculatorJudge, SeesEveryKindOfFault) {
        }},
       {"spacing left beside a notice", Defaults({{"Text4", "-4000"}}, ".", 6),
        [](CaseBoxes& b) {
-         b.writes.insert(b.writes.begin() + 1, {"Text23", "T20 @62cm  C/C"});
+         b.writes.insert(b.writes.begin() + 1, {"Text23", "T20 @45cm  C/C"});
        }},
       {"lengths from a negative yield stress", Defaults({{"Text4", "-4000"}}, ".", 6),
        [](CaseBoxes& b) {
@@ -215,6 +215,8 @@ TEST(BarCalculatorJudge, SeesEveryKindOfFault) {
          Replace(b.writes, "Text23", "T12 @0cm  C/C");
          b.writes.front().second = "";
        }},
+      {"bars further apart than the largest spacing", Defaults({}, ".", 6),
+       [](CaseBoxes& b) { Replace(b.writes, "Text23", "T20 @62cm  C/C"); }},
       {"no gap notice where the bars have room", Defaults({}, ".", 2),
        [](CaseBoxes& b) {
          b.writes = {{"Text23", ""},

@@ -24,6 +24,7 @@
 #include "program_version.h"
 #include "report/calculation_report.h"
 #include "report/report_pages.h"
+#include "report/report_text.h"
 #include "report/window_report.h"
 #include "ui/main_window/design_files.h"
 #include "ui/main_window/main_window.h"
@@ -82,6 +83,8 @@ class ReportTest : public QObject {
  private slots:
   void textOfThePdf_data();
   void textOfThePdf();
+  void barCalculatorSaysWhichSpacingGoverns_data();
+  void barCalculatorSaysWhichSpacingGoverns();
   void vectorWithEmbeddedFonts();
   void printedOnAPrinterAsInThePdf();
   void windowReportIsAFreshRunInTheUsersFormat();
@@ -162,6 +165,33 @@ void ReportTest::textOfThePdf() {
   QCOMPARE(times("برقرار") - failed, passed);
   QCOMPARE(times("زبانه برشی لازم"), keyNeeded);
   QCOMPARE(times("بررسی نشد"), notReached);
+}
+
+void ReportTest::barCalculatorSaysWhichSpacingGoverns_data() {
+  QTest::addColumn<SavedDesign>("design");
+  QTest::addColumn<QString>("arrangement");
+  QTest::addColumn<QString>("fromArea");  // the area's own spacing, when 45 cm governs
+  // 5 cm2/m: 12 mm bars 22.6 cm apart (Ab 1.1304 cm2), 20 mm bars 62.8 cm,
+  // where the largest spacing, 45 cm, governs.
+  QTest::newRow("12 mm") << Design({}, 12) << "T12 @22cm  C/C" << QString();
+  QTest::newRow("20 mm") << Design({}, 20) << "T20 @45cm  C/C"
+                         << "62";
+}
+
+void ReportTest::barCalculatorSaysWhichSpacingGoverns() {
+  QFETCH(SavedDesign, design);
+  QFETCH(QString, arrangement);
+  QFETCH(QString, fromArea);
+  const QString html = ReportTextAfterDrawing(
+      MakeCalculationReport(design, NumberFormat{}, "", DesignFileBytes(design), QDate()));
+  QVERIFY2(html.contains(arrangement), qPrintable(html));
+  if (fromArea.isEmpty()) {
+    QVERIFY2(!html.contains("7.7.2.3"), qPrintable(html));
+  } else {
+    QVERIFY2(html.contains(" 45 ") && html.contains(" " + fromArea + " ") &&
+                 html.contains("7.7.2.3") && html.contains("11.7.2.1"),
+             qPrintable(html));
+  }
 }
 
 void ReportTest::vectorWithEmbeddedFonts() {

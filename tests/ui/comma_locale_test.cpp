@@ -69,7 +69,7 @@ void CommaLocaleTest::designRunReadsAndWritesWithTheComma() {
 void CommaLocaleTest::barCalculatorWritesWithTheComma() {
   ChooseDiameter(*window_, 6);  // 20 mm
   Click(*window_, "Command2");
-  QCOMPARE(BoxText(*window_, box::kBarArrangement), QString("T20 @62cm  C/C"));
+  QCOMPARE(BoxText(*window_, box::kBarArrangement), QString("T20 @45cm  C/C"));
   QVERIFY(BoxText(*window_, box::kTopLength).startsWith("72,8   cm"));
 }
 

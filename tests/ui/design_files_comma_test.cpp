@@ -12,6 +12,7 @@
 #include "design/messages.h"
 #include "tests/design_file_samples.h"
 #include "tests/ui/window_driver.h"
+#include "ui/main_window/design_extras.h"
 #include "ui/main_window/design_files.h"
 #include "ui/main_window/main_window.h"
 
@@ -41,13 +42,25 @@ void DesignFilesCommaTest::savingWritesThePoint() {
   QFile file(path);
   QVERIFY(file.open(QIODevice::ReadOnly));
   QCOMPARE(file.readAll(), design_file_samples::Defaults());
+  file.close();
+
+  // The check's numbers keep the point as the inputs do; an option's word
+  // is written as it is.
+  window.Files().Extras().SetCheckDatum(CheckDatumIndex("beta"), "12,5");
+  window.Files().Extras().SetCheckDatum(CheckDatumIndex("backfill_cohesion"), "tension_crack");
+  QCOMPARE(window.Files().SaveTo(path), QString());
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QCOMPARE(file.readAll(),
+           design_file_samples::DefaultsWith("\"beta\": \"\"", "\"beta\": \"12.5\"")
+               .replace("\"backfill_cohesion\": \"\"", "\"backfill_cohesion\": \"tension_crack\""));
 }
 
 void DesignFilesCommaTest::openingShowsTheComma() {
   const QString path = folder_.filePath("point.rwall");
   QFile file(path);
   QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(design_file_samples::DefaultsWith("\"qa\": \"2.4\"", "\"qa\": \"2.5\""));
+  file.write(design_file_samples::DefaultsWith("\"qa\": \"2.4\"", "\"qa\": \"2.5\"")
+                 .replace("\"hw\": \"\"", "\"hw\": \"1.5\""));
   file.close();
 
   MainWindow window;
@@ -55,6 +68,7 @@ void DesignFilesCommaTest::openingShowsTheComma() {
   QCOMPARE(BoxText(window, box::kUnitWeight), QString("1,7"));
   QCOMPARE(BoxText(window, box::kAllowablePressure), QString("2,5"));
   QCOMPARE(BoxText(window, box::kCohesion), QString("0,2"));
+  QCOMPARE(window.Files().Extras().Check()[CheckDatumIndex("hw")], QString("1,5"));
   QCOMPARE(BoxText(window, box::kMessageLine), Utf8(wall_text::MsgComplete));
   QVERIFY(BoxText(window, box::kHeelSteel).endsWith("  cm2/m"));
   QVERIFY(BoxText(window, box::kHeelSteel).contains(','));

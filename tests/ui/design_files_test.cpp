@@ -27,6 +27,7 @@
 #include "tests/ui/window_driver.h"
 #include "ui/designer_window/designer_window.h"
 #include "ui/desktop/qt_persian_translation.h"
+#include "ui/main_window/design_extras.h"
 #include "ui/main_window/main_window.h"
 
 using namespace window_driver;
@@ -42,9 +43,26 @@ int SelectedRow(const QWidget& window) {
              : window.findChild<QListWidget*>(box::kDiameterList)->row(selected.first());
 }
 
-// Every text of the window and its chosen diameter.
-QString Screen(const QWidget& window) {
-  return AllBoxTexts(window) + "\nList1=" + QString::number(SelectedRow(window));
+// Every text of the window, its chosen diameter, the project fields and
+// the check's data.
+QString Screen(MainWindow& window) {
+  QString screen = AllBoxTexts(window) + "\nList1=" + QString::number(SelectedRow(window));
+  const DesignExtras& extras = window.Files().Extras();
+  for (std::size_t i = 0; i < kProjectFields.size(); ++i)
+    screen += QString("\n") + kProjectFields[i].key + "=" + extras.Project()[i];
+  for (std::size_t i = 0; i < kCheckData.size(); ++i)
+    screen += QString("\n") + kCheckData[i].key + "=" + extras.Check()[i];
+  return screen;
+}
+
+// A project and a check of the window's own.
+void TypeExtras(MainWindow& window) {
+  DesignExtras& extras = window.Files().Extras();
+  extras.SetProjectField(0, "جاده کمربندی");
+  extras.SetProjectField(4, "B");
+  extras.SetCheckDatum(CheckDatumIndex("stem_base_cm"), "45");
+  extras.SetCheckDatum(CheckDatumIndex("beta"), "12.5");
+  extras.SetCheckDatum(CheckDatumIndex("passive"), "counted");
 }
 
 bool HasArabicLetters(const QString& text) {
@@ -66,6 +84,7 @@ class DesignFilesTest : public QObject {
 
   void freshWindowSavesTheDefaultsFile();
   void aSavedFileOpensAsItWasSaved();
+  void aFirstVersionFileEmptiesTheProjectAndTheCheck();
   void openingDesignsAfreshAndEmptiesEveryResult();
   void aBrokenFileChangesNothing_data();
   void aBrokenFileChangesNothing();
@@ -121,6 +140,7 @@ void DesignFilesTest::aSavedFileOpensAsItWasSaved() {
   Box(*window_, box::kSurcharge)->setText("");
   Box(*window_, box::kRequiredArea)->setText("۵٫۲");
   ChooseDiameter(*window_, 2);
+  TypeExtras(*window_);
   const QString typed = Screen(*window_);
   const QString path = folder_.filePath("typed.rwall");
   QCOMPARE(window_->Files().SaveTo(path), QString());
@@ -137,6 +157,26 @@ void DesignFilesTest::aSavedFileOpensAsItWasSaved() {
              typed.section(QString("\n") + input + "=", 1).section('\n', 0, 0));
   }
   QCOMPARE(SelectedRow(*window_), 2);
+  QCOMPARE(Screen(*window_).section("\nList1=", 1), typed.section("\nList1=", 1));
+  QCOMPARE(window_->Files().Extras().Check()[CheckDatumIndex("passive")], QString("counted"));
+}
+
+void DesignFilesTest::aFirstVersionFileEmptiesTheProjectAndTheCheck() {
+  TypeExtras(*window_);
+  QSignalSpy checkChanged(&window_->Files().Extras(), &DesignExtras::CheckChanged);
+  const QString path =
+      Write("first.rwall", design_file_samples::FirstVersionWith("\"H\": \"3\"", "\"H\": \"4\""));
+  QCOMPARE(window_->Files().OpenFrom(path), QString());
+  QCOMPARE(BoxText(*window_, box::kHeight), QString("4"));
+  for (const QString& text : window_->Files().Extras().Project()) QCOMPARE(text, QString());
+  for (const QString& text : window_->Files().Extras().Check()) QCOMPARE(text, QString());
+  QCOMPARE(checkChanged.count(), 1);
+  // Saved again, it is the second version's file.
+  const QString again = folder_.filePath("again.rwall");
+  QCOMPARE(window_->Files().SaveTo(again), QString());
+  QFile file(again);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QCOMPARE(file.readAll(), DefaultsWith("\"H\": \"3\"", "\"H\": \"4\""));
 }
 
 void DesignFilesTest::openingDesignsAfreshAndEmptiesEveryResult() {
@@ -180,6 +220,7 @@ void DesignFilesTest::aBrokenFileChangesNothing() {
   ChooseDiameter(*window_, 4);
   Box(*window_, box::kHeight)->setText("4");
   Box(*window_, box::kTopLength)->setText("typed");
+  TypeExtras(*window_);
   const QString before = Screen(*window_);
 
   const QString notice = window_->Files().OpenFrom(path);

@@ -4,6 +4,7 @@
 #include "ui/main_window/main_window.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -244,18 +245,22 @@ void MainWindowTest::barButtonWritesTheChosenDiametersSpacing_data() {
   QTest::addColumn<QString>("arrangement");
   QTest::addColumn<QString>("topLength");
   QTest::addColumn<QString>("bottomLength");
+  QTest::addColumn<QString>("fromArea");  // the area's own spacing, when 45 cm governs
   // 5 cm2/m with fy 4000 and fc 210. Up to 12 mm the minimum length
   // 0.00798 fy = 31.92 cm governs; at 20 mm the formula gives 72.8 cm.
+  // The area alone spaces 20 mm bars 62.8 cm apart and 40 mm bars 251.2 cm:
+  // the largest spacing, 45 cm, governs both.
   const QString unit = Utf8(wall_text::kLengthUnit);
   const QString top = Utf8(wall_text::kTopLengthWords);
   const QString bottom = Utf8(wall_text::kBottomLengthWords);
   QTest::newRow("8 mm") << 0 << "T8 @10cm  C/C"
-                        << "31.92" + unit + top << "22.8" + unit + bottom;
-  QTest::newRow("10 mm, 15.7 cm floored") << 1 << "T10 @15cm  C/C"
-                                          << "31.92" + unit + top << "22.8" + unit + bottom;
-  QTest::newRow("20 mm") << 6 << "T20 @62cm  C/C"
-                         << "72.8" + unit + top << "52" + unit + bottom;
-  QTest::newRow("40 mm, last item") << 15 << "T40 @251cm  C/C" << QString() << QString();
+                        << "31.92" + unit + top << "22.8" + unit + bottom << QString();
+  QTest::newRow("10 mm, 15.7 cm floored")
+      << 1 << "T10 @15cm  C/C"
+      << "31.92" + unit + top << "22.8" + unit + bottom << QString();
+  QTest::newRow("20 mm") << 6 << "T20 @45cm  C/C"
+                         << "72.8" + unit + top << "52" + unit + bottom << "62";
+  QTest::newRow("40 mm, last item") << 15 << "T40 @45cm  C/C" << QString() << QString() << "251";
 }
 
 void MainWindowTest::barButtonWritesTheChosenDiametersSpacing() {
@@ -263,6 +268,7 @@ void MainWindowTest::barButtonWritesTheChosenDiametersSpacing() {
   QFETCH(QString, arrangement);
   QFETCH(QString, topLength);
   QFETCH(QString, bottomLength);
+  QFETCH(QString, fromArea);
   ChooseDiameter(*window_, index);
   Click(*window_, "Command2");
   QCOMPARE(BoxText(*window_, box::kBarArrangement), arrangement);
@@ -270,6 +276,34 @@ void MainWindowTest::barButtonWritesTheChosenDiametersSpacing() {
     QCOMPARE(BoxText(*window_, box::kTopLength), topLength);
     QCOMPARE(BoxText(*window_, box::kBottomLength), bottomLength);
   }
+  // The tooltip and the copied summary say that 45 cm governs and what the
+  // area alone would allow; without the cap they say nothing of it.
+  const QString tip = Box(*window_, box::kBarArrangement)->toolTip();
+  window_->ShowCentred();
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  QApplication::clipboard()->clear();
+  Button(*window_, "Command1")->setFocus();
+  QTest::keyClick(Button(*window_, "Command1"), Qt::Key_C, Qt::ControlModifier);
+  const QStringList lines = QApplication::clipboard()->text().split('\n');
+  const auto line = std::find_if(lines.begin(), lines.end(), [](const QString& l) {
+    return l.startsWith("قطر و فاصله میلگرد\t");
+  });
+  QVERIFY(line != lines.end());
+  // Blanks collapse in the summary: "T20 @45cm C/C".
+  QVERIFY2(line->startsWith("قطر و فاصله میلگرد\t" + arrangement.simplified()), qPrintable(*line));
+  if (fromArea.isEmpty()) {
+    QVERIFY2(!tip.contains("ACI"), qPrintable(tip));
+    QCOMPARE(*line, "قطر و فاصله میلگرد\t" + arrangement.simplified());
+  } else {
+    for (const QString& text : {tip, *line}) {
+      QVERIFY2(text.contains(" 45 ") && text.contains(" " + fromArea + " ") &&
+                   text.contains("7.7.2.3") && text.contains("11.7.2.1"),
+               qPrintable(text));
+    }
+  }
+  // A later text of the box takes the note away.
+  Box(*window_, box::kBarArrangement)->setText("T8 @10cm  C/C");
+  QVERIFY(!Box(*window_, box::kBarArrangement)->toolTip().contains("ACI"));
 }
 
 void MainWindowTest::bannerButtonChangesNothing() {

@@ -35,9 +35,13 @@ QColor Mix(const QColor& a, const QColor& b, double share) {
 
 TextBox::TextBox(Use use, QWidget* parent) : QLineEdit(parent), use_(use) {
   if (use_ == Use::Result) {
-    connect(this, &QLineEdit::textChanged, this, [this] { Refit(); });
-    // What the user types is no longer the earlier design's.
-    connect(this, &QLineEdit::textEdited, this, [this] { SetEarlier(false); });
+    // A procedure writes it; the user reads, selects and copies it. Screen
+    // readers announce it as read-only.
+    setReadOnly(true);
+    connect(this, &QLineEdit::textChanged, this, [this] {
+      note_.clear();
+      Refit();
+    });
   }
 }
 
@@ -77,6 +81,11 @@ void TextBox::SetEarlier(bool earlier) {
 
 void TextBox::SetFiguresTip(std::function<QString()> figures) {
   figures_ = std::move(figures);
+  UpdateLook();
+}
+
+void TextBox::SetNote(const QString& note) {
+  note_ = note;
   UpdateLook();
 }
 
@@ -186,6 +195,7 @@ QString TextBox::ComposeTip(bool withFigures) const {
     const QString figures = figures_();
     if (!figures.isEmpty()) tip << figures;
   }
+  if (!note_.isEmpty()) tip << note_;
   if (!warning_.isEmpty()) tip << warning_;
   return tip.join('\n');
 }

@@ -13,7 +13,8 @@
 // Focus that comes by Tab or Backtab selects the whole text, so typing
 // replaces it; a click leaves the caret where it was clicked.
 //
-// A result box never shows its text cut off: a text wider than the box is
+// A result box is read-only: its text can be selected and copied, not
+// typed over. It never shows its text cut off: a text wider than the box is
 // drawn in a smaller size, down to kSmallestPoints, and past that it ends
 // in an ellipsis; the text itself is unchanged and the tooltip shows it
 // whole. A result of an earlier design is drawn dimmed, and its tooltip
@@ -46,6 +47,12 @@ class TextBox : public QLineEdit {
   // (they cost a formula or further runs); an empty text adds nothing.
   void SetFiguresTip(std::function<QString()> figures);
 
+  // A line on how the figure the box shows was reached (which limit governs
+  // it), in its tooltip and beside its value in the copied summary. Any
+  // later text of the box takes it away.
+  void SetNote(const QString& note);
+  const QString& Note() const { return note_; }
+
   // A value that looks typed in another unit: an amber mark on the box and
   // the warning last in its tooltip. An empty warning takes both away.
   void SetWarning(const QString& warning);
@@ -76,6 +83,7 @@ class TextBox : public QLineEdit {
   QString ownTip_;
   QPalette ownPalette_;
   std::function<QString()> figures_;
+  QString note_;
   QString warning_;
   bool earlier_ = false;
   bool shrunk_ = false;

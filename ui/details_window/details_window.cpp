@@ -48,6 +48,16 @@ DetailsWindow::DetailsWindow(LatestDesign& latest, QWidget& mainWindow)
   SetFileName({});
 
   auto* layout = new QVBoxLayout(this);
+  // Shown while the main window's inputs differ from those of the run
+  // whose figures these are.
+  earlierNote_ = Paragraph(this);
+  earlierNote_->setObjectName(QStringLiteral("earlierNote"));
+  earlierNote_->setText(QStringLiteral(
+      "داده‌ها پس از این طراحی تغییر کرده‌اند: این اعداد از داده‌های پیشین‌اند. "
+      "برای اعداد تازه دوباره طراحی کنید."));
+  earlierNote_->setAccessibleName(earlierNote_->text());
+  earlierNote_->hide();
+  layout->addWidget(earlierNote_);
   summary_ = Paragraph(this);
   summary_->setObjectName(QStringLiteral("summary"));
   QFont bold = font();
@@ -86,6 +96,9 @@ DetailsWindow::DetailsWindow(LatestDesign& latest, QWidget& mainWindow)
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
           &QWidget::close);
   connect(&latest_, &LatestDesign::Changed, this, &DetailsWindow::Follow);
+  connect(&latest_, &LatestDesign::BecameEarlier, this, [this] {
+    if (isVisible()) FillSummary();
+  });
   Follow();
 }
 
@@ -119,6 +132,7 @@ void DetailsWindow::Follow() {
 }
 
 void DetailsWindow::FillSummary() {
+  earlierNote_->setVisible(latest_.HasRun() && latest_.IsEarlier());
   const QString warnings = latest_.HasRun() && !latest_.Warnings().empty()
                                ? QStringLiteral("هشدارها (%1)").arg(latest_.Warnings().size())
                                : QStringLiteral("هشدارها");

@@ -57,6 +57,7 @@ class DetailsWindow : public QWidget {
   QWidget* MakeSensitivityPage(QWidget* holder);
 
   LatestDesign& latest_;
+  QLabel* earlierNote_ = nullptr;
   QLabel* summary_ = nullptr;
   QTabWidget* pages_ = nullptr;
   QTableWidget* checks_ = nullptr;

@@ -16,6 +16,7 @@
 #include "design_file/design_file_format.h"
 #include "design_file/design_file_io.h"
 #include "ui/controls/notice_box.h"
+#include "ui/main_window/design_extras.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ DesignFiles::DesignFiles(QWidget& window, Boxes& boxes, const NumberFormat& form
       window_(window),
       boxes_(boxes),
       format_(format),
-      runDesign_(std::move(runDesign)) {}
+      runDesign_(std::move(runDesign)),
+      extras_(new DesignExtras(this)) {}
 
 QString DesignFiles::FileName() const {
   return path_.isEmpty() ? QString() : QFileInfo(path_).fileName();
@@ -73,6 +75,10 @@ SavedDesign DesignFiles::TakeDesign() const {
   }
   if (const std::optional<short> diameter = DiameterAt(boxes_.SelectedIndex()))
     design.barDiameterMm = *diameter;
+  design.project = extras_->Project();
+  for (std::size_t i = 0; i < kCheckData.size(); ++i) {
+    design.check[i] = CheckTextToFile(i, extras_->Check()[i], format_);
+  }
   return design;
 }
 
@@ -90,6 +96,11 @@ void DesignFiles::PutDesign(const SavedDesign& design) {
       list->scrollToItem(list->item(row));
     }
   }
+  DesignExtras::CheckTexts check;
+  for (std::size_t i = 0; i < kCheckData.size(); ++i) {
+    check[i] = CheckTextFromFile(i, design.check[i], format_);
+  }
+  extras_->SetAll(design.project, check);
   for (const char* result : box::kDesignResults) boxes_.SetText(result, "");
   // The bar calculator's results go with the design's: they belong to the
   // area and diameter of the data that went before.

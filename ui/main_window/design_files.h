@@ -8,6 +8,7 @@
 #include "design_file/saved_design.h"
 
 class Boxes;
+class DesignExtras;
 class QWidget;
 
 // Saving the window's design to a file and opening one into it: the
@@ -44,6 +45,10 @@ class DesignFiles : public QObject {
   // The window's design as a file would keep it (the report's source).
   SavedDesign TakeDesign() const;
 
+  // The project fields and the check's data of the window's design, which
+  // the details window edits and a design file keeps beside the boxes.
+  DesignExtras& Extras() { return *extras_; }
+
  signals:
   void FilePathChanged(const QString& path);
 
@@ -58,4 +63,5 @@ class DesignFiles : public QObject {
   NumberFormat format_;
   std::function<void()> runDesign_;
   QString path_;
+  DesignExtras* extras_;  // a child
 };

@@ -26,7 +26,8 @@ QString Value(const Boxes& boxes, const char* box) {
 
 }  // namespace
 
-QString DesignSummary(const Boxes& boxes, const std::function<bool(const char* box)>& earlier) {
+QString DesignSummary(const Boxes& boxes, const std::function<bool(const char* box)>& earlier,
+                      const std::function<QString(const char* box)>& note) {
   QStringList lines;
   for (const DesignDatum& input : kDesignData)
     lines << Label(input) + '\t' + Value(boxes, input.box);
@@ -35,8 +36,9 @@ QString DesignSummary(const Boxes& boxes, const std::function<bool(const char* b
   lines << "قطر میلگرد (mm)\t" + (diameter ? QString::number(*diameter) : QString());
   for (const ResultName& result : kResultNames) {
     const QString value = Value(boxes, result.box);
-    if (!value.isEmpty() && !(earlier && earlier(result.box)))
-      lines << CoreText(result.name) + '\t' + value;
+    if (value.isEmpty() || (earlier && earlier(result.box))) continue;
+    const QString governs = note ? note(result.box).simplified() : QString();
+    lines << CoreText(result.name) + '\t' + value + (governs.isEmpty() ? "" : " (" + governs + ")");
   }
   return lines.join('\n') + '\n';
 }

@@ -10,4 +10,7 @@ class Boxes;
 // box shows it (blanks collapsed). Every input has its line; a result box
 // that is empty, or holds a result of an earlier design (`earlier`), has
 // none: the summary never reports another design's figures as this one's.
-QString DesignSummary(const Boxes& boxes, const std::function<bool(const char* box)>& earlier = {});
+// A result's `note` (which limit governs it), when there is one, follows its
+// value in the same cell.
+QString DesignSummary(const Boxes& boxes, const std::function<bool(const char* box)>& earlier = {},
+                      const std::function<QString(const char* box)>& note = {});

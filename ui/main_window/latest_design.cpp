@@ -13,7 +13,14 @@ void LatestDesign::Take(DesignRecord record, const Boxes& typed) {
   warnings_ = UnitSlipWarnings(*typed_, format_);
   smallest_.reset();
   sensitivity_.reset();
+  earlier_ = false;
   emit Changed();
+}
+
+void LatestDesign::SetEarlier() {
+  if (earlier_ || !record_) return;
+  earlier_ = true;
+  emit BecameEarlier();
 }
 
 const SmallestSizeFactor& LatestDesign::SmallestFactor() {

@@ -28,6 +28,10 @@ class LatestDesign : public QObject {
   void Take(DesignRecord record, const Boxes& typed);
 
   bool HasRun() const { return record_.has_value(); }
+  // Whether an input has changed since the run: its figures then belong to
+  // earlier data. The next run ends it.
+  bool IsEarlier() const { return earlier_; }
+  void SetEarlier();
   // Only when HasRun().
   const DesignRecord& Record() const { return *record_; }
   const Boxes& Typed() const { return *typed_; }
@@ -40,6 +44,8 @@ class LatestDesign : public QObject {
  signals:
   // After every run, whatever started it.
   void Changed();
+  // When the run's figures come to belong to earlier data.
+  void BecameEarlier();
 
  private:
   NumberFormat format_;
@@ -48,4 +54,5 @@ class LatestDesign : public QObject {
   std::vector<UnitSlipWarning> warnings_;
   std::optional<SmallestSizeFactor> smallest_;
   std::optional<Sensitivity> sensitivity_;
+  bool earlier_ = false;
 };

@@ -12,6 +12,7 @@
 #include "bars/bar_calculator.h"
 #include "design/box_names.h"
 #include "design/design_record.h"
+#include "ui/controls/core_text.h"
 #include "ui/controls/text_box.h"
 #include "ui/designer_window/designer_window.h"
 #include "ui/desktop/keyboard_return.h"
@@ -27,6 +28,7 @@
 #include "ui/main_window/design_files.h"
 #include "ui/main_window/latest_design.h"
 #include "ui/main_window/main_window_layout.h"
+#include "ui/main_window/results_follow_inputs.h"
 #include "ui/main_window/summary_copy.h"
 #include "ui/main_window/twips.h"
 #include "ui/main_window/unit_slip_marks.h"
@@ -107,6 +109,8 @@ MainWindow::MainWindow(QWidget* parent)
   const auto button = [this](const char* name) { return findChild<QPushButton*>(name); };
   latest_ = new LatestDesign(format_, this);
   slips_ = new UnitSlipMarks(*boxes_, format_, this);
+  follow_ = new ResultsFollowInputs(
+      *boxes_, *latest_, [this] { Design(); }, [this] { OnBarsClicked(); }, this);
   connect(button("Command1"), &QPushButton::clicked, this, &MainWindow::OnDesignClicked);
   connect(button("Command2"), &QPushButton::clicked, this, &MainWindow::OnBarsClicked);
   connect(button("Command3"), &QPushButton::clicked, this, &MainWindow::OnDesignerClicked);
@@ -198,7 +202,11 @@ void MainWindow::Design() {
   slips_->MarkAll(latest_->Warnings());
 }
 
-void MainWindow::OnBarsClicked() { RunBarCalculator(*boxes_, format_); }
+void MainWindow::OnBarsClicked() {
+  const BarRecord bars = CalculateBars(*boxes_, format_);
+  boxes_->Box(box::kBarArrangement).SetNote(CoreText(SpacingNote(bars, format_)));
+  follow_->BarsRan();
+}
 
 void MainWindow::OnDesignerClicked() {
   DesignerWindow designer(this);

@@ -10,6 +10,7 @@ class Boxes;
 class DesignFiles;
 class DetailsWindow;
 class LatestDesign;
+class ResultsFollowInputs;
 class UnitSlipMarks;
 class WidgetBoxes;
 
@@ -63,10 +64,11 @@ class MainWindow : public QWidget {
 
   NumberFormat format_;
   std::unique_ptr<WidgetBoxes> boxes_;
-  DesignFiles* files_ = nullptr;      // a child of the window
-  LatestDesign* latest_ = nullptr;    // a child of the window
-  UnitSlipMarks* slips_ = nullptr;    // a child of the window
-  DetailsWindow* details_ = nullptr;  // made on first use; a child window
+  DesignFiles* files_ = nullptr;           // a child of the window
+  LatestDesign* latest_ = nullptr;         // a child of the window
+  UnitSlipMarks* slips_ = nullptr;         // a child of the window
+  ResultsFollowInputs* follow_ = nullptr;  // a child of the window
+  DetailsWindow* details_ = nullptr;       // made on first use; a child window
 
   ReportAction exportReport_;
   ReportAction printReport_;

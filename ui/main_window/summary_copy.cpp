@@ -25,8 +25,9 @@ class SummaryCopier : public QObject {
     if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) return false;
     if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && edit->hasSelectedText())
       return false;
-    QGuiApplication::clipboard()->setText(
-        DesignSummary(boxes_, [this](const char* box) { return boxes_.Box(box).IsEarlier(); }));
+    QGuiApplication::clipboard()->setText(DesignSummary(
+        boxes_, [this](const char* box) { return boxes_.Box(box).IsEarlier(); },
+        [this](const char* box) { return boxes_.Box(box).Note(); }));
     return true;
   }
 

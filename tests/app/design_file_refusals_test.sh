@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Design files as the program itself opens them: the window refuses a pipe,
+# named at start or handed over by a later start, without waiting for a
+# writer (and goes on answering later starts); --report and --batch still
+# read a pipe and /dev/stdin; and a JSON text that is not JSON as RFC 8259
+# writes it (a key twice in two spellings, a raw control character) is
+# refused with status 2 and the reason.
+#   bash design_file_refusals_test.sh PROGRAM
+set -euo pipefail
+program=$1
+scratch=$(mktemp -d)
+window=""
+trap '[ -n "$window" ] && kill "$window" 2>/dev/null; rm -rf "$scratch"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+cd "$scratch"
+mkdir -m 700 runtime
+# The offscreen platform draws nowhere; the display names the program's
+# place among the user's programs, as a desktop session's would.
+export QT_QPA_PLATFORM=offscreen DISPLAY=:37 XDG_RUNTIME_DIR=$scratch/runtime
+unset WAYLAND_DISPLAY
+
+cat >wall.rwall <<'DESIGN'
+{
+    "format": "retaining-wall-design",
+    "version": 1,
+    "program_version": "1.0.0",
+    "inputs": {"H": "3", "gamma": "1.7", "fc": "210", "fy": "4000", "qa": "2.4", "q": "0",
+               "Df": "1.2", "phi": "35", "mu": "0.6", "k": "1", "c": "0.2", "AsReq": "5"},
+    "bar_diameter_mm": null
+}
+DESIGN
+mkfifo pipe.rwall
+
+# The window named a pipe at start: it says so and runs on.
+"$program" pipe.rwall >window.out 2>window.err &
+window=$!
+for ((i = 0; i < 200; i++)); do
+  compgen -G "runtime/retaining_wall-*" >/dev/null && break
+  kill -0 "$window" 2>/dev/null || fail "the window ended: $(cat window.err)"
+  sleep 0.05
+done
+# Each later start is answered and ends: the pipe handed over, then a file.
+for handed in pipe.rwall wall.rwall pipe.rwall wall.rwall; do
+  status=0
+  timeout 10 "$program" "$handed" 2>later.err || status=$?
+  [ "$status" -eq 0 ] || fail "handing $handed over: status $status (124: it hung): $(cat later.err)"
+done
+kill -0 "$window" 2>/dev/null || fail "the window ended: $(cat window.err)"
+kill "$window"
+wait "$window" 2>/dev/null || true
+window=""
+
+# The commands read what a pipe brings.
+status=0
+timeout 20 "$program" --report piped.pdf /dev/stdin <wall.rwall 2>err || status=$?
+[ "$status" -eq 0 ] && [ "$(head -c 5 piped.pdf)" = "%PDF-" ] ||
+  fail "--report from /dev/stdin: status $status: $(cat err)"
+printf 'H,gamma,fc,fy,qa,q,Df,phi,mu,k,c\n3,1.7,210,4000,2.4,0,1.2,35,0.6,1,0.2\n' >stations.csv
+status=0
+cat stations.csv | timeout 20 "$program" --batch /dev/stdin >out 2>err || status=$?
+[ "$status" -eq 0 ] && grep -q ',complete,252,' out || fail "--batch from a pipe: status $status: $(cat err)"
+
+# name | the text of "H": "3" changed to | standard error holds
+while IFS='|' read -r name replacement want_err; do
+  sed "s/\"H\": \"3\"/$replacement/" wall.rwall >broken.rwall
+  status=0
+  "$program" --report broken.pdf broken.rwall 2>err || status=$?
+  [ "$status" -eq 2 ] || fail "$name: status $status, not 2: $(cat err)"
+  grep -qF -- "$want_err" err || fail "$name: standard error says '$(cat err)'"
+  [ ! -e broken.pdf ] || fail "$name: a report was written"
+done <<'CASES'
+H twice, once escaped|"H": "3", "\\u0048": "4"|«H» در آن دو بار آمده است
+fc twice, escaped first|"H": "3", "\\u0066c": "300"|«fc» در آن دو بار آمده است
+a raw tab in a text|"H": "3\t"|نویسه کنترلی
+a raw NUL in a text|"H": "3\x00"|نویسه کنترلی
+a raw escape character|"H": "\x1b3"|نویسه کنترلی
+CASES
+
+echo "PASS: the window refuses a pipe and answers on; the commands read pipes; JSON escapes and control characters"

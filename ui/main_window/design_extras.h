@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <cstddef>
+
+#include "design/project_fields.h"
+#include "practice_check/check_data.h"
+
+// The parts of a design that live beyond the main window's boxes: the
+// project fields and the data of the check to current practice, as the
+// user typed them in the details window (numbers in the user's format).
+// They outlast the details window, which is made on first use: the design
+// file keeps them, the report prints them and the check reads them.
+class DesignExtras : public QObject {
+  Q_OBJECT
+
+ public:
+  using ProjectTexts = std::array<QString, kProjectFields.size()>;
+  using CheckTexts = std::array<QString, kCheckData.size()>;
+
+  explicit DesignExtras(QObject* parent = nullptr) : QObject(parent) {}
+
+  const ProjectTexts& Project() const { return project_; }
+  // In kCheckData order, "" for a datum's default.
+  const CheckTexts& Check() const { return check_; }
+  // The check's texts as the core reads them (UTF-8).
+  CheckDataTexts CheckForCore() const;
+
+  void SetProjectField(std::size_t field, const QString& text);
+  void SetCheckDatum(std::size_t datum, const QString& text);
+  // Both at once, as a design file opens.
+  void SetAll(const ProjectTexts& project, const CheckTexts& check);
+
+ signals:
+  // After a text changed (never for a text set to what it was).
+  void ProjectChanged();
+  void CheckChanged();
+
+ private:
+  ProjectTexts project_;
+  CheckTexts check_;
+};
