@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "design/box_names.h"
 #include "design/design_data.h"
@@ -133,6 +135,19 @@ StageResult<double> ReadSurcharge(const DesignInputs& inputs, const NumberFormat
                             q.status == ParseStatus::Ok ? q.value : kNotReached);
   }
   return Continue(q.value);
+}
+
+std::vector<RefusedInput> RefusedInputs(const Boxes& boxes, const NumberFormat& format) {
+  std::vector<RefusedInput> refused;
+  for (const NumericInput& input : kNumericInputs) {
+    if (auto stops = CheckReading(ParseSingle(boxes.Text(input.box), format), input.box,
+                                  input.range, format, nullptr))
+      refused.push_back({input.box, std::move(*stops)});
+  }
+  if (auto stops = CheckReading(ParseDouble(boxes.Text(box::kSurcharge), format), box::kSurcharge,
+                                PhysicalRange::NotNegative, format, nullptr))
+    refused.push_back({box::kSurcharge, std::move(*stops)});
+  return refused;
 }
 
 double RangeBoundPassed(std::string_view box, double value) {

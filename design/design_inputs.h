@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "design/boxes.h"
 #include "design/number_text.h"
@@ -48,6 +49,18 @@ StageResult<DesignInputs> ReadDesignInputs(const Boxes& boxes, const NumberForma
 // Stops on a text that is not a number, too large, or a negative surcharge.
 StageResult<double> ReadSurcharge(const DesignInputs& inputs, const NumberFormat& format,
                                   InputStop* stop = nullptr);
+
+// An input the run refuses: a text that is no number it holds, or a value
+// outside its physical range.
+struct RefusedInput {
+  std::string_view box;  // a name of box_names.h
+  std::string notice;    // the notice the run shows for it, naming it by its label's words
+};
+
+// Every input the run would refuse, each judged on its own as the run judges
+// it (the run itself stops at the first): the ten numbers in reading order,
+// then the surcharge.
+std::vector<RefusedInput> RefusedInputs(const Boxes& boxes, const NumberFormat& format);
 
 // The bound of its physical range that an input's value outside it lies
 // beyond: 0 for every input, and 90 for a friction angle of 90 or more.

@@ -4,6 +4,7 @@
 
 #include "bars/bar_calculator.h"
 #include "bars/bar_diameters.h"
+#include "design/box_names.h"
 #include "design_file/decimal_mark.h"
 
 QString DesignHash(const QByteArray& bytes) {
@@ -29,11 +30,17 @@ CalculationReport MakeCalculationReport(const SavedDesign& design, const NumberF
                          FromFileDecimalMark(design.inputs[i], format).toStdString());
   }
   report.slips = UnitSlipWarnings(report.boxes, format);
+  report.refused = RefusedInputs(report.boxes, format);
+  for (const RefusedInput& input : report.refused) {
+    if (report.barsRefused.empty() &&
+        (input.box == box::kConcreteStrength || input.box == box::kYieldStress))
+      report.barsRefused = input.notice;
+  }
   report.smallest = FindSmallestSizeFactor(report.boxes, format);
   report.record = DesignWall(report.boxes, format);
   if (report.boxes.SelectedIndex() >= 0) {
     report.barDiameterMm = design.barDiameterMm;
-    report.bars = CalculateBars(report.boxes, format);
+    if (report.barsRefused.empty()) report.bars = CalculateBars(report.boxes, format);
   }
   return report;
 }

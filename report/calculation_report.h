@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bars/bar_calculator.h"
+#include "design/design_inputs.h"
 #include "design/design_record.h"
 #include "design/memory_boxes.h"
 #include "design/number_text.h"
@@ -28,6 +29,10 @@ struct CalculationReport {
   BarRecord bars{kNotReached, kNotReached};  // what the bar calculator computed
   SmallestSizeFactor smallest;
   std::vector<UnitSlipWarning> slips;
+  std::vector<RefusedInput> refused;  // every input the run refuses, each judged on its own
+  // The notice of fc or fy refused, when one is: the bar calculator, which
+  // reads both, then shows no figures (they would come from that datum).
+  std::string barsRefused;
 };
 
 // `design` holds the inputs as a design file keeps them (the point as

@@ -3,6 +3,7 @@
 #include <QCalendar>
 #include <QLocale>
 #include <QStringList>
+#include <algorithm>
 #include <string>
 
 #include "design/box_names.h"
@@ -186,6 +187,10 @@ QString BarCalculator(const CalculationReport& report) {
     return html +
            "<p dir=\"rtl\">قطر میلگردی انتخاب نشده و محاسبه‌ای انجام نشده است.</p>";
   }
+  if (!report.barsRefused.empty()) {
+    return html + "<p dir=\"rtl\">محاسبه‌ای انجام نشده است: " +
+           Escaped(report.barsRefused) + "</p>";
+  }
   Table table({"", "مقدار"});
   table.Row({"سطح مقطع لازم", LeftToRight(Shown(report, box::kRequiredArea) + " cm2/m")});
   table.Row({"قطر میلگرد", LeftToRight(QString::number(*report.barDiameterMm) + " mm")});
@@ -226,11 +231,20 @@ QString SmallestFactor(const CalculationReport& report) {
 
 QString UnitSlips(const CalculationReport& report) {
   QString html = Heading("هشدار واحدها");
-  if (report.slips.empty())
+  // Said only when it is so: a datum the run refuses lies outside its range too.
+  if (report.slips.empty() && report.refused.empty())
     return html +
            "<p dir=\"rtl\">هیچ داده‌ای خارج از محدوده معمول خود نیست.</p>";
   html += "<ul dir=\"rtl\">";
-  for (const UnitSlipWarning& slip : report.slips) html += "<li>" + Escaped(slip.text) + "</li>";
+  for (const RefusedInput& input : report.refused) html += "<li>" + Escaped(input.notice) + "</li>";
+  // A refused datum's notice says what to change; its unit warning would
+  // only guess at it ("-210 is below 50: MPa?").
+  for (const UnitSlipWarning& slip : report.slips) {
+    const bool refused =
+        std::any_of(report.refused.begin(), report.refused.end(),
+                    [&](const RefusedInput& input) { return input.box == slip.box; });
+    if (!refused) html += "<li>" + Escaped(slip.text) + "</li>";
+  }
   return html + "</ul>";
 }
 

@@ -20,6 +20,7 @@
 
 #include "design/box_names.h"
 #include "design/messages.h"
+#include "design/notices.h"
 #include "design_file/design_file_format.h"
 #include "program_version.h"
 #include "report/calculation_report.h"
@@ -85,6 +86,8 @@ class ReportTest : public QObject {
   void textOfThePdf();
   void barCalculatorSaysWhichSpacingGoverns_data();
   void barCalculatorSaysWhichSpacingGoverns();
+  void unusualAndRefusedDataAreNamed_data();
+  void unusualAndRefusedDataAreNamed();
   void vectorWithEmbeddedFonts();
   void printedOnAPrinterAsInThePdf();
   void windowReportIsAFreshRunInTheUsersFormat();
@@ -192,6 +195,72 @@ void ReportTest::barCalculatorSaysWhichSpacingGoverns() {
                  html.contains("7.7.2.3") && html.contains("11.7.2.1"),
              qPrintable(html));
   }
+}
+
+void ReportTest::unusualAndRefusedDataAreNamed_data() {
+  QTest::addColumn<SavedDesign>("design");
+  QTest::addColumn<QStringList>("named");  // the warnings and refusals the report lists
+  QTest::addColumn<bool>("barFigures");    // whether the bar calculator's figures are shown
+  const QString none;
+  // The defaults: every datum in its usual range; 12 mm bars 22 cm apart.
+  QTest::newRow("usual data") << Design({}, 12) << QStringList() << true;
+  // 40000 for 4000: above 7000, an extra zero.
+  QTest::newRow("fy with an extra zero")
+      << Design({{"fy", "40000"}}, 12) << QStringList{"fy_high"} << true;
+  // The run refuses fc below zero: the bars would take its square root.
+  QTest::newRow("fc refused") << Design({{"fc", "-210"}}, 12)
+                              << QStringList{U(
+                                     notice::NotPositive(wall_text::kConcreteStrengthName))}
+                              << false;
+  // 2.5e307 holds in double but not in single precision: the run refuses it,
+  // and 40 mm bars would need Ld = 0.084 x 12.56 x 2.5e307 / 14.49 = 1.8e306 cm.
+  QTest::newRow("fy too large") << Design({{"fy", "2.5e307"}}, 40)
+                                << QStringList{U(notice::OutOfRange(wall_text::kYieldStressName))}
+                                << false;
+  // A height that is no number stops the run, yet the bars need only fc and fy.
+  QTest::newRow("H refused") << Design({{"H", "abc"}}, 12)
+                             << QStringList{U(notice::NotANumber(wall_text::kHeightName))} << true;
+  // A negative surcharge is refused after the size-factor gate, but refused all the same;
+  // with fc 0, both are named.
+  QTest::newRow("q and fc refused")
+      << Design({{"q", "-1"}, {"fc", "0"}}, 12)
+      << QStringList{U(notice::NotPositive(wall_text::kConcreteStrengthName)),
+                     U(notice::Negative(wall_text::kSurchargeName))}
+      << false;
+}
+
+void ReportTest::unusualAndRefusedDataAreNamed() {
+  QFETCH(SavedDesign, design);
+  QFETCH(QStringList, named);
+  QFETCH(bool, barFigures);
+  const CalculationReport report =
+      MakeCalculationReport(design, NumberFormat{}, "", DesignFileBytes(design), QDate());
+  const QString html = ReportTextAfterDrawing(report);
+  const QString usual =
+      "هیچ داده‌ای خارج از محدوده معمول خود نیست";
+  QCOMPARE(html.contains(usual), named.isEmpty());
+  // Each as a list item; a refused datum has no unit warning beside its
+  // notice (fc -210 and 0 are also below 50).
+  const QRegularExpression item("<li>(.*?)</li>");
+  QStringList listed;
+  for (const auto& match : item.globalMatch(html)) listed << match.captured(1);
+  QStringList expected;
+  for (const QString& text : named) {
+    if (!text.endsWith("_high")) {
+      expected << text.toHtmlEscaped();
+      continue;
+    }
+    for (const UnitSlipWarning& slip : report.slips) {
+      if (U(slip.name) == text) expected << U(slip.text).toHtmlEscaped();
+    }
+  }
+  QCOMPARE(listed, expected);
+  // The figures of the bar calculator: its spacing and its lengths' words.
+  QCOMPARE(html.contains(" @"), barFigures);
+  QCOMPARE(html.contains(U(wall_text::kTopLengthWords)), barFigures);
+  QVERIFY2(!html.contains("E+"), qPrintable(html));
+  // Nor does the drawing of the report find them in its boxes.
+  QCOMPARE(report.boxes.Text(box::kTopLength).empty(), !barFigures);
 }
 
 void ReportTest::vectorWithEmbeddedFonts() {
