@@ -1,5 +1,6 @@
 #include "ui/main_window/control_factory.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,7 +35,27 @@ Qt::Alignment Horizontal(Align align) {
   return Qt::AlignHCenter;
 }
 
+Qt::Alignment LabelAlignment(const ControlRow& row) { return Horizontal(row.align) | Qt::AlignTop; }
+
+QRect WindowPixelRect(const TwipRect& box) {
+  return QRect(TwipsToPixels(box.left), TwipsToPixels(box.top), TwipsToPixels(box.width),
+               TwipsToPixels(box.height));
+}
+
+bool IsPaintedBehind(ControlKind kind) {
+  return kind == ControlKind::Label || kind == ControlKind::Frame;
+}
+
 namespace {
+
+// Keeps a control from painting: the layer behind it shows what it would.
+class NoPainting : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Paint; }
+};
 
 void SetColours(QWidget& widget, QPalette::ColorRole textRole, QPalette::ColorRole backRole,
                 const ControlRow& row) {
@@ -51,9 +72,7 @@ void SetColours(QWidget& widget, QPalette::ColorRole textRole, QPalette::ColorRo
 QWidget* MakeLabel(const ControlRow& row, QWidget& window) {
   auto* label = new CaptionLabel(CoreText(row.caption), &window);
   label->setTextFormat(Qt::PlainText);
-  // Label text stands at the top of its box, the way the layout was drawn;
-  // the size-factor hint relies on it to clear the label above.
-  label->setAlignment(Horizontal(row.align) | Qt::AlignTop);
+  label->setAlignment(LabelAlignment(row));
   SetColours(*label, QPalette::WindowText, QPalette::Window, row);
   return label;
 }
@@ -137,20 +156,15 @@ bool IsWindowed(ControlKind kind) {
          kind == ControlKind::Button || kind == ControlKind::List;
 }
 
-QRect PixelRect(const TwipRect& box) {
-  return QRect(TwipsToPixels(box.left), TwipsToPixels(box.top), TwipsToPixels(box.width),
-               TwipsToPixels(box.height));
-}
-
 }  // namespace
 
-void BuildWindow(const WindowLayout& layout, QWidget& window) {
+void BuildWindow(const WindowLayout& layout, QWidget& window, StaticPainting painting) {
   window.setObjectName(CoreText(layout.name));
   // A layout of twip positions reads left to right, even where Qt's Persian
   // translation turns the application (and so its dialogs) right to left.
   window.setLayoutDirection(Qt::LeftToRight);
   window.setWindowTitle(CoreText(layout.title));
-  window.setFixedSize(PixelRect(layout.client).size());
+  window.setFixedSize(WindowPixelRect(layout.client).size());
   window.setFont(MakeFont(layout.font));
   QPalette palette = window.palette();
   palette.setColor(QPalette::Window, ResolveColour(layout.back));
@@ -158,11 +172,13 @@ void BuildWindow(const WindowLayout& layout, QWidget& window) {
   window.setAutoFillBackground(true);
 
   std::vector<QWidget*> windowed;
+  auto* const noPainting =
+      painting == StaticPainting::ByLayerBehind ? new NoPainting(&window) : nullptr;
   std::vector<std::pair<int, QWidget*>> tabOrder;
   for (const ControlRow& control : layout.controls) {
     QWidget* widget = MakeControl(control, window);
     widget->setObjectName(CoreText(control.name));
-    widget->setGeometry(PixelRect(control.box));
+    widget->setGeometry(WindowPixelRect(control.box));
     // A text box has its font and tooltip already: it keeps its own
     // tooltip and adds to it.
     if (!dynamic_cast<TextBox*>(widget)) {
@@ -171,6 +187,10 @@ void BuildWindow(const WindowLayout& layout, QWidget& window) {
     }
     if (!control.accessibleName.empty()) widget->setAccessibleName(AccessibleName(control));
     if (IsWindowed(control.kind)) windowed.push_back(widget);
+    if (painting == StaticPainting::ByLayerBehind && IsPaintedBehind(control.kind)) {
+      widget->setAutoFillBackground(false);
+      widget->installEventFilter(noPainting);
+    }
     if (control.tabIndex >= 0) {
       tabOrder.emplace_back(control.tabIndex, widget);
       focus_frame::Add(*widget, ResolveColour(control.back));

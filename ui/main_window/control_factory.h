@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <Qt>
 
 #include "ui/main_window/control_row.h"
@@ -12,8 +13,26 @@ struct WindowLayout;
 // right-to-left text).
 Qt::Alignment Horizontal(Align align);
 
+// Where a label's caption stands in its box: the row's side, at the top,
+// the way the layout was drawn (the size-factor hint relies on it to clear
+// the label above).
+Qt::Alignment LabelAlignment(const ControlRow& row);
+
+// A box of the layout in whole pixels (a twip figure over 15).
+QRect WindowPixelRect(const TwipRect& box);
+
+// Who paints the controls that never change (labels and frames).
+enum class StaticPainting {
+  ByControls,     // each label and frame paints itself
+  ByLayerBehind,  // a StaticLayer below them does; they paint nothing
+};
+
+// Whether a control of this kind is one that never changes.
+bool IsPaintedBehind(ControlKind kind);
+
 // Gives `window` the name, title, fixed client size, background and font of
 // `layout`, and creates every control of its table as a child: boxes,
 // buttons and lists above the labels and frames, focus passed in the
 // table's tab order. Drawn elements are the caller's, created first.
-void BuildWindow(const WindowLayout& layout, QWidget& window);
+void BuildWindow(const WindowLayout& layout, QWidget& window,
+                 StaticPainting painting = StaticPainting::ByControls);

@@ -29,6 +29,7 @@
 #include "ui/main_window/latest_design.h"
 #include "ui/main_window/main_window_layout.h"
 #include "ui/main_window/results_follow_inputs.h"
+#include "ui/main_window/static_layer.h"
 #include "ui/main_window/summary_copy.h"
 #include "ui/main_window/twips.h"
 #include "ui/main_window/unit_slip_marks.h"
@@ -96,14 +97,19 @@ void AddDesignActions(MainWindow& window, DetailsWindow& details) {
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent)
+MainWindow::MainWindow(QWidget* parent, StaticPainting painting)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), format_(SystemNumberFormat()) {
   static const bool accessibleAsWindow = (QAccessible::installFactory(AccessibleMainWindow), true);
   Q_UNUSED(accessibleAsWindow);
-  auto* drawing = new DrawingView(kWallDrawing, this);
-  BuildWindow(kMainWindow, *this);
-  drawing->setGeometry(rect());
-  drawing->lower();
+  // What never changes is painted first, behind everything, by a worker
+  // while the controls are made; or, when asked, by the controls and a
+  // view of the drawing as they always could.
+  QWidget* behind = painting == StaticPainting::ByLayerBehind
+                        ? static_cast<QWidget*>(new StaticLayer(kMainWindow, kWallDrawing, *this))
+                        : new DrawingView(kWallDrawing, this);
+  BuildWindow(kMainWindow, *this, painting);
+  behind->setGeometry(rect());
+  behind->lower();
   boxes_ = std::make_unique<WidgetBoxes>(*this);
 
   const auto button = [this](const char* name) { return findChild<QPushButton*>(name); };

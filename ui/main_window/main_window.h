@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "design/number_text.h"
+#include "ui/main_window/control_factory.h"
 
 class Boxes;
 class DesignFiles;
@@ -21,7 +22,11 @@ class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit MainWindow(QWidget* parent = nullptr);
+  // `painting` says who paints the labels, the frames and the drawing: a
+  // layer painted off the main thread, as the program starts, or the
+  // controls themselves (the window looks the same either way).
+  explicit MainWindow(QWidget* parent = nullptr,
+                      StaticPainting painting = StaticPainting::ByLayerBehind);
   ~MainWindow() override;
 
   // Shows the window centred on its screen's free area (or at its top left
