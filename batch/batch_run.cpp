@@ -1,9 +1,11 @@
 #include "batch/batch_run.h"
 
+#include <string_view>
 #include <vector>
 
 #include "batch/csv_reader.h"
 #include "batch/csv_writer.h"
+#include "batch/header_problem.h"
 #include "batch/station_columns.h"
 #include "batch/station_design.h"
 #include "design/utf8_text.h"
@@ -25,6 +27,10 @@ bool ReadFailure(CsvReader::Status status, long line, BatchFailure& failure) {
       return Fail(failure, line,
                   "a carriage return (CR) without a line feed: save the table with LF or CRLF "
                   "line ends");
+    case CsvReader::Status::TooLong:
+      return Fail(failure, line,
+                  "the record is longer than " + std::to_string(CsvReader::kLongestRecord) +
+                      " bytes (1 MiB), which no row of walls comes near: is a quote left open?");
     case CsvReader::Status::Unreadable:
       return Fail(failure, line, "the file cannot be read");
     case CsvReader::Status::End:
@@ -53,6 +59,15 @@ void AppendInputCells(std::string& line, const std::vector<std::string>& cells) 
   }
 }
 
+// The result columns of a run, in order, as its header names them.
+std::vector<std::string_view> OutputColumns(const BatchOptions& options) {
+  std::vector<std::string_view> columns{"outcome"};
+  for (const StationResultColumn& result : kStationResults) columns.push_back(result.column);
+  if (options.smallestK) columns.push_back("smallest_k");
+  columns.push_back("notice");
+  return columns;
+}
+
 void EndLine(std::string& line, std::ostream& out) {
   line.push_back('\n');
   out.write(line.data(), static_cast<std::streamsize>(line.size()));
@@ -72,19 +87,19 @@ bool RunBatch(std::istream& in, std::ostream& out, const BatchOptions& options,
     return ReadFailure(status, reader.RecordLine(), failure);
   }
   if (!AllUtf8(cells)) return Fail(failure, reader.RecordLine(), kNotUtf8);
+  const std::vector<std::string_view> outputs = OutputColumns(options);
+  if (const std::string problem = HeaderProblem(cells, outputs); !problem.empty())
+    return Fail(failure, reader.RecordLine(), problem);
   const StationColumns columns = FindStationColumns(cells);
   if (!columns.problem.empty()) return Fail(failure, reader.RecordLine(), columns.problem);
   const std::size_t width = cells.size();
 
   std::string line;
   AppendInputCells(line, cells);
-  line += "outcome";
-  for (const StationResultColumn& result : kStationResults) {
-    line.push_back(',');
-    line += result.column;
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    if (i > 0) line.push_back(',');
+    line += outputs[i];
   }
-  if (options.smallestK) line += ",smallest_k";
-  line += ",notice";
   EndLine(line, out);
 
   MemoryBoxes boxes;

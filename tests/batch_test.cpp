@@ -270,8 +270,59 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenTable{"UnclosedQuote", std::string(kHeader) + "\n\"3,1.7\n\n", 2, "not closed"},
         // Old Macintosh line ends: the whole table is one line.
         BrokenTable{"CarriageReturnsOnly", std::string(kHeader) + "\r" + Row({}) + "\r", 1,
-                    "carriage return (CR) without a line feed"}),
+                    "carriage return (CR) without a line feed"},
+        // A spreadsheet's "CSV" in a locale with the decimal comma.
+        BrokenTable{"SemicolonSeparator",
+                    "H;gamma;fc;fy;qa;q;Df;phi;mu;k;c\n3;1,7;210;4000;2,4;0;1,2;35;0,6;1;0,2\n", 1,
+                    "the separator must be a comma"},
+        // A results table designed again: its result columns would stand
+        // twice.
+        BrokenTable{"InputNamedOutcome", std::string(kHeader) + ",outcome\n" + Row({}) + ",x\n", 1,
+                    "the column outcome is named like a column of the results"},
+        BrokenTable{"InputNamedLikeAResultWithBlanks",
+                    std::string(kHeader) + ", B_cm \n" + Row({}) + ",252\n", 1,
+                    "the column B_cm is named like a column of the results"},
+        BrokenTable{"InputNamedNotice", "notice," + std::string(kHeader) + "\n", 1,
+                    "the column notice is named"},
+        // One cell of 1 MiB and a byte: the record is not read on.
+        BrokenTable{"RecordLongerThanTheLimit",
+                    std::string(kHeader) + "\n" + Row({}) + "\n" +
+                        Row({{"H", std::string(CsvReader::kLongestRecord, '3')}}) + "\n",
+                    3, "longer than 1048576 bytes"},
+        // A quote left open over many short lines: the record's lines count
+        // together, and the line named is the one the record begins on.
+        BrokenTable{"QuotedRecordOverManyLinesLongerThanTheLimit",
+                    std::string(kHeader) + "\n\"" +
+                        [] {
+                          std::string lines;
+                          for (int i = 0; i < 1100; ++i) lines += std::string(999, 'x') + "\n";
+                          return lines;
+                        }() +
+                        "\"\n",
+                    2, "longer than 1048576 bytes"}),
     [](const testing::TestParamInfo<BrokenTable>& row) { return std::string(row.param.name); });
+
+TEST(Batch, ARecordOfExactlyTheLongestLengthIsARow) {
+  // The row and a station name filling it to 1 MiB (1048576 bytes) before
+  // its line feed; one byte more is refused.
+  const std::string row = Row({}) + ",";
+  const std::string name(CsvReader::kLongestRecord - row.size(), 'a');
+  const std::string header = std::string(kHeader) + ",station\n";
+  const Batch longest = DesignTable(header + row + name + "\n");
+  EXPECT_TRUE(longest.ok) << longest.failure.problem;
+  const Batch longer = DesignTable(header + row + name + "a\n");
+  EXPECT_FALSE(longer.ok);
+  EXPECT_EQ(longer.failure.line, 2);
+}
+
+TEST(Batch, AnInputColumnNamedSmallestKIsRefusedWhereTheResultsHaveThatColumn) {
+  const std::string csv = std::string(kHeader) + ",smallest_k\n" + Row({}) + ",1\n";
+  EXPECT_TRUE(DesignTable(csv, false).ok);
+  const Batch batch = DesignTable(csv, true);
+  EXPECT_FALSE(batch.ok);
+  EXPECT_NE(batch.failure.problem.find("the column smallest_k is named like"), std::string::npos)
+      << batch.failure.problem;
+}
 
 TEST(Batch, RowsBeforeABrokenRowAreWritten) {
   const Batch batch = DesignTable(std::string(kHeader) + "\n" + Row({}) + "\n3\n");

@@ -21,6 +21,10 @@ good=0+000,3,1.7,210,4000,2.4,0,1.2,35,0.6,1,0.2
 printf '%s\n%s\n0+020,abc,1.7,210,4000,2.4,0,1.2,35,0.6,1,0.2\n' "$header" "$good" >good.csv
 printf '%s\n%s\n0+020,3,1.7\n' "$header" "$good" >short.csv
 printf 'H,gamma,fc\n3,1.7,210\n' >missing.csv
+printf 'H;gamma;fc;fy;qa;q;Df;phi;mu;k;c\n3;1,7;210;4000;2,4;0;1,2;35;0,6;1;0,2\n' >semicolon.csv
+printf '%s,outcome\n%s,complete\n' "$header" "$good" >again.csv
+# A third line of 2 MiB: a cell of a whole file pasted in.
+{ printf '%s\n%s\n0+040,' "$header" "$good"; head -c 2097152 /dev/zero | tr '\0' 3; echo; } >long.csv
 mkdir folder
 
 # name | arguments | status | what standard error holds
@@ -46,7 +50,16 @@ a folder|--batch folder --output results.csv|2|folder
 short row|--batch short.csv --output results.csv|2|short.csv:3: the row has 3 cells, the header 12
 missing column|--batch missing.csv --output results.csv|2|missing.csv:1: the header lacks
 no such folder|--batch good.csv --output nowhere/results.csv|2|nowhere/results.csv: cannot be written
+semicolons|--batch semicolon.csv --output results.csv|2|semicolon.csv:1: the header is one cell holding semicolons: the separator must be a comma
+results again|--batch again.csv --output results.csv|2|again.csv:1: the column outcome is named like a column of the results
+long record|--batch long.csv --output results.csv|2|long.csv:3: the record is longer than 1048576 bytes
 CASES
+
+# A table that never ends a line is read no further than the limit.
+status=0
+timeout 20 "$program" --batch /dev/zero >out 2>err || status=$?
+[ "$status" -eq 2 ] && grep -qF "/dev/zero:1: the record is longer" err ||
+  fail "an endless record: status $status (124: read on and on): $(cat err)"
 
 # The rows before a broken row reach standard output.
 run --batch short.csv
