@@ -113,6 +113,8 @@ constexpr std::string_view kNoteNoBarFits =
 constexpr std::string_view kNoteShearFails =
     "مقاومت برشی بتن بدون خاموت کافی نیست؛ ضخامت را بیشتر کنید";
 constexpr std::string_view kNoteShearNotComputed = "خمش مقطع حل نشد؛ برش محاسبه نشد";
+constexpr std::string_view kNoteNoValue =
+    "ارقام این مقطع مقدار ندارند؛ ابعاد و مشخصات مصالح را بررسی کنید";
 constexpr std::string_view kNoteHook =
     "طول مهاری میلگردهای دیوار از ضخامت پی منهای 7.5 سانتیمتر بیشتر است؛ قلاب لازم است";
 
@@ -381,6 +383,12 @@ MemberDesign DesignMember(SectionMember member, const SectionForces& forces,
   }
   double Vu = std::fabs(forces.Vu);
   if (std::isfinite(forces.seismicVu)) Vu = std::max(Vu, std::fabs(forces.seismicVu));
+  // A figure with no value gives no figure, never one made from it.
+  const bool valued = std::isfinite(Mu) && std::isfinite(Vu) && std::isfinite(forces.d) &&
+                      forces.h > 0 && std::isfinite(forces.h) && materials.fc > 0 &&
+                      std::isfinite(materials.fc) && materials.fy > 0 &&
+                      std::isfinite(materials.fy);
+  if (!valued) return MemberWithoutFigures(member, std::string(kNoteNoValue));
 
   steel.Mu = Mu;
   steel.Vu = Vu;

@@ -9,7 +9,7 @@ constexpr int kSignificantFigures = 3;
 }  // namespace
 
 std::string FigureText(double value, const NumberFormat& format) {
-  if (!std::isfinite(value)) return DoubleText(value, format);
+  if (!std::isfinite(value)) return "—";  // never shown: callers print computed figures
   // to_chars rounds the exact binary value correctly; reading the digits back
   // gives the double nearest the rounded decimal, which DoubleText prints in
   // its shortest form.
