@@ -324,7 +324,7 @@ namespace {
 std::string FlexureFormula(double Mu, const SectionForces& forces, const FlexureFigures& figures,
                            const BarChoice& bars, double phiMn, const AciMaterials& materials,
                            const NumberFormat& format) {
-  const auto n = [&format](double value) { return FigureText(value, format); };
+  const auto n = [&format](double value) { return CheckFigureText(value, format); };
   const auto k = [&format](double value) { return DoubleText(value, format); };
   std::string text;
   if (figures.otherFace) {
@@ -350,7 +350,7 @@ std::string FlexureFormula(double Mu, const SectionForces& forces, const Flexure
 std::string ShearFormula(double Vu, const SectionForces& forces, double As,
                          const ShearFigures& figures, const AciMaterials& materials,
                          const NumberFormat& format) {
-  const auto n = [&format](double value) { return FigureText(value, format); };
+  const auto n = [&format](double value) { return CheckFigureText(value, format); };
   const auto k = [&format](double value) { return DoubleText(value, format); };
   const double fc = Mpa(materials.fc);
   std::string text = "phiVc = " + k(kPhiShear) + " " + k(kShearCoefficient) +

@@ -8,7 +8,7 @@ namespace {
 constexpr int kSignificantFigures = 3;
 }  // namespace
 
-std::string FigureText(double value, const NumberFormat& format) {
+std::string CheckFigureText(double value, const NumberFormat& format) {
   if (!std::isfinite(value)) return "—";  // never shown: callers print computed figures
   // to_chars rounds the exact binary value correctly; reading the digits back
   // gives the double nearest the rounded decimal, which DoubleText prints in

@@ -17,7 +17,7 @@ constexpr std::string_view kResultantLeaves =
 constexpr std::string_view kWithSurchargeGoverns = "با وزن سربار";
 constexpr std::string_view kWithoutSurchargeGoverns = "بدون وزن سربار";
 
-std::string F(double value, const NumberFormat& format) { return FigureText(value, format); }
+std::string F(double value, const NumberFormat& format) { return CheckFigureText(value, format); }
 
 // ">= 1.5" when it holds, "< 1.5" when it fails.
 std::string AtLeast(bool holds, double limit, const NumberFormat& format) {

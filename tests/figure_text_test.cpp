@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(FigureText, ThreeSignificantFiguresWithoutTrailingZeros) {
+TEST(CheckFigureText, ThreeSignificantFiguresWithoutTrailingZeros) {
   NumberFormat comma;
   comma.decimalSeparator = ",";
   const struct {
@@ -29,9 +29,9 @@ TEST(FigureText, ThreeSignificantFiguresWithoutTrailingZeros) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(FigureText(c.value, NumberFormat{}), c.text);
+    EXPECT_EQ(CheckFigureText(c.value, NumberFormat{}), c.text);
   }
-  EXPECT_EQ(FigureText(20.593965, comma), "20,6");
+  EXPECT_EQ(CheckFigureText(20.593965, comma), "20,6");
 }
 
 }  // namespace
