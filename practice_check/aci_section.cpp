@@ -77,27 +77,42 @@ struct MemberFacts {
   std::string_view steelName;
   std::string_view flexureName;
   std::string_view shearName;
-  bool development;  // the development length is shown
+  std::string_view flexureClause;  // the stem is a one-way slab (13.3.6.1)
+  bool development;                // the development length is shown
 };
+
+// Flexure: strength 22.3, the minimum 7.6.1.1 (24.4.3.2), tension control
+// Table 21.2.2.
+constexpr std::string_view kFlexureClause = "ACI 318-19 22.3, 7.6.1.1, 21.2.2";
+constexpr std::string_view kStemFlexureClause = "ACI 318-19 13.3.6.1, 22.3, 7.6.1.1, 21.2.2";
 
 // ORDER SectionMember
 constexpr std::array<MemberFacts, 4> kMembers{{
     {SectionMember::Stem, SteelId::Stem, PracticeCheckId::StemFlexure, PracticeCheckId::StemShear,
      "stem_flexure", "stem_shear", "میلگرد قائم پای دیوار، وجه پشت", "خمش پای دیوار",
-     "برش پای دیوار", true},
+     "برش پای دیوار", kStemFlexureClause, true},
     {SectionMember::Heel, SteelId::Heel, PracticeCheckId::HeelFlexure, PracticeCheckId::HeelShear,
-     "heel_flexure", "heel_shear", "میلگرد بالای پاشنه", "خمش پاشنه", "برش پاشنه", true},
+     "heel_flexure", "heel_shear", "میلگرد بالای پاشنه", "خمش پاشنه", "برش پاشنه", kFlexureClause,
+     true},
     {SectionMember::Toe, SteelId::Toe, PracticeCheckId::ToeFlexure, PracticeCheckId::ToeShear,
-     "toe_flexure", "toe_shear", "میلگرد پایین پنجه", "خمش پنجه", "برش پنجه", true},
+     "toe_flexure", "toe_shear", "میلگرد پایین پنجه", "خمش پنجه", "برش پنجه", kFlexureClause, true},
     {SectionMember::Key, SteelId::Key, PracticeCheckId::KeyFlexure, PracticeCheckId::KeyShear,
-     "key", "key", "میلگرد وجه جلوی زبانه برشی", "خمش زبانه برشی", "برش زبانه برشی", false},
+     "key", "key", "میلگرد وجه جلوی زبانه برشی", "خمش زبانه برشی", "برش زبانه برشی", kFlexureClause,
+     false},
 }};
+
+constexpr bool InMemberOrder() {
+  for (std::size_t i = 0; i < kMembers.size(); ++i) {
+    if (static_cast<std::size_t>(kMembers[i].member) != i) return false;
+  }
+  return true;
+}
+static_assert(InMemberOrder(), "kMembers must list the members in SectionMember order");
 
 const MemberFacts& Facts(SectionMember member) {
   return kMembers[static_cast<std::size_t>(member)];
 }
 
-constexpr std::string_view kFlexureClause = "ACI 318-19 22.3, 7.6.1.1, 21.2.2";
 constexpr std::string_view kShearClause = "ACI 318-19 22.5.5.1";
 constexpr std::string_view kMomentUnit = "t.m/m";
 constexpr std::string_view kForceUnit = "t/m";
@@ -305,7 +320,7 @@ MemberDesign MemberWithoutFigures(SectionMember member, std::string note) {
   design.flexure.id = facts.flexureId;
   design.flexure.word = facts.flexureWord;
   design.flexure.name = facts.flexureName;
-  design.flexure.clause = kFlexureClause;
+  design.flexure.clause = facts.flexureClause;
   design.flexure.unit = kMomentUnit;
   design.flexure.verdict = PracticeVerdict::Failed;
   design.flexure.note = note;
@@ -327,6 +342,7 @@ std::string FlexureFormula(double Mu, const SectionForces& forces, const Flexure
   const auto n = [&format](double value) { return CheckFigureText(value, format); };
   const auto k = [&format](double value) { return DoubleText(value, format); };
   std::string text;
+  if (!(forces.d > 0)) return "d = " + n(forces.d * kMmPerCm) + " mm <= 0";
   if (figures.otherFace) {
     text = "Mu = " + n(Mu) + " t.m/m <= 0: As = As,min";
   } else {

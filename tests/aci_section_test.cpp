@@ -389,6 +389,17 @@ TEST(AciMember, ANegativeRootFailsFlexureWithNoSteelAndLeavesShearUncomputed) {
   EXPECT_TRUE(std::isnan(toe.shear.capacity));
 }
 
+TEST(AciMember, AKeyWithNoEffectiveDepthIsTooThin) {
+  // A key 8 cm wide: d = 8 - 8.3 = -0.3 cm.
+  SectionForces key = Toe(1, 1);
+  key.d = -0.3;
+  key.h = 8;
+  const MemberDesign k = DesignMember(SectionMember::Key, key, kMaterials, {});
+  EXPECT_EQ(k.flexure.verdict, PracticeVerdict::Failed);
+  EXPECT_EQ(k.flexure.formula, "d = -3 mm <= 0");
+  EXPECT_EQ(k.shear.verdict, PracticeVerdict::NotComputed);
+}
+
 TEST(AciMember, NotTensionControlledFailsWithItsSteelShown) {
   // Mu 43.1: As 42.75 (above), et 0.005035 < 0.0050594; bars: 28 mm 615.75 / 42.75
   // = 14.40 -> 12.5 < 15, 32 mm 804.25 / 42.75 = 18.81 -> 17.5, 45.957 cm2/m.
@@ -456,6 +467,8 @@ TEST(AciMember, HeelTopBarsAndStemHook) {
   EXPECT_NEAR(s.steel.ld, 60.507, kLengthTolerance);
   EXPECT_TRUE(s.steel.hookNeeded);
   EXPECT_EQ(s.flexure.word, "stem_flexure");
+  EXPECT_EQ(s.flexure.clause, "ACI 318-19 13.3.6.1, 22.3, 7.6.1.1, 21.2.2");
+  EXPECT_EQ(h.flexure.clause, "ACI 318-19 22.3, 7.6.1.1, 21.2.2");
   // The key shows no development length.
   const MemberDesign k = DesignMember(SectionMember::Key, stem, kMaterials, {});
   EXPECT_TRUE(std::isnan(k.steel.ld));
