@@ -1,4 +1,6 @@
 // The checks of a run as rows for the views, made from the record on demand.
+#include "design/check_rows.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -11,54 +13,374 @@
 
 namespace {
 
+using Form = FormulaForm;
+
 constexpr int kFirstSection = static_cast<int>(CheckId::HeelShear);
 
+// The section checks stand in SectionId order, shear before flexure.
 const SectionFigures& SectionOf(const DesignRecord& r, CheckId id) {
   return r.sections[(static_cast<int>(id) - kFirstSection) / 2];
 }
 
-bool IsShear(CheckId id) { return (static_cast<int>(id) - kFirstSection) % 2 == 0; }
-
-bool IsSectionCheck(CheckId id) {
-  return id >= CheckId::HeelShear && id <= CheckId::StemBaseFlexure;
-}
-
 CheckId ShearCheckOf(int section) { return static_cast<CheckId>(kFirstSection + 2 * section); }
 
-// The input checks in the run's order: the surcharge is checked last, after
-// the size-factor gate.
-struct InputRow {
-  CheckId id;
-  std::string_view box;
-  std::string_view Symbol() const { return DatumOf(box)->symbol; }
-};
+// ---- Numbers in the formulas ------------------------------------------------
 
-constexpr InputRow kInputRows[] = {
-    {CheckId::InputHeight, box::kHeight},
-    {CheckId::InputUnitWeight, box::kUnitWeight},
-    {CheckId::InputConcreteStrength, box::kConcreteStrength},
-    {CheckId::InputYieldStress, box::kYieldStress},
-    {CheckId::InputAllowablePressure, box::kAllowablePressure},
-    {CheckId::InputFrostDepth, box::kFrostDepth},
-    {CheckId::InputFrictionAngle, box::kFrictionAngle},
-    {CheckId::InputBaseFriction, box::kBaseFriction},
-    {CheckId::InputSizeFactor, box::kSizeFactor},
-    {CheckId::InputCohesion, box::kCohesion},
-    {CheckId::InputSurcharge, box::kSurcharge},
-};
+// Three significant digits, whole numbers from 100 up, never an exponent.
+std::string Figure(double v, const NumberFormat& format) {
+  if (!std::isfinite(v)) return "-";
+  if (v == 0) return "0";
+  const int digits = static_cast<int>(std::floor(std::log10(std::fabs(v)))) + 1;
+  const int decimals = std::clamp(3 - digits, 0, 8);
+  const double scale = std::pow(10.0, decimals);
+  return DoubleText(std::round(v * scale) / scale, format);
+}
 
-const InputRow* InputRowOf(CheckId id) {
-  for (const InputRow& row : kInputRows) {
-    if (row.id == id) return &row;
+std::string Constant(double value) { return ConstantText(value); }
+
+// The relation of a check as it stands when the check holds: " >= ".
+std::string HoldsText(Relation relation) { return std::string(RelationText(relation, true)); }
+
+// The checked side against the limit, with the relation that holds for the
+// row's verdict.
+std::string Compare(Relation relation, const CheckRow& row, const std::string& left,
+                    const std::string& right) {
+  return left + std::string(RelationText(relation, row.verdict != Verdict::Failed)) + right;
+}
+
+std::string_view InputFaultWords(InputFault fault) {
+  switch (fault) {
+    case InputFault::NotANumber:
+      return "عدد نیست";
+    case InputFault::TooLarge:
+      return "بیش از اندازه بزرگ است";
+    case InputFault::OutsideRange:
+      return "بیرون از بازه فیزیکی خود است";
+    case InputFault::None:
+      break;
   }
-  return nullptr;
+  return "";
 }
 
-double InputValue(const DesignRecord& r, CheckId id) {
-  if (id == CheckId::InputSurcharge) return r.q;
-  const InputRow* input = InputRowOf(id);
-  return input ? InputValueOf(r.inputs, input->box) : kNotReached;
+// ---- Each check: its two sides and its formula ------------------------------
+
+void NoSides(const DesignRecord&, CheckRow&) {}
+
+// An input that is no number has no value to show; one outside its range
+// shows its value against the bound it passed.
+void InputSides(const DesignRecord& r, CheckRow& row) {
+  const bool stoppedHere = row.verdict == Verdict::Failed;
+  if (stoppedHere && r.inputStop.fault != InputFault::OutsideRange) return;
+  const std::string_view box = CheckEntryOf(row.id).box;
+  // The surcharge is read later than the ten, in double precision.
+  row.value = box == box::kSurcharge ? r.q : InputValueOf(r.inputs, box);
+  if (stoppedHere) row.limit = RangeBoundPassed(r.inputStop.box, row.value);
 }
+
+std::string InputFormula(const DesignRecord& r, const CheckRow& row, const NumberFormat& f,
+                         Form form) {
+  const std::string symbol(DatumOf(CheckEntryOf(row.id).box)->symbol);
+  if (form == Form::Bare) return symbol;
+  const std::string value = Figure(row.value, f);
+  if (row.verdict == Verdict::Failed && r.inputStop.fault == InputFault::OutsideRange)
+    return symbol + " = " + value + ": " + std::string(InputFaultWords(r.inputStop.fault));
+  if (row.verdict == Verdict::Failed)
+    return symbol + ": " + std::string(InputFaultWords(r.inputStop.fault));
+  return symbol + " = " + value;
+}
+
+void SizeFactorSides(const DesignRecord& r, CheckRow& row) {
+  row.value = r.inputs.k;
+  row.limit = kLargestSizeFactor;
+}
+
+std::string SizeFactorFormula(const DesignRecord&, const CheckRow& row, const NumberFormat& f,
+                              Form form) {
+  if (form == Form::Bare)
+    return "k" + HoldsText(kSizeFactorRelation) + Constant(kLargestSizeFactor);
+  return Compare(kSizeFactorRelation, row, "k = " + Figure(row.value, f), Figure(row.limit, f));
+}
+
+void ToeLengthSides(const DesignRecord& r, CheckRow& row) {
+  row.value = r.toeLength;
+  row.limit = kShortestToe;
+}
+
+std::string ToeLengthFormula(const DesignRecord& r, const CheckRow& row, const NumberFormat& f,
+                             Form form) {
+  if (form == Form::Bare)
+    return "B*0.5 - t" + HoldsText(kToeLengthRelation) + Constant(kShortestToe);
+  std::string left = "B*0.5 - t = ";
+  if (form == Form::Written)
+    left += Figure(r.pressure.B, f) + "*0.5 - " + Figure(r.pressure.t, f) + " = ";
+  return Compare(kToeLengthRelation, row, left + Figure(row.value, f), Figure(row.limit, f));
+}
+
+void OverturningSides(const DesignRecord& r, CheckRow& row) {
+  row.value = r.stability.FSo;
+  row.limit = kLeastSafetyFactor;
+}
+
+std::string OverturningFormula(const DesignRecord& r, const CheckRow& row, const NumberFormat& f,
+                               Form form) {
+  if (form == Form::Bare)
+    return "MR/MO" + HoldsText(kOverturningRelation) + Constant(kLeastSafetyFactor);
+  std::string left = "MR/MO = ";
+  if (form == Form::Written)
+    left += Figure(r.stability.MR, f) + " / " + Figure(r.pressure.MO, f) + " = ";
+  return Compare(kOverturningRelation, row, left + Figure(row.value, f), Figure(row.limit, f));
+}
+
+void MiddleThirdSides(const DesignRecord& r, CheckRow& row) {
+  row.value = std::fabs(r.stability.e);
+  row.limit = r.stability.eLimit;
+}
+
+std::string MiddleThirdFormula(const DesignRecord& r, const CheckRow& row, const NumberFormat& f,
+                               Form form) {
+  const std::string sixth = "B/" + Constant(kMiddleThirdParts);
+  if (form == Form::Bare) return "|e|" + HoldsText(kMiddleThirdRelation) + sixth;
+  std::string left = "|e| = ";
+  if (form == Form::Written)
+    left +=
+        "|xR - B/2| = |" + Figure(r.stability.xR, f) + " - " + Figure(r.pressure.B, f) + "/2| = ";
+  return Compare(kMiddleThirdRelation, row, left + Figure(row.value, f),
+                 sixth + " = " + Figure(row.limit, f));
+}
+
+void BearingSides(const DesignRecord& r, CheckRow& row) {
+  row.value = r.stability.qBearing;
+  row.limit = r.inputs.qa;
+}
+
+std::string BearingFormula(const DesignRecord& r, const CheckRow& row, const NumberFormat& f,
+                           Form form) {
+  const std::string converted = "/" + Constant(kKgPerM2InKgPerCm2);
+  if (form == Form::Bare) return "max(qmax, qmin)" + converted + HoldsText(kBearingRelation) + "qa";
+  std::string left = "max(qmax, qmin)" + converted + " = ";
+  if (form == Form::Written) {
+    left += "max(" + Figure(r.stability.qmax, f) + ", " + Figure(r.stability.qmin, f) + ")" +
+            converted + " = ";
+  }
+  return Compare(kBearingRelation, row, left + Figure(row.value, f),
+                 "qa = " + Figure(row.limit, f));
+}
+
+void ShearSides(const DesignRecord& r, CheckRow& row) {
+  const SectionFigures& section = SectionOf(r, row.id);
+  row.value = section.shear.vu;
+  row.limit = section.shear.vc;
+}
+
+std::string ShearFormula(const DesignRecord& r, const CheckRow& row, const NumberFormat& f,
+                         Form form) {
+  const std::string stress = "Vu/(" + Constant(kShearStrip) + "*d)";
+  const std::string allowed = "vc = " + Constant(kShearStressFactor) + "*sqrt(fc)";
+  if (form == Form::Bare) return "vu = " + stress + HoldsText(kShearRelation) + allowed;
+  const std::string value = Figure(row.value, f);
+  const std::string limit = Figure(row.limit, f);
+  if (form == Form::Short) return Compare(kShearRelation, row, "vu = " + value, "vc = " + limit);
+  const SectionLoads& loads = SectionOf(r, row.id).loads;
+  return Compare(kShearRelation, row,
+                 "vu = " + stress + " = " + Figure(loads.Vu, f) + "/(" + Constant(kShearStrip) +
+                     "*" + Figure(loads.d, f) + ") = " + value,
+                 allowed + " = " + limit);
+}
+
+// A moment the section cannot carry leaves no real root: the row then
+// compares the radicand with 0, else the steel ratio with its largest.
+bool NoRealRoot(const DesignRecord& r, const CheckRow& row) {
+  return !Holds(kRealRootRelation, SectionOf(r, row.id).flexure.radicand, 0);
+}
+
+void FlexureSides(const DesignRecord& r, CheckRow& row) {
+  const FlexureDesign& flexure = SectionOf(r, row.id).flexure;
+  if (NoRealRoot(r, row)) {
+    row.value = flexure.radicand;
+    row.limit = 0;
+  } else {
+    row.value = flexure.rho;
+    row.limit = flexure.rhoMax;
+  }
+}
+
+std::string FlexureFormula(const DesignRecord& r, const CheckRow& row, const NumberFormat& f,
+                           Form form) {
+  const std::string radicand = "1 - 2*m*Rn/fy";
+  const std::string realRoot = HoldsText(kRealRootRelation) + "0";
+  if (form == Form::Bare)
+    return radicand + realRoot + ", rho" + HoldsText(kSteelRatioRelation) + "rhoMax";
+  const FlexureDesign& flexure = SectionOf(r, row.id).flexure;
+  const std::string value = Figure(row.value, f);
+  if (NoRealRoot(r, row)) {
+    std::string left = radicand + " = ";
+    if (form == Form::Written) {
+      left += "1 - 2*" + Figure(flexure.m, f) + "*" + Figure(flexure.Rn, f) + "/" +
+              Figure(r.inputs.fy, f) + " = ";
+    }
+    return Compare(kRealRootRelation, row, left + value, "0");
+  }
+  const std::string ratio =
+      Compare(kSteelRatioRelation, row, "rho = " + value, "rhoMax = " + Figure(row.limit, f));
+  if (form == Form::Short) return ratio;
+  return radicand + " = " + Figure(flexure.radicand, f) + realRoot + ", " + ratio;
+}
+
+void SlidingSides(const DesignRecord& r, CheckRow& row) {
+  row.value = r.sliding.FSs;
+  row.limit = kLeastSafetyFactor;
+}
+
+std::string SlidingFormula(const DesignRecord& r, const CheckRow& row, const NumberFormat& f,
+                           Form form) {
+  const std::string factor = "FSs = Fr/(Ps + Pa)";
+  if (form == Form::Bare)
+    return factor + HoldsText(kSlidingRelation) + Constant(kLeastSafetyFactor);
+  const std::string value = Figure(row.value, f);
+  const std::string limit = Figure(row.limit, f);
+  if (form == Form::Short) return Compare(kSlidingRelation, row, "FSs = " + value, limit);
+  const EarthPressure& p = r.pressure;
+  std::string text = Compare(kSlidingRelation, row,
+                             factor + " = " + Figure(r.sliding.Fr, f) + "/(" + Figure(p.Ps, f) +
+                                 " + " + Figure(p.Pa, f) + ") = " + value,
+                             limit);
+  if (r.sliding.needsKey) text += ": hKey = " + Figure(r.sliding.hKey, f) + " cm";
+  return text;
+}
+
+// What had no value at a limit of the method, the same in every form.
+std::string LimitFormula(const DesignRecord& r, const CheckRow&, const NumberFormat& f, Form) {
+  const EarthPressure& p = r.pressure;
+  const std::string tonnes = Constant(kKgPerTonne);
+  switch (r.limit) {
+    case MethodLimit::TotalHeight:
+      return "Htot = H + Df, Pa = pa*Htot*0.5 - cT, L0 = sqrt(2*MO/(gammaKg*(Htot + hs)))";
+    case MethodLimit::UnitWeight:
+      return "gammaKg = gamma*" + tonnes + " = " + Figure(p.gammaKg, f) + ", hs = qKg/gammaKg";
+    case MethodLimit::FrictionAngle:
+      return "Ka = (1 - sin phiRad)/(sin phiRad + 1)";
+    case MethodLimit::Surcharge:
+      return "hs = qKg/gammaKg, Ps = ps*Htot - cT";
+    case MethodLimit::Cohesion:
+      return "cT = (c10 + c10)*" + tonnes + "*sqrt(Ka)";
+    case MethodLimit::NegativeOverturning:
+      return "MO = " + Figure(p.MO, f) + " < 0: L0 = sqrt(2*MO/(gammaKg*(Htot + hs)))";
+    case MethodLimit::Loads:
+      return "MO, L0, B, qmax, qmin";
+    case MethodLimit::NoThrust:
+      return std::isfinite(r.stability.FSo) ? "Ps + Pa = 0: FSs = Fr/(Ps + Pa)" : "MO = 0: MR/MO";
+    case MethodLimit::ToeOfNoLength:
+      return "B*0.5 - t" + std::string(RelationText(kToeLengthRelation, false)) +
+             Constant(kShortestToe);
+    case MethodLimit::Proportions:
+      return "xbar = sumWx/sumW, xR = (sumWx + MO)/sumW";
+    case MethodLimit::ThinSection: {
+      for (int i = kSectionCount - 1; i >= 0; --i) {
+        if (r.sections[i].reached) return "d = " + Figure(r.sections[i].loads.d, f) + " <= 0";
+      }
+      return "d <= 0";
+    }
+    case MethodLimit::SectionMaterials:
+      return "vc = " + Constant(kShearStressFactor) + "*sqrt(fc), m = fy/(fc*" +
+             Constant(kStressBlockFactor) + "), rhoMax";
+    case MethodLimit::SectionLoads:
+      return "vu = Vu/(" + Constant(kShearStrip) + "*d), Mn = Mu/" + Constant(kFlexurePhi) + "*" +
+             Constant(kCmPerM) + ", Rn = Mn/(" + Constant(kStripWidth) + "*d^2)";
+    case MethodLimit::None:
+      break;
+  }
+  return "";
+}
+
+// ---- The table, one entry per CheckId in its order --------------------------
+
+constexpr CheckEntry Input(CheckId id, std::string_view box) {
+  return {id, {}, box, Relation::AtMost, {}, InputSides, InputFormula};
+}
+
+constexpr CheckEntry Shear(CheckId id, std::string_view name) {
+  return {id, name, {}, kShearRelation, {}, ShearSides, ShearFormula};
+}
+
+constexpr CheckEntry Flexure(CheckId id, std::string_view name) {
+  return {id, name, {}, kSteelRatioRelation, {}, FlexureSides, FlexureFormula};
+}
+
+constexpr std::array<CheckEntry, kCheckCount> kChecks = {{
+    Input(CheckId::InputHeight, box::kHeight),
+    Input(CheckId::InputUnitWeight, box::kUnitWeight),
+    Input(CheckId::InputConcreteStrength, box::kConcreteStrength),
+    Input(CheckId::InputYieldStress, box::kYieldStress),
+    Input(CheckId::InputAllowablePressure, box::kAllowablePressure),
+    Input(CheckId::InputFrostDepth, box::kFrostDepth),
+    Input(CheckId::InputFrictionAngle, box::kFrictionAngle),
+    Input(CheckId::InputBaseFriction, box::kBaseFriction),
+    Input(CheckId::InputSizeFactor, box::kSizeFactor),
+    Input(CheckId::InputCohesion, box::kCohesion),
+    {CheckId::SizeFactor,
+     "حد ضریب پایه در این روش",
+     {},
+     kSizeFactorRelation,
+     {},
+     SizeFactorSides,
+     SizeFactorFormula},
+    Input(CheckId::InputSurcharge, box::kSurcharge),
+    {CheckId::ToeLength,
+     "طول پنجه پایه",
+     {},
+     kToeLengthRelation,
+     {},
+     ToeLengthSides,
+     ToeLengthFormula},
+    {CheckId::Overturning,
+     "واژگونی",
+     {},
+     kOverturningRelation,
+     {},
+     OverturningSides,
+     OverturningFormula},
+    {CheckId::MiddleThird,
+     "یک‌سوم میانی پایه",
+     {},
+     kMiddleThirdRelation,
+     {},
+     MiddleThirdSides,
+     MiddleThirdFormula},
+    {CheckId::Bearing,
+     "فشار مجاز خاک زیر پایه",
+     {},
+     kBearingRelation,
+     {},
+     BearingSides,
+     BearingFormula},
+    Shear(CheckId::HeelShear, "برش پاشنه"),
+    Flexure(CheckId::HeelFlexure, "خمش پاشنه"),
+    Shear(CheckId::ToeShear, "برش پنجه"),
+    Flexure(CheckId::ToeFlexure, "خمش پنجه"),
+    Shear(CheckId::StemHalfShear, "برش دیوار در نیمه ارتفاع"),
+    Flexure(CheckId::StemHalfFlexure, "خمش دیوار در نیمه ارتفاع"),
+    Shear(CheckId::Stem08Shear, "برش دیوار در ۰٫۸ ارتفاع"),
+    Flexure(CheckId::Stem08Flexure, "خمش دیوار در ۰٫۸ ارتفاع"),
+    Shear(CheckId::StemBaseShear, "برش پای دیوار"),
+    Flexure(CheckId::StemBaseFlexure, "خمش پای دیوار"),
+    // A wall that slides still completes: it needs a shear key.
+    {CheckId::Sliding,
+     "لغزش",
+     {},
+     kSlidingRelation,
+     "زبانه برشی لازم",
+     SlidingSides,
+     SlidingFormula},
+    {CheckId::MethodLimit, "حد روش محاسبه", {}, Relation::AtMost, {}, NoSides, LimitFormula},
+}};
+
+constexpr bool InCheckIdOrder() {
+  for (int i = 0; i < kCheckCount; ++i) {
+    if (static_cast<int>(kChecks[i].id) != i) return false;
+  }
+  return true;
+}
+static_assert(InCheckIdOrder(), "one entry per check, in CheckId order");
 
 // The check at which the run ended (one past Sliding when it completed). A
 // limit of the method stops the run just before the check it prevented.
@@ -68,8 +390,8 @@ CheckId StoppedAt(const DesignRecord& r) {
     case StopKind::Complete:
       return CheckId::MethodLimit;
     case StopKind::InvalidInput:
-      for (const InputRow& row : kInputRows) {
-        if (row.box == r.inputStop.box) return row.id;
+      for (const CheckEntry& check : kChecks) {
+        if (!check.box.empty() && check.box == r.inputStop.box) return check.id;
       }
       return CheckId::InputHeight;
     case StopKind::SizeFactor:
@@ -102,221 +424,24 @@ CheckId StoppedAt(const DesignRecord& r) {
   return CheckId::Sliding;
 }
 
-// The row's two sides, from the figures the run computed.
-void FillSides(const DesignRecord& r, CheckRow& row) {
-  const Stability& s = r.stability;
-  switch (row.id) {
-    case CheckId::SizeFactor:
-      row.value = r.inputs.k;
-      row.limit = kLargestSizeFactor;
-      return;
-    case CheckId::ToeLength:
-      row.value = r.toeLength;
-      row.limit = 0;
-      return;
-    case CheckId::Overturning:
-      row.value = s.FSo;
-      row.limit = kLeastSafetyFactor;
-      return;
-    case CheckId::MiddleThird:
-      row.value = std::fabs(s.e);
-      row.limit = s.eLimit;
-      return;
-    case CheckId::Bearing:
-      row.value = s.qBearing;
-      row.limit = r.inputs.qa;
-      return;
-    case CheckId::Sliding:
-      row.value = r.sliding.FSs;
-      row.limit = kLeastSafetyFactor;
-      return;
-    case CheckId::MethodLimit:
-      return;
-    default:
-      break;
-  }
-  if (IsSectionCheck(row.id)) {
-    const SectionFigures& section = SectionOf(r, row.id);
-    if (IsShear(row.id)) {
-      row.value = section.shear.vu;
-      row.limit = section.shear.vc;
-    } else if (section.flexure.radicand < 0) {
-      row.value = section.flexure.radicand;  // no real root
-      row.limit = 0;
-    } else {
-      row.value = section.flexure.rho;
-      row.limit = section.flexure.rhoMax;
-    }
-    return;
-  }
-  // An input that is no number has no value to show; one outside its
-  // range shows its value against the bound it passed.
-  const bool stoppedHere = row.verdict == Verdict::Failed;
-  if (stoppedHere && r.inputStop.fault != InputFault::OutsideRange) return;
-  row.value = InputValue(r, row.id);
-  if (stoppedHere) row.limit = RangeBoundPassed(r.inputStop.box, row.value);
-}
-
-// ---- Numbers in the formulas ------------------------------------------------
-
-// Three significant digits, whole numbers from 100 up, never an exponent.
-std::string Figure(double v, const NumberFormat& format) {
-  if (!std::isfinite(v)) return "-";
-  if (v == 0) return "0";
-  const int digits = static_cast<int>(std::floor(std::log10(std::fabs(v)))) + 1;
-  const int decimals = std::clamp(3 - digits, 0, 8);
-  const double scale = std::pow(10.0, decimals);
-  return DoubleText(std::round(v * scale) / scale, format);
-}
-
-struct Relation {
-  const char* holds;  // when the check passes
-  const char* fails;  // when it does not
-};
-
-Relation RelationOf(CheckId id) {
-  switch (id) {
-    case CheckId::Overturning:
-    case CheckId::Sliding:
-      return {" >= ", " < "};
-    case CheckId::ToeLength:
-      return {" > ", " <= "};
-    default:
-      break;
-  }
-  if (IsSectionCheck(id) && !IsShear(id)) return {" < ", " >= "};
-  return {" <= ", " > "};
-}
-
-std::string Compare(const CheckRow& row, const std::string& left, const std::string& right) {
-  const Relation relation = RelationOf(row.id);
-  return left + (row.verdict == Verdict::Failed ? relation.fails : relation.holds) + right;
-}
-
-std::string_view InputFaultWords(InputFault fault) {
-  switch (fault) {
-    case InputFault::NotANumber:
-      return "عدد نیست";
-    case InputFault::TooLarge:
-      return "بیش از اندازه بزرگ است";
-    case InputFault::OutsideRange:
-      return "بیرون از بازه فیزیکی خود است";
-    case InputFault::None:
-      break;
-  }
-  return "";
-}
-
-// What had no value at a limit of the method.
-std::string LimitFormula(const DesignRecord& r, const NumberFormat& f) {
-  const EarthPressure& p = r.pressure;
-  switch (r.limit) {
-    case MethodLimit::TotalHeight:
-      return "Htot = H + Df, Pa = pa*Htot*0.5 - cT, L0 = sqrt(2*MO/(gammaKg*(Htot + hs)))";
-    case MethodLimit::UnitWeight:
-      return "gammaKg = gamma*1000 = " + Figure(p.gammaKg, f) + ", hs = qKg/gammaKg";
-    case MethodLimit::FrictionAngle:
-      return "Ka = (1 - sin phiRad)/(sin phiRad + 1)";
-    case MethodLimit::Surcharge:
-      return "hs = qKg/gammaKg, Ps = ps*Htot - cT";
-    case MethodLimit::Cohesion:
-      return "cT = (c10 + c10)*1000*sqrt(Ka)";
-    case MethodLimit::NegativeOverturning:
-      return "MO = " + Figure(p.MO, f) + " < 0: L0 = sqrt(2*MO/(gammaKg*(Htot + hs)))";
-    case MethodLimit::Loads:
-      return "MO, L0, B, qmax, qmin";
-    case MethodLimit::NoThrust:
-      return std::isfinite(r.stability.FSo) ? "Ps + Pa = 0: FSs = Fr/(Ps + Pa)" : "MO = 0: MR/MO";
-    case MethodLimit::ToeOfNoLength:
-      return "B*0.5 - t <= 0";
-    case MethodLimit::Proportions:
-      return "xbar = sumWx/sumW, xR = (sumWx + MO)/sumW";
-    case MethodLimit::ThinSection: {
-      for (int i = kSectionCount - 1; i >= 0; --i) {
-        if (r.sections[i].reached) return "d = " + Figure(r.sections[i].loads.d, f) + " <= 0";
-      }
-      return "d <= 0";
-    }
-    case MethodLimit::SectionMaterials:
-      return "vc = 0.53*sqrt(fc), m = fy/(fc*0.85), rhoMax";
-    case MethodLimit::SectionLoads:
-      return "vu = Vu/(85*d), Mn = Mu/0.9*100, Rn = Mn/(100*d^2)";
-    case MethodLimit::None:
-      break;
-  }
-  return "";
-}
-
-// The bare formula of a check, for a row the run did not reach.
-std::string BareFormula(CheckId id) {
-  switch (id) {
-    case CheckId::SizeFactor:
-      return "k <= 5";
-    case CheckId::ToeLength:
-      return "B*0.5 - t > 0";
-    case CheckId::Overturning:
-      return "MR/MO >= 1.5";
-    case CheckId::MiddleThird:
-      return "|e| <= B/6";
-    case CheckId::Bearing:
-      return "max(qmax, qmin)/10000 <= qa";
-    case CheckId::Sliding:
-      return "FSs = Fr/(Ps + Pa) >= 1.5";
-    default:
-      break;
-  }
-  if (IsSectionCheck(id)) {
-    return IsShear(id) ? "vu = Vu/(85*d) <= vc = 0.53*sqrt(fc)"
-                       : "1 - 2*m*Rn/fy >= 0, rho < rhoMax";
-  }
-  if (const InputRow* input = InputRowOf(id)) return std::string(input->Symbol());
-  return "";
-}
-
-// The check's one line: the checked value against its limit.
-std::string ShortFigures(const DesignRecord& r, const CheckRow& row, const NumberFormat& f) {
-  const std::string value = Figure(row.value, f);
-  const std::string limit = Figure(row.limit, f);
-  switch (row.id) {
-    case CheckId::SizeFactor:
-      return Compare(row, "k = " + value, limit);
-    case CheckId::ToeLength:
-      return Compare(row, "B*0.5 - t = " + value, "0");
-    case CheckId::Overturning:
-      return Compare(row, "MR/MO = " + value, limit);
-    case CheckId::MiddleThird:
-      return Compare(row, "|e| = " + value, "B/6 = " + limit);
-    case CheckId::Bearing:
-      return Compare(row, "max(qmax, qmin)/10000 = " + value, "qa = " + limit);
-    case CheckId::Sliding:
-      return Compare(row, "FSs = " + value, limit);
-    case CheckId::MethodLimit:
-      return LimitFormula(r, f);
-    default:
-      break;
-  }
-  if (IsSectionCheck(row.id)) {
-    if (IsShear(row.id)) return Compare(row, "vu = " + value, "vc = " + limit);
-    if (row.limit == 0) return Compare(row, "1 - 2*m*Rn/fy = " + value, "0");
-    return Compare(row, "rho = " + value, "rhoMax = " + limit);
-  }
-  const InputRow* input = InputRowOf(row.id);
-  const std::string symbol = input ? std::string(input->Symbol()) : std::string();
-  if (row.verdict == Verdict::Failed && r.inputStop.fault == InputFault::OutsideRange)
-    return symbol + " = " + value + ": " + std::string(InputFaultWords(r.inputStop.fault));
-  if (row.verdict == Verdict::Failed)
-    return symbol + ": " + std::string(InputFaultWords(r.inputStop.fault));
-  return symbol + " = " + value;
-}
-
 // How near a passed check is to its limit: 1 at the limit, less below it.
 double Utilisation(const CheckRow& row) {
   if (!(row.value > 0) || !(row.limit > 0)) return -1;
-  if (row.id == CheckId::Overturning || row.id == CheckId::Sliding) return row.limit / row.value;
+  if (LargerIsSafer(CheckEntryOf(row.id).relation)) return row.limit / row.value;
   return row.value / row.limit;
 }
 
+std::string Formula(const DesignRecord& r, const CheckRow& row, const NumberFormat& f, Form form) {
+  return CheckEntryOf(row.id).formula(r, row, f, form);
+}
+
 }  // namespace
+
+const std::array<CheckEntry, kCheckCount>& CheckTable() { return kChecks; }
+
+const CheckEntry& CheckEntryOf(CheckId id) { return kChecks[static_cast<std::size_t>(id)]; }
+
+std::string ConstantText(double value) { return DoubleText(value, NumberFormat{}); }
 
 std::string FigureText(double value, const NumberFormat& format) {
   return std::isfinite(value) ? Figure(value, format) : std::string("—");
@@ -326,7 +451,7 @@ std::vector<CheckRow> CheckRows(const DesignRecord& r) {
   const CheckId stoppedAt = StoppedAt(r);
   const bool limitRow = r.stop == StopKind::OutsideMethod && r.limit != MethodLimit::ToeOfNoLength;
   std::vector<CheckRow> rows;
-  rows.reserve(static_cast<int>(CheckId::MethodLimit) + 1);
+  rows.reserve(kCheckCount);
   for (int i = 0; i < static_cast<int>(CheckId::MethodLimit); ++i) {
     const auto id = static_cast<CheckId>(i);
     if (id == stoppedAt && limitRow) {
@@ -340,7 +465,7 @@ std::vector<CheckRow> CheckRows(const DesignRecord& r) {
       row.verdict = Verdict::Failed;
       row.decidedRun = true;
     }
-    if (row.verdict != Verdict::NotReached) FillSides(r, row);
+    if (row.verdict != Verdict::NotReached) CheckEntryOf(id).sides(r, row);
     rows.push_back(row);
   }
   return rows;
@@ -350,9 +475,10 @@ std::string_view VerdictWords(const CheckRow& row) {
   switch (row.verdict) {
     case Verdict::Passed:
       return "برقرار";
-    case Verdict::Failed:
-      // A wall that slides still completes: it needs a shear key.
-      return row.id == CheckId::Sliding ? "زبانه برشی لازم" : "برقرار نیست";
+    case Verdict::Failed: {
+      const std::string_view words = CheckEntryOf(row.id).failedWords;
+      return words.empty() ? "برقرار نیست" : words;
+    }
     case Verdict::NotReached:
       return "بررسی نشد";
   }
@@ -360,101 +486,12 @@ std::string_view VerdictWords(const CheckRow& row) {
 }
 
 std::string_view CheckName(CheckId id) {
-  if (const InputRow* input = InputRowOf(id)) return InputLabelWords(input->box);
-  switch (id) {
-    case CheckId::SizeFactor:
-      return "حد ضریب پایه در این روش";
-    case CheckId::ToeLength:
-      return "طول پنجه پایه";
-    case CheckId::Overturning:
-      return "واژگونی";
-    case CheckId::MiddleThird:
-      return "یک‌سوم میانی پایه";
-    case CheckId::Bearing:
-      return "فشار مجاز خاک زیر پایه";
-    case CheckId::HeelShear:
-      return "برش پاشنه";
-    case CheckId::HeelFlexure:
-      return "خمش پاشنه";
-    case CheckId::ToeShear:
-      return "برش پنجه";
-    case CheckId::ToeFlexure:
-      return "خمش پنجه";
-    case CheckId::StemHalfShear:
-      return "برش دیوار در نیمه ارتفاع";
-    case CheckId::StemHalfFlexure:
-      return "خمش دیوار در نیمه ارتفاع";
-    case CheckId::Stem08Shear:
-      return "برش دیوار در ۰٫۸ ارتفاع";
-    case CheckId::Stem08Flexure:
-      return "خمش دیوار در ۰٫۸ ارتفاع";
-    case CheckId::StemBaseShear:
-      return "برش پای دیوار";
-    case CheckId::StemBaseFlexure:
-      return "خمش پای دیوار";
-    case CheckId::Sliding:
-      return "لغزش";
-    case CheckId::MethodLimit:
-      return "حد روش محاسبه";
-    default:  // the inputs, named above
-      break;
-  }
-  return "";
+  const CheckEntry& check = CheckEntryOf(id);
+  return check.box.empty() ? check.name : InputLabelWords(check.box);
 }
 
 std::string CheckFormula(const DesignRecord& r, const CheckRow& row, const NumberFormat& f) {
-  if (row.id == CheckId::MethodLimit) return LimitFormula(r, f);
-  if (row.verdict == Verdict::NotReached) return BareFormula(row.id);
-  const Stability& s = r.stability;
-  const EarthPressure& p = r.pressure;
-  const std::string value = Figure(row.value, f);
-  const std::string limit = Figure(row.limit, f);
-  switch (row.id) {
-    case CheckId::ToeLength:
-      return Compare(
-          row, "B*0.5 - t = " + Figure(p.B, f) + "*0.5 - " + Figure(p.t, f) + " = " + value, "0");
-    case CheckId::Overturning:
-      return Compare(row, "MR/MO = " + Figure(s.MR, f) + " / " + Figure(p.MO, f) + " = " + value,
-                     limit);
-    case CheckId::MiddleThird:
-      return Compare(
-          row, "|e| = |xR - B/2| = |" + Figure(s.xR, f) + " - " + Figure(p.B, f) + "/2| = " + value,
-          "B/6 = " + limit);
-    case CheckId::Bearing:
-      return Compare(row,
-                     "max(qmax, qmin)/10000 = max(" + Figure(s.qmax, f) + ", " + Figure(s.qmin, f) +
-                         ")/10000 = " + value,
-                     "qa = " + limit);
-    case CheckId::Sliding: {
-      std::string text = Compare(row,
-                                 "FSs = Fr/(Ps + Pa) = " + Figure(r.sliding.Fr, f) + "/(" +
-                                     Figure(p.Ps, f) + " + " + Figure(p.Pa, f) + ") = " + value,
-                                 limit);
-      if (r.sliding.needsKey) text += ": hKey = " + Figure(r.sliding.hKey, f) + " cm";
-      return text;
-    }
-    default:
-      break;
-  }
-  if (IsSectionCheck(row.id)) {
-    const SectionFigures& section = SectionOf(r, row.id);
-    if (IsShear(row.id)) {
-      return Compare(row,
-                     "vu = Vu/(85*d) = " + Figure(section.loads.Vu, f) + "/(85*" +
-                         Figure(section.loads.d, f) + ") = " + value,
-                     "vc = 0.53*sqrt(fc) = " + limit);
-    }
-    const FlexureDesign& flexure = section.flexure;
-    if (row.limit == 0) {
-      return Compare(row,
-                     "1 - 2*m*Rn/fy = 1 - 2*" + Figure(flexure.m, f) + "*" + Figure(flexure.Rn, f) +
-                         "/" + Figure(r.inputs.fy, f) + " = " + value,
-                     "0");
-    }
-    return "1 - 2*m*Rn/fy = " + Figure(flexure.radicand, f) + " >= 0, " +
-           Compare(row, "rho = " + value, "rhoMax = " + limit);
-  }
-  return ShortFigures(r, row, f);
+  return Formula(r, row, f, row.verdict == Verdict::NotReached ? Form::Bare : Form::Written);
 }
 
 std::string DecidingFigures(const DesignRecord& r, const NumberFormat& f) {
@@ -475,5 +512,5 @@ std::string DecidingFigures(const DesignRecord& r, const NumberFormat& f) {
       }
     }
   }
-  return deciding ? ShortFigures(r, *deciding, f) : std::string();
+  return deciding ? Formula(r, *deciding, f, Form::Short) : std::string();
 }

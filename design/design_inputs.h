@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "design/boxes.h"
+#include "design/check_relation.h"
 #include "design/number_text.h"
 #include "design/stage_result.h"
 
@@ -74,5 +75,6 @@ std::string_view InputLabelWords(std::string_view box);
 // NaN for another box (the surcharge is read later, in double precision).
 double InputValueOf(const DesignInputs& inputs, std::string_view box);
 
-// The size factor above which the method does not apply.
+// The size factor above which the method does not apply: k <= 5.
 inline constexpr float kLargestSizeFactor = 5;
+inline constexpr Relation kSizeFactorRelation = Relation::AtMost;

@@ -58,7 +58,7 @@ bool Design(Boxes& boxes, const NumberFormat& format, DesignRecord& r) {
   r.inputs = read.quantities;
   if (Stops(read, r)) return false;
   const DesignInputs& inputs = r.inputs;
-  if (inputs.k > kLargestSizeFactor) {
+  if (!Holds(kSizeFactorRelation, inputs.k, kLargestSizeFactor)) {
     Stops(StopWith<bool>(StopKind::SizeFactor, wall_text::MsgSizeFactor), r);
     return false;
   }
@@ -72,7 +72,7 @@ bool Design(Boxes& boxes, const NumberFormat& format, DesignRecord& r) {
   const EarthPressure& p = r.pressure;
   r.toeLength = ToeLength(p);
   // A footing as thick as half its width leaves no toe to design.
-  if (!(r.toeLength > 0)) {
+  if (!Holds(kToeLengthRelation, r.toeLength, kShortestToe)) {
     Stops(StopAtLimit<bool>(MethodLimit::ToeOfNoLength), r);
     return false;
   }

@@ -10,7 +10,7 @@ StageResult<EarthPressure> ComputeEarthPressure(const DesignInputs& in, double q
   p.phiRad = (kMethodPi / 180) * in.phi;
   p.Ka = (1 - std::sin(p.phiRad)) / (std::sin(p.phiRad) + 1);
   if (!AllFinite({p.phiRad, p.Ka})) return StopAtLimit(MethodLimit::FrictionAngle, p);
-  p.gammaKg = Single(in.gamma * 1000.0);
+  p.gammaKg = Single(in.gamma * kKgPerTonne);
   if (!std::isfinite(p.gammaKg) || p.gammaKg == 0) return StopAtLimit(MethodLimit::UnitWeight, p);
   p.Kg = p.gammaKg * p.Ka;
   if (p.Kg < kMinimumFluidPressure) {
@@ -21,14 +21,14 @@ StageResult<EarthPressure> ComputeEarthPressure(const DesignInputs& in, double q
   p.t = (0.1 * p.Htot) * in.k;
   if (!AllFinite({p.Kg, p.Htot, p.t})) return StopAtLimit(MethodLimit::TotalHeight, p);
 
-  p.qKg = q * 1000;
+  p.qKg = q * kKgPerTonne;
   p.hs = p.qKg / p.gammaKg;
   p.ps = p.Kg * p.hs;
   if (!AllFinite({p.qKg, p.hs, p.ps})) return StopAtLimit(MethodLimit::Surcharge, p);
   // At the floor the pressure and its moment arm product are single precision.
   p.pa = p.kgAtFloor ? Single(p.Kg * p.Htot) : p.Kg * p.Htot;
   p.c10 = Single(in.c * 10.0);
-  p.cT = ((static_cast<double>(p.c10) + p.c10) * 1000) * std::sqrt(p.Ka);
+  p.cT = ((static_cast<double>(p.c10) + p.c10) * kKgPerTonne) * std::sqrt(p.Ka);
   if (!AllFinite({p.c10, p.cT})) return StopAtLimit(MethodLimit::Cohesion, p);
   p.Ps = (p.ps * p.Htot) - p.cT;
   if (p.Ps < 0) p.Ps = 0;

@@ -33,6 +33,10 @@ struct EarthPressure {
 // backfill whose Rankine pressure comes out lower is taken at this.
 inline constexpr int kMinimumFluidPressure = 480;
 
+// Kilograms in a tonne: the unit weight, the surcharge and the cohesion are
+// typed in tonnes and computed in kilograms.
+inline constexpr double kKgPerTonne = 1000;
+
 // The pressures and proportions for the surcharge q (t/m2, converted after
 // the size-factor gate). Stops at a limit of the method, naming the inputs
 // whose values lead there.

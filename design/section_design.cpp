@@ -10,7 +10,7 @@ ShearCheck CheckSectionShear(double Vu, double d, const Materials& materials) {
   c.vu = Vu / (kShearStrip * d);
   c.vc = kShearStressFactor * std::sqrt(static_cast<double>(materials.fc));
   if (!AllFinite({c.vu, c.vc})) return c;
-  c.verdict = c.vu > c.vc ? SectionVerdict::Fails : SectionVerdict::Passes;
+  c.verdict = Holds(kShearRelation, c.vu, c.vc) ? SectionVerdict::Passes : SectionVerdict::Fails;
   return c;
 }
 
@@ -18,12 +18,12 @@ FlexureDesign DesignSectionFlexure(double Mu, double d, const Materials& materia
   const double fc = materials.fc;
   const double fy = materials.fy;
   FlexureDesign f;
-  f.Mn = Mu / kFlexurePhi * 100;  // kg.m to kg.cm
+  f.Mn = Mu / kFlexurePhi * kCmPerM;
   f.Rn = f.Mn / (kStripWidth * std::pow(d, 2));
   f.m = fy / (fc * kStressBlockFactor);
   f.radicand = 1 - ((2 * f.m) * f.Rn) / fy;
   if (!AllFinite({f.Mn, f.Rn, f.m, f.radicand})) return f;
-  if (f.radicand < 0) {
+  if (!Holds(kRealRootRelation, f.radicand, 0)) {
     f.verdict = SectionVerdict::Fails;
     return f;
   }
@@ -40,7 +40,7 @@ FlexureDesign DesignSectionFlexure(double Mu, double d, const Materials& materia
   const bool raisedToMinimum = f.rho < f.rhoMin;
   if (raisedToMinimum) f.rho = f.rhoMin;
   if (!AllFinite({f.rhoMin, f.rhoMax, f.rho})) return f;
-  if (!(f.rho < f.rhoMax)) {
+  if (!Holds(kSteelRatioRelation, f.rho, f.rhoMax)) {
     f.verdict = SectionVerdict::Fails;
     return f;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/check_relation.h"
 #include "design/run_outcome.h"
 #include "design/stage_result.h"
 #include "design/wall_constants.h"
@@ -59,6 +60,9 @@ struct ShearCheck {
   SectionVerdict verdict = SectionVerdict::Incomputable;
 };
 
+// The section holds in shear while vu <= vc.
+inline constexpr Relation kShearRelation = Relation::AtMost;
+
 // The section's shear stress against the concrete's allowable stress.
 ShearCheck CheckSectionShear(double Vu, double d, const Materials& materials);
 
@@ -73,6 +77,13 @@ struct FlexureDesign {
   double As = kNotReached;        // steel area, cm2 per metre of wall
   SectionVerdict verdict = SectionVerdict::Incomputable;
 };
+
+// Centimetres in a metre: Mn = Mu/0.9*100 turns kg.m into kg.cm.
+inline constexpr double kCmPerM = 100;
+// The steel ratio has a real root while 1 - 2*m*Rn/fy >= 0, and the
+// section is under-reinforced while rho < rhoMax.
+inline constexpr Relation kRealRootRelation = Relation::AtLeast;
+inline constexpr Relation kSteelRatioRelation = Relation::Below;
 
 // The steel ratio and area that carry the moment, or Fails when the section
 // cannot be reinforced (no real root, or rho not below rhoMax).

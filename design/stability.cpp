@@ -12,6 +12,8 @@ StageResult<Stability> CheckStability(const DesignInputs& in, const EarthPressur
   const double B = p.B;
   const double t = p.t;
   const double hStem = p.Htot - t;
+  // The heel's soil reaches from the heel edge to the stem's back face at
+  // its top, two thirds of B less the stem's top thickness.
   s.W1 = (p.gammaKg * (hStem + p.hs)) * (((2 * B) / 3) - kStemTop);
   s.W2 = (kSlopedStemWidth * hStem) * Single(kConcreteUnitWeight - static_cast<double>(p.gammaKg));
   s.W3 = (B * t) * kConcreteUnitWeight;
@@ -32,16 +34,16 @@ StageResult<Stability> CheckStability(const DesignInputs& in, const EarthPressur
   }
   // No overturning moment: the cohesion cancels both thrusts.
   if (!std::isfinite(s.FSo)) return StopAtLimit(MethodLimit::NoThrust, s);
-  if (s.FSo < kLeastSafetyFactor)
+  if (!Holds(kOverturningRelation, s.FSo, kLeastSafetyFactor))
     return StopWith(StopKind::Overturning, wall_text::MsgStability, s);
 
   s.xR = (s.sumWx + p.MO) / s.sumW;
   s.e = s.xR - (B / 2);
-  s.eLimit = B / 6;
+  s.eLimit = B / kMiddleThirdParts;
   if (!AllFinite({s.xR, s.e, s.eLimit})) return StopAtLimit(MethodLimit::Proportions, s);
   // The resultant must stay in the middle third on either side: beyond it on
   // the heel side the toe lifts off the soil just as the heel does on the other.
-  if (std::fabs(s.e) > s.eLimit) {
+  if (!Holds(kMiddleThirdRelation, std::fabs(s.e), s.eLimit)) {
     return StopWith(StopKind::MiddleThird, wall_text::MsgEccentricity, s);
   }
 
@@ -51,7 +53,8 @@ StageResult<Stability> CheckStability(const DesignInputs& in, const EarthPressur
   // kg/m2 to kg/cm2.
   s.qBearing = std::max(s.qmax, s.qmin) / kKgPerM2InKgPerCm2;
   if (!AllFinite({s.qmax, s.qmin, s.qBearing})) return StopAtLimit(MethodLimit::Loads, s);
-  if (s.qBearing > in.qa) return StopWith(StopKind::Bearing, wall_text::MsgStability, s);
+  if (!Holds(kBearingRelation, s.qBearing, in.qa))
+    return StopWith(StopKind::Bearing, wall_text::MsgStability, s);
   return Continue(s);
 }
 
@@ -61,7 +64,7 @@ StageResult<Sliding> CheckSliding(const DesignInputs& in, const EarthPressure& p
   sliding.Fr = in.mu * s.sumW;
   sliding.FSs = sliding.Fr / (p.Ps + p.Pa);
   if (!AllFinite({sliding.Fr, sliding.FSs})) return StopAtLimit(MethodLimit::NoThrust, sliding);
-  sliding.needsKey = sliding.FSs < kLeastSafetyFactor;
+  sliding.needsKey = !Holds(kSlidingRelation, sliding.FSs, kLeastSafetyFactor);
   // The key goes two thirds of the footing thickness deep, in whole cm.
   if (sliding.needsKey) sliding.hKey = std::floor(((2.0 / 3) * 100) * p.t);
   return Continue(sliding);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/check_relation.h"
 #include "design/design_inputs.h"
 #include "design/earth_pressure.h"
 #include "design/stage_result.h"
@@ -37,6 +38,22 @@ inline constexpr double kKgPerM2InKgPerCm2 = 10000;
 // The toe beyond the stem's base, B x 0.5 - t, m: the proportions leave no
 // toe when it is not positive.
 inline double ToeLength(const EarthPressure& p) { return p.B * 0.5 - p.t; }
+inline constexpr double kShortestToe = 0;  // m: any toe at all, B*0.5 - t > 0
+inline constexpr Relation kToeLengthRelation = Relation::Above;
+
+// The least safety factor against overturning and against sliding, MR/MO
+// >= 1.5 and Fr/(Ps + Pa) >= 1.5: working loads against ultimate resistance.
+inline constexpr double kLeastSafetyFactor = 1.5;
+inline constexpr Relation kOverturningRelation = Relation::AtLeast;
+inline constexpr Relation kSlidingRelation = Relation::AtLeast;
+
+// The middle third: a resultant within B/6 of mid-width keeps the whole
+// footing in compression (a linear pressure under a rigid footing), |e| <= B/6.
+inline constexpr double kMiddleThirdParts = 6;
+inline constexpr Relation kMiddleThirdRelation = Relation::AtMost;
+
+// The larger edge pressure against the allowable bearing pressure, <= qa.
+inline constexpr Relation kBearingRelation = Relation::AtMost;
 
 // Overturning, middle third and bearing, in that order; the first that fails
 // stops the run with its message.
@@ -54,6 +71,3 @@ struct Sliding {
 // with a notice when the safety factor has no value. Writes nothing.
 StageResult<Sliding> CheckSliding(const DesignInputs& inputs, const EarthPressure& pressure,
                                   const Stability& stability);
-
-// The least safety factor against overturning and against sliding.
-inline constexpr double kLeastSafetyFactor = 1.5;
