@@ -159,11 +159,15 @@ void ReportTest::textOfThePdf() {
     keyNeeded += row.verdict == Verdict::Failed && row.id == CheckId::Sliding;
     notReached += row.verdict == Verdict::NotReached;
   }
-  // The verdicts in the words of the details window; "برقرار" stands in
+  // The verdicts in the words the report prints; "برقرار" stands in
   // "برقرار نیست" too.
   const auto times = [&](const char* verdict) {
-    return static_cast<int>(joined.count(WithoutBlanks(QString::fromUtf8(verdict))));
+    return static_cast<int>(joined.count(WithoutBlanks(Normalised(QString::fromUtf8(verdict)))));
   };
+  QCOMPARE(U(VerdictWords({CheckId::Overturning, Verdict::Passed})), QString("برقرار"));
+  QCOMPARE(U(VerdictWords({CheckId::Overturning, Verdict::Failed})), QString("برقرار نیست"));
+  QCOMPARE(U(VerdictWords({CheckId::Sliding, Verdict::Failed})), QString("زبانه برشی لازم"));
+  QCOMPARE(U(VerdictWords({CheckId::Overturning, Verdict::NotReached})), QString("بررسی نشد"));
   QCOMPARE(times("برقرار نیست"), failed);
   QCOMPARE(times("برقرار") - failed, passed);
   QCOMPARE(times("زبانه برشی لازم"), keyNeeded);
@@ -296,7 +300,15 @@ void ReportTest::printedOnAPrinterAsInThePdf() {
   for (const char* figure : {"252cm", "27cm", "3.63", "8.67", "T12", "retaining_wall"}) {
     QVERIFY2(printedText.contains(figure), qPrintable(figure));
   }
-  QCOMPARE(printedText.count("قبول"), text(pdf).count("قبول"));
+  // Each check's verdict in the words the report prints, as often on paper
+  // as in the PDF.
+  const QString printedWords = WithoutBlanks(printedText);
+  const QString pdfWords = WithoutBlanks(text(pdf));
+  for (const CheckRow& row : CheckRows(report.record)) {
+    const QString verdict = WithoutBlanks(Normalised(U(VerdictWords(row))));
+    QVERIFY2(pdfWords.contains(verdict), qPrintable(verdict));
+    QCOMPARE(printedWords.count(verdict), pdfWords.count(verdict));
+  }
   QVERIFY(Run("pdfinfo", {printed}).contains("A4"));
 }
 

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "bars/bar_diameters.h"
 #include "design/box_names.h"
 #include "design/messages.h"
 #include "tests/ui/window_driver.h"
@@ -39,6 +40,7 @@ class MainWindowTest : public QObject {
   void freshStartShowsTheDefaultsInTheInputRowsFromTopToBottom();
   void freshStartLeavesEveryOtherBoxEmpty();
   void freshStartSelectsNoDiameter();
+  void diameterListShowsTheCaptionOfEachDiameter();
   void focusStartsInText1();
   void tabWalksTheListedOrder();
   void noButtonIsADefaultOrCancelButton_data();
@@ -92,6 +94,21 @@ void MainWindowTest::freshStartSelectsNoDiameter() {
   QCOMPARE(list->count(), 16);
   QVERIFY(list->selectedItems().isEmpty());
   QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
+}
+
+// The list shows the diameters table's captions in its order, the item the
+// calculator reads by its row: a row of the list is the table's row.
+void MainWindowTest::diameterListShowsTheCaptionOfEachDiameter() {
+  auto* list = window_->findChild<QListWidget*>(box::kDiameterList);
+  QVERIFY(list);
+  QCOMPARE(list->count(), static_cast<int>(kBarDiameterItems.size()));
+  for (int i = 0; i < list->count(); ++i) {
+    const BarDiameterItem& item = kBarDiameterItems[static_cast<std::size_t>(i)];
+    QCOMPARE(list->item(i)->text(),
+             QString::fromUtf8(item.caption.data(), static_cast<qsizetype>(item.caption.size())));
+    QVERIFY2(list->item(i)->text().contains(QString::number(item.mm)),
+             qPrintable(list->item(i)->text()));
+  }
 }
 
 void MainWindowTest::focusStartsInText1() {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "bars/bar_diameters.h"
 #include "design/box_names.h"
 #include "design/messages.h"
 #include "ui/details_window/details_caption.h"
@@ -25,12 +26,6 @@ constexpr Colour kMenuText = Role(ColourRole::MenuText);
 constexpr Colour kButtonText = Role(ColourRole::ButtonText);
 constexpr Colour kHighlightedText = Role(ColourRole::HighlightedText);
 constexpr Colour kInactiveTitleBar = Role(ColourRole::InactiveTitleBar);
-
-constexpr std::string_view kDiameterItems[] = {
-    "    Ø   8",  "    Ø  10",  "    Ø  12",  "    Ø   14", "    Ø  16",   "    Ø   18",
-    "     Ø  20", "     Ø  22", "    Ø   25", "     Ø  28", "      Ø 30 ", "      Ø 32",
-    "     Ø  34", "     Ø  36", "     Ø  38", "     Ø  40",
-};
 
 // A static text: white, right-aligned, 9 pt, on no background of its own.
 constexpr ControlRow Label(std::string_view name, TwipRect box, std::string_view caption) {
@@ -125,7 +120,7 @@ constexpr ControlRow DiameterList(std::string_view name, TwipRect box, int tabIn
   row.tabIndex = tabIndex;
   row.tooltip = " ";
   row.accessibleName = "قطر ميلگرد";
-  row.items = {kDiameterItems, sizeof kDiameterItems / sizeof kDiameterItems[0]};
+  row.items = {kBarDiameterCaptions.data(), kBarDiameterCaptions.size()};
   return row;
 }
 
