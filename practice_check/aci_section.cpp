@@ -224,6 +224,8 @@ double MaxBarSpacing(double h, BarUse use) {
 
 BarChoice ChooseBars(double As, double h, BarUse use, const NumberFormat& format) {
   BarChoice choice;
+  // No area or thickness to choose for: no choice, not "none".
+  if (!(std::isfinite(As) && As >= 0 && std::isfinite(h) && h > 0)) return choice;
   const double smax = MaxBarSpacing(h, use);
   for (const double db : kCheckBarDiameters) {
     const double Ab = BarArea(db);
@@ -281,6 +283,7 @@ SteelRow ShrinkageRow(SteelId id, std::string_view name, double h, double share,
   SteelRow row;
   row.id = id;
   row.name = name;
+  if (!(std::isfinite(h) && h > 0)) return row;  // no figure made from a thickness with no value
   row.h = h;
   row.AsMin = share * ShrinkageSteelArea(h);
   row.AsUsed = row.AsMin;

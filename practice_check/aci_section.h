@@ -139,7 +139,8 @@ struct BarChoice {
 };
 
 // The smallest bar whose spacing s = 2.5 floor(min(100 Ab/As, smax)/2.5)
-// is at least 15 cm, for As cm2/m in a section h cm thick.
+// is at least 15 cm, for As cm2/m in a section h cm thick. An area or a
+// thickness with no value gives an empty choice (no text).
 BarChoice ChooseBars(double As, double h, BarUse use, const NumberFormat& format);
 
 // ---- Development length (25.4.2.3) ------------------------------------------

@@ -219,6 +219,26 @@ TEST(AciBars, NoBarFitsWhenEvenThirtyTwoMillimetresNeedLessThanFifteen) {
   EXPECT_TRUE(std::isnan(bars.AsProvided));
 }
 
+TEST(AciBars, NoChoiceForAnAreaOrThicknessWithNoValue) {
+  const struct {
+    const char* name;
+    double As, h;
+  } cases[] = {{"area_nan", NAN, 40},
+               {"area_negative", -1, 40},
+               {"thickness_nan", 5, NAN},
+               {"thickness_zero", 5, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const BarChoice bars = ChooseBars(c.As, c.h, BarUse::Flexural, NumberFormat{});
+    EXPECT_EQ(bars.text, "");
+    EXPECT_TRUE(std::isnan(bars.diameter));
+  }
+  const auto stem = StemHorizontalSteel(NAN, 40, NumberFormat{});
+  EXPECT_EQ(stem[0].id, SteelId::StemHorizontalFront);
+  EXPECT_TRUE(std::isnan(stem[0].AsUsed));
+  EXPECT_EQ(stem[0].bars, "");
+}
+
 TEST(AciBars, TheSpacingCarriesTheUsersSeparator) {
   NumberFormat persian;
   persian.decimalSeparator = "٫";
