@@ -386,7 +386,9 @@ std::string ShearFormula(double Vu, const SectionForces& forces, double As,
 }  // namespace
 
 MemberDesign DesignMember(SectionMember member, const SectionForces& forces,
-                          const AciMaterials& materials, const NumberFormat& format) {
+                          const AciMaterials& materials, const NumberFormat& format,
+                          CheckFormulas formulas) {
+  const bool written = formulas == CheckFormulas::Written;
   const MemberFacts& facts = Facts(member);
   MemberDesign design = MemberWithoutFigures(member, {});
   SteelRow& steel = design.steel;
@@ -422,7 +424,9 @@ MemberDesign DesignMember(SectionMember member, const SectionForces& forces,
   steel.AsUsed = figures.AsUsed;
   if (figures.otherFace) AppendNote(steel.note, kNoteOtherFace);
   if (figures.rootNegative) {
-    flexure.formula = FlexureFormula(Mu, forces, figures, {}, kNotReached, materials, format);
+    if (written) {
+      flexure.formula = FlexureFormula(Mu, forces, figures, {}, kNotReached, materials, format);
+    }
     flexure.note = kNoteTooThin;
     shear.verdict = PracticeVerdict::NotComputed;
     shear.demand = kNotReached;
@@ -442,7 +446,8 @@ MemberDesign DesignMember(SectionMember member, const SectionForces& forces,
       FlexuralStrength(barsFit ? bars.AsProvided : figures.AsUsed, forces.d, materials);
   flexure.capacity = phiMn;
   flexure.ratio = Mu / phiMn;
-  flexure.formula = FlexureFormula(Mu, forces, figures, bars, phiMn, materials, format);
+  if (written)
+    flexure.formula = FlexureFormula(Mu, forces, figures, bars, phiMn, materials, format);
   const bool strong = flexure.ratio <= 1;
   flexure.verdict = strong && figures.tensionControlled && barsFit ? PracticeVerdict::Passed
                                                                    : PracticeVerdict::Failed;
@@ -465,7 +470,9 @@ MemberDesign DesignMember(SectionMember member, const SectionForces& forces,
   shear.capacity = shearFigures.phiVc;
   shear.ratio = Vu / shearFigures.phiVc;
   shear.verdict = Vu <= shearFigures.phiVc ? PracticeVerdict::Passed : PracticeVerdict::Failed;
-  shear.formula = ShearFormula(Vu, forces, figures.AsUsed, shearFigures, materials, format);
+  if (written) {
+    shear.formula = ShearFormula(Vu, forces, figures.AsUsed, shearFigures, materials, format);
+  }
   shear.note.clear();
   if (shear.verdict == PracticeVerdict::Failed) shear.note = kNoteShearFails;
   return design;

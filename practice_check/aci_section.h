@@ -186,7 +186,8 @@ struct MemberDesign {
 // tension-controlled, or no bar that fits) and its shear row (|Vu| against
 // phi Vc). Formulas carry the run's numbers in `format`.
 MemberDesign DesignMember(SectionMember member, const SectionForces& forces,
-                          const AciMaterials& materials, const NumberFormat& format);
+                          const AciMaterials& materials, const NumberFormat& format,
+                          CheckFormulas formulas = CheckFormulas::Written);
 
 // The member failing in flexure and in shear with no figure (a resultant it
 // needs leaves the base); `note` says why.

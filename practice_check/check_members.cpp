@@ -22,8 +22,10 @@ SectionForces SectionOf(const MemberForce& force, const CheckWall& wall) {
 
 }  // namespace
 
-void AddMemberChecks(PracticeCheck& check, const MemberForces& forces, const NumberFormat& format) {
+void AddMemberChecks(PracticeCheck& check, const MemberForces& forces, const NumberFormat& format,
+                     CheckFormulas formulas) {
   const AciMaterials materials{check.soil.fc, check.soil.fy};
+  check.steel.reserve(8);  // four flexural steels and four of shrinkage
   const struct {
     SectionMember member;
     const MemberForce* force;
@@ -36,7 +38,7 @@ void AddMemberChecks(PracticeCheck& check, const MemberForces& forces, const Num
     MemberDesign design =
         m.force->leaves
             ? MemberWithoutFigures(m.member, std::string(kResultantLeavesNote))
-            : DesignMember(m.member, SectionOf(*m.force, check.wall), materials, format);
+            : DesignMember(m.member, SectionOf(*m.force, check.wall), materials, format, formulas);
     check.rows.push_back(std::move(design.flexure));
     check.rows.push_back(std::move(design.shear));
     check.steel.push_back(std::move(design.steel));

@@ -8,4 +8,5 @@
 // their factored forces, and the shrinkage and temperature steel of the stem
 // and the footing: adds the member rows (flexure, then shear, member by
 // member) and the steel table to `check`.
-void AddMemberChecks(PracticeCheck& check, const MemberForces& forces, const NumberFormat& format);
+void AddMemberChecks(PracticeCheck& check, const MemberForces& forces, const NumberFormat& format,
+                     CheckFormulas formulas);

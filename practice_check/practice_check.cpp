@@ -42,7 +42,7 @@ void Conclude(PracticeCheck& check) {
 }  // namespace
 
 PracticeCheck CheckToCurrentPractice(const DesignRecord& record, const CheckDataTexts& texts,
-                                     const NumberFormat& format) {
+                                     const NumberFormat& format, CheckFormulas formulas) {
   PracticeCheck check;
   if (!RunGaveProportions(record)) return check;  // not reached
 
@@ -60,7 +60,8 @@ PracticeCheck CheckToCurrentPractice(const DesignRecord& record, const CheckData
     check.rows.push_back(RefusedDimensionsRow(wall.refusal));
     return check;
   }
-  check.rows.push_back(DimensionsRow(check.wall, format));
+  check.rows.reserve(static_cast<std::size_t>(PracticeCheckId::KeyShear) + 1);
+  check.rows.push_back(DimensionsRow(check.wall, format, formulas));
 
   const WallLoads loads = ComputeWallLoads(check.wall, check.soil);
   check.Ka = loads.Ka;
@@ -69,13 +70,14 @@ PracticeCheck CheckToCurrentPractice(const DesignRecord& record, const CheckData
   check.crackDepth = loads.crackDepth;
   check.loads = loads.loads;
   check.stability = CheckWallStability(loads, check.wall, check.soil);
-  for (PracticeCheckRow& row : StabilityRows(check.stability, check.wall, check.soil, format)) {
+  for (PracticeCheckRow& row :
+       StabilityRows(check.stability, check.wall, check.soil, format, formulas)) {
     check.rows.push_back(std::move(row));
   }
   // Heel and toe need a service resultant within the base as well as their factored one.
   const MemberForces forces =
       ComputeMemberForces(loads, check.wall, check.soil, check.stability.resultantLeaves);
-  AddMemberChecks(check, forces, format);
+  AddMemberChecks(check, forces, format, formulas);
   check.drawing = DrawingOf(check.wall, loads, check.soil, check.stability);
   Conclude(check);
   return check;

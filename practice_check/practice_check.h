@@ -241,11 +241,18 @@ struct PracticeCheck {
   int FailingCount() const;
 };
 
+// Whether the check writes the formula of each row: the views show them; the
+// batch needs only the figures and the bars, and writing some hundred
+// numbers into texts costs several times the whole computation.
+enum class CheckFormulas { Written, Omitted };
+
 // The check of the wall of `record` with the data `texts` (kCheckData order,
 // empty for a default; numbers in the window's grammar of `format`). The
-// formulas carry the user's separator. Never throws.
+// formulas carry the user's separator; with CheckFormulas::Omitted every
+// row's formula is empty and all else is the same. Never throws.
 PracticeCheck CheckToCurrentPractice(const DesignRecord& record, const CheckDataTexts& texts,
-                                     const NumberFormat& format);
+                                     const NumberFormat& format,
+                                     CheckFormulas formulas = CheckFormulas::Written);
 
 // ---- The batch's columns of the check -----------------------------------------
 

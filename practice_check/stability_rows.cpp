@@ -57,10 +57,12 @@ void FactorSides(PracticeCheckRow& row, double least, double factor) {
 
 }  // namespace
 
-PracticeCheckRow DimensionsRow(const CheckWall& w, const NumberFormat& format) {
+PracticeCheckRow DimensionsRow(const CheckWall& w, const NumberFormat& format,
+                               CheckFormulas formulas) {
   PracticeCheckRow row =
       Row(PracticeCheckId::Dimensions, "dimensions", "ابعاد دیوار", kDimensionsClause, "m");
   row.verdict = PracticeVerdict::Passed;
+  if (formulas == CheckFormulas::Omitted) return row;
   row.formula =
       "B = " + F(w.B, format) + ", t = " + F(w.t, format) + ", toe = " + F(w.toe, format) +
       ", heel = B - toe - stem base = " + F(w.heel, format) + ", stem " + F(w.stemTop, format) +
@@ -80,15 +82,20 @@ PracticeCheckRow RefusedDimensionsRow(const std::string& notice) {
 }
 
 std::vector<PracticeCheckRow> StabilityRows(const StabilityCase& s, const CheckWall& wall,
-                                            const CheckSoil& soil, const NumberFormat& format) {
+                                            const CheckSoil& soil, const NumberFormat& format,
+                                            CheckFormulas formulas) {
+  const bool written = formulas == CheckFormulas::Written;
   std::vector<PracticeCheckRow> rows;
+  rows.reserve(4);
 
   PracticeCheckRow overturning =
       Row(PracticeCheckId::Overturning, "overturning", "واژگونی", kStabilityClause, "");
   FactorSides(overturning, soil.fsOverturningMin, s.FSoverturning);
-  overturning.formula = "FS = MR/MO = " + F(s.sumMR, format) + " / " + F(s.sumMO, format) + " = " +
-                        F(s.FSoverturning, format);
-  if (!std::isnan(s.FSoverturning)) {
+  if (written) {
+    overturning.formula = "FS = MR/MO = " + F(s.sumMR, format) + " / " + F(s.sumMO, format) +
+                          " = " + F(s.FSoverturning, format);
+  }
+  if (written && !std::isnan(s.FSoverturning)) {
     overturning.formula +=
         AtLeast(overturning.verdict == PracticeVerdict::Passed, soil.fsOverturningMin, format);
   }
@@ -96,10 +103,12 @@ std::vector<PracticeCheckRow> StabilityRows(const StabilityCase& s, const CheckW
 
   PracticeCheckRow sliding = Row(PracticeCheckId::Sliding, "sliding", "لغزش", kStabilityClause, "");
   FactorSides(sliding, soil.fsSlidingMin, s.FSsliding);
-  sliding.formula = "FS = (mu V + Pp)/H = (" + F(soil.mu, format) + " x " + F(s.sumV, format) +
-                    " + " + F(s.passive, format) + ") / " + F(s.sumH, format) + " = " +
-                    F(s.FSsliding, format);
-  if (!std::isnan(s.FSsliding)) {
+  if (written) {
+    sliding.formula = "FS = (mu V + Pp)/H = (" + F(soil.mu, format) + " x " + F(s.sumV, format) +
+                      " + " + F(s.passive, format) + ") / " + F(s.sumH, format) + " = " +
+                      F(s.FSsliding, format);
+  }
+  if (written && !std::isnan(s.FSsliding)) {
     sliding.formula +=
         AtLeast(sliding.verdict == PracticeVerdict::Passed, soil.fsSlidingMin, format);
   }
@@ -116,10 +125,12 @@ std::vector<PracticeCheckRow> StabilityRows(const StabilityCase& s, const CheckW
   middle.capacity = limitE;
   middle.ratio = middle.demand / limitE;
   middle.verdict = VerdictOf(middle.demand <= limitE);
-  middle.formula = "e = B/2 - (MR - MO)/V = " + F(wall.B / 2, format) + " - (" + F(MR, format) +
-                   " - " + F(s.sumMO, format) + ") / " + F(V, format) + " = " + F(s.e, format) +
-                   "; |e| = " + F(middle.demand, format) +
-                   AtMost(middle.verdict == PracticeVerdict::Passed, limitE, format) + " = B/6";
+  if (written) {
+    middle.formula = "e = B/2 - (MR - MO)/V = " + F(wall.B / 2, format) + " - (" + F(MR, format) +
+                     " - " + F(s.sumMO, format) + ") / " + F(V, format) + " = " + F(s.e, format) +
+                     "; |e| = " + F(middle.demand, format) +
+                     AtMost(middle.verdict == PracticeVerdict::Passed, limitE, format) + " = B/6";
+  }
   if (soil.q > 0) middle.note = withGovernsE ? kWithSurchargeGoverns : kWithoutSurchargeGoverns;
   rows.push_back(middle);
 
@@ -129,7 +140,7 @@ std::vector<PracticeCheckRow> StabilityRows(const StabilityCase& s, const CheckW
   if (s.resultantLeaves) {
     bearing.verdict = PracticeVerdict::Failed;
     bearing.note = kResultantLeaves;
-    bearing.formula = "|e| >= B/2 = " + F(wall.B / 2, format);
+    if (written) bearing.formula = "|e| >= B/2 = " + F(wall.B / 2, format);
   } else {
     const bool withGoverns = s.qmax == s.qmaxWith && s.qmax != s.qmaxWithout;
     const double Vq = withGoverns ? s.sumVWith : s.sumV;
@@ -139,16 +150,18 @@ std::vector<PracticeCheckRow> StabilityRows(const StabilityCase& s, const CheckW
     bearing.ratio = qmaxKg / soil.qa;
     // qmax <= qa, both in t/m2.
     bearing.verdict = VerdictOf(s.qmax <= soil.qa * kTonnesPerSquareMetrePerKgPerSquareCm);
-    if (eq <= wall.B / 6) {
-      bearing.formula = "qmax = V/B (1 + 6|e|/B) = " + F(Vq, format) + " / " + F(wall.B, format) +
-                        " x (1 + 6 x " + F(eq, format) + " / " + F(wall.B, format) + ")";
-    } else {
-      bearing.formula = "qmax = 2V/(3 (B/2 - |e|)) = 2 x " + F(Vq, format) + " / (3 x (" +
-                        F(wall.B / 2, format) + " - " + F(eq, format) + "))";
+    if (written) {
+      if (eq <= wall.B / 6) {
+        bearing.formula = "qmax = V/B (1 + 6|e|/B) = " + F(Vq, format) + " / " + F(wall.B, format) +
+                          " x (1 + 6 x " + F(eq, format) + " / " + F(wall.B, format) + ")";
+      } else {
+        bearing.formula = "qmax = 2V/(3 (B/2 - |e|)) = 2 x " + F(Vq, format) + " / (3 x (" +
+                          F(wall.B / 2, format) + " - " + F(eq, format) + "))";
+      }
+      bearing.formula += " = " + F(s.qmax, format) + " t/m2 = " + F(qmaxKg, format) + " kg/cm2" +
+                         AtMost(bearing.verdict == PracticeVerdict::Passed, soil.qa, format) +
+                         " = qa";
     }
-    bearing.formula += " = " + F(s.qmax, format) + " t/m2 = " + F(qmaxKg, format) + " kg/cm2" +
-                       AtMost(bearing.verdict == PracticeVerdict::Passed, soil.qa, format) +
-                       " = qa";
     if (soil.q > 0) bearing.note = withGoverns ? kWithSurchargeGoverns : kWithoutSurchargeGoverns;
   }
   rows.push_back(bearing);

@@ -10,13 +10,15 @@
 // run's numbers in the user's format.
 
 // The wall can be built: its dimensions, m.
-PracticeCheckRow DimensionsRow(const CheckWall& wall, const NumberFormat& format);
+PracticeCheckRow DimensionsRow(const CheckWall& wall, const NumberFormat& format,
+                               CheckFormulas formulas);
 // The wall cannot be built: the notice says which dimension to change.
 PracticeCheckRow RefusedDimensionsRow(const std::string& notice);
 
 // Overturning, sliding, middle third and bearing, in that order.
 std::vector<PracticeCheckRow> StabilityRows(const StabilityCase& s, const CheckWall& wall,
-                                            const CheckSoil& soil, const NumberFormat& format);
+                                            const CheckSoil& soil, const NumberFormat& format,
+                                            CheckFormulas formulas);
 
 // The clause of the stability limits.
 inline constexpr std::string_view kStabilityClause = "IBC 2021 §1807.2.3";
