@@ -64,6 +64,7 @@ std::vector<std::string_view> OutputColumns(const BatchOptions& options) {
   std::vector<std::string_view> columns{"outcome"};
   for (const StationResultColumn& result : kStationResults) columns.push_back(result.column);
   if (options.smallestK) columns.push_back("smallest_k");
+  columns.push_back("warnings");
   columns.push_back("notice");
   return columns;
 }
@@ -126,6 +127,8 @@ bool RunBatch(std::istream& in, std::ostream& out, const BatchOptions& options,
       line.push_back(',');
       line += result.smallestK;
     }
+    line.push_back(',');
+    line += result.warnings;  // short names and semicolons: never quoted
     line.push_back(',');
     AppendCsvCell(line, result.notice);
     EndLine(line, out);

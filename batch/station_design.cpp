@@ -1,5 +1,6 @@
 #include "batch/station_design.h"
 
+#include "batch/station_warnings.h"
 #include "design/design_record.h"
 #include "design/messages.h"
 #include "design/size_factor_search.h"
@@ -31,6 +32,7 @@ void DesignStation(const std::array<std::string_view, kStationInputCount>& input
   for (std::size_t i = 0; i < kStationInputCount; ++i) {
     boxes.SetText(kDesignData[i].box, inputs[i]);
   }
+  result.warnings = StationWarnings(boxes, format);
   result.smallestK.clear();
   if (smallestK) {
     const SmallestSizeFactor smallest = FindSmallestSizeFactor(boxes, format);

@@ -12,6 +12,7 @@ struct StationResult {
   std::string_view outcome;                              // StopKindName of where the run ended
   std::array<std::string, kStationResultCount> numbers;  // in the order of kStationResults
   std::string smallestK;  // the smallest passing size factor, "" when none up to 5
+  std::string warnings;   // the unit-slip warnings' short names joined by ";"
   std::string notice;     // the run's notice for invalid data or a limit of the method
 };
 

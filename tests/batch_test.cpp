@@ -72,6 +72,7 @@ struct Station {
   std::string outcome;
   Results results;
   std::string notice;
+  std::string warnings = "";  // the unit slips' short names
 };
 
 class BatchStation : public testing::TestWithParam<Station> {};
@@ -83,7 +84,7 @@ TEST_P(BatchStation, GivesTheOutcomeAndTheNumbersTheWindowShows) {
   const auto records = Records(batch.out);
   ASSERT_EQ(records.size(), 2u);
   const std::vector<std::string>& cells = records[1];
-  ASSERT_EQ(cells.size(), 11u + 1 + 12 + 1);
+  ASSERT_EQ(cells.size(), 11u + 1 + 12 + 1 + 1);
   EXPECT_EQ(cells[11], station.outcome);
   for (std::size_t i = 0; i < 12; ++i) {
     SCOPED_TRACE(records[0][12 + i]);
@@ -93,6 +94,7 @@ TEST_P(BatchStation, GivesTheOutcomeAndTheNumbersTheWindowShows) {
       EXPECT_EQ(cells[12 + i], station.results[i]);
     }
   }
+  EXPECT_EQ(cells[cells.size() - 2], station.warnings);
   EXPECT_EQ(cells.back(), station.notice);
 }
 
@@ -145,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"c", "0"}},
                 "toe_flexure",
                 kNoResults,
-                ""},
+                "",
+                "fy_high"},
         // The stem fails at 0.8 of its height: only the section at half
         // height has its steel.
         Station{"StemShear",
@@ -205,7 +208,7 @@ TEST(Batch, CopiesEveryOtherColumnInItsPlaceAndReadsTheDataInAnyOrder) {
   const std::string header =
       "station,k,c,mu,phi,Df,q,qa,fy,fc,gamma,H,note,outcome,B_cm,t_cm,heel_cm,toe_cm,As_heel,"
       "As_toe,As_stem_half,As_stem_08,As_stem_base,As_horizontal_front,As_horizontal_back,key_cm,"
-      "notice\n";
+      "warnings,notice\n";
   ASSERT_EQ(batch.out.substr(0, header.size()), header);
   const auto records = Records(batch.out);
   ASSERT_EQ(records.size(), 3u);
@@ -218,6 +221,7 @@ TEST(Batch, CopiesEveryOtherColumnInItsPlaceAndReadsTheDataInAnyOrder) {
   // Quoted only where it must be: the note, nothing else.
   EXPECT_NE(batch.out.find(",\"first, \"\"as built\"\"\r\nwall\",complete,252,42,"),
             std::string::npos);
+  EXPECT_NE(batch.out.find(",6,3,,,\n"), std::string::npos);  // no key, no warning, no notice
 }
 
 TEST(Batch, AddsTheSmallestSizeFactorBeforeTheNotice) {
@@ -226,11 +230,48 @@ TEST(Batch, AddsTheSmallestSizeFactorBeforeTheNotice) {
   ASSERT_TRUE(batch.ok);
   const auto records = Records(batch.out);
   ASSERT_EQ(records.size(), 3u);
-  ASSERT_EQ(records[0].size(), 26u);
+  ASSERT_EQ(records[0].size(), 27u);
   EXPECT_EQ(records[0][24], "smallest_k");
-  EXPECT_EQ(records[0][25], "notice");
+  EXPECT_EQ(records[0][25], "warnings");
+  EXPECT_EQ(records[0][26], "notice");
   EXPECT_FALSE(records[1][24].empty());
   EXPECT_EQ(records[2][24], "");  // no number, no factor
+}
+
+// Each row names the data that lie outside their usual range by the
+// warnings' short names, in the order of the warnings table, joined by ";".
+TEST(Batch, NamesTheWarningsOfEachRowBeforeTheNotice) {
+  const struct {
+    std::map<std::string, std::string> changes;
+    const char* warnings;
+  } kRows[] = {
+      {{}, ""},
+      // 40000 for 4000: an extra zero.
+      {{{"fy", "40000"}}, "fy_high"},
+      // MPa for kg/cm2 in both strengths: the steel's rules come first.
+      {{{"fy", "400"}, {"fc", "21"}}, "fy_low;fc_low"},
+      // kg/m2 for t/m2, and a decimal mark moved in k.
+      {{{"q", "100"}, {"k", "0.2"}}, "q_high;k_low"},
+      // Radians for degrees; a height in cm.
+      {{{"phi", "0.6"}, {"H", "300"}}, "H_high;phi_low"},
+      // No number, no warning: the notice says what is wrong.
+      {{{"fy", "abc"}}, ""},
+  };
+  std::string csv = std::string(kHeader) + "\n";
+  for (const auto& row : kRows) csv += Row(row.changes) + "\n";
+  const Batch batch = DesignTable(csv);
+  ASSERT_TRUE(batch.ok) << batch.failure.problem;
+  const auto records = Records(batch.out);
+  ASSERT_EQ(records.size(), std::size(kRows) + 1);
+  ASSERT_EQ(records[0].size(), 26u);
+  EXPECT_EQ(records[0][23], "key_cm");
+  EXPECT_EQ(records[0][24], "warnings");
+  EXPECT_EQ(records[0][25], "notice");
+  for (std::size_t i = 0; i < std::size(kRows); ++i) {
+    SCOPED_TRACE(kRows[i].warnings);
+    EXPECT_EQ(records[i + 1][24], kRows[i].warnings);
+  }
+  EXPECT_FALSE(records.back()[25].empty());  // the notice of the text that is no number
 }
 
 struct BrokenTable {
