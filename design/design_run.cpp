@@ -97,8 +97,8 @@ bool Design(Boxes& boxes, const NumberFormat& format, DesignRecord& r) {
   }
   // Two thirds of the horizontal steel at the front face, one third at the back.
   StemHorizontalSteel(p, r.stem);
-  boxes.SetText(box::kHorizontalFront, AreaText((2.0 / 3) * r.stem.AsT, format));
-  boxes.SetText(box::kHorizontalBack, AreaText((1.0 / 3) * r.stem.AsT, format));
+  boxes.SetText(box::kHorizontalFront, AreaText(FrontHorizontalSteel(r.stem), format));
+  boxes.SetText(box::kHorizontalBack, AreaText(BackHorizontalSteel(r.stem), format));
 
   WriteResultTexts(boxes, r, format);
   const StageResult<Sliding> sliding = CheckSliding(inputs, p, r.stability);

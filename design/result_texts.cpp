@@ -20,11 +20,10 @@ void WriteResultTexts(Boxes& boxes, const DesignRecord& r, const NumberFormat& f
   const double t = r.pressure.t;
   for (const FixedSteel& steel : kFixedSteels)
     boxes.SetText(steel.box, AreaText(steel.area, format));
-  boxes.SetText(box::kFootingWidth, CmText(std::floor(B * 100 + kLengthRoundUp), format));
-  boxes.SetText(box::kFootingThickness, CmText(std::floor(t * 100 + kThicknessRoundUp), format));
-  boxes.SetText(box::kHeelLength,
-                CmText(std::floor(r.stability.x3 * 100 + kLengthRoundUp), format));
-  boxes.SetText(box::kToeLength, CmText(std::floor(r.toeLength * 100 + kLengthRoundUp), format));
+  boxes.SetText(box::kFootingWidth, CmText(LengthCm(B), format));
+  boxes.SetText(box::kFootingThickness, CmText(ThicknessCm(t), format));
+  boxes.SetText(box::kHeelLength, CmText(LengthCm(r.stability.x3), format));
+  boxes.SetText(box::kToeLength, CmText(LengthCm(r.toeLength), format));
   boxes.SetText(box::kHeelSteel,
                 AreaText(r.sections[static_cast<int>(SectionId::Heel)].flexure.As, format));
   boxes.SetText(box::kToeSteel,

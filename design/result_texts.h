@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "design/box_names.h"
 #include "design/boxes.h"
 #include "design/design_record.h"
@@ -21,6 +23,11 @@ inline constexpr FixedSteel kFixedSteels[] = {
 // t + toe may then exceed B by a centimetre); the thickness adds a half.
 inline constexpr double kLengthRoundUp = 1;
 inline constexpr double kThicknessRoundUp = 0.5;
+
+// A length in m as the dimension boxes of B and its halves show it, and a
+// thickness as t's box does: whole cm.
+inline double LengthCm(double metres) { return std::floor(metres * 100 + kLengthRoundUp); }
+inline double ThicknessCm(double metres) { return std::floor(metres * 100 + kThicknessRoundUp); }
 
 // Puts the texts of a complete run on the drawing once every section has
 // passed: fixed steel values, footing dimensions, footing steel (AsHeel and

@@ -26,6 +26,12 @@ struct StemFigures {
   double AsT = kNotReached;  // horizontal steel, cm2 per metre of wall
 };
 
+// The horizontal steel's share at each face, cm2 per metre of wall: two
+// thirds at the front face, away from the backfill, one third at the back
+// (the quotients 2/3 and 1/3 formed first).
+inline double FrontHorizontalSteel(const StemFigures& stem) { return (2.0 / 3) * stem.AsT; }
+inline double BackHorizontalSteel(const StemFigures& stem) { return (1.0 / 3) * stem.AsT; }
+
 // The factored pressures and the stem height, before the first section.
 StemFigures StemPressures(const EarthPressure& pressure);
 
