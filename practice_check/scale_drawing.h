@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "design/design_record.h"
+#include "design/number_text.h"
+#include "practice_check/practice_check.h"
+
+// The wall drawn to scale, as data: its outline and pressure diagrams (the
+// geometry of CheckDrawing) and the rows a painter draws over them, the
+// dimension lines with their figures and the labels with their leaders.
+// Everything in metres of the wall, x from the toe towards the heel, y up
+// from the footing's underside; the pressure diagrams are drawn at their
+// own scale, given here, so that the painter only maps metres to its page.
+// Qt-free: the details window and the report paint the same rows.
+
+// A dimension line between two points of the wall, drawn `offset` m away
+// from them (towards -y for a horizontal line below, -x for a vertical one
+// on the left; a positive offset goes the other way), with its figure.
+struct DimensionRow {
+  WallPoint from;
+  WallPoint to;
+  double offset = 0;
+  std::string text;  // "252cm", as the window's dimension boxes show it
+};
+
+// Where a label's text stands against its point: its end (the text runs
+// towards -x), its start, or its centre.
+enum class LabelAnchor { End, Start, Centre };
+
+// A text with a leader to what it names (a bar, a pressure's end); no
+// leader when `at` is `text`.
+struct LabelRow {
+  WallPoint at;    // the point named
+  WallPoint text;  // the text's anchor, vertically centred on it
+  LabelAnchor anchor = LabelAnchor::Start;
+  std::string words;      // UTF-8, Persian or a formula
+  bool steel = false;     // a bar: `at` is marked as the bar's section
+  bool pressure = false;  // a pressure's figure (drawn in the diagrams' colour)
+};
+
+struct ScaleDrawing {
+  CheckDrawing geometry;             // outline, backfill and pressure ordinates (t/m2)
+  double groundLevel = kNotReached;  // y of the ground in front of the wall (frost depth), m
+  double surcharge = 0;              // t/m2: drawn on the backfill only when > 0
+  double pressureScale = 0;          // m of drawing per t/m2 of a pressure diagram
+  double baseDiagramTop = 0;         // y of the base-pressure diagram's line, m (under the key)
+  std::vector<DimensionRow> dimensions;
+  std::vector<LabelRow> labels;
+
+  // Whether there is a wall to draw (the run computed B and t).
+  bool HasWall() const { return !geometry.footing.empty(); }
+};
+
+// The method's wall of a run, outline only: the footing B wide and t thick,
+// the stem's front face vertical at B/2 - t from the toe, the stem 0.3 m
+// thick at its top and t at its base (so the heel is B/2), the key (hKey
+// deep and wide under the stem's front face) only when the run asked for
+// one, the backfill level at Htot; the earth pressure ps + Kg z on the
+// heel's vertical line and the soil pressure from qmax under the toe to qmin
+// under the heel, each where the run reached it, in t/m2. Empty without B
+// and t. The same wall as the check to current practice's default.
+CheckDrawing MethodWallGeometry(const DesignRecord& record);
+
+// The method's wall with its dimension lines (the window's figures: B, t,
+// heel and toe in whole cm as the boxes show them, H and Df as their
+// labels), the frost depth, the surcharge when there is one, the pressures'
+// figures and the steel areas of the run at their places.
+ScaleDrawing MethodScaleDrawing(const DesignRecord& record, const NumberFormat& format);
