@@ -146,3 +146,70 @@ TEST(PracticeCheckMembers, AResultantOffTheBaseLeavesBearingHeelAndToeWithoutFig
 }
 
 }  // namespace
+
+namespace {
+
+// Member checks at their limits, on the default wall.
+//
+// Toe shear: Vu = 4.462158 t/m (above). The toe takes the minimum steel
+// 7.56 cm2/m at d = 337 mm (its As for Mu = 3.10 t.m/m is 2.7 cm2/m even with
+// f'c = 48 kg/cm2): rho_w = 756/(1000 x 337) = 0.00224332, rho_w^(1/3) =
+// 0.130907, lambda_s = sqrt(2/(1 + 0.004 x 337)) = 0.922924; phi Vc = 0.75 x
+// 0.66 x 0.922924 x 0.130907 x sqrt(f'c) x 337000 N = 2.055154 t/m x sqrt(f'c
+// MPa). f'c = 48.2 kg/cm2 = 4.726805 MPa: phi Vc = 4.468155 >= 4.462158;
+// f'c = 47.9 kg/cm2 = 4.697385 MPa: phi Vc = 4.454228 < 4.462158.
+//
+// Stem flexure: Mu = 6.635084 t.m/m = 65.068e6 N.mm whatever the stem's
+// thickness; the root is real while d^2 >= 2 Mu/(0.9 x 0.85 x 20.594 x 1000),
+// d >= 90.886 mm. A stem 14 cm at its top and 15.0 at its base (d = 92 mm) has
+// a real root; 14.8 (d = 90 mm) has none: no As, no bars, its shear not computed.
+TEST(PracticeCheckMembers, MemberChecksJustPassAndJustFail) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> boxes;
+    std::initializer_list<std::pair<const char*, const char*>> data;
+    PracticeCheckId id;
+    PracticeVerdict verdict;
+  } cases[] = {
+      {"toe shear passes",
+       {{box::kConcreteStrength, "48.2"}},
+       {},
+       PracticeCheckId::ToeShear,
+       PracticeVerdict::Passed},
+      {"toe shear fails",
+       {{box::kConcreteStrength, "47.9"}},
+       {},
+       PracticeCheckId::ToeShear,
+       PracticeVerdict::Failed},
+      {"the stem's root real: shear computed",
+       {},
+       {{"stem_top_cm", "14"}, {"stem_base_cm", "15"}},
+       PracticeCheckId::StemShear,
+       PracticeVerdict::Passed},
+      {"the stem's root negative: flexure fails",
+       {},
+       {{"stem_top_cm", "14"}, {"stem_base_cm", "14.8"}},
+       PracticeCheckId::StemFlexure,
+       PracticeVerdict::Failed},
+      {"the stem's root negative: no shear",
+       {},
+       {{"stem_top_cm", "14"}, {"stem_base_cm", "14.8"}},
+       PracticeCheckId::StemShear,
+       PracticeVerdict::NotComputed},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PracticeCheck check = CheckWith(c.boxes, c.data);
+    const PracticeCheckRow* row = RowOf(check, c.id);
+    ASSERT_NE(row, nullptr) << check.notice;
+    EXPECT_EQ(row->verdict, c.verdict) << row->formula;
+  }
+  const PracticeCheck thin = CheckWith({}, {{"stem_top_cm", "14"}, {"stem_base_cm", "14.8"}});
+  const auto cells = CheckBatchCells(thin);
+  EXPECT_EQ(cells[6], "");  // stem_As
+  EXPECT_EQ(cells[7], "");  // stem_bars
+  EXPECT_NE(cells[1].find("stem_flexure"), std::string::npos);
+  EXPECT_EQ(cells[1].find("stem_shear"), std::string::npos);
+}
+
+}  // namespace
