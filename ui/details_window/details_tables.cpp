@@ -25,22 +25,6 @@ QString Figure(double value, const NumberFormat& format) {
   return QString::fromStdString(FigureText(value, format));
 }
 
-QTableWidgetItem* Item(const QString& text, Qt::Alignment align = Qt::AlignVCenter) {
-  auto* item = new QTableWidgetItem(text);
-  item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-  item->setTextAlignment(align);
-  return item;
-}
-
-constexpr Qt::Alignment kFigureAlign = Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter;
-
-// Figures, symbols and formulas are left-to-right text: in the window's
-// right-to-left direction a leading "|" or "-" would go to the wrong end.
-void LeftToRightColumns(QTableWidget& table, std::initializer_list<int> columns) {
-  auto* delegate = new CellTextDelegate(Qt::LeftToRight, &table);
-  for (const int column : columns) table.setItemDelegateForColumn(column, delegate);
-}
-
 void Fit(QTableWidget& table) { table.resizeRowsToContents(); }
 
 // Fits the rows out of view to their text a few at a time, in the idle
@@ -151,6 +135,22 @@ class ColumnFitter : public QObject {
   QTableWidget& table_;
   std::vector<int> fixed_;  // a width, or 0 for a column that stretches
 };
+
+}  // namespace
+
+QTableWidgetItem* Item(const QString& text, Qt::Alignment align) {
+  auto* item = new QTableWidgetItem(text);
+  item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  item->setTextAlignment(align);
+  return item;
+}
+
+void LeftToRightColumns(QTableWidget& table, std::initializer_list<int> columns) {
+  auto* delegate = new CellTextDelegate(Qt::LeftToRight, &table);
+  for (const int column : columns) table.setItemDelegateForColumn(column, delegate);
+}
+
+namespace {
 
 const QColor kPassed(0x00, 0x80, 0x00);
 const QColor kFailed(0xC8, 0x00, 0x00);

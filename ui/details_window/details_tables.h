@@ -3,11 +3,13 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 
 #include "design/design_record.h"
 #include "design/number_text.h"
 
 class QTableWidget;
+class QTableWidgetItem;
 class QWidget;
 
 // The tables of the details window. Each is a QTableWidget, so a screen
@@ -17,6 +19,14 @@ class QWidget;
 namespace details_tables {
 
 QTableWidget* Make(const QStringList& headers, const QString& accessibleName, QWidget* parent);
+
+// A cell that can be selected (and so read by a screen reader) but not edited.
+QTableWidgetItem* Item(const QString& text, Qt::Alignment align = Qt::AlignVCenter);
+inline constexpr Qt::Alignment kFigureAlign = Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter;
+
+// Figures, symbols and formulas are left-to-right text: in the window's
+// right-to-left direction a leading "|" or "-" would go to the wrong end.
+void LeftToRightColumns(QTableWidget& table, std::initializer_list<int> columns);
 
 // One row per check in the run's order: name, formula with the run's
 // numbers, value, limit, verdict; the check that ended the run stands out.

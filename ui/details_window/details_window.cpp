@@ -21,6 +21,9 @@
 #include "ui/desktop/ui_fonts.h"
 #include "ui/details_window/details_caption.h"
 #include "ui/details_window/details_tables.h"
+#include "ui/details_window/method_verdict.h"
+#include "ui/details_window/practice_page.h"
+#include "ui/details_window/project_page.h"
 #include "ui/details_window/size_factor_words.h"
 #include "ui/details_window/tornado_chart.h"
 #include "ui/main_window/latest_design.h"
@@ -40,8 +43,8 @@ QLabel* Paragraph(QWidget* parent) {
 
 }  // namespace
 
-DetailsWindow::DetailsWindow(LatestDesign& latest, QWidget& mainWindow)
-    : QWidget(&mainWindow, Qt::Window), latest_(latest) {
+DetailsWindow::DetailsWindow(LatestDesign& latest, DesignExtras& extras, QWidget& mainWindow)
+    : QWidget(&mainWindow, Qt::Window), latest_(latest), extras_(extras) {
   setObjectName(QStringLiteral("DetailsWindow"));
   setLayoutDirection(Qt::RightToLeft);
   setFont(MakeFont({9.0, false, Script::Persian}));
@@ -76,7 +79,9 @@ DetailsWindow::DetailsWindow(LatestDesign& latest, QWidget& mainWindow)
                                       QStringLiteral("مقادیر"),
                                       QStringLiteral("ضریب پایه"),
                                       QStringLiteral("حساسیت"),
-                                      QStringLiteral("هشدارها")};
+                                      QStringLiteral("هشدارها"),
+                                      QStringLiteral("ضوابط روز"),
+                                      QStringLiteral("پروژه")};
   for (int page = 0; page < kPageCount; ++page) {
     auto* holder = new QWidget(pages_);
     auto* holderLayout = new QVBoxLayout(holder);
@@ -143,20 +148,7 @@ void DetailsWindow::FillSummary() {
         "هنوز طراحی‌ای انجام نشده است: پس از طراحی، کنترل‌ها و اعداد آن اینجا می‌آیند."));
     return;
   }
-  const DesignRecord& record = latest_.Record();
-  if (record.Complete()) {
-    summary_->setText(record.sliding.needsKey ? QStringLiteral("طرح کامل است، با زبانه برشی.")
-                                              : QStringLiteral("طرح کامل است."));
-    return;
-  }
-  for (const CheckRow& row : CheckRows(record)) {
-    if (row.decidedRun) {
-      summary_->setText(
-          QStringLiteral("طراحی در کنترل «%1» ایستاد.").arg(CoreText(CheckName(row.id))));
-      return;
-    }
-  }
-  summary_->setText(QStringLiteral("طراحی ایستاد."));
+  summary_->setText(MethodVerdictWords(latest_.Record()));
 }
 
 void DetailsWindow::MakePage(int page) {
@@ -199,6 +191,14 @@ void DetailsWindow::MakePage(int page) {
       warnings_->setAccessibleName(QStringLiteral("هشدارهای یکا"));
       content = warnings_;
       break;
+    case kPractice:
+      practice_ = new PracticePage(latest_, extras_, holder);
+      content = practice_;
+      break;
+    case kProject:
+      project_ = new ProjectPage(extras_, holder);
+      content = project_;
+      break;
     case kPageCount:
       return;
   }
@@ -238,6 +238,9 @@ void DetailsWindow::FillPage(int page) {
     case kWarnings:
       FillWarnings();
       break;
+    // These pages follow the runs and their data themselves.
+    case kPractice:
+    case kProject:
     case kPageCount:
       break;
   }

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <array>
 
+class DesignExtras;
 class LatestDesign;
 class QGridLayout;
 class QLabel;
@@ -11,6 +12,8 @@ class QListWidget;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
+class PracticePage;
+class ProjectPage;
 class TornadoChart;
 
 // The design explained: every check of the latest run with its figures,
@@ -24,7 +27,8 @@ class DetailsWindow : public QWidget {
   Q_OBJECT
 
  public:
-  DetailsWindow(LatestDesign& latest, QWidget& mainWindow);
+  // `extras` holds the check's data and the project fields its pages edit.
+  DetailsWindow(LatestDesign& latest, DesignExtras& extras, QWidget& mainWindow);
 
   // The title names the open design file, when there is one.
   void SetFileName(const QString& name);
@@ -44,7 +48,17 @@ class DetailsWindow : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  enum Page { kChecks, kSections, kQuantities, kSizeFactor, kSensitivity, kWarnings, kPageCount };
+  enum Page {
+    kChecks,
+    kSections,
+    kQuantities,
+    kSizeFactor,
+    kSensitivity,
+    kWarnings,
+    kPractice,
+    kProject,
+    kPageCount
+  };
 
   void Follow();
   void FillPage(int page);
@@ -57,6 +71,7 @@ class DetailsWindow : public QWidget {
   QWidget* MakeSensitivityPage(QWidget* holder);
 
   LatestDesign& latest_;
+  DesignExtras& extras_;
   QLabel* earlierNote_ = nullptr;
   QLabel* summary_ = nullptr;
   QTabWidget* pages_ = nullptr;
@@ -72,6 +87,8 @@ class DetailsWindow : public QWidget {
   QLabel* zeroNote_ = nullptr;
   std::array<TornadoChart*, 3> tornadoes_{};
   QListWidget* warnings_ = nullptr;
+  PracticePage* practice_ = nullptr;  // checks itself again as its data change
+  ProjectPage* project_ = nullptr;
   static constexpr int kActionColumns = 3;
   QGridLayout* actions_ = nullptr;
   QPushButton* close_ = nullptr;

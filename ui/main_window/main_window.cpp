@@ -221,7 +221,7 @@ void MainWindow::OnDesignerClicked() {
 
 void MainWindow::OnDetailsClicked() {
   if (!details_) {
-    details_ = new DetailsWindow(*latest_, *this);
+    details_ = new DetailsWindow(*latest_, files_->Extras(), *this);
     connect(details_, &DetailsWindow::UseSizeFactor, this, &MainWindow::UseSizeFactor);
     AddDesignActions(*this, *details_);
     details_->SetFileName(files_->FileName());

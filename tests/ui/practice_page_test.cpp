@@ -1,0 +1,388 @@
+// The details window's page of the check to current practice and its page
+// of the project fields: made on first use, the boxes that set the check's
+// data and the project fields, the method's wall, a design file that brings
+// them back, the heading with both verdicts, a refusal's notice in place of
+// the figures, and controls a screen reader names and the keyboard reaches.
+
+#include "ui/details_window/practice_page.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "design/box_names.h"
+#include "practice_check/check_data.h"
+#include "tests/design_file_samples.h"
+#include "tests/ui/window_driver.h"
+#include "ui/details_window/details_window.h"
+#include "ui/details_window/practice_data_rows.h"
+#include "ui/details_window/project_page.h"
+#include "ui/main_window/design_extras.h"
+#include "ui/main_window/design_files.h"
+#include "ui/main_window/main_window.h"
+
+using namespace window_driver;
+
+namespace {
+
+// The tab of each page, by its title.
+int TabOf(const QTabWidget& pages, const char* title) {
+  for (int t = 0; t < pages.count(); ++t) {
+    if (pages.tabText(t) == Utf8(title)) return t;
+  }
+  return -1;
+}
+
+QString Datum(MainWindow& window, const char* key) {
+  return window.Files().Extras().Check()[CheckDatumIndex(key)];
+}
+
+}  // namespace
+
+class PracticePageTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup() { window_.reset(); }
+
+  void madeOnFirstUse();
+  void theBoxesSetTheChecksData();
+  void theMethodsWallReturnsTheDimensionsOnly();
+  void aDesignFileBringsThemBack();
+  void theHeadingNamesBothVerdicts();
+  void theTablesShowEveryCheckAndEverySteel();
+  void aRunChecksTheWallAgain();
+  void aRefusedDimensionShowsItsNoticeAndNoFigure();
+  void aRefusedDatumShowsItsNoticeAndNoFigure();
+  void aRefusalFromAnyCheckHidesEveryFigure();
+  void theProjectFieldsAreTypedAndKept();
+  void everyControlIsNamedAndReachedByTheKeyboard();
+
+ private:
+  PracticePage& OpenPage();
+  QWidget& Control(const char* key);
+  std::unique_ptr<MainWindow> window_;
+  DetailsWindow* details_ = nullptr;
+  QTemporaryDir folder_;
+};
+
+void PracticePageTest::init() {
+  window_ = std::make_unique<MainWindow>();
+  window_->ShowCentred();
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  Click(*window_, "Command1");
+  details_ = nullptr;
+}
+
+PracticePage& PracticePageTest::OpenPage() {
+  Click(*window_, "Command6");
+  details_ = window_->Details();
+  if (!details_ || !QTest::qWaitForWindowExposed(details_)) qFatal("no details window");
+  auto* pages = details_->findChild<QTabWidget*>();
+  pages->setCurrentIndex(TabOf(*pages, "ضوابط روز"));
+  auto* page = details_->findChild<PracticePage*>();
+  if (!page || !page->isVisible()) qFatal("the page of the check is not shown");
+  return *page;
+}
+
+QWidget& PracticePageTest::Control(const char* key) {
+  auto* control = details_->findChild<QWidget*>(key);
+  if (!control) qFatal("no control %s", key);
+  return *control;
+}
+
+void PracticePageTest::madeOnFirstUse() {
+  Click(*window_, "Command6");
+  details_ = window_->Details();
+  QVERIFY(QTest::qWaitForWindowExposed(details_));
+  // The window opens on its first page; the check waits for its own.
+  QVERIFY(!details_->findChild<PracticePage*>());
+  QVERIFY(!details_->findChild<ProjectPage*>());
+  OpenPage();
+  QVERIFY(details_->findChild<PracticePage*>());
+}
+
+void PracticePageTest::theBoxesSetTheChecksData() {
+  PracticePage& page = OpenPage();
+  auto& width = static_cast<QLineEdit&>(Control("B_check_cm"));
+  width.setFocus();
+  QTest::keyClicks(&width, "260");
+  QCOMPARE(Datum(*window_, "B_check_cm"), QString("260"));
+  // Checked again at once: the wall is 2.60 m wide.
+  QCOMPARE(page.Shown().wall.B, 2.60);
+
+  auto& cohesion = static_cast<QComboBox&>(Control("backfill_cohesion"));
+  QCOMPARE(cohesion.currentText(), Utf8("نادیده گرفته شود"));
+  cohesion.setFocus();
+  QTest::keyClick(&cohesion, Qt::Key_Down);
+  QCOMPARE(cohesion.currentText(), Utf8("رانکین با ترک کششی"));
+  QCOMPARE(Datum(*window_, "backfill_cohesion"), QString("tension_crack"));
+  QVERIFY(page.Shown().soil.tensionCrack);
+  // Back to the first option: the default, an empty text.
+  QTest::keyClick(&cohesion, Qt::Key_Up);
+  QCOMPARE(Datum(*window_, "backfill_cohesion"), QString());
+  QVERIFY(!page.Shown().soil.tensionCrack);
+
+  auto& passive = static_cast<QComboBox&>(Control("passive"));
+  passive.setFocus();
+  QTest::keyClick(&passive, Qt::Key_Down);
+  QCOMPARE(Datum(*window_, "passive"), QString("counted"));
+}
+
+void PracticePageTest::theMethodsWallReturnsTheDimensionsOnly() {
+  PracticePage& page = OpenPage();
+  DesignExtras& extras = window_->Files().Extras();
+  for (const std::string_view key : kWallDimensionKeys)
+    extras.SetCheckDatum(CheckDatumIndex(key), "40");
+  extras.SetCheckDatum(CheckDatumIndex("beta"), "10");
+  QCOMPARE(static_cast<QLineEdit&>(Control("stem_top_cm")).text(), QString("40"));
+  QTest::mouseClick(&Control("methodsWall"), Qt::LeftButton);
+  for (const std::string_view key : kWallDimensionKeys) {
+    QCOMPARE(extras.Check()[CheckDatumIndex(key)], QString());
+    QCOMPARE(static_cast<QLineEdit&>(Control(std::string(key).c_str())).text(), QString());
+  }
+  // The slope is no dimension of the wall.
+  QCOMPARE(Datum(*window_, "beta"), QString("10"));
+  // The method's wall: its footing width is the run's unrounded one, and
+  // the empty box shows it in grey (the defaults give B = 2.52 m).
+  QCOMPARE(qRound(page.Shown().wall.B * 100), 252);
+  QCOMPARE(static_cast<QLineEdit&>(Control("B_check_cm")).placeholderText(), QString("252"));
+}
+
+void PracticePageTest::aDesignFileBringsThemBack() {
+  OpenPage();
+  QVERIFY(folder_.isValid());
+  const QString path = folder_.filePath("checked.rwall");
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(
+      design_file_samples::DefaultsWith("\"stem_base_cm\": \"\"", "\"stem_base_cm\": \"45.5\"")
+          .replace("\"passive\": \"\"", "\"passive\": \"counted\"")
+          .replace("\"checker\": \"\"", "\"checker\": \"R. Karimi\""));
+  file.close();
+  QCOMPARE(window_->Files().OpenFrom(path), QString());
+  QCOMPARE(static_cast<QLineEdit&>(Control("stem_base_cm")).text(), QString("45.5"));
+  QCOMPARE(static_cast<QComboBox&>(Control("passive")).currentIndex(), 1);
+  // The project page, made after the file opened, shows its fields too.
+  auto* pages = details_->findChild<QTabWidget*>();
+  pages->setCurrentIndex(TabOf(*pages, "پروژه"));
+  QCOMPARE(static_cast<QLineEdit&>(Control("checker")).text(), QString("R. Karimi"));
+  // A first version's file empties them again.
+  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(design_file_samples::FirstVersionDefaults());
+  file.close();
+  QCOMPARE(window_->Files().OpenFrom(path), QString());
+  QCOMPARE(static_cast<QLineEdit&>(Control("checker")).text(), QString());
+  QCOMPARE(static_cast<QLineEdit&>(Control("stem_base_cm")).text(), QString());
+  QCOMPARE(static_cast<QComboBox&>(Control("passive")).currentIndex(), 0);
+}
+
+void PracticePageTest::theHeadingNamesBothVerdicts() {
+  PracticePage& page = OpenPage();
+  const QString heading = Control("practiceHeading").property("text").toString();
+  QVERIFY2(heading.startsWith(Utf8("روش: طرح کامل است.\nکنترل با ضوابط روز: ")),
+           qPrintable(heading));
+  const PracticeCheck& check = page.Shown();
+  QVERIFY(check.outcome == CheckOutcome::Complete || check.outcome == CheckOutcome::Failed);
+  if (check.outcome == CheckOutcome::Failed) {
+    QVERIFY2(
+        heading.contains(
+            Utf8("%1 کنترل از %2 برقرار نیست").arg(check.FailingCount()).arg(check.rows.size())),
+        qPrintable(heading));
+  } else {
+    QVERIFY2(heading.contains(Utf8("همه %1 کنترل برقرار است").arg(check.rows.size())),
+             qPrintable(heading));
+  }
+  // A stopped run is named as the details window names it.
+  Box(*window_, box::kSizeFactor)->setText("0.3");
+  Click(*window_, "Command1");
+  const QString stopped = Control("practiceHeading").property("text").toString();
+  QVERIFY2(stopped.startsWith(Utf8("روش: طراحی در کنترل «")), qPrintable(stopped));
+}
+
+void PracticePageTest::theTablesShowEveryCheckAndEverySteel() {
+  PracticePage& page = OpenPage();
+  const PracticeCheck& check = page.Shown();
+  auto& checks = static_cast<QTableWidget&>(Control("practiceChecks"));
+  // Each check's row: its name over its clause, its verdict; its formula on
+  // the line under it, across the table.
+  int r = 0;
+  for (const PracticeCheckRow& row : check.rows) {
+    QVERIFY2(r < checks.rowCount(), row.formula.c_str());
+    QCOMPARE(checks.item(r, 0)->text(), Utf8(row.name) + '\n' + Utf8(row.clause));
+    QCOMPARE(checks.item(r, 4)->text(),
+             Utf8(row.verdict == PracticeVerdict::Passed   ? "برقرار"
+                  : row.verdict == PracticeVerdict::Failed ? "برقرار نیست"
+                                                           : "محاسبه نشد"));
+    ++r;
+    if (!row.formula.empty()) {
+      QCOMPARE(checks.item(r, 0)->text(), QString::fromStdString(row.formula));
+      QCOMPARE(checks.columnSpan(r, 0), checks.columnCount());
+      ++r;
+    }
+    if (!row.note.empty()) ++r;
+  }
+  QCOMPARE(r, checks.rowCount());
+  auto& steel = static_cast<QTableWidget&>(Control("practiceSteel"));
+  QStringList bars;
+  for (int row = 0; row < steel.rowCount(); ++row) {
+    if (steel.columnSpan(row, 0) == 1) bars << steel.item(row, 3)->text();
+  }
+  QStringList expected;
+  for (const SteelRow& row : check.steel) expected << QString::fromStdString(row.bars);
+  QCOMPARE(bars, expected);
+  // The defaults' stem: a 42 cm base needs at least 0.0018 x 100 x 42 =
+  // 7.56 cm2/m, shown to the hundredth.
+  QCOMPARE(steel.item(0, 2)->text(), QString("7.56"));
+}
+
+void PracticePageTest::aRunChecksTheWallAgain() {
+  PracticePage& page = OpenPage();
+  const double before = page.Shown().wall.Htot;
+  Box(*window_, box::kHeight)->setText("4");
+  Click(*window_, "Command1");
+  QVERIFY(page.Shown().wall.Htot > before);
+  // No run gives no B and t: the check is not reached, and shows no figure.
+  Box(*window_, box::kHeight)->setText("-1");
+  Click(*window_, "Command1");
+  QCOMPARE(page.Shown().outcome, CheckOutcome::NotReached);
+  QVERIFY(!Control("practiceChecks").isVisible());
+  QVERIFY(!Control("practiceNotice").isVisible());
+}
+
+void PracticePageTest::aRefusedDimensionShowsItsNoticeAndNoFigure() {
+  PracticePage& page = OpenPage();
+  QVERIFY(Control("practiceChecks").isVisible());
+  QVERIFY(!Control("practiceNotice").isVisible());
+  // A stem thinner at its base than at its top cannot be built.
+  auto& base = static_cast<QLineEdit&>(Control("stem_base_cm"));
+  base.setFocus();
+  QTest::keyClicks(&base, "20");
+  QCOMPARE(page.Shown().outcome, CheckOutcome::Dimensions);
+  auto& notice = static_cast<QLabel&>(Control("practiceNotice"));
+  QVERIFY(notice.isVisible());
+  QCOMPARE(notice.text(), QString::fromStdString(page.Shown().notice));
+  QVERIFY(!notice.text().isEmpty());
+  QVERIFY(!Control("practiceChecks").isVisible());
+  QVERIFY(!Control("practiceSteel").isVisible());
+  QCOMPARE(static_cast<QTableWidget&>(Control("practiceChecks")).rowCount(), 0);
+  // No figure of the refused wall in the boxes either: the defaults in words.
+  QCOMPARE(static_cast<QLineEdit&>(Control("B_check_cm")).placeholderText(),
+           Utf8(kCheckData[CheckDatumIndex("B_check_cm")].defaultWords));
+  // Mended (the method's footing is 42 cm thick), the figures come back.
+  base.selectAll();
+  QTest::keyClicks(&base, "45");
+  QCOMPARE(Datum(*window_, "stem_base_cm"), QString("45"));
+  QVERIFY(!notice.isVisible());
+  QVERIFY(Control("practiceChecks").isVisible());
+}
+
+void PracticePageTest::aRefusedDatumShowsItsNoticeAndNoFigure() {
+  PracticePage& page = OpenPage();
+  auto& slope = static_cast<QLineEdit&>(Control("beta"));
+  slope.setFocus();
+  QTest::keyClicks(&slope, "abc");
+  QCOMPARE(page.Shown().outcome, CheckOutcome::Data);
+  auto& notice = static_cast<QLabel&>(Control("practiceNotice"));
+  QVERIFY(notice.isVisible());
+  // The notice names the datum by its label.
+  QVERIFY2(notice.text().contains(Utf8(kCheckData[CheckDatumIndex("beta")].words)),
+           qPrintable(notice.text()));
+  QVERIFY(!Control("practiceChecks").isVisible());
+  const QString heading = Control("practiceHeading").property("text").toString();
+  QVERIFY2(heading.contains(Utf8("داده‌ای پذیرفته نشد")), qPrintable(heading));
+}
+
+void PracticePageTest::aRefusalFromAnyCheckHidesEveryFigure() {
+  // Whatever the check refuses, the page shows its notice and no row.
+  PracticePage& page = OpenPage();
+  PracticeCheck refused;
+  refused.outcome = CheckOutcome::Dimensions;
+  refused.outcomeWord = "dimensions";
+  refused.notice = "پاشنه منفی است";
+  refused.rows.push_back({});
+  refused.steel.push_back({});
+  page.ShowCheck(refused);
+  QCOMPARE(static_cast<QLabel&>(Control("practiceNotice")).text(), Utf8("پاشنه منفی است"));
+  QVERIFY(Control("practiceNotice").isVisible());
+  QVERIFY(!Control("practiceChecks").isVisible());
+  QCOMPARE(static_cast<QTableWidget&>(Control("practiceChecks")).rowCount(), 0);
+  QCOMPARE(static_cast<QTableWidget&>(Control("practiceSteel")).rowCount(), 0);
+}
+
+void PracticePageTest::theProjectFieldsAreTypedAndKept() {
+  OpenPage();
+  auto* pages = details_->findChild<QTabWidget*>();
+  pages->setCurrentIndex(TabOf(*pages, "پروژه"));
+  auto& project = static_cast<QLineEdit&>(Control("project"));
+  project.setFocus();
+  QTest::keyClicks(&project, "Ring road");
+  auto& note = static_cast<QPlainTextEdit&>(Control("note"));
+  note.setFocus();
+  QTest::keyClicks(&note, "a");
+  QTest::keyClick(&note, Qt::Key_Return);
+  QTest::keyClicks(&note, "b");
+  const DesignExtras& extras = window_->Files().Extras();
+  QCOMPARE(extras.Project()[0], QString("Ring road"));
+  QCOMPARE(extras.Project()[kProjectFields.size() - 1], QString("a\nb"));
+  // Saved and opened again, the boxes hold them.
+  const QString path = folder_.filePath("project.rwall");
+  QCOMPARE(window_->Files().SaveTo(path), QString());
+  project.clear();
+  window_->Files().Extras().SetProjectField(0, "other");
+  QCOMPARE(project.text(), QString("other"));
+  QCOMPARE(window_->Files().OpenFrom(path), QString());
+  QCOMPARE(project.text(), QString("Ring road"));
+  QCOMPARE(note.toPlainText(), QString("a\nb"));
+}
+
+void PracticePageTest::everyControlIsNamedAndReachedByTheKeyboard() {
+  PracticePage& page = OpenPage();
+  // Every datum has its control, each with a name a screen reader says.
+  for (const CheckDatum& datum : kCheckData) {
+    QWidget& control = Control(datum.key);
+    QCOMPARE(control.accessibleName(), Utf8(datum.words));
+    QVERIFY(control.focusPolicy() & Qt::TabFocus);
+  }
+  for (const char* name : {"methodsWall", "practiceChecks", "practiceSteel"})
+    QVERIFY2(!Control(name).accessibleName().isEmpty(), name);
+  // Tab walks the boxes in the rows' order, the button after the wall's
+  // dimensions, then the tables.
+  QStringList expected;
+  for (const PracticeDataRow& row : kPracticeDataRows) {
+    if (row.kind == PracticeRowKind::Datum)
+      expected << QString::fromUtf8(row.key.data(), row.key.size());
+    if (row.kind == PracticeRowKind::MethodsWall) expected << "methodsWall";
+  }
+  expected << "practiceChecks"
+           << "practiceSteel";
+  QWidget& first = Control(kPracticeDataRows[1].key.data());
+  first.setFocus();
+  QStringList walked;
+  QWidget* at = &first;
+  for (int i = 0; i < expected.size(); ++i) {
+    walked << at->objectName();
+    at = at->nextInFocusChain();
+    while (at && !(at->focusPolicy() & Qt::TabFocus)) at = at->nextInFocusChain();
+    if (!at) break;
+  }
+  QCOMPARE(walked, expected);
+  (void)page;
+  // The project fields, likewise.
+  auto* pages = details_->findChild<QTabWidget*>();
+  pages->setCurrentIndex(TabOf(*pages, "پروژه"));
+  for (const ProjectField& field : kProjectFields)
+    QCOMPARE(Control(field.key).accessibleName(), Utf8(field.words));
+}
+
+QTEST_MAIN(PracticePageTest)
+#include "practice_page_test.moc"

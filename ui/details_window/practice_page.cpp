@@ -1,0 +1,286 @@
+#include "ui/details_window/practice_page.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <cmath>
+#include <utility>
+
+#include "design/number_text.h"
+#include "practice_check/practice_words.h"
+#include "ui/controls/core_text.h"
+#include "ui/details_window/method_verdict.h"
+#include "ui/details_window/practice_data_rows.h"
+#include "ui/details_window/practice_tables.h"
+#include "ui/main_window/design_extras.h"
+#include "ui/main_window/latest_design.h"
+
+namespace {
+
+// Wide enough for "1234.56": a box holds one number.
+constexpr int kBoxWidth = 96;
+
+QLabel* Paragraph(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setWordWrap(true);
+  label->setTextFormat(Qt::PlainText);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  return label;
+}
+
+// What the check's verdict is, in one sentence after its title.
+QString PracticeVerdictSentence(const PracticeCheck& check) {
+  const QString title = CoreText(kPracticeCheckTitle);
+  switch (check.outcome) {
+    case CheckOutcome::Complete:
+      return QStringLiteral("%1: همه %2 کنترل برقرار است.").arg(title).arg(check.rows.size());
+    case CheckOutcome::Failed:
+      for (const PracticeCheckRow& row : check.rows) {
+        if (row.verdict != PracticeVerdict::Failed) continue;
+        return QStringLiteral("%1: %2 کنترل از %3 برقرار نیست، نخستین «%4».")
+            .arg(title)
+            .arg(check.FailingCount())
+            .arg(check.rows.size())
+            .arg(CoreText(row.name));
+      }
+      break;
+    case CheckOutcome::Data:
+      return QStringLiteral("%1: داده‌ای پذیرفته نشد و عددی نیامد.")
+          .arg(title);
+    case CheckOutcome::Dimensions:
+      return QStringLiteral("%1: این دیوار ساختنی نیست و عددی نیامد.").arg(title);
+    case CheckOutcome::NotReached:
+      break;
+  }
+  return QStringLiteral("%1: نرسید، چون طراحی روش عرض و ضخامت پی را به دست نداد.").arg(title);
+}
+
+bool HasFigures(const PracticeCheck& check) {
+  return check.outcome == CheckOutcome::Complete || check.outcome == CheckOutcome::Failed;
+}
+
+}  // namespace
+
+PracticePage::PracticePage(LatestDesign& latest, DesignExtras& extras, QWidget* parent)
+    : QWidget(parent), latest_(latest), extras_(extras) {
+  setObjectName(QStringLiteral("practicePage"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  heading_ = Paragraph(this);
+  heading_->setObjectName(QStringLiteral("practiceHeading"));
+  QFont bold = font();
+  bold.setBold(true);
+  heading_->setFont(bold);
+  layout->addWidget(heading_);
+  notice_ = Paragraph(this);
+  notice_->setObjectName(QStringLiteral("practiceNotice"));
+  notice_->setAccessibleName(QStringLiteral("پیام کنترل با ضوابط روز"));
+  QPalette palette = notice_->palette();
+  palette.setColor(QPalette::WindowText, QColor(0xC8, 0x00, 0x00));
+  notice_->setPalette(palette);
+  layout->addWidget(notice_);
+
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* content = new QWidget(scroll);
+  auto* contentLayout = new QVBoxLayout(content);
+  MakeBoxes(content);
+
+  results_ = new QWidget(content);
+  auto* resultsLayout = new QVBoxLayout(results_);
+  resultsLayout->setContentsMargins(0, 0, 0, 0);
+  resultsLayout->addWidget(new QLabel(QStringLiteral("کنترل‌ها"), results_));
+  checks_ = practice_tables::MakeChecks(results_);
+  checks_->setObjectName(QStringLiteral("practiceChecks"));
+  resultsLayout->addWidget(checks_);
+  resultsLayout->addWidget(new QLabel(QStringLiteral("فولادها"), results_));
+  steel_ = practice_tables::MakeSteel(results_);
+  steel_->setObjectName(QStringLiteral("practiceSteel"));
+  resultsLayout->addWidget(steel_);
+  contentLayout->addWidget(results_);
+  contentLayout->addStretch(1);
+  scroll->setWidget(content);
+  layout->addWidget(scroll, 1);
+
+  // The keyboard goes down the page as it reads: the boxes in their rows,
+  // then the tables.
+  QWidget* previous = nullptr;
+  for (const DatumBox& box : boxes_) {
+    QWidget* widget = box.number ? static_cast<QWidget*>(box.number) : box.option;
+    if (previous) setTabOrder(previous, widget);
+    previous = widget;
+    if (box.row + 1 < kPracticeDataRows.size() &&
+        kPracticeDataRows[box.row + 1].kind == PracticeRowKind::MethodsWall) {
+      setTabOrder(previous, methodsWall_);
+      previous = methodsWall_;
+    }
+  }
+  setTabOrder(previous, checks_);
+  setTabOrder(checks_, steel_);
+
+  connect(&latest_, &LatestDesign::Changed, this, &PracticePage::Refresh);
+  connect(&extras_, &DesignExtras::CheckChanged, this, [this] {
+    TakeTexts();
+    Refresh();
+  });
+  TakeTexts();
+}
+
+void PracticePage::MakeBoxes(QWidget* holder) {
+  auto* grid = new QGridLayout;
+  grid->setColumnStretch(0, 1);
+  for (std::size_t r = 0; r < kPracticeDataRows.size(); ++r) {
+    const PracticeDataRow& row = kPracticeDataRows[r];
+    const int line = static_cast<int>(r);
+    switch (row.kind) {
+      case PracticeRowKind::Heading: {
+        auto* heading = new QLabel(CoreText(row.caption), holder);
+        QFont bold = heading->font();
+        bold.setBold(true);
+        heading->setFont(bold);
+        grid->addWidget(heading, line, 0, 1, 3);
+        break;
+      }
+      case PracticeRowKind::MethodsWall:
+        methodsWall_ = new QPushButton(CoreText(row.caption), holder);
+        methodsWall_->setObjectName(QStringLiteral("methodsWall"));
+        methodsWall_->setAutoDefault(false);
+        methodsWall_->setAccessibleName(CoreText(row.caption));
+        methodsWall_->setToolTip(CoreText(row.tooltip));
+        methodsWall_->setAccessibleDescription(CoreText(row.tooltip));
+        connect(methodsWall_, &QPushButton::clicked, this, &PracticePage::ReturnToMethodsWall);
+        grid->addWidget(methodsWall_, line, 1, 1, 2);
+        break;
+      case PracticeRowKind::Datum: {
+        const std::size_t datum = CheckDatumIndex(row.key);
+        const CheckDatum& data = kCheckData[datum];
+        DatumBox box{datum, r};
+        QWidget* widget = nullptr;
+        if (data.kind == CheckDatumKind::Option) {
+          box.option = new QComboBox(holder);
+          for (const std::string_view caption : row.optionCaptions)
+            box.option->addItem(CoreText(caption));
+          // The default is the first option; an empty text keeps it.
+          connect(box.option, &QComboBox::activated, this, [this, datum](int index) {
+            extras_.SetCheckDatum(datum,
+                                  index == 0 ? QString() : CoreText(kCheckData[datum].options[1]));
+          });
+          widget = box.option;
+        } else {
+          box.number = new QLineEdit(holder);
+          box.number->setFixedWidth(kBoxWidth);
+          // Numbers read left to right, as in the main window's boxes.
+          box.number->setLayoutDirection(Qt::LeftToRight);
+          box.number->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+          connect(box.number, &QLineEdit::textEdited, this,
+                  [this, datum](const QString& text) { extras_.SetCheckDatum(datum, text); });
+          widget = box.number;
+        }
+        widget->setObjectName(CoreText(row.key));
+        const QString words = CoreText(data.words);
+        widget->setAccessibleName(words);
+        const QString unit = CoreText(data.unit);
+        QString description = unit.isEmpty() ? QString() : QStringLiteral("یکا: ") + unit;
+        if (!row.tooltip.empty()) {
+          widget->setToolTip(CoreText(row.tooltip));
+          description +=
+              (description.isEmpty() ? QString() : QStringLiteral("؛ ")) + CoreText(row.tooltip);
+        }
+        widget->setAccessibleDescription(description);
+        auto* label = new QLabel(words, holder);
+        label->setBuddy(widget);
+        grid->addWidget(label, line, 0);
+        grid->addWidget(widget, line, 1);
+        if (!unit.isEmpty()) grid->addWidget(new QLabel(unit, holder), line, 2);
+        boxes_.push_back(box);
+        break;
+      }
+    }
+  }
+  static_cast<QVBoxLayout*>(holder->layout())->addLayout(grid);
+}
+
+void PracticePage::TakeTexts() {
+  const DesignExtras::CheckTexts& texts = extras_.Check();
+  for (const DatumBox& box : boxes_) {
+    const QString& text = texts[box.datum];
+    if (box.number) {
+      // Only a text that differs: the one being typed keeps its cursor.
+      if (box.number->text() != text) box.number->setText(text);
+    } else {
+      const bool second = text == CoreText(kCheckData[box.datum].options[1]);
+      box.option->setCurrentIndex(second ? 1 : 0);
+    }
+  }
+}
+
+void PracticePage::ReturnToMethodsWall() {
+  DesignExtras::CheckTexts texts = extras_.Check();
+  for (const std::string_view key : kWallDimensionKeys) texts[CheckDatumIndex(key)].clear();
+  // One change, so the wall is checked once.
+  extras_.SetAll(extras_.Project(), texts);
+}
+
+void PracticePage::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (stale_) CheckAgain();
+}
+
+void PracticePage::Refresh() {
+  stale_ = true;
+  if (isVisible()) CheckAgain();
+}
+
+void PracticePage::CheckAgain() {
+  stale_ = false;
+  ShowCheck(latest_.HasRun()
+                ? CheckToCurrentPractice(latest_.Record(), extras_.CheckForCore(), latest_.Format())
+                : PracticeCheck{});
+}
+
+void PracticePage::ShowCheck(PracticeCheck check) {
+  shown_ = std::move(check);
+  const QString method =
+      latest_.HasRun() ? MethodVerdictWords(latest_.Record())
+                       : QStringLiteral("هنوز طراحی‌ای انجام نشده است.");
+  heading_->setText(QStringLiteral("روش: ") + method + '\n' + PracticeVerdictSentence(shown_));
+  const bool refused =
+      shown_.outcome == CheckOutcome::Data || shown_.outcome == CheckOutcome::Dimensions;
+  notice_->setText(refused ? QString::fromStdString(shown_.notice) : QString());
+  notice_->setVisible(refused);
+  const bool figures = HasFigures(shown_);
+  results_->setVisible(figures);
+  if (figures) {
+    practice_tables::FillChecks(*checks_, shown_, latest_.Format());
+    practice_tables::FillSteel(*steel_, shown_, latest_.Format());
+  } else {
+    checks_->setRowCount(0);
+    steel_->setRowCount(0);
+  }
+  ShowValuesInUse();
+}
+
+void PracticePage::ShowValuesInUse() {
+  const NumberFormat& format = latest_.Format();
+  const bool figures = HasFigures(shown_);
+  for (const DatumBox& box : boxes_) {
+    if (!box.number) continue;
+    const PracticeDataRow& row = kPracticeDataRows[box.row];
+    const double value = figures && row.inUse ? row.inUse(shown_) : kNotReached;
+    QString shown;
+    if (std::isfinite(value)) {
+      shown = QString::fromStdString(HundredthsText(value, format));
+    } else {
+      // The default in words, its figures with the user's separator.
+      shown = CoreText(kCheckData[box.datum].defaultWords);
+      shown.replace('.', CoreText(format.decimalSeparator));
+    }
+    box.number->setPlaceholderText(shown);
+  }
+}

@@ -1,0 +1,212 @@
+#include "ui/details_window/practice_tables.h"
+
+#include <QAbstractItemDelegate>
+#include <QEvent>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "design/design_record.h"
+#include "practice_check/practice_words.h"
+#include "ui/controls/core_text.h"
+#include "ui/details_window/cell_text_delegate.h"
+#include "ui/details_window/details_tables.h"
+
+namespace practice_tables {
+
+namespace {
+
+using details_tables::Item;
+using details_tables::kFigureAlign;
+
+// A figure as the window's other tables show it, "—" where not computed.
+QString Figure(double value, const NumberFormat& format) {
+  return QString::fromStdString(FigureText(value, format));
+}
+
+// A figure with its unit, "" where not computed (the cell then stays empty,
+// as the batch's cell does).
+QString FigureWithUnit(double value, std::string_view unit, const NumberFormat& format) {
+  if (!std::isfinite(value)) return {};
+  return unit.empty() ? Figure(value, format) : Figure(value, format) + ' ' + CoreText(unit);
+}
+
+QColor PracticeVerdictColour(PracticeVerdict verdict) {
+  switch (verdict) {
+    case PracticeVerdict::Passed:
+      return details_tables::VerdictColour(Verdict::Passed);
+    case PracticeVerdict::Failed:
+      return details_tables::VerdictColour(Verdict::Failed);
+    case PracticeVerdict::NotComputed:
+      break;
+  }
+  return details_tables::VerdictColour(Verdict::NotReached);
+}
+
+// Every row fitted to its text, and the table as tall as its rows: the page
+// scrolls as a whole, not each table in it.
+void FitHeightToRows(QTableWidget& table) {
+  table.resizeRowsToContents();
+  int height = table.horizontalHeader()->height() + 2 * table.frameWidth();
+  for (int r = 0; r < table.rowCount(); ++r) height += table.rowHeight(r);
+  if (table.height() != height) table.setFixedHeight(height);
+}
+
+// Gives the columns the table's width as it changes (the fixed ones keep
+// theirs, the one of width 0 takes the rest), then fits the rows and the
+// table's height to the text at those widths.
+class WholeTableFitter : public QObject {
+ public:
+  WholeTableFitter(QTableWidget& table, std::vector<int> widths)
+      : QObject(&table), table_(table), widths_(std::move(widths)) {
+    table.horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table.viewport()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    // Only a new width moves the text; a new height is this fitter's own.
+    if (event->type() == QEvent::Resize && table_.viewport()->width() != fittedWidth_) {
+      fittedWidth_ = table_.viewport()->width();
+      Fit();
+    }
+    return false;
+  }
+
+ private:
+  // Below this a formula or a note is more lines than words.
+  static constexpr int kLeastStretch = 90;
+
+  void Fit() {
+    int left = fittedWidth_;
+    for (const int width : widths_) left -= width;
+    for (std::size_t c = 0; c < widths_.size(); ++c)
+      table_.setColumnWidth(static_cast<int>(c),
+                            widths_[c] > 0 ? widths_[c] : std::max(kLeastStretch, left));
+    FitHeightToRows(table_);
+  }
+
+  QTableWidget& table_;
+  std::vector<int> widths_;  // a width, or 0 for the column that stretches
+  int fittedWidth_ = -1;
+};
+
+QTableWidget* MakeWhole(const QStringList& headers, const QString& name, QWidget* parent) {
+  QTableWidget* table = details_tables::Make(headers, name, parent);
+  table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QHeaderView* header = table->horizontalHeader();
+  header->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment::fromInt(Qt::TextWordWrap));
+  header->setFixedHeight(2 * header->fontMetrics().height() + 8);
+  return table;
+}
+
+enum CheckColumn { kName, kDemand, kCapacity, kRatio, kVerdict, kCheckColumns };
+enum SteelColumn { kSteel, kRequired, kMinimum, kBars, kProvided, kDevelopment, kSteelColumns };
+
+// A line under a check or a steel that spans the table: its formula (left
+// to right, by `leftToRight`) or its note.
+void AddSpanningLine(QTableWidget& table, int columns, const QString& text,
+                     QAbstractItemDelegate* leftToRight) {
+  const int row = table.rowCount();
+  table.setRowCount(row + 1);
+  table.setItem(row, 0, Item(text, leftToRight ? kFigureAlign : Qt::AlignVCenter));
+  table.setSpan(row, 0, 1, columns);
+  if (leftToRight) table.setItemDelegateForRow(row, leftToRight);
+}
+
+// Empties the table, its spans and its rows' delegates.
+void Empty(QTableWidget& table) {
+  for (int r = 0; r < table.rowCount(); ++r) table.setItemDelegateForRow(r, nullptr);
+  table.clearSpans();
+  table.clearContents();
+  table.setRowCount(0);
+}
+
+QAbstractItemDelegate* LeftToRightDelegate(QTableWidget& table) {
+  return table.findChild<QAbstractItemDelegate*>(QStringLiteral("leftToRightLines"));
+}
+
+}  // namespace
+
+QTableWidget* MakeChecks(QWidget* parent) {
+  QTableWidget* table = MakeWhole(
+      {QStringLiteral("کنترل و بند آیین‌نامه"), QStringLiteral("خواسته"),
+       QStringLiteral("ظرفیت"), QStringLiteral("نسبت"), QStringLiteral("نتیجه")},
+      QStringLiteral("کنترل‌های ضوابط روز"), parent);
+  details_tables::LeftToRightColumns(*table, {kDemand, kCapacity, kRatio});
+  // The formulas read left to right, on lines of their own under their check.
+  auto* lines = new CellTextDelegate(Qt::LeftToRight, table);
+  lines->setObjectName(QStringLiteral("leftToRightLines"));
+  new WholeTableFitter(*table, {0, 76, 76, 44, 70});
+  return table;
+}
+
+void FillChecks(QTableWidget& table, const PracticeCheck& check, const NumberFormat& format) {
+  table.setUpdatesEnabled(false);
+  Empty(table);
+  QAbstractItemDelegate* leftToRight = LeftToRightDelegate(table);
+  for (const PracticeCheckRow& row : check.rows) {
+    const int r = table.rowCount();
+    table.setRowCount(r + 1);
+    std::array<QTableWidgetItem*, kCheckColumns> cells = {
+        Item(CoreText(row.name) + '\n' + CoreText(row.clause)),
+        Item(FigureWithUnit(row.demand, row.unit, format), kFigureAlign),
+        Item(FigureWithUnit(row.capacity, row.unit, format), kFigureAlign),
+        Item(std::isfinite(row.ratio) ? Figure(row.ratio, format) : QString(), kFigureAlign),
+        Item(CoreText(PracticeVerdictWords(row.verdict))),
+    };
+    cells[kVerdict]->setForeground(PracticeVerdictColour(row.verdict));
+    for (int c = 0; c < kCheckColumns; ++c) table.setItem(r, c, cells[static_cast<std::size_t>(c)]);
+    if (!row.formula.empty())
+      AddSpanningLine(table, kCheckColumns, QString::fromStdString(row.formula), leftToRight);
+    if (!row.note.empty())
+      AddSpanningLine(table, kCheckColumns, QString::fromStdString(row.note), nullptr);
+  }
+  FitHeightToRows(table);
+  table.setUpdatesEnabled(true);
+}
+
+QTableWidget* MakeSteel(QWidget* parent) {
+  QTableWidget* table =
+      MakeWhole({QStringLiteral("فولاد"), QStringLiteral("As لازم cm2/m"),
+                 QStringLiteral("As کمینه cm2/m"), QStringLiteral("میلگرد و فاصله cm"),
+                 QStringLiteral("As موجود cm2/m"), QStringLiteral("طول مهاری ld cm")},
+                QStringLiteral("فولادهای ضوابط روز"), parent);
+  details_tables::LeftToRightColumns(*table, {kRequired, kMinimum, kBars, kProvided, kDevelopment});
+  new WholeTableFitter(*table, {0, 56, 56, 70, 56, 56});
+  return table;
+}
+
+void FillSteel(QTableWidget& table, const PracticeCheck& check, const NumberFormat& format) {
+  table.setUpdatesEnabled(false);
+  Empty(table);
+  // The areas as the batch writes them: to the hundredth.
+  const auto area = [&format](double value) {
+    return std::isfinite(value) ? QString::fromStdString(FixedText(value, 2, format)) : QString();
+  };
+  for (const SteelRow& steel : check.steel) {
+    const int r = table.rowCount();
+    table.setRowCount(r + 1);
+    std::array<QTableWidgetItem*, kSteelColumns> cells = {
+        Item(CoreText(steel.name)),
+        Item(area(steel.AsRequired), kFigureAlign),
+        Item(area(steel.AsMin), kFigureAlign),
+        Item(QString::fromStdString(steel.bars), kFigureAlign),
+        Item(area(steel.AsProvided), kFigureAlign),
+        Item(std::isfinite(steel.ld) ? Figure(steel.ld, format) : QString(), kFigureAlign),
+    };
+    for (int c = 0; c < kSteelColumns; ++c) table.setItem(r, c, cells[static_cast<std::size_t>(c)]);
+    if (!steel.note.empty())
+      AddSpanningLine(table, kSteelColumns, QString::fromStdString(steel.note), nullptr);
+  }
+  FitHeightToRows(table);
+  table.setUpdatesEnabled(true);
+}
+
+}  // namespace practice_tables
