@@ -67,13 +67,16 @@ std::string_view InputFaultWords(InputFault fault) {
 void NoSides(const DesignRecord&, CheckRow&) {}
 
 // An input that is no number has no value to show; one outside its range
-// shows its value against the bound it passed.
+// shows its value against the bound it passed, unless it lies beyond what
+// the precision holds ("-1e300"), which has no figure.
 void InputSides(const DesignRecord& r, CheckRow& row) {
   const bool stoppedHere = row.verdict == Verdict::Failed;
   if (stoppedHere && r.inputStop.fault != InputFault::OutsideRange) return;
   const std::string_view box = CheckEntryOf(row.id).box;
   // The surcharge is read later than the ten, in double precision.
-  row.value = box == box::kSurcharge ? r.q : InputValueOf(r.inputs, box);
+  const double value = box == box::kSurcharge ? r.q : InputValueOf(r.inputs, box);
+  if (stoppedHere && !std::isfinite(value)) return;
+  row.value = value;
   if (stoppedHere) row.limit = RangeBoundPassed(r.inputStop.box, row.value);
 }
 
@@ -82,7 +85,8 @@ std::string InputFormula(const DesignRecord& r, const CheckRow& row, const Numbe
   const std::string symbol(DatumOf(CheckEntryOf(row.id).box)->symbol);
   if (form == Form::Bare) return symbol;
   const std::string value = Figure(row.value, f);
-  if (row.verdict == Verdict::Failed && r.inputStop.fault == InputFault::OutsideRange)
+  if (row.verdict == Verdict::Failed && r.inputStop.fault == InputFault::OutsideRange &&
+      std::isfinite(row.value))
     return symbol + " = " + value + ": " + std::string(InputFaultWords(r.inputStop.fault));
   if (row.verdict == Verdict::Failed)
     return symbol + ": " + std::string(InputFaultWords(r.inputStop.fault));

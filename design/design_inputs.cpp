@@ -85,20 +85,24 @@ std::string ReadingNotice(const Parsed<Number>& parsed, std::string_view name,
 }
 
 // The notice that stops the run at an input, or none: first that its text
-// is a number this precision holds, then that the value, as the run holds
-// it, lies in its physical range. Says in `stop`, when given, which box
-// stopped the run and why.
+// is a number, then that the value, as the run holds it, lies in its
+// physical range, then that this precision holds it: "-1e300" for a height
+// is below zero before it is too large. Says in `stop`, when given, which
+// box stopped the run and why.
 template <typename Number>
 std::optional<std::string> CheckReading(const Parsed<Number>& parsed, std::string_view box,
                                         PhysicalRange range, const NumberFormat& format,
                                         InputStop* stop) {
-  if (parsed.status != ParseStatus::Ok) {
+  const bool outsideRange =
+      (parsed.status == ParseStatus::Ok || parsed.status == ParseStatus::OutOfRange) &&
+      !InRange(parsed.value, range);
+  if (parsed.status != ParseStatus::Ok && !outsideRange) {
     if (stop) *stop = {box, ReadingFault(parsed)};
     return ReadingNotice(parsed, InputLabelWords(box), format);
   }
   // The label's words are looked up only for a notice: every run reads
   // eleven inputs.
-  if (InRange(parsed.value, range)) return std::nullopt;
+  if (!outsideRange) return std::nullopt;
   if (stop) *stop = {box, InputFault::OutsideRange};
   return RangeNotice(range, InputLabelWords(box));
 }
@@ -119,8 +123,9 @@ StageResult<DesignInputs> ReadDesignInputs(const Boxes& boxes, const NumberForma
     const NumericInput& input = kNumericInputs[i];
     const Parsed<float> parsed = ParseSingle(texts[i], format);
     // Kept even outside its range, for the record to show what stopped the
-    // run.
-    if (parsed.status == ParseStatus::Ok) inputs.*input.field = parsed.value;
+    // run: beyond the precision, as an infinity of its sign.
+    if (parsed.status == ParseStatus::Ok || parsed.status == ParseStatus::OutOfRange)
+      inputs.*input.field = parsed.value;
     if (auto stops = CheckReading(parsed, input.box, input.range, format, stop))
       return StopWith(StopKind::InvalidInput, *stops, inputs);
   }

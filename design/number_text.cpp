@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <system_error>
 
 #include "design/messages.h"
@@ -227,6 +228,9 @@ Parsed<Number> Parse(std::string_view text, const NumberFormat& format) {
   if (error == std::errc::result_out_of_range) {
     if (n.magnitude >= 0) {
       result.status = ParseStatus::OutOfRange;
+      // The side it lies on, so that a range is judged before the size.
+      result.value = n.negative ? -std::numeric_limits<Number>::infinity()
+                                : std::numeric_limits<Number>::infinity();
       return result;
     }
     // Too small to tell from zero in this precision: it is zero.

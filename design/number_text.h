@@ -23,7 +23,9 @@ enum class ParseStatus {
 template <typename Number>
 struct Parsed {
   ParseStatus status = ParseStatus::NotANumber;
-  Number value = 0;  // meaningful only when status is Ok
+  // The number when status is Ok; for OutOfRange, an infinity of its sign
+  // (the side of the type's range it lies beyond); else 0.
+  Number value = 0;
 };
 
 // The decimal marks a text may use in this format, the user's own first:

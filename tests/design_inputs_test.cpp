@@ -49,6 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"HeightNegativeZero", "Text1", "-0", notice::NotPositive(kHeightName)},
         // 1e-50 m is zero in single precision.
         RangeCase{"HeightBelowSinglePrecision", "Text1", "1e-50", notice::NotPositive(kHeightName)},
+        // Beyond single precision on either side: the range is judged first,
+        // so a height far below zero is "greater than zero", not "too large".
+        RangeCase{"HeightFarBelowZero", "Text1", "-1e300", notice::NotPositive(kHeightName)},
+        RangeCase{"HeightFarAboveSinglePrecision", "Text1", "1e300",
+                  notice::OutOfRange(kHeightName)},
         RangeCase{"UnitWeightJustAboveZero", "Text2", "0.01", ""},
         RangeCase{"UnitWeightZero", "Text2", "0", notice::NotPositive(kUnitWeightName)},
         RangeCase{"UnitWeightNegative", "Text2", "-1.7", notice::NotPositive(kUnitWeightName)},
@@ -70,6 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
                   notice::AngleOutOfRange(kFrictionAngleName)},
         RangeCase{"FrictionAngleJustBelowZero", "Text9", "-0.1",
                   notice::AngleOutOfRange(kFrictionAngleName)},
+        // Above 90 before it is too large to hold.
+        RangeCase{"FrictionAngleFarAbove", "Text9", "1e300",
+                  notice::AngleOutOfRange(kFrictionAngleName)},
         RangeCase{"BaseFrictionZero", "Text10", "0", ""},
         RangeCase{"BaseFrictionJustBelowZero", "Text10", "-0.01",
                   notice::Negative(kBaseFrictionName)},
@@ -79,6 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"SizeFactorZero", "Text11", "0", notice::NotPositive(kSizeFactorName)},
         RangeCase{"CohesionZero", "Text39", "0", ""},
         RangeCase{"CohesionJustBelowZero", "Text39", "-0.01", notice::Negative(kCohesionName)},
+        RangeCase{"CohesionFarBelowZero", "Text39", "-1e300", notice::Negative(kCohesionName)},
         // The surcharge is not converted here at all.
         RangeCase{"SurchargeNotReadAsANumber", "Text7", "-1", ""}),
     CaseName<RangeCase>);
@@ -128,7 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
                     SurchargeCase{"NotANumber", "q", notice::NotANumber(kSurchargeName), 0},
                     SurchargeCase{"ThousandsSeparator", "1,000",
                                   notice::ThousandsSeparator(kSurchargeName, NumberFormat{}), 0},
-                    SurchargeCase{"TooLarge", "1e400", notice::OutOfRange(kSurchargeName), 0}),
+                    SurchargeCase{"TooLarge", "1e400", notice::OutOfRange(kSurchargeName), 0},
+                    // Below zero before it is too large for double precision.
+                    SurchargeCase{"FarBelowZero", "-1e400", notice::Negative(kSurchargeName), 0}),
     CaseName<SurchargeCase>);
 
 // What the thousands notice says the format takes: its own mark first.

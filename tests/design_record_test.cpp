@@ -289,8 +289,16 @@ TEST(DesignRecord, InputStopSaysWhichBoxAndWhy) {
   } kCases[] = {
       {box::kFrictionAngle, "x", InputFault::NotANumber, CheckId::InputFrictionAngle, none, none,
        "phi: عدد نیست"},
-      {box::kFrictionAngle, "1e39", InputFault::TooLarge, CheckId::InputFrictionAngle, none, none,
-       "phi: بیش از اندازه بزرگ است"},
+      // Beyond single precision: outside the range before too large, and
+      // with no figure to show.
+      {box::kFrictionAngle, "1e39", InputFault::OutsideRange, CheckId::InputFrictionAngle, none,
+       none, "phi: بیرون از بازه فیزیکی خود است"},
+      {box::kHeight, "-1e300", InputFault::OutsideRange, CheckId::InputHeight, none, none,
+       "H: بیرون از بازه فیزیکی خود است"},
+      {box::kHeight, "1e39", InputFault::TooLarge, CheckId::InputHeight, none, none,
+       "H: بیش از اندازه بزرگ است"},
+      {box::kSurcharge, "-1e400", InputFault::OutsideRange, CheckId::InputSurcharge, none, none,
+       "q: بیرون از بازه فیزیکی خود است"},
       {box::kFrictionAngle, "90", InputFault::OutsideRange, CheckId::InputFrictionAngle, 90, 90,
        "phi = 90: بیرون از بازه فیزیکی خود است"},
       {box::kFrictionAngle, "-5", InputFault::OutsideRange, CheckId::InputFrictionAngle, -5, 0,
