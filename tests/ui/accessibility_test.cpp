@@ -2,8 +2,10 @@
 // accessibility interfaces as the AT-SPI bridge reads them.
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRegularExpression>
 #include <QTest>
 #include <memory>
@@ -12,6 +14,7 @@
 #include "design/box_names.h"
 #include "design/messages.h"
 #include "tests/ui/window_driver.h"
+#include "ui/details_window/details_window.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/main_window_layout.h"
 
@@ -38,6 +41,13 @@ class AccessibilityTest : public QObject {
   void inputsAreNamedByTheirLabelsWordsAndTheirUnit();
   void buttonsAndTheListHaveTheirRoles_data();
   void buttonsAndTheListHaveTheirRoles();
+  void theBannerPromisesNoAction();
+  void theDrawingsMarksAreNotRead();
+  void diametersAreReadWithTheirUnit_data();
+  void diametersAreReadWithTheirUnit();
+  void theDetailsWindowIsAWindow();
+  void theVerdictIsSpokenWhereTheFocusIs_data();
+  void theVerdictIsSpokenWhereTheFocusIs();
 
  private:
   std::unique_ptr<MainWindow> window_;
@@ -117,6 +127,16 @@ void AccessibilityTest::buttonsAndTheListHaveTheirRoles_data() {
   QTest::newRow(box::kDiameterList) << box::kDiameterList << int(QAccessible::List) << "قطر ميلگرد";
   QTest::newRow(box::kRequiredArea)
       << box::kRequiredArea << int(QAccessible::EditableText) << "سطح مقطع ميلگرد لازم As (cm2/m)";
+  // The banner is read as the label it is; the frames around inputs as the
+  // groups they draw.
+  QTest::newRow("Command5") << "Command5" << int(QAccessible::StaticText)
+                            << "لطفا اطلاعات طراحي را وارد کنيد";
+  QTest::newRow("design data frame")
+      << "Image2" << int(QAccessible::Grouping) << QStringLiteral("داده‌های طراحی");
+  QTest::newRow("size factor frame")
+      << "Image4" << int(QAccessible::Grouping) << QStringLiteral("ضریب افزایش ضخامت و طول پایه");
+  QTest::newRow("bar calculator frame")
+      << "Image3(0)" << int(QAccessible::Grouping) << QStringLiteral("محاسبه قطر و فاصله میلگرد");
 }
 
 void AccessibilityTest::buttonsAndTheListHaveTheirRoles() {
@@ -128,6 +148,100 @@ void AccessibilityTest::buttonsAndTheListHaveTheirRoles() {
   QVERIFY(widget);
   QCOMPARE(int(widget->role()), role);
   QCOMPARE(widget->text(QAccessible::Name), name);
+}
+
+void AccessibilityTest::theBannerPromisesNoAction() {
+  QWidget* banner = window_->findChild<QWidget*>("Command5");
+  QVERIFY(banner->toolTip().isEmpty());
+  QAccessibleInterface* read = QAccessible::queryAccessibleInterface(banner);
+  QVERIFY(!read->state().focusable);
+  QVERIFY(!read->actionInterface() || read->actionInterface()->actionNames().isEmpty());
+}
+
+void AccessibilityTest::theDrawingsMarksAreNotRead() {
+  window_->show();
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(window_.get());
+  QStringList names;
+  QStringList objects;
+  for (int i = 0; i < window->childCount(); ++i) {
+    QAccessibleInterface* child = window->child(i);
+    QVERIFY(child);
+    QCOMPARE(window->indexOfChild(child), i);
+    names << child->text(QAccessible::Name);
+    objects << child->object()->objectName();
+  }
+  for (const char* mark : {"30", "q", "Ld"}) QVERIFY2(!names.contains(mark), mark);
+  for (const char* label : {"Label4(0)", "Label4(2)", "Label4(3)", "Label4(4)"})
+    QVERIFY2(!objects.contains(label), label);
+  // The labels of the inputs are read.
+  QVERIFY(objects.contains("Label1(0)"));
+  QVERIFY(objects.contains(box::kHeight));
+}
+
+void AccessibilityTest::diametersAreReadWithTheirUnit_data() {
+  QTest::addColumn<int>("row");
+  QTest::addColumn<QString>("words");
+  QTest::newRow("first") << 0 << "Ø 8 mm";
+  QTest::newRow("25 mm") << 8 << "Ø 25 mm";
+  QTest::newRow("last") << 15 << "Ø 40 mm";
+}
+
+void AccessibilityTest::diametersAreReadWithTheirUnit() {
+  QFETCH(int, row);
+  QFETCH(QString, words);
+  window_->show();
+  QAccessibleInterface* list =
+      QAccessible::queryAccessibleInterface(window_->findChild<QWidget*>(box::kDiameterList));
+  QVERIFY(list->tableInterface());
+  QAccessibleInterface* cell = list->tableInterface()->cellAt(row, 0);
+  QVERIFY(cell);
+  QCOMPARE(cell->text(QAccessible::Name), words);
+}
+
+void AccessibilityTest::theDetailsWindowIsAWindow() {
+  window_->show();
+  Click(*window_, "Command6");
+  QAccessibleInterface* details = QAccessible::queryAccessibleInterface(window_->Details());
+  QCOMPARE(details->role(), QAccessible::Window);
+  QCOMPARE(details->text(QAccessible::Name), window_->Details()->windowTitle());
+}
+
+void AccessibilityTest::theVerdictIsSpokenWhereTheFocusIs_data() {
+  QTest::addColumn<QString>("focus");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<QString>("verdict");
+  QTest::newRow("design from a datum, Return")
+      << box::kHeight << int(Qt::Key_Return) << Utf8(wall_text::MsgComplete).simplified();
+  QTest::newRow("design from its button, Space")
+      << "Command1" << int(Qt::Key_Space) << Utf8(wall_text::MsgComplete).simplified();
+  // 5 cm2/m of 8 mm bars: 10 cm apart; the development lengths as the
+  // bar calculator's own test works them out (31.92 and 22.8 cm).
+  QTest::newRow("bars from the area, Enter")
+      << box::kRequiredArea << int(Qt::Key_Enter) << "T8 @10cm C/C";
+}
+
+void AccessibilityTest::theVerdictIsSpokenWhereTheFocusIs() {
+  QFETCH(QString, focus);
+  QFETCH(int, key);
+  QFETCH(QString, verdict);
+  window_->ShowCentred();
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  window_->findChild<QListWidget*>(box::kDiameterList)->setCurrentRow(0);
+  auto* focused = window_->findChild<QWidget*>(focus);
+  focused->setFocus(Qt::TabFocusReason);
+  const QString own = focused->accessibleDescription();
+  // The events themselves reach only a bridge a screen reader listens to
+  // (QAccessible::isActive), never this test: the description is what the
+  // screen reader then reads.
+  QTest::keyClick(focused, Qt::Key(key));
+  QCOMPARE(QApplication::focusWidget(), focused);
+  QCOMPARE(QAccessible::queryAccessibleInterface(focused)
+               ->text(QAccessible::Description)
+               .left(verdict.size()),
+           verdict);
+  // Once the focus leaves, the control is described as before.
+  Box(*window_, box::kCohesion)->setFocus(Qt::TabFocusReason);
+  QCOMPARE(focused->accessibleDescription(), own);
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -20,8 +20,8 @@ using namespace window_driver;
 
 namespace {
 
-constexpr const char* kButtons[] = {"Command1", "Command2", "Command3",
-                                    "Command4", "Command5", "Command6"};
+// The buttons that take the focus; Command5 is a banner.
+constexpr const char* kButtons[] = {"Command1", "Command2", "Command3", "Command4", "Command6"};
 
 }  // namespace
 
@@ -43,6 +43,7 @@ class KeyboardTest : public QObject {
   void focusShowsAFrameInAColourThatStandsOut();
   void focusFrameLiesOutsideEveryTextAndCaption_data();
   void focusFrameLiesOutsideEveryTextAndCaption();
+  void theBannerTakesNoFocus();
 
  private:
   std::unique_ptr<MainWindow> window_;
@@ -66,7 +67,7 @@ void KeyboardTest::tabAndBacktabSelectTheWholeText_data() {
   QTest::addColumn<QString>("from");
   QTest::addColumn<QString>("to");
   QTest::addColumn<int>("key");
-  QTest::newRow("Tab, H to gamma") << box::kHeight << box::kUnitWeight << int(Qt::Key_Tab);
+  QTest::newRow("Tab, H to q") << box::kHeight << box::kSurcharge << int(Qt::Key_Tab);
   QTest::newRow("Tab, fy to qa") << box::kYieldStress << box::kAllowablePressure
                                  << int(Qt::Key_Tab);
   QTest::newRow("Backtab, qa to fy")
@@ -216,6 +217,15 @@ void KeyboardTest::focusFrameLiesOutsideEveryTextAndCaption() {
                qPrintable(QString("text at %1, %2").arg(x).arg(y)));
     }
   }
+}
+
+void KeyboardTest::theBannerTakesNoFocus() {
+  QPushButton* banner = Button(*window_, "Command5");
+  QCOMPARE(banner->focusPolicy(), Qt::NoFocus);
+  QLineEdit* height = Box(*window_, box::kHeight);
+  QCOMPARE(QApplication::focusWidget(), height);
+  QTest::mouseClick(banner, Qt::LeftButton);
+  QCOMPARE(QApplication::focusWidget(), height);
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -118,41 +118,59 @@ void MainWindowTest::focusStartsInText1() {
 }
 
 void MainWindowTest::tabWalksTheListedOrder() {
-  QStringList expected = {box::kHeight,
-                          box::kUnitWeight,
-                          box::kConcreteStrength,
-                          box::kYieldStress,
-                          box::kAllowablePressure,
-                          box::kDiameterList,
-                          "Command1",
-                          box::kMessageLine,
-                          box::kSurcharge,
-                          box::kFrostDepth,
-                          box::kFrictionAngle,
-                          box::kBaseFriction,
-                          box::kSizeFactor,
-                          box::kBottomLength,
-                          box::kTopLength,
-                          box::kShearKeyMessage,
-                          box::kFootingWidth,
-                          box::kFootingThickness,
-                          box::kHeelLength,
-                          box::kToeLength,
-                          box::kHeelSteel,
-                          "Command2",
-                          box::kBarArrangement,
-                          box::kRequiredArea,
-                          box::kToeSteel};
-  expected << box::kStemSteelHalf << box::kStemSteel08 << box::kStemSteelBase
-           << box::kHorizontalFront << box::kHorizontalBack << box::kHeightLabel
-           << box::kFrontUpperSteel << box::kFrontLowerSteel << box::kHeelEndSteel
-           << box::kToeEndSteel << box::kFootingBarSteel;
-  expected << box::kFootingLabel << box::kWallLabel << box::kShearKeyLabel << box::kShearKeyDepth
-           << box::kShearKeyWidth << box::kCohesion << box::kFrostDepthLabel << box::kBackfillLabel
-           << "Command3"
-           << "Command4"
-           << "Command5"
-           << "Command6" << box::kHeight;
+  // As the screen stands: the design data from top to bottom, the size
+  // factor, the buttons from top to bottom, the bar calculator, then the
+  // result boxes as they are read: the bar calculator's under it, the
+  // drawing's from top to bottom (left first where two share a line), the
+  // two message lines. The banner Command5 takes no focus.
+  const QStringList expected = {box::kHeight,
+                                box::kSurcharge,
+                                box::kConcreteStrength,
+                                box::kYieldStress,
+                                box::kAllowablePressure,
+                                box::kUnitWeight,
+                                box::kFrostDepth,
+                                box::kFrictionAngle,
+                                box::kBaseFriction,
+                                box::kCohesion,
+                                box::kSizeFactor,
+                                "Command1",
+                                "Command3",
+                                "Command4",
+                                "Command6",
+                                box::kDiameterList,
+                                box::kRequiredArea,
+                                "Command2",
+                                box::kBarArrangement,
+                                box::kTopLength,
+                                box::kBottomLength,
+                                box::kWallLabel,
+                                box::kStemSteelHalf,
+                                box::kFrontUpperSteel,
+                                box::kHorizontalBack,
+                                box::kHeightLabel,
+                                box::kBackfillLabel,
+                                box::kHorizontalFront,
+                                box::kStemSteel08,
+                                box::kFrontLowerSteel,
+                                box::kStemSteelBase,
+                                box::kHeelSteel,
+                                box::kHeelEndSteel,
+                                box::kToeLength,
+                                box::kHeelLength,
+                                box::kFrostDepthLabel,
+                                box::kFootingThickness,
+                                box::kToeSteel,
+                                box::kFootingWidth,
+                                box::kToeEndSteel,
+                                box::kFootingBarSteel,
+                                box::kShearKeyDepth,
+                                box::kFootingLabel,
+                                box::kShearKeyWidth,
+                                box::kShearKeyLabel,
+                                box::kMessageLine,
+                                box::kShearKeyMessage,
+                                box::kHeight};
 
   window_->ShowCentred();
   QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -162,6 +180,13 @@ void MainWindowTest::tabWalksTheListedOrder() {
     visited << QApplication::focusWidget()->objectName();
   }
   QCOMPARE(visited, expected);
+  // Backtab walks it back.
+  QStringList back = {QApplication::focusWidget()->objectName()};
+  for (qsizetype i = 1; i < expected.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    back.prepend(QApplication::focusWidget()->objectName());
+  }
+  QCOMPARE(back, expected);
 }
 
 void MainWindowTest::noButtonIsADefaultOrCancelButton_data() {

@@ -33,8 +33,11 @@ QKeyEvent AsSpace(const QKeyEvent& event) {
 
 }  // namespace
 
-CaptionButton::CaptionButton(const QString& caption, QWidget* parent)
-    : QPushButton(caption, parent) {
+CaptionButton::CaptionButton(const QString& caption, QWidget* parent) : CaptionButton(parent) {
+  setText(caption);
+}
+
+CaptionButton::CaptionButton(QWidget* parent) : QPushButton(parent) {
   setAutoDefault(false);
   setDefault(false);
 }

@@ -14,6 +14,9 @@
 class CaptionButton : public QPushButton {
  public:
   CaptionButton(const QString& caption, QWidget* parent);
+  // Without a caption yet: what screen readers are to make of the button
+  // can be set before the caption makes Qt's accessibility look at it.
+  explicit CaptionButton(QWidget* parent);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -17,8 +17,12 @@ class DialogCloseWatcher : public QObject {
   bool eventFilter(QObject* object, QEvent* event) override {
     if (event->type() != QEvent::Hide || !object->isWidgetType()) return false;
     const auto* closed = static_cast<QWidget*>(object);
-    if (closed->windowType() != Qt::Dialog || !closed->parentWidget() ||
-        closed->parentWidget()->window() != window_) {
+    // A dialog, or a window of the program's own (the details window).
+    // A widget that was never shown on its own (a button made without a
+    // parent, then put in a window) has no window to close.
+    const Qt::WindowType type = closed->windowType();
+    if ((type != Qt::Dialog && type != Qt::Window) || !closed->windowHandle() ||
+        !closed->parentWidget() || closed->parentWidget()->window() != window_) {
       return false;
     }
     // Once the dialog is gone; a dialog that opens in its place (a notice

@@ -18,6 +18,7 @@
 #include "design/design_inputs.h"
 #include "design/messages.h"
 #include "ui/controls/core_text.h"
+#include "ui/controls/screen_reader_roles.h"
 #include "ui/desktop/ui_fonts.h"
 #include "ui/details_window/details_caption.h"
 #include "ui/details_window/details_tables.h"
@@ -45,6 +46,7 @@ QLabel* Paragraph(QWidget* parent) {
 
 DetailsWindow::DetailsWindow(LatestDesign& latest, DesignExtras& extras, QWidget& mainWindow)
     : QWidget(&mainWindow, Qt::Window), latest_(latest), extras_(extras) {
+  InstallScreenReaderRoles();
   setObjectName(QStringLiteral("DetailsWindow"));
   setLayoutDirection(Qt::RightToLeft);
   setFont(MakeFont({9.0, false, Script::Persian}));
@@ -203,6 +205,10 @@ void DetailsWindow::MakePage(int page) {
       return;
   }
   holder->layout()->addWidget(content);
+  // Tab moves on to the next control; a table's cells are walked with the
+  // arrows.
+  for (QAbstractItemView* view : holder->findChildren<QAbstractItemView*>())
+    view->setTabKeyNavigation(false);
   // A layout shows a widget added to a shown page only later, and places
   // it only then: the tables are filled at the widths they are drawn at.
   content->show();

@@ -95,7 +95,9 @@ QWidget* MakeTextBox(const ControlRow& row, QWidget& window) {
 }
 
 QWidget* MakeButton(const ControlRow& row, QWidget& window) {
-  auto* button = new CaptionButton(CoreText(row.caption), &window);
+  auto* button = new CaptionButton(&window);
+  if (row.readAs != ReadAs::Itself) SetReadAs(*button, row.readAs);
+  button->setText(CoreText(row.caption));
   SetColours(*button, QPalette::ButtonText, QPalette::Button, row);
   button->setAutoFillBackground(false);
   return button;
@@ -185,6 +187,9 @@ void BuildWindow(const WindowLayout& layout, QWidget& window, StaticPainting pai
       widget->setFont(MakeFont(control.font));
       if (!control.tooltip.empty()) widget->setToolTip(CoreText(control.tooltip));
     }
+    // Before the name: naming a widget makes Qt's accessibility read (and
+    // keep) what the widget is.
+    if (control.readAs != ReadAs::Itself) SetReadAs(*widget, control.readAs);
     if (!control.accessibleName.empty()) widget->setAccessibleName(AccessibleName(control));
     if (IsWindowed(control.kind)) windowed.push_back(widget);
     if (painting == StaticPainting::ByLayerBehind && IsPaintedBehind(control.kind)) {

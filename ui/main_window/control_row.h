@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "ui/controls/colour.h"
+#include "ui/controls/screen_reader_roles.h"
 #include "ui/desktop/ui_fonts.h"
 #include "ui/main_window/twips.h"
 
@@ -47,6 +48,7 @@ struct ControlRow {
   std::string_view accessibleName;  // Persian, for screen readers
   std::string_view unit;            // an input's unit, told to screen readers after its name
   TextList items;                   // a list's items
+  ReadAs readAs = ReadAs::Itself;   // how screen readers meet it
 
   constexpr ControlRow Colours(Colour textColour, Colour backColour) const {
     ControlRow row = *this;
@@ -78,6 +80,11 @@ struct ControlRow {
   constexpr ControlRow Named(std::string_view accessible) const {
     ControlRow row = *this;
     row.accessibleName = accessible;
+    return row;
+  }
+  constexpr ControlRow Read(ReadAs how) const {
+    ControlRow row = *this;
+    row.readAs = how;
     return row;
   }
   constexpr ControlRow Tip(std::string_view tip) const {

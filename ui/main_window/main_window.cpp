@@ -1,18 +1,20 @@
 #include "ui/main_window/main_window.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QKeySequence>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QStringList>
 #include <utility>
 
 #include "bars/bar_calculator.h"
+#include "bars/bar_diameters.h"
 #include "design/box_names.h"
 #include "design/design_record.h"
 #include "ui/controls/core_text.h"
+#include "ui/controls/screen_reader_roles.h"
 #include "ui/controls/text_box.h"
 #include "ui/designer_window/designer_window.h"
 #include "ui/desktop/keyboard_return.h"
@@ -33,10 +35,27 @@
 #include "ui/main_window/summary_copy.h"
 #include "ui/main_window/twips.h"
 #include "ui/main_window/unit_slip_marks.h"
+#include "ui/main_window/verdict_speech.h"
 #include "ui/main_window/widget_boxes.h"
 #include "ui/main_window/written_boxes.h"
 
 namespace {
+
+// What a screen reader speaks after a run: the texts of `boxes` that are
+// not empty, blanks collapsed.
+template <std::size_t N>
+QString VerdictOf(const WidgetBoxes& boxes, const char* const (&names)[N]) {
+  QStringList texts;
+  for (const char* name : names) {
+    const QString text = boxes.Box(name).text().simplified();
+    if (!text.isEmpty()) texts << text;
+  }
+  return texts.join(QStringLiteral("، "));
+}
+
+// A design run's verdict: the message line, and the shear key's when the
+// wall needs one.
+constexpr const char* kSpokenAfterDesign[] = {box::kMessageLine, box::kShearKeyMessage};
 
 // The design data a new window starts with, in the order they are written:
 // a 3 m wall in 1.7 t/m3 backfill, fc 210 and fy 4000 kg/cm2, qa 2.4
@@ -52,15 +71,6 @@ constexpr Default kDefaults[] = {
     {box::kSurcharge, 0},      {box::kFrostDepth, 1.2},        {box::kRequiredArea, 5},
     {box::kFrictionAngle, 35}, {box::kBaseFriction, 0.6},      {box::kCohesion, 0.2},
 };
-
-// Screen readers announce the main window as a window with its title; Qt
-// would offer a plain top-level widget as a client area.
-QAccessibleInterface* AccessibleMainWindow(const QString& className, QObject* object) {
-  if (className != QLatin1String("MainWindow") || !object || !object->isWidgetType()) {
-    return nullptr;
-  }
-  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-}
 
 // The actions on the whole design: the main window's shortcuts, and buttons
 // at the foot of the details window under the same keys, with their dialogs
@@ -99,8 +109,9 @@ void AddDesignActions(MainWindow& window, DetailsWindow& details) {
 
 MainWindow::MainWindow(QWidget* parent, StaticPainting painting)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), format_(SystemNumberFormat()) {
-  static const bool accessibleAsWindow = (QAccessible::installFactory(AccessibleMainWindow), true);
-  Q_UNUSED(accessibleAsWindow);
+  // Screen readers announce the window as a window with its title; Qt
+  // would offer a plain top-level widget as a client area.
+  InstallScreenReaderRoles();
   // What never changes is painted first, behind everything, by a worker
   // while the controls are made; or, when asked, by the controls and a
   // view of the drawing as they always could.
@@ -108,9 +119,21 @@ MainWindow::MainWindow(QWidget* parent, StaticPainting painting)
                         ? static_cast<QWidget*>(new StaticLayer(kMainWindow, kWallDrawing, *this))
                         : new DrawingView(kWallDrawing, this);
   BuildWindow(kMainWindow, *this, painting);
+  // The section of the wall is a picture; its figures are the result
+  // boxes, which are read.
+  SetReadAs(*behind, ReadAs::Nothing);
   behind->setGeometry(rect());
   behind->lower();
   boxes_ = std::make_unique<WidgetBoxes>(*this);
+  // The list shows its diameters as drawn figures ("    Ø   8"); a screen
+  // reader says each with its unit.
+  if (auto* diameters = findChild<QListWidget*>(box::kDiameterList)) {
+    for (int i = 0; i < diameters->count(); ++i) {
+      if (const std::optional<short> mm = DiameterAt(i)) {
+        diameters->item(i)->setData(Qt::AccessibleTextRole, QStringLiteral("Ø %1 mm").arg(*mm));
+      }
+    }
+  }
 
   const auto button = [this](const char* name) { return findChild<QPushButton*>(name); };
   latest_ = new LatestDesign(format_, this);
@@ -206,12 +229,14 @@ void MainWindow::Design() {
   }
   latest_->Take(std::move(record), *boxes_);
   slips_->MarkAll(latest_->Warnings());
+  SpeakVerdict(VerdictOf(*boxes_, kSpokenAfterDesign), &boxes_->Box(box::kMessageLine));
 }
 
 void MainWindow::OnBarsClicked() {
   const BarRecord bars = CalculateBars(*boxes_, format_);
   boxes_->Box(box::kBarArrangement).SetNote(CoreText(SpacingNote(bars, format_)));
   follow_->BarsRan();
+  SpeakVerdict(VerdictOf(*boxes_, box::kBarResults), &boxes_->Box(box::kBarArrangement));
 }
 
 void MainWindow::OnDesignerClicked() {

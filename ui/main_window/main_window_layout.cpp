@@ -133,16 +133,20 @@ constexpr ControlRow kControls[] = {
         .Points(15.75)
         .Bold()
         .Aligned(Align::Centre),
-    Frame("Image2", {360, 720, 5775, 4335}),
+    Frame("Image2", {360, 720, 5775, 4335})
+        .Named("داده‌های طراحی")
+        .Read(ReadAs::Group),
+    // A banner on a button's face: it takes no focus, does nothing and is
+    // read as the label it is.
     Button("Command5", {480, 840, 5535, 405},
-           " Please  Enter Design Data     لطفا اطلاعات طراحي را وارد کنيد", Rgb(0xFFE0C0), 46)
+           " Please  Enter Design Data     لطفا اطلاعات طراحي را وارد کنيد", Rgb(0xFFE0C0), -1)
         .Named("لطفا اطلاعات طراحي را وارد کنيد")
-        .Tip("اجراء  برنامه   "),
+        .Read(ReadAs::Label),
     RowLabel("Label1(0)", 1320, "ارتفاع خاکريز پشت ديوار  (m )   ").On(kBlack).Points(9.75),
     InputBox(box::kHeight, {5280, 1320, 735, 345}, 0, wall_text::kHeightName, "m")
         .Colours(Rgb(0x170000), kLightGrey),
     RowLabel("Label3(0)", 1680, "سرباروارده  روي سطح خاکريز پشت ديوار  q(t / m2 )    ").On(kMaroon),
-    InputBox(box::kSurcharge, {5280, 1680, 735, 345}, 8, wall_text::kSurchargeName, "t/m2"),
+    InputBox(box::kSurcharge, {5280, 1680, 735, 345}, 1, wall_text::kSurchargeName, "t/m2"),
     RowLabel("Label1(8)", 2040, "مقاومت نمونه 28روزه استوانه بتن  F'c  (kg/cm2 )    ").On(kBlack),
     InputBox(box::kConcreteStrength, {5280, 2040, 735, 420}, 2, wall_text::kConcreteStrengthName,
              "kg/cm2"),
@@ -155,29 +159,30 @@ constexpr ControlRow kControls[] = {
     InputBox(box::kAllowablePressure, {5280, 2760, 735, 345}, 4, wall_text::kAllowablePressureName,
              "kg/cm2"),
     RowLabel("Label1(2)", 3120, " وزن مخصوص خاکريز پشت ديوار   (t /m3 )    ").On(kMaroon),
-    InputBox(box::kUnitWeight, {5280, 3120, 735, 345}, 1, wall_text::kUnitWeightName, "t/m3"),
+    InputBox(box::kUnitWeight, {5280, 3120, 735, 345}, 5, wall_text::kUnitWeightName, "t/m3"),
     RowLabel("Label1(3)", 3480, "  عمق يخبندان  (m )    ").On(kBlack),
-    InputBox(box::kFrostDepth, {5280, 3480, 735, 405}, 9, wall_text::kFrostDepthName, "m"),
+    InputBox(box::kFrostDepth, {5280, 3480, 735, 405}, 6, wall_text::kFrostDepthName, "m"),
     RowLabel("Label1(4)", 3840, "  (زاويه اصطکاک داخلي خاکريز پشت ديوار (درجه ")
         .On(kMaroon)
         .Points(9.75)
         .Aligned(Align::Centre),
-    InputBox(box::kFrictionAngle, {5280, 3840, 735, 405}, 10, wall_text::kFrictionAngleName,
-             "درجه"),
+    InputBox(box::kFrictionAngle, {5280, 3840, 735, 405}, 7, wall_text::kFrictionAngleName, "درجه"),
     RowLabel("Label1(5)", 4200, "                       ضريب اصطکاک بين سطح زير پايه وخاک ")
         .On(kBlack)
         .Aligned(Align::Centre),
-    InputBox(box::kBaseFriction, {5280, 4200, 735, 375}, 11, wall_text::kBaseFrictionName),
+    InputBox(box::kBaseFriction, {5280, 4200, 735, 375}, 8, wall_text::kBaseFrictionName),
     RowLabel("Label1(10)", 4560, "       مقاومت چسبندگي خاکريز پشت ديوار C (kg /cm2 )    ")
         .On(kMaroon),
-    InputBox(box::kCohesion, {5280, 4560, 735, 390}, 41, wall_text::kCohesionName, "kg/cm2"),
+    InputBox(box::kCohesion, {5280, 4560, 735, 390}, 9, wall_text::kCohesionName, "kg/cm2"),
     // The size factor, with its hint under it.
-    Frame("Image4", {360, 5160, 5775, 735}),
+    Frame("Image4", {360, 5160, 5775, 735})
+        .Named("ضریب افزایش ضخامت و طول پایه")
+        .Read(ReadAs::Group),
     Label("Label1(6)", {480, 5280, 4935, 375},
           "  ضريب افزايش  ضخامت و طول پايه در حال محاسبه توسط برنامه ")
         .Points(8.25)
         .Aligned(Align::Centre),
-    InputBox(box::kSizeFactor, {5400, 5280, 615, 495}, 12, wall_text::kSizeFactorName)
+    InputBox(box::kSizeFactor, {5400, 5280, 615, 495}, 10, wall_text::kSizeFactorName)
         .Colours(kWindowText, kInactiveTitleBar)
         .Points(12.0)
         .Aligned(Align::Centre),
@@ -185,138 +190,145 @@ constexpr ControlRow kControls[] = {
         .Colours(kYellow, kNoColour)
         .Aligned(Align::Centre),
     // The bar calculator.
-    Frame("Image3(0)", {600, 6120, 4815, 2535}),
+    Frame("Image3(0)", {600, 6120, 4815, 2535})
+        .Named("محاسبه قطر و فاصله میلگرد")
+        .Read(ReadAs::Group),
     Label("Label7(0)", {720, 6240, 4575, 375}, " As=cm2/m محاسبه قطروفاصله ميلگرد با داشتن     ")
         .Colours(kWindowText, Rgb(0x80FFFF))
         .Points(9.75)
         .Aligned(Align::Centre),
-    DiameterList(box::kDiameterList, {720, 6600, 3495, 810}, 5),
-    Button("Command2", {4200, 6600, 1095, 825}, "محاسبه ميلگرد", kGreen, 21)
+    DiameterList(box::kDiameterList, {720, 6600, 3495, 810}, 15),
+    Button("Command2", {4200, 6600, 1095, 825}, "محاسبه ميلگرد", kGreen, 17)
         .Points(9.75)
         .Bold(false),
     Label("Label1(7)", {720, 7440, 1455, 375}, " As (cm2/m )").On(kBlack).Aligned(Align::Centre),
-    InputBox(box::kRequiredArea, {2160, 7440, 855, 345}, 23, "سطح مقطع ميلگرد لازم As (cm2/m)")
+    InputBox(box::kRequiredArea, {2160, 7440, 855, 345}, 16, "سطح مقطع ميلگرد لازم As (cm2/m)")
         .Colours(kWindowText, kWindowColour)
         .Points(11.25),
-    ResultBox(box::kBarArrangement, {3000, 7440, 2295, 390}, 22, "قطر و فاصله ميلگرد")
+    ResultBox(box::kBarArrangement, {3000, 7440, 2295, 390}, 18, "قطر و فاصله ميلگرد")
         .Colours(kWindowColour, kWindowFrame)
         .Points(9.75)
         .Aligned(Align::Centre)
         .Bordered(),
-    ResultBox(box::kTopLength, {720, 7800, 4575, 360}, 14, "طول مهاري ميلگرد بالاي مقطع")
+    ResultBox(box::kTopLength, {720, 7800, 4575, 360}, 19, "طول مهاري ميلگرد بالاي مقطع")
         .Colours(kBlack, kLightGrey)
         .Aligned(Align::Centre)
         .Bordered(),
-    ResultBox(box::kBottomLength, {720, 8160, 4575, 360}, 13, "طول مهاري ميلگرد پايين مقطع")
+    ResultBox(box::kBottomLength, {720, 8160, 4575, 360}, 20, "طول مهاري ميلگرد پايين مقطع")
         .Colours(kBlack, kLightGrey)
         .Aligned(Align::Centre)
         .Bordered(),
-    // Labels and result boxes of the drawing.
+    // Labels and result boxes of the drawing; its own marks ("30", "q",
+    // "Ld") mean nothing read out of the picture.
     Label("Label4(2)", {9240, 1320, 255, 375}, "30")
         .Colours(kGreen, kBlack)
         .Points(9.75)
         .Bold()
-        .Aligned(Align::Centre),
+        .Aligned(Align::Centre)
+        .Read(ReadAs::Nothing),
     Label("Label4(3)", {11040, 1320, 375, 375}, "q")
         .Colours(kButtonText, Rgb(0xFFC080))
         .Points(11.25)
         .Bold()
-        .Aligned(Align::Centre),
+        .Aligned(Align::Centre)
+        .Read(ReadAs::Nothing),
     Label("Label4(0)", {9600, 6480, 255, 255}, "Ld")
         .Colours(kHighlightedText, kBlack)
         .Points(9.75)
         .Bold()
-        .Aligned(Align::Centre),
+        .Aligned(Align::Centre)
+        .Read(ReadAs::Nothing),
     Label("Label4(4)", {9720, 7200, 255, 255}, "Ld")
         .Colours(kHighlightedText, kBlack)
         .Points(9.75)
         .Bold()
-        .Aligned(Align::Centre),
-    ResultBox(box::kToeSteel, {6360, 7080, 1335, 255}, 24, "سطح مقطع ميلگرد پنجه")
+        .Aligned(Align::Centre)
+        .Read(ReadAs::Nothing),
+    ResultBox(box::kToeSteel, {6360, 7080, 1335, 255}, 37, "سطح مقطع ميلگرد پنجه")
         .Colours(kRed, kDesktop)
         .Aligned(Align::Centre),
-    ResultBox(box::kFootingLabel, {7800, 8160, 975, 375}, 36, "برچسب پايه")
+    ResultBox(box::kFootingLabel, {7800, 8160, 975, 375}, 42, "برچسب پايه")
         .Colours(kMenu, kBlack)
         .Points(14.25)
         .Aligned(Align::Right),
-    ResultBox(box::kWallLabel, {7080, 2040, 1455, 615}, 37, "برچسب ديوار")
+    ResultBox(box::kWallLabel, {7080, 2040, 1455, 615}, 21, "برچسب ديوار")
         .Colours(kMenu, kDesktop)
         .Points(14.25)
         .Aligned(Align::Right),
-    ResultBox(box::kFootingWidth, {8640, 7665, 1095, 270}, 16, "عرض پايه")
+    ResultBox(box::kFootingWidth, {8640, 7665, 1095, 270}, 38, "عرض پايه")
         .Colours(kGreen, kDesktop)
         .Points(9.75)
         .Aligned(Align::Centre),
-    ResultBox(box::kFootingThickness, {12120, 6960, 1095, 390}, 17, "ضخامت پايه")
+    ResultBox(box::kFootingThickness, {12120, 6960, 1095, 390}, 36, "ضخامت پايه")
         .Colours(kGreen, kDesktop)
         .Points(9.75),
-    ResultBox(box::kHeelLength, {10560, 6360, 855, 270}, 18, "طول پاشنه")
+    ResultBox(box::kHeelLength, {10560, 6360, 855, 270}, 34, "طول پاشنه")
         .Colours(kGreen, kDesktop)
         .Points(9.75),
-    ResultBox(box::kToeLength, {8400, 6360, 615, 270}, 19, "طول پنجه")
+    ResultBox(box::kToeLength, {8400, 6360, 615, 270}, 33, "طول پنجه")
         .Colours(kGreen, kDesktop)
         .Points(8.25)
         .Aligned(Align::Right),
-    ResultBox(box::kHeelSteel, {12000, 5760, 1455, 255}, 20, "سطح مقطع ميلگرد پاشنه")
+    ResultBox(box::kHeelSteel, {12000, 5760, 1455, 255}, 31, "سطح مقطع ميلگرد پاشنه")
         .Colours(kRed, kDesktop),
-    ResultBox(box::kStemSteelHalf, {11520, 2640, 1455, 255}, 25, "ميلگرد ديوار در نيمه ارتفاع")
+    ResultBox(box::kStemSteelHalf, {11520, 2640, 1455, 255}, 22, "ميلگرد ديوار در نيمه ارتفاع")
         .Colours(kRed, kDesktop),
-    ResultBox(box::kStemSteel08, {11520, 4320, 1695, 255}, 26, "ميلگرد ديوار در هشت دهم ارتفاع")
+    ResultBox(box::kStemSteel08, {11520, 4320, 1695, 255}, 28, "ميلگرد ديوار در هشت دهم ارتفاع")
         .Colours(kRed, kMenuText),
-    ResultBox(box::kStemSteelBase, {11400, 5280, 1815, 255}, 27, "ميلگرد ريشه ديوار")
+    ResultBox(box::kStemSteelBase, {11400, 5280, 1815, 255}, 30, "ميلگرد ريشه ديوار")
         .Colours(kRed, kBlack),
-    ResultBox(box::kHorizontalFront, {6480, 4200, 1815, 375}, 28, "ميلگرد افقي جلوي ديوار")
+    ResultBox(box::kHorizontalFront, {6480, 4200, 1815, 375}, 27, "ميلگرد افقي جلوي ديوار")
         .Colours(kWindowColour, kDesktop)
         .Aligned(Align::Right),
-    ResultBox(box::kHorizontalBack, {11280, 3480, 1935, 375}, 29, "ميلگرد افقي پشت ديوار")
+    ResultBox(box::kHorizontalBack, {11280, 3480, 1935, 375}, 24, "ميلگرد افقي پشت ديوار")
         .Colours(kMenu, kBlack),
-    ResultBox(box::kHeightLabel, {6360, 3720, 2655, 375}, 30, "برچسب ارتفاع خاکريز")
+    ResultBox(box::kHeightLabel, {6360, 3720, 2655, 375}, 25, "برچسب ارتفاع خاکريز")
         .Colours(kYellow, kDesktop)
         .Aligned(Align::Right),
-    ResultBox(box::kFrontUpperSteel, {6480, 2880, 1215, 390}, 31, "ميلگرد قائم جلوي ديوار بالا")
+    ResultBox(box::kFrontUpperSteel, {6480, 2880, 1215, 390}, 23, "ميلگرد قائم جلوي ديوار بالا")
         .Colours(kMenu, kBlack)
         .Aligned(Align::Right),
-    ResultBox(box::kFrontLowerSteel, {6360, 4800, 1215, 420}, 32, "ميلگرد قائم جلوي ديوار پايين")
+    ResultBox(box::kFrontLowerSteel, {6360, 4800, 1215, 420}, 29, "ميلگرد قائم جلوي ديوار پايين")
         .Colours(kMenu, kBlack)
         .Aligned(Align::Right),
-    ResultBox(box::kHeelEndSteel, {12000, 6120, 1455, 255}, 33, "ميلگرد بالاي پايه")
+    ResultBox(box::kHeelEndSteel, {12000, 6120, 1455, 255}, 32, "ميلگرد بالاي پايه")
         .Colours(kMenu, kDesktop),
-    ResultBox(box::kToeEndSteel, {6480, 7680, 1215, 255}, 34, "ميلگرد پايين پايه")
+    ResultBox(box::kToeEndSteel, {6480, 7680, 1215, 255}, 39, "ميلگرد پايين پايه")
         .Colours(kWindowColour, kBlack)
         .Aligned(Align::Right),
-    ResultBox(box::kFootingBarSteel, {12240, 7800, 1215, 240}, 35, "ميلگرد طولي پايه")
+    ResultBox(box::kFootingBarSteel, {12240, 7800, 1215, 240}, 40, "ميلگرد طولي پايه")
         .Colours(kWindowColour, kBlack)
         .Points(8.25)
         .Aligned(Align::Right),
-    ResultBox(box::kShearKeyLabel, {11640, 8280, 1215, 255}, 38, "برچسب زبانه برشي")
+    ResultBox(box::kShearKeyLabel, {11640, 8280, 1215, 255}, 44, "برچسب زبانه برشي")
         .Colours(kYellow, kDesktop)
         .Points(8.25),
-    ResultBox(box::kShearKeyDepth, {11160, 7920, 615, 225}, 39, "عمق زبانه برشي")
+    ResultBox(box::kShearKeyDepth, {11160, 7920, 615, 225}, 41, "عمق زبانه برشي")
         .Colours(kYellow, kWindowText)
         .Points(8.25),
-    ResultBox(box::kShearKeyWidth, {10200, 8160, 495, 225}, 40, "عرض زبانه برشي")
+    ResultBox(box::kShearKeyWidth, {10200, 8160, 495, 225}, 43, "عرض زبانه برشي")
         .Colours(kYellow, kDesktop)
         .Points(8.25),
-    ResultBox(box::kFrostDepthLabel, {6480, 6600, 1695, 375}, 42, "برچسب عمق يخبندان")
+    ResultBox(box::kFrostDepthLabel, {6480, 6600, 1695, 375}, 35, "برچسب عمق يخبندان")
         .Colours(kWindowColour, kDesktop)
         .Points(9.75)
         .Aligned(Align::Centre),
-    ResultBox(box::kBackfillLabel, {11040, 3840, 2175, 375}, 43, "برچسب خاکريز")
+    ResultBox(box::kBackfillLabel, {11040, 3840, 2175, 375}, 26, "برچسب خاکريز")
         .Colours(kMenu, kDesktop)
         .Points(12.0)
         .Aligned(Align::Right),
     // The button column and the two message lines.
-    Button("Command1", {13920, 1560, 1695, 405}, "طراحي ديوار حايل", kGreen, 6)
+    Button("Command1", {13920, 1560, 1695, 405}, "طراحي ديوار حايل", kGreen, 11)
         .Points(9.0)
         .Tip("اجراء  برنامه   "),
-    Button("Command3", {13920, 2040, 1695, 375}, "طراح برنامه", Rgb(0xFF8000), 44),
-    Button("Command4", {13920, 2520, 1695, 375}, "خروج از برنامه", kRed, 45),
-    Button("Command6", {13920, 3000, 1695, 375}, kDetailsCaption, Rgb(0x00FFFF), 47),
-    ResultBox(box::kMessageLine, {0, 8760, 13575, 315}, 7, "پيام طراحي")
+    Button("Command3", {13920, 2040, 1695, 375}, "طراح برنامه", Rgb(0xFF8000), 12),
+    Button("Command4", {13920, 2520, 1695, 375}, "خروج از برنامه", kRed, 13),
+    Button("Command6", {13920, 3000, 1695, 375}, kDetailsCaption, Rgb(0x00FFFF), 14),
+    ResultBox(box::kMessageLine, {0, 8760, 13575, 315}, 45, "پيام طراحي")
         .Colours(kWindowColour, kNavy)
         .Points(8.25)
         .Aligned(Align::Right),
-    ResultBox(box::kShearKeyMessage, {0, 9120, 13575, 375}, 15, "پيام زبانه برشي")
+    ResultBox(box::kShearKeyMessage, {0, 9120, 13575, 375}, 46, "پيام زبانه برشي")
         .Colours(kWindowColour, kNavy)
         .Points(9.75)
         .Aligned(Align::Right),
