@@ -20,10 +20,8 @@ constexpr double kCmInMetre = 100;
 // wall's total height long.
 constexpr double kDiagramShare = 0.22;
 
-// Gaps of the drawing's rows, m of the wall: between a part and its
-// dimension line, and between two dimension lines.
-constexpr double kDimensionGap = 0.3;
-constexpr double kLabelGap = 0.12;
+constexpr double kDimensionGap = kScaleDimensionGap;
+constexpr double kLabelGap = kScaleLabelGap;
 
 bool Finite(double v) { return std::isfinite(v); }
 
@@ -38,6 +36,15 @@ std::string Pressure(double tPerM2, const NumberFormat& format) {
 }
 
 }  // namespace
+
+double PressureScaleOf(const CheckDrawing& g, double Htot) {
+  double largest = 0;
+  for (const PressureOrdinate& o : g.earthPressure)
+    largest = std::max(largest, std::fabs(o.pressure));
+  for (const PressureOrdinate& o : g.basePressure)
+    largest = std::max(largest, std::fabs(o.pressure));
+  return largest > 0 ? kDiagramShare * Htot / largest : 0;
+}
 
 CheckDrawing MethodWallGeometry(const DesignRecord& r) {
   CheckDrawing d;
@@ -88,13 +95,7 @@ ScaleDrawing MethodScaleDrawing(const DesignRecord& r, const NumberFormat& f) {
                             : kNotReached;
   drawing.surcharge = Finite(r.q) && r.q > 0 ? r.q : 0;
 
-  // One scale for both diagrams, so that they can be compared by eye.
-  double largest = 0;
-  for (const PressureOrdinate& o : g.earthPressure)
-    largest = std::max(largest, std::fabs(o.pressure));
-  for (const PressureOrdinate& o : g.basePressure)
-    largest = std::max(largest, std::fabs(o.pressure));
-  drawing.pressureScale = largest > 0 ? kDiagramShare * Htot / largest : 0;
+  drawing.pressureScale = PressureScaleOf(g, Htot);
   drawing.baseDiagramTop = keyDepth > 0 ? -(keyDepth + kLabelGap) : 0;
   double baseDepth = 0;
   for (const PressureOrdinate& o : g.basePressure)

@@ -53,6 +53,17 @@ struct ScaleDrawing {
   bool HasWall() const { return !geometry.footing.empty(); }
 };
 
+// Gaps of the drawing's rows, m of the wall: between a part and its
+// dimension line, and between two dimension lines; between a label and
+// what it names.
+inline constexpr double kScaleDimensionGap = 0.3;
+inline constexpr double kScaleLabelGap = 0.12;
+
+// One scale for both pressure diagrams of `geometry`, m of drawing per t/m2,
+// so that they can be compared by eye: the larger ordinate drawn a fixed
+// share of the wall's total height `Htot`; 0 without a pressure.
+double PressureScaleOf(const CheckDrawing& geometry, double Htot);
+
 // The method's wall of a run, outline only: the footing B wide and t thick,
 // the stem's front face vertical at B/2 - t from the toe, the stem 0.3 m
 // thick at its top and t at its base (so the heel is B/2), the key (hKey

@@ -25,6 +25,7 @@
 #include "ui/details_window/details_window.h"
 #include "ui/details_window/practice_data_rows.h"
 #include "ui/details_window/project_page.h"
+#include "ui/drawings/scale_drawing_view.h"
 #include "ui/main_window/design_extras.h"
 #include "ui/main_window/design_files.h"
 #include "ui/main_window/main_window.h"
@@ -240,6 +241,14 @@ void PracticePageTest::theTablesShowEveryCheckAndEverySteel() {
   QStringList expected;
   for (const SteelRow& row : check.steel) expected << QString::fromStdString(row.bars);
   QCOMPARE(bars, expected);
+  // The wall drawn to scale is the check's own.
+  auto& drawing = static_cast<ScaleDrawingView&>(Control("practiceDrawing"));
+  QVERIFY(drawing.isVisible());
+  QCOMPARE(drawing.Drawing().geometry.stem.size(), check.drawing.stem.size());
+  for (std::size_t i = 0; i < check.drawing.stem.size(); ++i) {
+    QCOMPARE(drawing.Drawing().geometry.stem[i].x, check.drawing.stem[i].x);
+    QCOMPARE(drawing.Drawing().geometry.stem[i].y, check.drawing.stem[i].y);
+  }
   // The defaults' stem: a 42 cm base needs at least 0.0018 x 100 x 42 =
   // 7.56 cm2/m, shown to the hundredth.
   QCOMPARE(steel.item(0, 2)->text(), QString("7.56"));
@@ -274,6 +283,8 @@ void PracticePageTest::aRefusedDimensionShowsItsNoticeAndNoFigure() {
   QVERIFY(!notice.text().isEmpty());
   QVERIFY(!Control("practiceChecks").isVisible());
   QVERIFY(!Control("practiceSteel").isVisible());
+  QVERIFY(!Control("practiceDrawing").isVisible());
+  QVERIFY(!static_cast<ScaleDrawingView&>(Control("practiceDrawing")).Drawing().HasWall());
   QCOMPARE(static_cast<QTableWidget&>(Control("practiceChecks")).rowCount(), 0);
   // No figure of the refused wall in the boxes either: the defaults in words.
   QCOMPARE(static_cast<QLineEdit&>(Control("B_check_cm")).placeholderText(),

@@ -12,11 +12,13 @@
 #include <utility>
 
 #include "design/number_text.h"
+#include "practice_check/check_scale_drawing.h"
 #include "practice_check/practice_words.h"
 #include "ui/controls/core_text.h"
 #include "ui/details_window/method_verdict.h"
 #include "ui/details_window/practice_data_rows.h"
 #include "ui/details_window/practice_tables.h"
+#include "ui/drawings/scale_drawing_view.h"
 #include "ui/main_window/design_extras.h"
 #include "ui/main_window/latest_design.h"
 
@@ -24,6 +26,7 @@ namespace {
 
 // Wide enough for "1234.56": a box holds one number.
 constexpr int kBoxWidth = 96;
+constexpr int kDrawingWidth = 400;
 
 QLabel* Paragraph(QWidget* parent) {
   auto* label = new QLabel(parent);
@@ -95,6 +98,12 @@ PracticePage::PracticePage(LatestDesign& latest, DesignExtras& extras, QWidget* 
   results_ = new QWidget(content);
   auto* resultsLayout = new QVBoxLayout(results_);
   resultsLayout->setContentsMargins(0, 0, 0, 0);
+  drawing_ = new ScaleDrawingView(results_);
+  drawing_->setObjectName(QStringLiteral("practiceDrawing"));
+  drawing_->setAccessibleName(QStringLiteral("دیوار کنترل با ضوابط روز به مقیاس"));
+  // Narrower than the page: the tall wall then fits a screen or two.
+  drawing_->setMaximumWidth(kDrawingWidth);
+  resultsLayout->addWidget(drawing_, 0, Qt::AlignHCenter);
   resultsLayout->addWidget(new QLabel(QStringLiteral("کنترل‌ها"), results_));
   checks_ = practice_tables::MakeChecks(results_);
   checks_->setObjectName(QStringLiteral("practiceChecks"));
@@ -259,7 +268,9 @@ void PracticePage::ShowCheck(PracticeCheck check) {
   if (figures) {
     practice_tables::FillChecks(*checks_, shown_, latest_.Format());
     practice_tables::FillSteel(*steel_, shown_, latest_.Format());
+    drawing_->SetDrawing(CheckScaleDrawing(shown_, latest_.Record(), latest_.Format()));
   } else {
+    drawing_->SetDrawing({});
     checks_->setRowCount(0);
     steel_->setRowCount(0);
   }

@@ -12,15 +12,15 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class ScaleDrawingView;
 
 // The details window's page of the check to current practice: the wall's
 // seven dimensions and the check's other data as boxes (laid out by
 // kPracticeDataRows), a heading that names the method's verdict and the
-// check's, and the check's tables; a refusal's notice in their place when a
-// datum or a dimension is refused. The texts typed live in DesignExtras, so
-// the design file and the report read them; the page only edits them.
-// It checks the wall again after every run and every change of a datum,
-// at once while it is in view, else when it next comes into view.
+// check's, and the check's wall drawn to scale and its tables; a refusal's notice in their place
+// when a datum or a dimension is refused. The texts typed live in DesignExtras, so the design file
+// and the report read them; the page only edits them. It checks the wall again after every run and
+// every change of a datum, at once while it is in view, else when it next comes into view.
 class PracticePage : public QWidget {
   Q_OBJECT
 
@@ -62,5 +62,6 @@ class PracticePage : public QWidget {
   QWidget* results_ = nullptr;
   QTableWidget* checks_ = nullptr;
   QTableWidget* steel_ = nullptr;
+  ScaleDrawingView* drawing_ = nullptr;
   QPushButton* methodsWall_ = nullptr;
 };

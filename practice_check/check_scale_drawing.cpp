@@ -1,0 +1,156 @@
+#include "practice_check/check_scale_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "practice_check/figure_text.h"
+
+namespace {
+
+constexpr double kCmInMetre = 100;
+
+bool Finite(double v) { return std::isfinite(v); }
+
+// A dimension of the wall as checked, in cm to the hundredth: "252cm",
+// "45.5cm".
+std::string Cm(double metres, const NumberFormat& format) {
+  return CmText(RoundToHundredths(metres * kCmInMetre), format);
+}
+
+std::string Pressure(double tPerM2, const NumberFormat& format) {
+  return CheckFigureText(tPerM2, format) + " t/m2";
+}
+
+const SteelRow* SteelOf(const PracticeCheck& check, SteelId id) {
+  for (const SteelRow& row : check.steel) {
+    if (row.id == id && !row.bars.empty()) return &row;
+  }
+  return nullptr;
+}
+
+// The steel's distance from its face, m: h - d of its section.
+double CoverOf(const SteelRow& row) { return (row.h - row.d) / kCmInMetre; }
+
+}  // namespace
+
+ScaleDrawing CheckScaleDrawing(const PracticeCheck& check, const DesignRecord& record,
+                               const NumberFormat& f) {
+  ScaleDrawing drawing;
+  if (check.outcome != CheckOutcome::Complete && check.outcome != CheckOutcome::Failed)
+    return drawing;
+  drawing.geometry = check.drawing;
+  if (!drawing.HasWall()) return drawing;
+  const CheckDrawing& g = drawing.geometry;
+  const CheckWall& w = check.wall;
+  const double Df = record.inputs.Df;
+  drawing.groundLevel = Finite(Df) && Df >= 0 && Df < w.Htot ? Df : kNotReached;
+  drawing.surcharge = Finite(check.soil.q) && check.soil.q > 0 ? check.soil.q : 0;
+  drawing.pressureScale = PressureScaleOf(g, w.Htot);
+  drawing.baseDiagramTop = w.HasKey() ? -(w.keyDepth + kScaleLabelGap) : 0;
+  double baseDepth = 0;
+  for (const PressureOrdinate& o : g.basePressure)
+    baseDepth = std::max(baseDepth, o.pressure * drawing.pressureScale);
+  double earthWidth = 0;
+  for (const PressureOrdinate& o : g.earthPressure)
+    earthWidth = std::max(earthWidth, o.pressure * drawing.pressureScale);
+
+  // Below the base-pressure diagram: toe, stem base and heel, then B.
+  const double below = -drawing.baseDiagramTop + baseDepth + kScaleDimensionGap;
+  const double back = w.toe + w.stemBase;
+  drawing.dimensions.push_back({{0, 0}, {w.toe, 0}, -below, Cm(w.toe, f)});
+  drawing.dimensions.push_back({{w.toe, 0}, {back, 0}, -below, Cm(w.stemBase, f)});
+  drawing.dimensions.push_back({{back, 0}, {w.B, 0}, -below, Cm(w.heel, f)});
+  drawing.dimensions.push_back({{0, 0}, {w.B, 0}, -(below + kScaleDimensionGap), Cm(w.B, f)});
+  drawing.dimensions.push_back({{0, 0}, {0, w.t}, -kScaleDimensionGap, Cm(w.t, f)});
+  drawing.dimensions.push_back({{0, 0},
+                                {0, w.Htot},
+                                -2 * kScaleDimensionGap,
+                                "Htot = " + CheckFigureText(w.Htot, f) + " m"});
+  drawing.dimensions.push_back(
+      {{w.toe, w.Htot}, {w.toe + w.stemTop, w.Htot}, kScaleDimensionGap, Cm(w.stemTop, f)});
+  if (w.HasKey()) {
+    drawing.dimensions.push_back({{w.toe + w.keyWidth, 0},
+                                  {w.toe + w.keyWidth, -w.keyDepth},
+                                  kScaleLabelGap,
+                                  Cm(w.keyDepth, f)});
+    drawing.dimensions.push_back({{w.toe, -w.keyDepth},
+                                  {w.toe + w.keyWidth, -w.keyDepth},
+                                  -kScaleLabelGap,
+                                  Cm(w.keyWidth, f)});
+  }
+
+  // The pressures' figures at the diagrams' ends.
+  for (const PressureOrdinate& o : g.earthPressure) {
+    if (o.pressure == 0) continue;
+    const WallPoint end{w.B + o.pressure * drawing.pressureScale, o.at};
+    drawing.labels.push_back({end,
+                              {end.x + kScaleLabelGap, o.at},
+                              LabelAnchor::Start,
+                              Pressure(o.pressure, f),
+                              false,
+                              true});
+  }
+  for (std::size_t i = 0; i < g.basePressure.size(); ++i) {
+    const PressureOrdinate& o = g.basePressure[i];
+    if (o.pressure == 0) continue;
+    const WallPoint end{o.at, drawing.baseDiagramTop - o.pressure * drawing.pressureScale};
+    const bool atToe = i == 0;
+    drawing.labels.push_back({end,
+                              {atToe ? end.x - kScaleLabelGap : end.x + kScaleLabelGap, end.y},
+                              atToe ? LabelAnchor::End : LabelAnchor::Start,
+                              Pressure(o.pressure, f),
+                              false,
+                              true});
+  }
+  if (drawing.surcharge > 0 && g.backfill.size() >= 2) {
+    const WallPoint middle{(g.backfill.front().x + g.backfill.back().x) / 2,
+                           (g.backfill.front().y + g.backfill.back().y) / 2};
+    drawing.labels.push_back({middle,
+                              {middle.x, middle.y + 2.5 * kScaleLabelGap},
+                              LabelAnchor::Centre,
+                              "q = " + CheckFigureText(drawing.surcharge, f) + " t/m2",
+                              false,
+                              false});
+  }
+
+  // The bars at their faces: the stem's at its back face just above the
+  // footing, the heel's at its top, the toe's at its bottom, the key's at
+  // its front face.
+  if (const SteelRow* stem = SteelOf(check, SteelId::Stem)) {
+    const double y = w.t + kScaleLabelGap;
+    const double face = w.toe + w.stemBase + (w.stemTop - w.stemBase) * (y - w.t) / w.stemHeight;
+    drawing.labels.push_back({{face - CoverOf(*stem), y},
+                              {face + kScaleLabelGap, y + kScaleLabelGap},
+                              LabelAnchor::Start,
+                              stem->bars,
+                              true,
+                              false});
+  }
+  if (const SteelRow* heel = SteelOf(check, SteelId::Heel)) {
+    drawing.labels.push_back({{w.B - CoverOf(*heel), w.t - CoverOf(*heel)},
+                              {w.B + earthWidth + kScaleLabelGap, w.t / 2},
+                              LabelAnchor::Start,
+                              heel->bars,
+                              true,
+                              false});
+  }
+  if (const SteelRow* toe = SteelOf(check, SteelId::Toe)) {
+    drawing.labels.push_back({{CoverOf(*toe), CoverOf(*toe)},
+                              {-kScaleLabelGap, drawing.baseDiagramTop - kScaleLabelGap},
+                              LabelAnchor::End,
+                              toe->bars,
+                              true,
+                              false});
+  }
+  if (const SteelRow* key = SteelOf(check, SteelId::Key); key && w.HasKey()) {
+    const double y = -w.keyDepth / 2;
+    drawing.labels.push_back({{w.toe + CoverOf(*key), y},
+                              {w.toe - kScaleLabelGap, y},
+                              LabelAnchor::End,
+                              key->bars,
+                              true,
+                              false});
+  }
+  return drawing;
+}
