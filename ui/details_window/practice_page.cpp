@@ -15,6 +15,7 @@
 #include "practice_check/check_scale_drawing.h"
 #include "practice_check/practice_words.h"
 #include "ui/controls/core_text.h"
+#include "ui/details_window/details_tables.h"
 #include "ui/details_window/method_verdict.h"
 #include "ui/details_window/practice_data_rows.h"
 #include "ui/details_window/practice_tables.h"
@@ -84,7 +85,8 @@ PracticePage::PracticePage(LatestDesign& latest, DesignExtras& extras, QWidget* 
   notice_->setObjectName(QStringLiteral("practiceNotice"));
   notice_->setAccessibleName(QStringLiteral("پیام کنترل با ضوابط روز"));
   QPalette palette = notice_->palette();
-  palette.setColor(QPalette::WindowText, QColor(0xC8, 0x00, 0x00));
+  // In the colour of a failed check.
+  palette.setColor(QPalette::WindowText, details_tables::VerdictColour(Verdict::Failed));
   notice_->setPalette(palette);
   layout->addWidget(notice_);
 
