@@ -2,6 +2,19 @@
 
 #include <cmath>
 
+namespace {
+
+// The horizontal pressure of every static term on the stem's plane, by depth.
+double StaticPressureAt(const WallLoads& loads, double z) {
+  double sum = 0;
+  for (const StemPressure& term : loads.stem) {
+    if (term.kind != LoadKind::Water) sum += term.pressure.At(z);
+  }
+  return sum;
+}
+
+}  // namespace
+
 CheckDrawing DrawingOf(const CheckWall& w, const WallLoads& loads, const CheckSoil& soil,
                        const StabilityCase& s) {
   CheckDrawing d;
@@ -17,16 +30,31 @@ CheckDrawing DrawingOf(const CheckWall& w, const WallLoads& loads, const CheckSo
   const double Hp = loads.Hvirtual;
   d.backfill = {{front + w.stemTop, w.Htot}, {w.B, Hp}};
 
-  // Horizontal earth and surcharge pressure on x = B, by y = H' - z.
+  // Horizontal earth and surcharge pressure on x = B, by y = H' - z: its
+  // corners at the top, at the crack's foot or the water table, and at the base.
   const double cosBeta = std::cos(Radians(soil.beta));
-  if (soil.tensionCrack) {
+  const double hw = loads.hw;
+  if (!std::isnan(loads.crackDepth)) {
     const double z0 = loads.crackDepth;
-    d.earthPressure.push_back({Hp, loads.stem.At(0)});
+    d.earthPressure.push_back({Hp, StaticPressureAt(loads, 0)});
     if (z0 > 0 && z0 < Hp) d.earthPressure.push_back({Hp - z0, 0});
-    d.earthPressure.push_back({0, loads.stem.At(Hp)});
+    d.earthPressure.push_back({0, StaticPressureAt(loads, Hp)});
   } else {
-    d.earthPressure = {{Hp, loads.Ka * soil.q * cosBeta},
-                       {0, loads.Ka * (soil.gamma * Hp + soil.q) * cosBeta}};
+    const double gammaBuoyant = loads.gammaSat - kWaterWeight;
+    const double atWater = loads.Ka * (soil.gamma * (Hp - hw) + soil.q) * cosBeta;
+    d.earthPressure.push_back({Hp, loads.Ka * soil.q * cosBeta});
+    if (hw > 0) d.earthPressure.push_back({hw, atWater});
+    d.earthPressure.push_back({0, atWater + loads.Ka * gammaBuoyant * hw * cosBeta});
+  }
+  if (hw > 0) {
+    d.waterLevel = hw;
+    d.waterPressure = {{hw, 0}, {0, kWaterWeight * hw}};
+  }
+  if (loads.seismic && !loads.unstable) {
+    // The increment's pressure, four times larger at the top than at the base
+    // (its resultant at 0.6 H'), horizontal.
+    const double base = soil.gamma * Hp * loads.deltaK * cosBeta / 5;
+    d.seismicIncrement = {{Hp, 4 * base}, {0, base}};
   }
 
   // The soil pressure of the case that gives qmax, by x from the toe.

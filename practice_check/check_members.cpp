@@ -10,10 +10,13 @@ namespace {
 constexpr std::string_view kResultantLeavesNote =
     "برآیند نیروها از زیر پی بیرون می‌افتد؛ فشار خاک زیر پی و نیروهای این بخش محاسبه نمی‌شوند";
 
-SectionForces SectionOf(const MemberForce& force, const CheckWall& wall) {
+SectionForces SectionOf(const MemberForce& force, const MemberForce& seismic,
+                        const CheckWall& wall) {
   SectionForces section;
   section.Mu = force.Mu;
   section.Vu = force.Vu;
+  section.seismicMu = seismic.Mu;  // NaN without a seismic case
+  section.seismicVu = seismic.Vu;
   section.d = force.d * kCentimetresPerMetre;
   section.h = force.h * kCentimetresPerMetre;
   section.footingThickness = wall.t * kCentimetresPerMetre;
@@ -29,16 +32,19 @@ void AddMemberChecks(PracticeCheck& check, const MemberForces& forces, const Num
   const struct {
     SectionMember member;
     const MemberForce* force;
-  } members[] = {{SectionMember::Stem, &forces.stem},
-                 {SectionMember::Heel, &forces.heel},
-                 {SectionMember::Toe, &forces.toe},
-                 {SectionMember::Key, &forces.key}};
+    const MemberForce* seismic;  // the key's passive force is the static one
+  } members[] = {{SectionMember::Stem, &forces.stem, &forces.stemSeismic},
+                 {SectionMember::Heel, &forces.heel, &forces.heelSeismic},
+                 {SectionMember::Toe, &forces.toe, &forces.toeSeismic},
+                 {SectionMember::Key, &forces.key, nullptr}};
+  const MemberForce none;
   for (const auto& m : members) {
     if (m.member == SectionMember::Key && !forces.keyDesigned) continue;
-    MemberDesign design =
-        m.force->leaves
-            ? MemberWithoutFigures(m.member, std::string(kResultantLeavesNote))
-            : DesignMember(m.member, SectionOf(*m.force, check.wall), materials, format, formulas);
+    const MemberForce& seismic = m.seismic != nullptr ? *m.seismic : none;
+    MemberDesign design = m.force->leaves || seismic.leaves
+                              ? MemberWithoutFigures(m.member, std::string(kResultantLeavesNote))
+                              : DesignMember(m.member, SectionOf(*m.force, seismic, check.wall),
+                                             materials, format, formulas);
     check.rows.push_back(std::move(design.flexure));
     check.rows.push_back(std::move(design.shear));
     check.steel.push_back(std::move(design.steel));

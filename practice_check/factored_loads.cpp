@@ -3,20 +3,38 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-double Factor(LoadKind kind) {
+double LoadCombination::Factor(LoadKind kind) const {
   switch (kind) {
     case LoadKind::Dead:
-      return kDeadFactor;
+      return dead;
     case LoadKind::Earth:
-      return kEarthFactor;
+    case LoadKind::Water:
+    case LoadKind::Uplift:
+      return earth;
     case LoadKind::Surcharge:
     case LoadKind::SurchargeWeight:
-      return kLiveFactor;
+      return live;
+    case LoadKind::EarthIncrement:
+    case LoadKind::Inertia:
+      return seismic;
+    case LoadKind::SurchargeIncrement:
+      return surchargeIncrement ? seismic : 0;
   }
-  return kDeadFactor;
+  return dead;
 }
+
+LoadCombination SeismicWithSurcharge(double kv) {
+  return LoadCombination{kDeadFactor - kv, kRelievingDeadFactor - kv,
+                         kEarthFactor,     kSeismicLiveFactor,
+                         kSeismicFactor,   true};
+}
+
+LoadCombination SeismicWithoutSurcharge(double kv) {
+  return LoadCombination{
+      kRelievingDeadFactor - kv, kRelievingDeadFactor - kv, kEarthFactor, 0, kSeismicFactor, false};
+}
+
+namespace {
 
 // The passive force's factor on the key (it is an earth pressure, H).
 constexpr double kPassiveFactor = kEarthFactor;
@@ -70,16 +88,36 @@ double FactoredBasePressure::MomentOver(double x1, double x2, double about) cons
   return total;
 }
 
-FactoredBasePressure FactoredPressure(const WallLoads& loads, double B, bool withSurchargeWeight) {
+namespace {
+
+void AddFactored(const WallLoad& load, const LoadCombination& c, bool withSurchargeWeight,
+                 double& sumVu, double& sumMRu, double& sumMOu) {
+  if (load.kind == LoadKind::SurchargeWeight && !withSurchargeWeight) return;
+  const double f = c.Factor(load.kind);
+  sumVu += f * load.V;
+  if (load.kind == LoadKind::Uplift) {
+    sumMOu -= f * load.V * load.x;  // the uplift (V < 0) overturns
+  } else {
+    sumMRu += f * load.V * load.x;
+  }
+  sumMOu += f * load.H * load.y;
+}
+
+}  // namespace
+
+FactoredBasePressure FactoredPressure(const WallLoads& loads, double B,
+                                      const LoadCombination& combination, bool withSurchargeWeight,
+                                      bool withIncrements) {
   FactoredBasePressure p;
   p.B = B;
   double sumVu = 0, sumMRu = 0, sumMOu = 0;
   for (const WallLoad& load : loads.loads) {
-    if (load.kind == LoadKind::SurchargeWeight && !withSurchargeWeight) continue;
-    const double f = Factor(load.kind);
-    sumVu += f * load.V;
-    sumMRu += f * load.V * load.x;
-    sumMOu += f * load.H * load.y;
+    AddFactored(load, combination, withSurchargeWeight, sumVu, sumMRu, sumMOu);
+  }
+  if (withIncrements) {
+    for (const WallLoad& load : loads.increments) {
+      AddFactored(load, combination, withSurchargeWeight, sumVu, sumMRu, sumMOu);
+    }
   }
   p.sumVu = sumVu;
   p.sumMRu = sumMRu;
@@ -90,29 +128,52 @@ FactoredBasePressure FactoredPressure(const WallLoads& loads, double B, bool wit
 
 namespace {
 
-// The stem: a cantilever from the footing's top under 1.6 times the
-// horizontal pressure over its height; Mu at its base, Vu at d above it.
-MemberForce StemForce(const WallLoads& loads, const CheckWall& wall) {
+// The stem: a cantilever from the footing's top under the factored
+// horizontal pressures over its height (and in an earthquake its own
+// inertia); Mu at its base, Vu at d above it.
+MemberForce StemForce(const WallLoads& loads, const CheckWall& wall, const CheckSoil& soil,
+                      const LoadCombination& c, bool seismic) {
   MemberForce f;
   f.h = wall.stemBase;
   f.d = wall.stemBase - kDepthLossFormed;
   const double hs = wall.stemHeight;
-  f.Mu = kEarthFactor * loads.stem.MomentAbout(hs);
-  f.Vu = kEarthFactor * loads.stem.ForceAbove(std::max(0.0, hs - f.d));
+  const double zv = std::max(0.0, hs - f.d);
+  double Mu = 0, Vu = 0;
+  for (const StemPressure& term : loads.stem) {
+    Mu += c.Factor(term.kind) * term.pressure.MomentAbout(hs);
+    Vu += c.Factor(term.kind) * term.pressure.ForceAbove(zv);
+  }
+  if (seismic) {
+    for (const StemPressure& term : loads.stemIncrements) {
+      Mu += c.Factor(term.kind) * term.pressure.MomentAbout(hs);
+      Vu += c.Factor(term.kind) * term.pressure.ForceAbove(zv);
+    }
+    // kh times the stem's own weight: its upright part at hs/2 above the base,
+    // its sloping part at hs/3; above the shear's section, the part zv deep.
+    const double s = wall.stemBase - wall.stemTop;
+    const double upright = wall.stemTop * hs * kConcreteWeight;
+    const double sloping = s * hs / 2 * kConcreteWeight;
+    const double e = c.Factor(LoadKind::Inertia) * soil.kh;
+    Mu += e * (upright * hs / 2 + sloping * hs / 3);
+    Vu += e * kConcreteWeight * (wall.stemTop * zv + s * zv * zv / (2 * hs));
+  }
+  f.Mu = Mu;
+  f.Vu = Vu;
   return f;
 }
 
-// The heel: a cantilever from the stem's back face under 1.2 times its slab
-// and the soil over it, 1.6 times the surcharge over it and the thrusts'
-// vertical part at its end, less the factored soil pressure under it.
+// The heel: a cantilever from the stem's back face under its factored slab
+// and soil, the surcharge over it and the thrusts' vertical part at its end,
+// less the factored soil pressure under it (no uplift on its own underside:
+// there it would relieve).
 MemberForce HeelForce(const WallLoads& loads, const CheckWall& wall, const CheckSoil& soil,
-                      const FactoredBasePressure& pressure) {
+                      const FactoredBasePressure& pressure, const LoadCombination& c,
+                      bool seismic) {
   MemberForce f;
   f.h = wall.t;
   f.d = wall.t - kDepthLossFormed;
   const double face = wall.toe + wall.stemBase;
   const double heel = wall.heel;
-  const double hs = wall.stemHeight;
   // The wedge above the heel, from the stem's sloping back (u = s from its
   // top back corner) to the heel end (u = Lb): height u tan(beta).
   const double tanBeta = std::tan(Radians(soil.beta));
@@ -122,35 +183,47 @@ MemberForce HeelForce(const WallLoads& loads, const CheckWall& wall, const Check
   const double wedgeMoment =
       soil.gamma * tanBeta * ((Lb * Lb * Lb - s * s * s) / 3 - s * (Lb * Lb - s * s) / 2);
   const double slab = heel * wall.t * kConcreteWeight;
-  const double soilRectangle = heel * hs * soil.gamma;
+  const double wet = std::max(0.0, std::min(loads.hw, wall.Htot) - wall.t);
+  const double soilColumn = heel * ((wall.stemHeight - wet) * soil.gamma + wet * loads.gammaSat);
   double thrustV = 0;
-  for (const WallLoad& load : loads.loads) {
-    if (load.kind == LoadKind::Earth || load.kind == LoadKind::Surcharge) {
-      thrustV += Factor(load.kind) * load.V;
+  const auto addThrusts = [&](const std::vector<WallLoad>& list) {
+    for (const WallLoad& load : list) {
+      if (load.kind == LoadKind::Earth || load.kind == LoadKind::Surcharge ||
+          load.kind == LoadKind::EarthIncrement || load.kind == LoadKind::SurchargeIncrement) {
+        thrustV += c.Factor(load.kind) * load.V;
+      }
     }
-  }
+  };
+  addThrusts(loads.loads);
+  if (seismic) addThrusts(loads.increments);
   const double surcharge = soil.q * heel;
-  const double down =
-      kDeadFactor * (slab + soilRectangle + wedge) + kLiveFactor * surcharge + thrustV;
-  const double downMoment = kDeadFactor * ((slab + soilRectangle) * heel / 2 + wedgeMoment) +
-                            kLiveFactor * surcharge * heel / 2 + thrustV * heel;
+  const double live = c.Factor(LoadKind::SurchargeWeight);
+  const double dead = c.Factor(LoadKind::Dead);
+  const double down = dead * (slab + soilColumn + wedge) + live * surcharge + thrustV;
+  const double downMoment = dead * ((slab + soilColumn) * heel / 2 + wedgeMoment) +
+                            live * surcharge * heel / 2 + thrustV * heel;
   f.Vu = down - pressure.ForceOver(face, wall.B);
   f.Mu = downMoment - pressure.MomentOver(face, wall.B, face);
   return f;
 }
 
 // The toe: a cantilever from the stem's front face under the factored soil
-// pressure less 0.9 times its own slab; Mu at the face, Vu at d from it.
-MemberForce ToeForce(const CheckWall& wall, const FactoredBasePressure& pressure) {
+// pressure and the water's uplift u(x) = gamma_w hw x/B on its underside,
+// less its own slab at the relieving factor; Mu at the face, Vu at d from it.
+MemberForce ToeForce(const WallLoads& loads, const CheckWall& wall,
+                     const FactoredBasePressure& pressure, const LoadCombination& c) {
   MemberForce f;
   f.h = wall.t;
   f.d = wall.t - kDepthLossCastAgainstEarth;
   const double toe = wall.toe;
-  const double slabPerMetre = kRelievingDeadFactor * wall.t * kConcreteWeight;  // t/m2
+  const double slabPerMetre = c.relieving * wall.t * kConcreteWeight;  // t/m2
+  const double upliftSlope = c.Factor(LoadKind::Uplift) * kWaterWeight * loads.hw / wall.B;
   // Moments about the face: the pressure lies towards the toe end (x < toe).
-  f.Mu = -pressure.MomentOver(0, toe, toe) - slabPerMetre * toe * toe / 2;
+  f.Mu = -pressure.MomentOver(0, toe, toe) - slabPerMetre * toe * toe / 2 +
+         upliftSlope * toe * toe * toe / 6;
   const double shearLength = std::max(0.0, toe - f.d);
-  f.Vu = pressure.ForceOver(0, shearLength) - slabPerMetre * shearLength;
+  f.Vu = pressure.ForceOver(0, shearLength) - slabPerMetre * shearLength +
+         upliftSlope * shearLength * shearLength / 2;
   return f;
 }
 
@@ -165,19 +238,48 @@ MemberForce KeyForce(const WallLoads& loads, const CheckWall& wall) {
   return f;
 }
 
+// The larger moment and the larger |shear| of two.
+MemberForce Larger(const MemberForce& a, const MemberForce& b) {
+  MemberForce f = a;
+  f.Mu = std::max(a.Mu, b.Mu);
+  f.Vu = std::max(std::fabs(a.Vu), std::fabs(b.Vu));
+  f.leaves = a.leaves || b.leaves;
+  return f;
+}
+
 }  // namespace
 
 MemberForces ComputeMemberForces(const WallLoads& loads, const CheckWall& wall,
-                                 const CheckSoil& soil, bool serviceLeaves) {
+                                 const CheckSoil& soil, bool serviceLeaves, bool seismicLeaves) {
   MemberForces forces;
-  forces.heelPressure = FactoredPressure(loads, wall.B, true);
-  forces.toePressure = FactoredPressure(loads, wall.B, false);
-  forces.stem = StemForce(loads, wall);
-  forces.heel = HeelForce(loads, wall, soil, forces.heelPressure);
+  const LoadCombination& u = kStaticCombination;
+  forces.heelPressure = FactoredPressure(loads, wall.B, u, true);
+  forces.toePressure = FactoredPressure(loads, wall.B, u, false);
+  forces.stem = StemForce(loads, wall, soil, u, false);
+  forces.heel = HeelForce(loads, wall, soil, forces.heelPressure, u, false);
   forces.heel.leaves = serviceLeaves || forces.heelPressure.Leaves();
-  forces.toe = ToeForce(wall, forces.toePressure);
+  forces.toe = ToeForce(loads, wall, forces.toePressure, u);
   forces.toe.leaves = serviceLeaves || forces.toePressure.Leaves();
   forces.keyDesigned = wall.HasKey() && soil.passiveCounted;
   if (forces.keyDesigned) forces.key = KeyForce(loads, wall);
+
+  if (loads.seismic && !loads.unstable) {
+    MemberForce stem[2], heel[2], toe[2];
+    const LoadCombination combinations[2] = {SeismicWithSurcharge(soil.kv),
+                                             SeismicWithoutSurcharge(soil.kv)};
+    for (int i = 0; i < 2; ++i) {
+      const LoadCombination& c = combinations[i];
+      const FactoredBasePressure heelPressure = FactoredPressure(loads, wall.B, c, true, true);
+      const FactoredBasePressure toePressure = FactoredPressure(loads, wall.B, c, false, true);
+      stem[i] = StemForce(loads, wall, soil, c, true);
+      heel[i] = HeelForce(loads, wall, soil, heelPressure, c, true);
+      heel[i].leaves = seismicLeaves || heelPressure.Leaves();
+      toe[i] = ToeForce(loads, wall, toePressure, c);
+      toe[i].leaves = seismicLeaves || toePressure.Leaves();
+    }
+    forces.stemSeismic = Larger(stem[0], stem[1]);
+    forces.heelSeismic = Larger(heel[0], heel[1]);
+    forces.toeSeismic = Larger(toe[0], toe[1]);
+  }
   return forces;
 }

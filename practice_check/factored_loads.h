@@ -4,21 +4,42 @@
 #include "practice_check/wall_loads.h"
 
 // Strength design loads (ACI 318-19 5.3.1 and 5.3.8): U = 1.2 D + 1.6 H +
-// 1.6 L, the factored soil pressure under the footing, and the factored
-// moment and shear of the stem, the heel, the toe and the shear key at the
-// sections ACI 318-19 takes (7.4.3.2, 13.2.7.1 and 22.5 for the toe's shear
-// at d from the stem's face).
+// 1.6 L, and in an earthquake U = 1.2 D + 1.0 E + 1.6 H + 1.0 L and U = 0.9 D
+// + 1.0 E + 1.6 H; the factored soil pressure under the footing, and the
+// factored moment and shear of the stem, the heel, the toe and the shear key
+// at the sections ACI 318-19 takes (7.4.3.2, 13.2.7.1 and 22.5 for the toe's
+// shear at d from the stem's face).
 
 inline constexpr double kDeadFactor = 1.2;           // D, 5.3.1 (U = 1.2 D + 1.6 L + ...)
-inline constexpr double kEarthFactor = 1.6;          // H, lateral earth pressure, 5.3.8
+inline constexpr double kEarthFactor = 1.6;          // H: earth and water pressure, 5.3.8
 inline constexpr double kLiveFactor = 1.6;           // L, the surcharge, 5.3.1
 inline constexpr double kRelievingDeadFactor = 0.9;  // a dead load that relieves, 5.3.1 (0.9 D)
+inline constexpr double kSeismicFactor = 1.0;        // E, 5.3.1 (e) and (g)
+inline constexpr double kSeismicLiveFactor = 1.0;    // L beside E, 5.3.1 (e)
 
 // d = h less these, m. The toe's bottom steel is cast against earth: 75 mm
 // cover (20.5.1.3.1) and half a 16 mm bar; the heel's top and the stem's
 // back face are formed and in contact with ground: 50 mm and half a 16 mm bar.
 inline constexpr double kDepthLossCastAgainstEarth = 0.083;
 inline constexpr double kDepthLossFormed = 0.058;
+
+// The factors of one combination, by kind of load.
+struct LoadCombination {
+  double dead = kDeadFactor;                // D, with the vertical inertia (- kv)
+  double relieving = kRelievingDeadFactor;  // the toe's own slab, which relieves
+  double earth = kEarthFactor;              // H: earth, water and uplift
+  double live = kLiveFactor;                // L: the surcharge's thrust and weight
+  double seismic = 0;                       // E: increments and inertia
+  bool surchargeIncrement = false;          // E of the surcharge counted
+
+  double Factor(LoadKind kind) const;
+};
+
+inline constexpr LoadCombination kStaticCombination{};
+// U = (1.2 - kv) D + 1.0 E + 1.6 H + 1.0 L.
+LoadCombination SeismicWithSurcharge(double kv);
+// U = (0.9 - kv) D + 1.0 E + 1.6 H, no surcharge: its thrust, weight and increment.
+LoadCombination SeismicWithoutSurcharge(double kv);
 
 // The factored soil pressure under the footing, from the factored resultant.
 struct FactoredBasePressure {
@@ -38,8 +59,11 @@ struct FactoredBasePressure {
   double MomentOver(double x1, double x2, double about) const;
 };
 
-// The factored pressure with the surcharge's weight (the heel's) or without it (the toe's).
-FactoredBasePressure FactoredPressure(const WallLoads& loads, double B, bool withSurchargeWeight);
+// The factored pressure of a combination with the surcharge's weight (the
+// heel's) or without it (the toe's); `increments` the seismic forces, or none.
+FactoredBasePressure FactoredPressure(const WallLoads& loads, double B,
+                                      const LoadCombination& combination, bool withSurchargeWeight,
+                                      bool withIncrements = false);
 
 // A section's factored moment (t.m/m, positive with tension on its steel's
 // face) and shear (t/m) at its critical section, and its depths.
@@ -56,9 +80,13 @@ struct MemberForces {
   FactoredBasePressure toePressure;   // without it
   MemberForce stem, heel, toe, key;   // key: only with a key whose passive force is counted
   bool keyDesigned = false;
+  // The larger moment and the larger |shear| of the two seismic
+  // combinations; NaN without a seismic case (or with an unstable backfill).
+  MemberForce stemSeismic, heelSeismic, toeSeismic;
 };
 
 // `serviceLeaves`: a service resultant leaves the base (the heel and the
-// toe then get no figure).
+// toe then get no figure); `seismicLeaves` likewise in the earthquake.
 MemberForces ComputeMemberForces(const WallLoads& loads, const CheckWall& wall,
-                                 const CheckSoil& soil, bool serviceLeaves);
+                                 const CheckSoil& soil, bool serviceLeaves,
+                                 bool seismicLeaves = false);

@@ -19,6 +19,13 @@ int PracticeCheck::FailingCount() const {
 
 namespace {
 
+constexpr std::string_view kStaticPassiveNote =
+    "مقاومت مقاوم جلوی زبانه در زلزله همان مقدار حالت ایستا منظور شد";
+constexpr std::string_view kNoHydrodynamicNote =
+    "افزایش رانش در زلزله با وزن مخصوص خشک روی تمام ارتفاع و بدون فشار هیدرودینامیکی آب (خاکریز با نفوذپذیری کم)";
+constexpr std::string_view kCohesionDroppedNote =
+    "با آب پشت دیوار چسبندگی خاکریز نادیده گرفته شد (بدون ترک کششی)";
+
 void Refuse(PracticeCheck& check, CheckOutcome outcome, std::string_view word,
             const std::string& notice) {
   check.outcome = outcome;
@@ -74,9 +81,34 @@ PracticeCheck CheckToCurrentPractice(const DesignRecord& record, const CheckData
        StabilityRows(check.stability, check.wall, check.soil, format, formulas)) {
     check.rows.push_back(std::move(row));
   }
+  if (loads.cohesionDropped) check.rows[1].note = kCohesionDroppedNote;
+
+  // The earthquake, beside the static case.
+  check.seismicCase = loads.seismic;
+  check.seismicUnstable = loads.unstable;
+  check.KAE = loads.KAE;
+  bool seismicLeaves = false;
+  if (loads.seismic && loads.unstable) {
+    check.rows.push_back(SeismicUnstableRow(format, check.soil, formulas));
+  } else if (loads.seismic) {
+    check.seismicLoads = loads.increments;
+    check.seismic = CheckSeismicStability(loads, check.wall, check.soil);
+    seismicLeaves = check.seismic.resultantLeaves;
+    for (PracticeCheckRow& row :
+         SeismicStabilityRows(check.seismic, check.wall, check.soil, format, formulas)) {
+      if (row.id == PracticeCheckId::SeismicOverturning && loads.hw > 0) {
+        row.note = kNoHydrodynamicNote;
+      }
+      if (row.id == PracticeCheckId::SeismicSliding && loads.passive > 0) {
+        row.note = kStaticPassiveNote;
+      }
+      check.rows.push_back(std::move(row));
+    }
+  }
+
   // Heel and toe need a service resultant within the base as well as their factored one.
-  const MemberForces forces =
-      ComputeMemberForces(loads, check.wall, check.soil, check.stability.resultantLeaves);
+  const MemberForces forces = ComputeMemberForces(loads, check.wall, check.soil,
+                                                  check.stability.resultantLeaves, seismicLeaves);
   AddMemberChecks(check, forces, format, formulas);
   check.drawing = DrawingOf(check.wall, loads, check.soil, check.stability);
   Conclude(check);

@@ -126,19 +126,25 @@ struct CheckSoil {
 // a thrust (its horizontal part overturns, its vertical part resists), or
 // the surcharge's weight, which never resists overturning or sliding.
 enum class LoadKind {
-  Dead,             // D: concrete and soil weights
-  Earth,            // H: the backfill's thrust
-  Surcharge,        // L: the surcharge's thrust
-  SurchargeWeight,  // L: q over the backfill, counted only where it does harm
+  Dead,                // D: concrete and soil weights
+  Earth,               // H: the backfill's thrust
+  Surcharge,           // L: the surcharge's thrust
+  SurchargeWeight,     // L: q over the backfill, counted only where it does harm
+  Water,               // H: the water's own pressure behind the wall (ACI 318-19 5.3.8)
+  Uplift,              // H: the water under the footing; lowers sum V, adds to sum MO
+  EarthIncrement,      // E: Mononobe-Okabe's increment of the backfill's thrust
+  SurchargeIncrement,  // E: the increment of the surcharge's thrust
+  Inertia,             // E: kh times a weight, horizontal at its centroid
 };
 
 struct WallLoad {
   std::string_view name;  // Persian
   LoadKind kind = LoadKind::Dead;
-  double V = 0;  // t/m, downward
-  double x = 0;  // m from the toe, the arm of V
-  double H = 0;  // t/m, towards the toe
-  double y = 0;  // m above the footing's underside, the arm of H
+  double V = 0;   // t/m, downward
+  double x = 0;   // m from the toe, the arm of V
+  double H = 0;   // t/m, towards the toe
+  double y = 0;   // m above the footing's underside, the arm of H
+  double yc = 0;  // m above the underside: a weight's centroid, where its inertia acts
 };
 
 // The rigid-body figures of one case (service loads), with and without the
@@ -215,6 +221,7 @@ struct CheckDrawing {
       earthPressure;  // horizontal earth and surcharge pressure on x = B, by y
   std::vector<PressureOrdinate> basePressure;      // service soil pressure under the footing, by x
   double waterLevel = kNotReached;                 // y of the water table; NaN when drained
+  std::vector<PressureOrdinate> waterPressure;     // the water's own pressure on x = B, by y
   std::vector<PressureOrdinate> seismicIncrement;  // the Mononobe-Okabe increment on x = B, by y
 };
 
@@ -230,6 +237,7 @@ struct PracticeCheck {
   bool seismicCase = false;      // kh > 0
   bool seismicUnstable = false;  // kh > 0 and phi - beta - psi < 0
   StabilityCase seismic;
+  std::vector<WallLoad> seismicLoads;  // the seismic case's increments and inertia forces
   double Ka = kNotReached;
   double KAE = kNotReached;
   double Kp = kNotReached;          // passive, the soil under the footing (when counted)

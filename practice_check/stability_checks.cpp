@@ -17,38 +17,53 @@ EdgePressures EdgePressuresOf(double sumV, double e, double B) {
   return p;
 }
 
-StabilityCase CheckWallStability(const WallLoads& loads, const CheckWall& wall,
-                                 const CheckSoil& soil) {
-  StabilityCase s;
-  double sumV = 0, sumMR = 0, sumH = 0, sumMO = 0, surchargeV = 0, surchargeM = 0;
-  for (const WallLoad& load : loads.loads) {
-    if (load.kind == LoadKind::SurchargeWeight) {
-      surchargeV += load.V;
-      surchargeM += load.V * load.x;
-      continue;
-    }
-    sumV += load.V;
-    sumMR += load.V * load.x;
-    sumH += load.H;
-    sumMO += load.H * load.y;
-  }
-  s.sumV = sumV;
-  s.sumMR = sumMR;
-  s.sumH = sumH;
-  s.sumMO = sumMO;
-  s.passive = loads.passive;
-  s.sumVWith = sumV + surchargeV;
-  s.sumMRWith = sumMR + surchargeM;
-  // A factor whose denominator is not positive (no thrust) has no value and passes.
-  if (sumMO > 0) s.FSoverturning = sumMR / sumMO;
-  if (sumH > 0) s.FSsliding = (soil.mu * sumV + loads.passive) / sumH;
+namespace {
 
-  const double B = wall.B;
-  s.eWithout = B / 2 - (sumMR - sumMO) / sumV;
-  s.eWith = B / 2 - (s.sumMRWith - sumMO) / s.sumVWith;
+struct Sums {
+  double V = 0, MR = 0, H = 0, MO = 0, surchargeV = 0, surchargeM = 0;
+
+  void Add(const WallLoad& load, double deadFactor) {
+    switch (load.kind) {
+      case LoadKind::SurchargeWeight:
+        surchargeV += load.V;
+        surchargeM += load.V * load.x;
+        return;
+      case LoadKind::Uplift:
+        V += load.V;            // negative: the water lifts the footing
+        MO -= load.V * load.x;  // and its moment overturns
+        return;
+      case LoadKind::Dead:
+        V += deadFactor * load.V;
+        MR += deadFactor * load.V * load.x;
+        return;
+      default:
+        V += load.V;
+        MR += load.V * load.x;
+        H += load.H;
+        MO += load.H * load.y;
+        return;
+    }
+  }
+};
+
+StabilityCase StabilityOf(const Sums& sums, double passive, double B, double mu) {
+  StabilityCase s;
+  s.sumV = sums.V;
+  s.sumMR = sums.MR;
+  s.sumH = sums.H;
+  s.sumMO = sums.MO;
+  s.passive = passive;
+  s.sumVWith = sums.V + sums.surchargeV;
+  s.sumMRWith = sums.MR + sums.surchargeM;
+  // A factor whose denominator is not positive (no thrust) has no value and passes.
+  if (sums.MO > 0) s.FSoverturning = sums.MR / sums.MO;
+  if (sums.H > 0) s.FSsliding = (mu * sums.V + passive) / sums.H;
+
+  s.eWithout = B / 2 - (sums.MR - sums.MO) / sums.V;
+  s.eWith = B / 2 - (s.sumMRWith - sums.MO) / s.sumVWith;
   s.e = std::fabs(s.eWith) > std::fabs(s.eWithout) ? s.eWith : s.eWithout;
 
-  const EdgePressures without = EdgePressuresOf(sumV, s.eWithout, B);
+  const EdgePressures without = EdgePressuresOf(sums.V, s.eWithout, B);
   const EdgePressures with = EdgePressuresOf(s.sumVWith, s.eWith, B);
   s.qmaxWithout = without.qmax;
   s.qminWithout = without.qmin;
@@ -61,4 +76,23 @@ StabilityCase CheckWallStability(const WallLoads& loads, const CheckWall& wall,
     s.qmin = withGoverns ? with.qmin : without.qmin;
   }
   return s;
+}
+
+}  // namespace
+
+StabilityCase CheckWallStability(const WallLoads& loads, const CheckWall& wall,
+                                 const CheckSoil& soil) {
+  Sums sums;
+  for (const WallLoad& load : loads.loads) sums.Add(load, 1);
+  return StabilityOf(sums, loads.passive, wall.B, soil.mu);
+}
+
+StabilityCase CheckSeismicStability(const WallLoads& loads, const CheckWall& wall,
+                                    const CheckSoil& soil) {
+  Sums sums;
+  // kv > 0: the inertia acts upward, the weights become (1 - kv) W.
+  for (const WallLoad& load : loads.loads) sums.Add(load, 1 - soil.kv);
+  for (const WallLoad& load : loads.increments) sums.Add(load, 1 - soil.kv);
+  // The key's passive force is the static one.
+  return StabilityOf(sums, loads.passive, wall.B, soil.mu);
 }

@@ -7,7 +7,8 @@
 // overturning about the toe, sliding on the base with the key's passive
 // resistance, the resultant in the middle third and the soil pressure under
 // the footing. The surcharge's weight never resists; the middle third and
-// bearing are taken with it and without it, and the worse governs.
+// bearing are taken with it and without it, and the worse governs. The
+// water's uplift lowers sum V and adds to sum MO.
 
 // The soil pressures under a footing of width B from a resultant sumV at e
 // from its centre (t/m, m): linear while |e| <= B/6, a triangle beyond.
@@ -17,5 +18,11 @@ struct EdgePressures {
 };
 EdgePressures EdgePressuresOf(double sumV, double e, double B);
 
+// The static case.
 StabilityCase CheckWallStability(const WallLoads& loads, const CheckWall& wall,
                                  const CheckSoil& soil);
+
+// The seismic case: the static loads with the weights times (1 - kv), and
+// the increments and inertia forces.
+StabilityCase CheckSeismicStability(const WallLoads& loads, const CheckWall& wall,
+                                    const CheckSoil& soil);

@@ -14,6 +14,8 @@ constexpr std::string_view kNoThrust =
     "رانشی در کار نیست؛ ضریب اطمینان بی‌معناست و کنترل برقرار است";
 constexpr std::string_view kResultantLeaves =
     "برآیند نیروها از زیر پی بیرون می‌افتد؛ خاک زیر پی دیوار را نگه نمی‌دارد";
+constexpr std::string_view kBackfillUnstable =
+    "با این شیب خاکریز و این ضریب زلزله، معادله مونونوبه-اوکابه جوابی ندارد و خاکریز در زلزله ناپایدار است؛ شیب خاکریز یا kh را کمتر کنید";
 constexpr std::string_view kWithSurchargeGoverns = "با وزن سربار";
 constexpr std::string_view kWithoutSurchargeGoverns = "بدون وزن سربار";
 
@@ -81,28 +83,44 @@ PracticeCheckRow RefusedDimensionsRow(const std::string& notice) {
   return row;
 }
 
-std::vector<PracticeCheckRow> StabilityRows(const StabilityCase& s, const CheckWall& wall,
-                                            const CheckSoil& soil, const NumberFormat& format,
-                                            CheckFormulas formulas) {
+namespace {
+
+// What tells the static case's four rows from the seismic case's.
+struct CaseRows {
+  PracticeCheckId ids[4];
+  std::string_view words[4];
+  std::string_view names[4];
+  std::string_view middleClause;
+  std::string_view bearingClause;
+  double fsOverturningMin;
+  double fsSlidingMin;
+  double eDivisor;          // |e| <= B / this
+  std::string_view eLimit;  // "B/6"
+  double qaFactor;          // qmax <= this x qa
+};
+
+std::vector<PracticeCheckRow> RowsOf(const CaseRows& spec, const StabilityCase& s,
+                                     const CheckWall& wall, const CheckSoil& soil,
+                                     const NumberFormat& format, CheckFormulas formulas) {
   const bool written = formulas == CheckFormulas::Written;
   std::vector<PracticeCheckRow> rows;
   rows.reserve(4);
 
   PracticeCheckRow overturning =
-      Row(PracticeCheckId::Overturning, "overturning", "واژگونی", kStabilityClause, "");
-  FactorSides(overturning, soil.fsOverturningMin, s.FSoverturning);
+      Row(spec.ids[0], spec.words[0], spec.names[0], kStabilityClause, "");
+  FactorSides(overturning, spec.fsOverturningMin, s.FSoverturning);
   if (written) {
     overturning.formula = "FS = MR/MO = " + F(s.sumMR, format) + " / " + F(s.sumMO, format) +
                           " = " + F(s.FSoverturning, format);
   }
   if (written && !std::isnan(s.FSoverturning)) {
     overturning.formula +=
-        AtLeast(overturning.verdict == PracticeVerdict::Passed, soil.fsOverturningMin, format);
+        AtLeast(overturning.verdict == PracticeVerdict::Passed, spec.fsOverturningMin, format);
   }
   rows.push_back(overturning);
 
-  PracticeCheckRow sliding = Row(PracticeCheckId::Sliding, "sliding", "لغزش", kStabilityClause, "");
-  FactorSides(sliding, soil.fsSlidingMin, s.FSsliding);
+  PracticeCheckRow sliding = Row(spec.ids[1], spec.words[1], spec.names[1], kStabilityClause, "");
+  FactorSides(sliding, spec.fsSlidingMin, s.FSsliding);
   if (written) {
     sliding.formula = "FS = (mu V + Pp)/H = (" + F(soil.mu, format) + " x " + F(s.sumV, format) +
                       " + " + F(s.passive, format) + ") / " + F(s.sumH, format) + " = " +
@@ -110,7 +128,7 @@ std::vector<PracticeCheckRow> StabilityRows(const StabilityCase& s, const CheckW
   }
   if (written && !std::isnan(s.FSsliding)) {
     sliding.formula +=
-        AtLeast(sliding.verdict == PracticeVerdict::Passed, soil.fsSlidingMin, format);
+        AtLeast(sliding.verdict == PracticeVerdict::Passed, spec.fsSlidingMin, format);
   }
   rows.push_back(sliding);
 
@@ -118,9 +136,8 @@ std::vector<PracticeCheckRow> StabilityRows(const StabilityCase& s, const CheckW
   const bool withGovernsE = s.e == s.eWith && s.e != s.eWithout;
   const double V = withGovernsE ? s.sumVWith : s.sumV;
   const double MR = withGovernsE ? s.sumMRWith : s.sumMR;
-  const double limitE = wall.B / 6;
-  PracticeCheckRow middle = Row(PracticeCheckId::MiddleThird, "middle_third",
-                                "یک‌سوم میانی پایه", kBearingClause, "m");
+  const double limitE = wall.B / spec.eDivisor;
+  PracticeCheckRow middle = Row(spec.ids[2], spec.words[2], spec.names[2], spec.middleClause, "m");
   middle.demand = std::fabs(s.e);
   middle.capacity = limitE;
   middle.ratio = middle.demand / limitE;
@@ -129,14 +146,16 @@ std::vector<PracticeCheckRow> StabilityRows(const StabilityCase& s, const CheckW
     middle.formula = "e = B/2 - (MR - MO)/V = " + F(wall.B / 2, format) + " - (" + F(MR, format) +
                      " - " + F(s.sumMO, format) + ") / " + F(V, format) + " = " + F(s.e, format) +
                      "; |e| = " + F(middle.demand, format) +
-                     AtMost(middle.verdict == PracticeVerdict::Passed, limitE, format) + " = B/6";
+                     AtMost(middle.verdict == PracticeVerdict::Passed, limitE, format) + " = " +
+                     std::string(spec.eLimit);
   }
   if (soil.q > 0) middle.note = withGovernsE ? kWithSurchargeGoverns : kWithoutSurchargeGoverns;
   rows.push_back(middle);
 
   PracticeCheckRow bearing =
-      Row(PracticeCheckId::Bearing, "bearing", "فشار مجاز خاک زیر پایه", kBearingClause, "kg/cm2");
-  bearing.capacity = soil.qa;
+      Row(spec.ids[3], spec.words[3], spec.names[3], spec.bearingClause, "kg/cm2");
+  const double qa = spec.qaFactor * soil.qa;  // kg/cm2
+  bearing.capacity = qa;
   if (s.resultantLeaves) {
     bearing.verdict = PracticeVerdict::Failed;
     bearing.note = kResultantLeaves;
@@ -147,9 +166,9 @@ std::vector<PracticeCheckRow> StabilityRows(const StabilityCase& s, const CheckW
     const double eq = std::fabs(withGoverns ? s.eWith : s.eWithout);
     const double qmaxKg = s.qmax / kTonnesPerSquareMetrePerKgPerSquareCm;
     bearing.demand = qmaxKg;
-    bearing.ratio = qmaxKg / soil.qa;
+    bearing.ratio = qmaxKg / qa;
     // qmax <= qa, both in t/m2.
-    bearing.verdict = VerdictOf(s.qmax <= soil.qa * kTonnesPerSquareMetrePerKgPerSquareCm);
+    bearing.verdict = VerdictOf(s.qmax <= qa * kTonnesPerSquareMetrePerKgPerSquareCm);
     if (written) {
       if (eq <= wall.B / 6) {
         bearing.formula = "qmax = V/B (1 + 6|e|/B) = " + F(Vq, format) + " / " + F(wall.B, format) +
@@ -159,11 +178,65 @@ std::vector<PracticeCheckRow> StabilityRows(const StabilityCase& s, const CheckW
                           F(wall.B / 2, format) + " - " + F(eq, format) + "))";
       }
       bearing.formula += " = " + F(s.qmax, format) + " t/m2 = " + F(qmaxKg, format) + " kg/cm2" +
-                         AtMost(bearing.verdict == PracticeVerdict::Passed, soil.qa, format) +
-                         " = qa";
+                         AtMost(bearing.verdict == PracticeVerdict::Passed, qa, format) +
+                         (spec.qaFactor == 1 ? " = qa" : " = " + F(spec.qaFactor, format) + " qa");
     }
     if (soil.q > 0) bearing.note = withGoverns ? kWithSurchargeGoverns : kWithoutSurchargeGoverns;
   }
   rows.push_back(bearing);
   return rows;
+}
+
+}  // namespace
+
+std::vector<PracticeCheckRow> StabilityRows(const StabilityCase& s, const CheckWall& wall,
+                                            const CheckSoil& soil, const NumberFormat& format,
+                                            CheckFormulas formulas) {
+  const CaseRows spec{
+      {PracticeCheckId::Overturning, PracticeCheckId::Sliding, PracticeCheckId::MiddleThird,
+       PracticeCheckId::Bearing},
+      {"overturning", "sliding", "middle_third", "bearing"},
+      {"واژگونی", "لغزش", "یک‌سوم میانی پایه", "فشار مجاز خاک زیر پایه"},
+      kBearingClause,
+      kBearingClause,
+      soil.fsOverturningMin,
+      soil.fsSlidingMin,
+      6,
+      "B/6",
+      1};
+  return RowsOf(spec, s, wall, soil, format, formulas);
+}
+
+std::vector<PracticeCheckRow> SeismicStabilityRows(const StabilityCase& s, const CheckWall& wall,
+                                                   const CheckSoil& soil,
+                                                   const NumberFormat& format,
+                                                   CheckFormulas formulas) {
+  // The resultant within the middle two thirds in an earthquake.
+  const CaseRows spec{
+      {PracticeCheckId::SeismicOverturning, PracticeCheckId::SeismicSliding,
+       PracticeCheckId::SeismicMiddleThird, PracticeCheckId::SeismicBearing},
+      {"seismic_overturning", "seismic_sliding", "seismic_middle_third", "seismic_bearing"},
+      {"واژگونی در زلزله", "لغزش در زلزله", "دو سوم میانی پایه در زلزله",
+       "فشار مجاز خاک زیر پایه در زلزله"},
+      kSeismicMiddleClause,
+      kBearingClause,
+      soil.fsOverturningSeismicMin,
+      soil.fsSlidingSeismicMin,
+      3,
+      "B/3",
+      soil.qaSeismicFactor};
+  return RowsOf(spec, s, wall, soil, format, formulas);
+}
+
+PracticeCheckRow SeismicUnstableRow(const NumberFormat& format, const CheckSoil& soil,
+                                    CheckFormulas formulas) {
+  PracticeCheckRow row = Row(PracticeCheckId::SeismicUnstable, "seismic_unstable",
+                             "پایداری خاکریز در زلزله", kMononobeOkabeClause, "deg");
+  row.verdict = PracticeVerdict::Failed;
+  row.note = kBackfillUnstable;
+  if (formulas == CheckFormulas::Written) {
+    row.formula = "phi - beta - psi < 0, psi = atan(kh/(1 - kv)): " + F(soil.phi, format) + " - " +
+                  F(soil.beta, format) + " - psi < 0";
+  }
+  return row;
 }

@@ -20,7 +20,21 @@ std::vector<PracticeCheckRow> StabilityRows(const StabilityCase& s, const CheckW
                                             const CheckSoil& soil, const NumberFormat& format,
                                             CheckFormulas formulas);
 
+// The seismic case's four rows: FS against their seismic limits, |e| <= B/3,
+// qmax against the allowable times its seismic factor.
+std::vector<PracticeCheckRow> SeismicStabilityRows(const StabilityCase& s, const CheckWall& wall,
+                                                   const CheckSoil& soil,
+                                                   const NumberFormat& format,
+                                                   CheckFormulas formulas);
+// phi - beta - psi < 0: Mononobe-Okabe has no solution.
+PracticeCheckRow SeismicUnstableRow(const NumberFormat& format, const CheckSoil& soil,
+                                    CheckFormulas formulas);
+
 // The clause of the stability limits.
 inline constexpr std::string_view kStabilityClause = "IBC 2021 §1807.2.3";
 // The allowable soil pressure and a base with no tension under it.
 inline constexpr std::string_view kBearingClause = "IBC 2021 §1806.1";
+// The resultant in the middle two thirds in an earthquake.
+inline constexpr std::string_view kSeismicMiddleClause = "AASHTO LRFD 11.6.5";
+// Mononobe-Okabe's seismic earth pressure.
+inline constexpr std::string_view kMononobeOkabeClause = "AASHTO LRFD 11.6.5.3";

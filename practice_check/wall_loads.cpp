@@ -15,9 +15,15 @@ constexpr std::string_view kWedge =
 constexpr std::string_view kEarthThrust = "رانش خاک";
 constexpr std::string_view kSurchargeThrust = "رانش سربار";
 constexpr std::string_view kSurchargeWeight = "وزن سربار";
+constexpr std::string_view kWaterThrust = "فشار آب پشت دیوار";
+constexpr std::string_view kUplift = "فشار برکنش آب زیر پی";
+constexpr std::string_view kEarthIncrement = "افزایش رانش خاک در زلزله";
+constexpr std::string_view kSurchargeIncrement = "افزایش رانش سربار در زلزله";
 
-WallLoad Weight(std::string_view name, double V, double x) {
-  return WallLoad{name, LoadKind::Dead, V, x, 0, 0};
+WallLoad Weight(std::string_view name, double V, double x, double yc) {
+  WallLoad load{name, LoadKind::Dead, V, x, 0, 0};
+  load.yc = yc;
+  return load;
 }
 
 // A thrust P inclined at beta on the plane x = B, at y above the underside.
@@ -25,56 +31,127 @@ WallLoad Thrust(std::string_view name, LoadKind kind, double P, double beta, dou
   return WallLoad{name, kind, P * std::sin(beta), B, P * std::cos(beta), y};
 }
 
+// The soil on the stem's sloping back: the triangle (x top, Htot), (x base,
+// Htot), (x base, t), saturated below the water at hw. Its weight and centroid.
+WallLoad SoilOnBack(const CheckWall& w, double gamma, double gammaSat, double hw) {
+  const double s = w.stemBase - w.stemTop;
+  const double hs = w.stemHeight;
+  const double xBase = w.toe + w.stemBase;
+  const double area = s * hs / 2;
+  const double x = xBase - s / 3;
+  const double y = w.t + 2 * hs / 3;
+  double V = gamma * area, Mx = gamma * area * x, My = gamma * area * y;
+  if (hw > w.t && s > 0) {
+    // The part below the water: the similar triangle at the base's back corner.
+    const double depth = std::fmin(hw, w.Htot) - w.t;
+    const double subArea = s * depth * depth / (2 * hs);
+    const double subX = xBase - s * depth / (3 * hs);
+    const double subY = w.t + 2 * depth / 3;
+    const double extra = gammaSat - gamma;
+    V += extra * subArea;
+    Mx += extra * subArea * subX;
+    My += extra * subArea * subY;
+  }
+  return Weight(kSoilOnBack, V, V > 0 ? Mx / V : x, V > 0 ? My / V : y);
+}
+
+// The soil over the heel, hs high, saturated below the water.
+WallLoad SoilOverHeel(const CheckWall& w, double gamma, double gammaSat, double hw) {
+  const double wet = std::fmax(0.0, std::fmin(hw, w.Htot) - w.t);
+  const double dry = w.stemHeight - wet;
+  const double V = w.heel * (dry * gamma + wet * gammaSat);
+  // Centroid height: the wet block from t to t + wet, the dry above it.
+  const double My =
+      w.heel * (wet * gammaSat * (w.t + wet / 2) + dry * gamma * (w.t + wet + dry / 2));
+  return Weight(kSoilOverHeel, V, w.toe + w.stemBase + w.heel / 2,
+                V > 0 ? My / V : w.t + w.stemHeight / 2);
+}
+
+constexpr double kUpliftArm = 2.0 / 3.0;  // of B from the toe: the triangle's centroid
+
 }  // namespace
 
 double CohesionTonnes(const CheckSoil& soil) {
   return soil.c * kTonnesPerSquareMetrePerKgPerSquareCm;
 }
 
+double MononobeOkabeKAE(double phiDegrees, double betaDegrees, double kh, double kv) {
+  const double phi = Radians(phiDegrees);
+  const double beta = Radians(betaDegrees);
+  const double delta = beta;
+  const double psi = std::atan(kh / (1 - kv));
+  if (phi - beta - psi < 0) return kNotReached;
+  const double cosDeltaPsi = std::cos(delta + psi);
+  const double root = std::sqrt(std::sin(phi + delta) * std::sin(phi - beta - psi) /
+                                (cosDeltaPsi * std::cos(beta)));
+  const double cosPhiPsi = std::cos(phi - psi);
+  return cosPhiPsi * cosPhiPsi / (std::cos(psi) * cosDeltaPsi * (1 + root) * (1 + root));
+}
+
+double StemForceAbove(const std::vector<StemPressure>& terms, double z,
+                      double (*factor)(LoadKind)) {
+  double sum = 0;
+  for (const StemPressure& term : terms) sum += factor(term.kind) * term.pressure.ForceAbove(z);
+  return sum;
+}
+
+double StemMomentAbout(const std::vector<StemPressure>& terms, double z,
+                       double (*factor)(LoadKind)) {
+  double sum = 0;
+  for (const StemPressure& term : terms) sum += factor(term.kind) * term.pressure.MomentAbout(z);
+  return sum;
+}
+
 WallLoads ComputeWallLoads(const CheckWall& wall, const CheckSoil& soil) {
   WallLoads out;
   const double beta = Radians(soil.beta);
   const double tanBeta = std::tan(beta);
+  const double cosBeta = std::cos(beta);
   const double hs = wall.stemHeight;
   const double slopeWidth = wall.stemBase - wall.stemTop;  // the stem's sloping back, horizontally
   const double backTop = wall.toe + wall.stemTop;          // x of the stem's top back corner
   out.Lb = wall.B - wall.toe - wall.stemTop;
   out.Hvirtual = wall.Htot + out.Lb * tanBeta;
   out.Ka = RankineKa(soil.beta, soil.phi);
+  out.hw = soil.hw;
+  out.gammaSat = soil.gammaSat;
   const double Hp = out.Hvirtual;
   const double gamma = soil.gamma;
   const double Ka = out.Ka;
+  const double hw = soil.hw;
+  const double gammaBuoyant = soil.gammaSat - kWaterWeight;
 
   // Weights, each at its centroid. The soil over the toe is not counted:
   // frost or a trench may take it away.
   std::vector<WallLoad>& loads = out.loads;
+  loads.push_back(Weight(kStemUpright, wall.stemTop * hs * kConcreteWeight,
+                         wall.toe + wall.stemTop / 2, wall.t + hs / 2));
+  loads.push_back(Weight(kStemSloping, slopeWidth * hs / 2 * kConcreteWeight,
+                         backTop + slopeWidth / 3, wall.t + hs / 3));
   loads.push_back(
-      Weight(kStemUpright, wall.stemTop * hs * kConcreteWeight, wall.toe + wall.stemTop / 2));
-  loads.push_back(
-      Weight(kStemSloping, slopeWidth * hs / 2 * kConcreteWeight, backTop + slopeWidth / 3));
-  loads.push_back(Weight(kFootingWeight, wall.B * wall.t * kConcreteWeight, wall.B / 2));
+      Weight(kFootingWeight, wall.B * wall.t * kConcreteWeight, wall.B / 2, wall.t / 2));
   if (wall.HasKey()) {
     loads.push_back(Weight(kKeyWeight, wall.keyWidth * wall.keyDepth * kConcreteWeight,
-                           wall.toe + wall.keyWidth / 2));
+                           wall.toe + wall.keyWidth / 2, -wall.keyDepth / 2));
   }
-  loads.push_back(
-      Weight(kSoilOverHeel, wall.heel * hs * gamma, wall.toe + wall.stemBase + wall.heel / 2));
-  loads.push_back(Weight(kSoilOnBack, slopeWidth * hs / 2 * gamma, backTop + 2 * slopeWidth / 3));
+  loads.push_back(SoilOverHeel(wall, gamma, soil.gammaSat, hw));
+  loads.push_back(SoilOnBack(wall, gamma, soil.gammaSat, hw));
   if (soil.beta > 0) {
-    loads.push_back(
-        Weight(kWedge, gamma * out.Lb * out.Lb * tanBeta / 2, backTop + 2 * out.Lb / 3));
+    loads.push_back(Weight(kWedge, gamma * out.Lb * out.Lb * tanBeta / 2, backTop + 2 * out.Lb / 3,
+                           wall.Htot + out.Lb * tanBeta / 3));
   }
 
   // The active thrust on the plane through the heel end.
   const double q = soil.q;
-  if (soil.tensionCrack) {
+  out.cohesionDropped = soil.tensionCrack && hw > 0;
+  if (soil.tensionCrack && hw == 0) {
     // sigma(z) = Ka (gamma z + q) - 2 c sqrt(Ka), zero above z0; one thrust,
     // all of it earth thrust (it holds the surcharge).
     const double c = CohesionTonnes(soil);
     const double z0 = TensionCrackDepth(Ka, gamma, c, q);
     out.crackDepth = z0;
     const double sigmaTop = z0 > 0 ? 0 : CrackPressure(Ka, gamma, c, q, 0);
-    out.stem = LinearPressure{z0, sigmaTop, Ka * gamma};
+    out.stem.push_back({LoadKind::Earth, LinearPressure{z0, sigmaTop, Ka * gamma}});
     if (z0 < Hp) {
       const double sigmaBase = CrackPressure(Ka, gamma, c, q, Hp);
       const double height = Hp - z0;
@@ -84,14 +161,35 @@ WallLoads ComputeWallLoads(const CheckWall& wall, const CheckSoil& soil) {
       loads.push_back(Thrust(kEarthThrust, LoadKind::Earth, P, beta, wall.B, y));
     }
   } else {
-    const double cb = std::cos(beta);
-    out.stem = LinearPressure{0, Ka * q * cb, Ka * gamma * cb};
-    const double Pa = Ka * gamma * Hp * Hp / 2;
-    loads.push_back(Thrust(kEarthThrust, LoadKind::Earth, Pa, beta, wall.B, Hp / 3));
+    // Ka times the effective vertical stress: gamma z above the water,
+    // gamma (H' - hw) + gamma' (z - H' + hw) below it.
+    const double above = Hp - hw;
+    const double P1 = Ka * gamma * above * above / 2;
+    const double P2 = Ka * gamma * above * hw;
+    const double P3 = Ka * gammaBuoyant * hw * hw / 2;
+    const double Pa = P1 + P2 + P3;
+    const double y = (P1 * (hw + above / 3) + P2 * hw / 2 + P3 * hw / 3) / Pa;
+    loads.push_back(Thrust(kEarthThrust, LoadKind::Earth, Pa, beta, wall.B, y));
     if (q > 0) {
       const double Pq = Ka * q * Hp;
       loads.push_back(Thrust(kSurchargeThrust, LoadKind::Surcharge, Pq, beta, wall.B, Hp / 2));
     }
+    out.stem.push_back({LoadKind::Earth, LinearPressure{0, 0, Ka * gamma * cosBeta}});
+    if (q > 0) out.stem.push_back({LoadKind::Surcharge, LinearPressure{0, Ka * q * cosBeta, 0}});
+    if (hw > 0) {
+      // Below the water, on the stem from Htot - hw under its top.
+      const double zw = wall.Htot - hw;
+      out.stem.push_back(
+          {LoadKind::Earth, LinearPressure{zw, 0, Ka * (gammaBuoyant - gamma) * cosBeta}});
+      out.stem.push_back({LoadKind::Water, LinearPressure{zw, 0, kWaterWeight}});
+    }
+  }
+  if (hw > 0) {
+    loads.push_back(
+        WallLoad{kWaterThrust, LoadKind::Water, 0, 0, kWaterWeight * hw * hw / 2, hw / 3});
+    // From gamma_w hw at the heel end to 0 at the toe (the toe drained).
+    const double U = kWaterWeight * hw * wall.B / 2;
+    loads.push_back(WallLoad{kUplift, LoadKind::Uplift, -U, kUpliftArm * wall.B, 0, 0});
   }
   if (q > 0) {
     loads.push_back(WallLoad{kSurchargeWeight, LoadKind::SurchargeWeight, q * out.Lb,
@@ -103,6 +201,40 @@ WallLoads ComputeWallLoads(const CheckWall& wall, const CheckSoil& soil) {
   if (soil.passiveCounted && wall.HasKey()) {
     out.Kp = RankineKp(soil.phiFoundation);
     out.passive = out.Kp * soil.gammaFoundation * wall.keyDepth * wall.keyDepth / 2;
+  }
+
+  // The earthquake: Mononobe-Okabe on the same plane, delta = beta.
+  if (soil.kh > 0) {
+    out.seismic = true;
+    out.KAE = MononobeOkabeKAE(soil.phi, soil.beta, soil.kh, soil.kv);
+    out.unstable = std::isnan(out.KAE);
+    if (!out.unstable) {
+      const double dK = (1 - soil.kv) * out.KAE - Ka;
+      out.deltaK = dK;
+      // gamma over the whole H', also below the water: no hydrodynamic pressure.
+      const double dP = gamma * Hp * Hp / 2 * dK;
+      out.increments.push_back(Thrust(kEarthIncrement, LoadKind::EarthIncrement, dP, beta, wall.B,
+                                      kIncrementHeight * Hp));
+      if (q > 0) {
+        out.increments.push_back(Thrust(kSurchargeIncrement, LoadKind::SurchargeIncrement,
+                                        dK * q * Hp, beta, wall.B, Hp / 2));
+      }
+      // kh times every weight, horizontal at its centroid; none for the surcharge.
+      for (const WallLoad& load : loads) {
+        if (load.kind != LoadKind::Dead) continue;
+        out.increments.push_back(
+            WallLoad{load.name, LoadKind::Inertia, 0, 0, soil.kh * load.V, load.yc});
+      }
+      // On the stem: a linear pressure four times larger at its top than at its
+      // base, the resultant 1/2 gamma hs^2 dK cos(beta) at 0.6 hs; the surcharge's uniform.
+      const double base = gamma * hs * dK * cosBeta / 5;
+      out.stemIncrements.push_back(
+          {LoadKind::EarthIncrement, LinearPressure{0, 4 * base, -3 * base / hs}});
+      if (q > 0) {
+        out.stemIncrements.push_back(
+            {LoadKind::SurchargeIncrement, LinearPressure{0, dK * q * cosBeta, 0}});
+      }
+    }
   }
   return out;
 }
