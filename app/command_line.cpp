@@ -23,12 +23,13 @@ CommandLine Mistake(const QString& what) {
 // one line for each way of running it.
 QString WithUsage(const QString& helpText) {
   const QString name = kProgramName;
-  const QString usage = QString(
-                            "Usage: %1 [DESIGN_FILE]\n"
-                            "  or:  %1 --report OUT.pdf DESIGN_FILE\n"
-                            "  or:  %1 --batch STATIONS.csv [--output RESULTS.csv] [--smallest-k]\n"
-                            "  or:  %1 --help | --version\n\n")
-                            .arg(name);
+  const QString usage =
+      QString(
+          "Usage: %1 [DESIGN_FILE]\n"
+          "  or:  %1 --report OUT.pdf DESIGN_FILE\n"
+          "  or:  %1 --batch STATIONS.csv [--output RESULTS.csv] [--smallest-k] [--check]\n"
+          "  or:  %1 --help | --version\n\n")
+          .arg(name);
   return usage + helpText.mid(helpText.indexOf('\n') + 1);
 }
 
@@ -95,7 +96,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   const QCommandLineOption smallestK(
       "smallest-k",
       "With --batch: add the column smallest_k, the smallest size factor that passes.");
-  parser.addOptions({help, version, report, batch, output, smallestK});
+  const QCommandLineOption check(
+      "check",
+      "With --batch: check each wall to current practice (ACI 318-19, IBC 2021) too, with the "
+      "check's data from optional columns, and add its columns before notice.");
+  parser.addOptions({help, version, report, batch, output, smallestK, check});
   // Qt's options are words behind one dash ("-platform"), not letters run
   // together.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -134,6 +139,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   if (!parser.isSet(batch) && (parser.isSet(output) || parser.isSet(smallestK))) {
     return Mistake("--output and --smallest-k go with --batch.");
   }
+  if (!parser.isSet(batch) && parser.isSet(check)) return Mistake("--check goes with --batch.");
   if (parser.isSet(report)) {
     if (files.size() != 1)
       return Mistake("--report needs one design file: --report OUT.pdf DESIGN_FILE");
@@ -149,6 +155,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     line.stationsFile = parser.value(batch);
     line.resultsFile = parser.value(output);
     line.smallestK = parser.isSet(smallestK);
+    line.check = parser.isSet(check);
     return line;
   }
   if (files.size() > 1) return Mistake("The window opens one design file at a time.");

@@ -9,7 +9,7 @@
 enum class Command {
   kWindow,   // the window, with an optional design file to open
   kReport,   // --report OUT.pdf DESIGN_FILE
-  kBatch,    // --batch STATIONS.csv [--output RESULTS.csv] [--smallest-k]
+  kBatch,    // --batch STATIONS.csv [--output RESULTS.csv] [--smallest-k] [--check]
   kHelp,     // -h, --help
   kVersion,  // -v, --version
   kMistake,  // arguments that make no sense: `text` says why
@@ -22,6 +22,7 @@ struct CommandLine {
   QString stationsFile;  // --batch: the CSV of walls to design
   QString resultsFile;   // --output: where the batch's results go; empty for standard output
   bool smallestK = false;
+  bool check = false;  // --check: the batch checks each wall to current practice too
   QString qtPlatform;  // Qt's own -platform, which the window's QApplication takes
   QString text;        // the help text, the version line, or what is wrong
 };

@@ -6,6 +6,7 @@
 #include "batch/csv_reader.h"
 #include "batch/csv_writer.h"
 #include "batch/header_problem.h"
+#include "batch/station_check.h"
 #include "batch/station_columns.h"
 #include "batch/station_design.h"
 #include "design/utf8_text.h"
@@ -65,8 +66,19 @@ std::vector<std::string_view> OutputColumns(const BatchOptions& options) {
   for (const StationResultColumn& result : kStationResults) columns.push_back(result.column);
   if (options.smallestK) columns.push_back("smallest_k");
   columns.push_back("warnings");
+  if (options.check)
+    columns.insert(columns.end(), kCheckBatchColumns.begin(), kCheckBatchColumns.end());
   columns.push_back("notice");
   return columns;
+}
+
+// The check's cells of a row, each after a comma.
+void AppendCheckCells(std::string& line,
+                      const std::array<std::string, kCheckBatchColumns.size()>& cells) {
+  for (const std::string& cell : cells) {
+    line.push_back(',');
+    AppendCsvCell(line, cell);
+  }
 }
 
 void EndLine(std::string& line, std::ostream& out) {
@@ -93,6 +105,12 @@ bool RunBatch(std::istream& in, std::ostream& out, const BatchOptions& options,
     return Fail(failure, reader.RecordLine(), problem);
   const StationColumns columns = FindStationColumns(cells);
   if (!columns.problem.empty()) return Fail(failure, reader.RecordLine(), columns.problem);
+  CheckColumns checkColumns;
+  if (options.check) {
+    checkColumns = FindCheckColumns(cells);
+    if (!checkColumns.problem.empty())
+      return Fail(failure, reader.RecordLine(), checkColumns.problem);
+  }
   const std::size_t width = cells.size();
 
   std::string line;
@@ -106,6 +124,8 @@ bool RunBatch(std::istream& in, std::ostream& out, const BatchOptions& options,
   MemoryBoxes boxes;
   StationResult result;
   std::array<std::string_view, kStationInputCount> inputs;
+  CheckDataTexts checkTexts;
+  std::array<std::string, kCheckBatchColumns.size()> checkCells;
   while ((status = reader.Next(cells)) == CsvReader::Status::Record) {
     if (cells.size() != width) {
       return Fail(failure, reader.RecordLine(),
@@ -129,6 +149,10 @@ bool RunBatch(std::istream& in, std::ostream& out, const BatchOptions& options,
     }
     line.push_back(',');
     line += result.warnings;  // short names and semicolons: never quoted
+    if (options.check) {
+      CheckStation(result.record, cells, checkColumns, checkTexts, checkCells);
+      AppendCheckCells(line, checkCells);
+    }
     line.push_back(',');
     AppendCsvCell(line, result.notice);
     EndLine(line, out);

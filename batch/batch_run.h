@@ -10,6 +10,7 @@
 // are read, designed and written one at a time.
 struct BatchOptions {
   bool smallestK = false;  // add the column smallest_k
+  bool check = false;      // check each wall to current practice too: its columns before notice
 };
 
 // Where a table could not be read: `line` of the input, and what is wrong.

@@ -17,21 +17,17 @@ const std::array<StationResultColumn, kStationResultCount> kStationResults{{
     {"key_cm", box::kShearKeyDepth},
 }};
 
-namespace {
-
-std::string_view Trimmed(std::string_view name) {
+std::string_view TrimmedColumnName(std::string_view name) {
   const auto first = name.find_first_not_of(" \t");
   if (first == std::string_view::npos) return {};
   return name.substr(first, name.find_last_not_of(" \t") - first + 1);
 }
 
-}  // namespace
-
 StationColumns FindStationColumns(const std::vector<std::string>& header) {
   StationColumns columns;
   std::array<bool, kStationInputCount> found{};
   for (std::size_t column = 0; column < header.size(); ++column) {
-    const std::string_view name = Trimmed(header[column]);
+    const std::string_view name = TrimmedColumnName(header[column]);
     for (std::size_t input = 0; input < kStationInputCount; ++input) {
       if (name != kDesignData[input].symbol) continue;
       if (found[input]) {

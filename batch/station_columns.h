@@ -27,6 +27,9 @@ struct StationColumns {
   std::string problem;  // empty when every datum has exactly one column
 };
 
+// A column's name without the blanks around it, as the header is read.
+std::string_view TrimmedColumnName(std::string_view name);
+
 // Finds the eleven columns by name (blanks around a name do not count);
 // the problem names a column that is missing or repeated.
 StationColumns FindStationColumns(const std::vector<std::string>& header);

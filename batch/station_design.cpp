@@ -32,14 +32,15 @@ void DesignStation(const std::array<std::string_view, kStationInputCount>& input
   for (std::size_t i = 0; i < kStationInputCount; ++i) {
     boxes.SetText(kDesignData[i].box, inputs[i]);
   }
-  result.warnings = StationWarnings(boxes, format);
+  result.warnings = StationWarnings(inputs, format);
   result.smallestK.clear();
   if (smallestK) {
     const SmallestSizeFactor smallest = FindSmallestSizeFactor(boxes, format);
     if (smallest.tenths) result.smallestK = SizeFactorText(*smallest.tenths, format);
   }
 
-  const DesignRecord record = DesignWall(boxes, format);
+  result.record = DesignWall(boxes, format);
+  const DesignRecord& record = result.record;
   result.outcome = StopKindName(record.stop);
   for (std::size_t i = 0; i < kStationResultCount; ++i) {
     NumberOf(boxes.Text(kStationResults[i].box), result.numbers[i]);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "batch/station_columns.h"
+#include "design/design_record.h"
 #include "design/memory_boxes.h"
 
 // The results of one station, as the cells of its row after the inputs.
@@ -14,6 +15,7 @@ struct StationResult {
   std::string smallestK;  // the smallest passing size factor, "" when none up to 5
   std::string warnings;   // the unit-slip warnings' short names joined by ";"
   std::string notice;     // the run's notice for invalid data or a limit of the method
+  DesignRecord record;    // what the run computed, for the check to current practice
 };
 
 // Designs one wall from the texts of its eleven data (in the order of

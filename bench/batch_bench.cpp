@@ -1,7 +1,8 @@
 // A table of a million stations against what it cannot do without: one
 // complete design run per row (the design benchmark's own), plus reading
 // and writing the same CSV without designing. The ratio says what the
-// batch adds to those two.
+// batch adds to those two; the batch with --check, which checks each wall
+// to current practice too, is set against the same floor.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -66,16 +67,26 @@ class CountingOutput : public std::streambuf {
   }
 };
 
-void BatchOfStations(benchmark::State& state) {
+void RunTable(benchmark::State& state, const BatchOptions& options) {
   for (auto _ : state) {
     MemoryInput input(Stations());
     CountingOutput output;
     std::istream in(&input);
     std::ostream out(&output);
     BatchFailure failure;
-    if (!RunBatch(in, out, BatchOptions{}, failure)) state.SkipWithError(failure.problem.c_str());
+    if (!RunBatch(in, out, options, failure)) state.SkipWithError(failure.problem.c_str());
     benchmark::DoNotOptimize(output.bytes);
   }
+}
+
+void BatchOfStations(benchmark::State& state) { RunTable(state, BatchOptions{}); }
+
+// With --check: every wall of the table is also checked to current practice
+// at its defaults (no column of the check's data).
+void BatchOfStationsChecked(benchmark::State& state) {
+  BatchOptions options;
+  options.check = true;
+  RunTable(state, options);
 }
 
 // Every record read and written back, nothing designed.
@@ -118,6 +129,9 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("BatchOfStations", BatchOfStations)
       ->Unit(benchmark::kMillisecond)
       ->Iterations(3);
+  benchmark::RegisterBenchmark("BatchOfStationsChecked", BatchOfStationsChecked)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(3);
   benchmark::RegisterBenchmark("ReadAndWriteTheSameCsv", ReadAndWriteTheSameCsv)
       ->Unit(benchmark::kMillisecond)
       ->Iterations(3);
@@ -126,6 +140,7 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const double batch = reporter.Time("BatchOfStations") / kRows;
+  const double checked = reporter.Time("BatchOfStationsChecked") / kRows;
   const double floor = reporter.Time("ReadAndWriteTheSameCsv") / kRows;
   const double run = reporter.Time("CompleteDesignRun");
   // Times are in each benchmark's own unit: milliseconds for the tables,
@@ -137,6 +152,13 @@ int main(int argc, char** argv) {
   if (batchNs > 0 && run > 0 && floorNs > 0) {
     std::printf("Ratio to a design run plus the CSV floor: %.2f (target: within 1.5)\n",
                 batchNs / (run + floorNs));
+  }
+  const double checkedNs = checked * 1e6;
+  if (checkedNs > 0 && run > 0 && floorNs > 0) {
+    std::printf(
+        "With --check: %.0f ns a row, %.2f times a design run plus the CSV floor "
+        "(target: within 2.5)\n",
+        checkedNs, checkedNs / (run + floorNs));
   }
   // Memory: a table of a thousand rows against the whole million, both
   // read from memory already held; the growth is what the rows cost.

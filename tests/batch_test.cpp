@@ -9,6 +9,7 @@
 #include "batch/csv_reader.h"
 #include "design/messages.h"
 #include "design/notices.h"
+#include "practice_check/practice_check.h"
 
 namespace {
 
@@ -46,11 +47,11 @@ struct Batch {
   std::string out;
 };
 
-Batch DesignTable(const std::string& csv, bool smallestK = false) {
+Batch DesignTable(const std::string& csv, bool smallestK = false, bool check = false) {
   std::istringstream in(csv);
   std::ostringstream out;
   Batch batch;
-  batch.ok = RunBatch(in, out, BatchOptions{smallestK}, batch.failure);
+  batch.ok = RunBatch(in, out, BatchOptions{smallestK, check}, batch.failure);
   batch.out = out.str();
   return batch;
 }
@@ -369,6 +370,129 @@ TEST(Batch, RowsBeforeABrokenRowAreWritten) {
   const Batch batch = DesignTable(std::string(kHeader) + "\n" + Row({}) + "\n3\n");
   EXPECT_FALSE(batch.ok);
   EXPECT_EQ(Records(batch.out).size(), 2u);
+}
+
+// ---- --check: the check to current practice ---------------------------------
+
+Batch CheckTable(const std::string& csv, bool smallestK = false) {
+  return DesignTable(csv, smallestK, true);
+}
+
+// The check's cells of a row: the sixteen before the notice.
+std::vector<std::string> CheckCells(const std::vector<std::string>& record) {
+  return {record.end() - 1 - static_cast<long>(kCheckBatchColumns.size()), record.end() - 1};
+}
+
+// The check's columns stand after warnings and before notice, in their order.
+TEST(BatchCheck, AddsTheChecksColumnsBeforeTheNotice) {
+  for (const bool smallestK : {false, true}) {
+    SCOPED_TRACE(smallestK);
+    const Batch batch = CheckTable(std::string(kHeader) + "\n" + Row({}) + "\n", smallestK);
+    ASSERT_TRUE(batch.ok) << batch.failure.problem;
+    const auto records = Records(batch.out);
+    const std::vector<std::string>& header = records[0];
+    ASSERT_EQ(header.size(), 11u + 1 + 12 + smallestK + 1 + kCheckBatchColumns.size() + 1);
+    EXPECT_EQ(header.back(), "notice");
+    EXPECT_EQ(header[header.size() - 2], "qmax_seismic_kgcm2");
+    EXPECT_EQ(header[24 + smallestK], "warnings");
+    EXPECT_EQ(header[25 + smallestK], "check_outcome");
+    const std::vector<std::string> names = CheckCells(header);
+    for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(names[i], kCheckBatchColumns[i]);
+    EXPECT_EQ(records[1].size(), header.size());
+  }
+  // Without --check the table is as before.
+  const Batch plain = DesignTable(std::string(kHeader) + "\n" + Row({}) + "\n");
+  EXPECT_EQ(plain.out.find("check_outcome"), std::string::npos);
+}
+
+// The defaults' check (worked by hand in practice_check_batch_test): FS
+// 3.922 and 2.110, e = 0.097 m, qmax 0.70 kg/cm2, and the minimum steel
+// 7.56 cm2/m in Ø14@20 in stem, heel and toe; no seismic case.
+const std::vector<std::string> kDefaultCheck = {
+    "complete", "",       "3.922", "2.110",  "0.097", "0.70", "7.56", "Ø14@20",
+    "7.56",     "Ø14@20", "7.56",  "Ø14@20", "",      "",     "",     ""};
+
+struct CheckedStation {
+  const char* name;
+  std::string header;  // the check's own columns after the eleven data, ",beta,passive"
+  std::string cells;   // their cells, ",,"
+  std::map<std::string, std::string> changes;
+  std::vector<std::string> expected;  // the check's cells; "" where none
+};
+
+class BatchCheckedStation : public testing::TestWithParam<CheckedStation> {};
+
+TEST_P(BatchCheckedStation, GivesTheChecksFiguresFromItsColumns) {
+  const CheckedStation& station = GetParam();
+  const Batch batch = CheckTable(std::string(kHeader) + station.header + "\n" +
+                                 Row(station.changes) + station.cells + "\n");
+  ASSERT_TRUE(batch.ok) << batch.failure.problem;
+  const auto records = Records(batch.out);
+  ASSERT_EQ(records.size(), 2u);
+  const std::vector<std::string> cells = CheckCells(records[1]);
+  ASSERT_EQ(cells.size(), station.expected.size());
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    EXPECT_EQ(cells[i], station.expected[i]) << kCheckBatchColumns[i];
+  }
+}
+
+std::vector<std::string> Refused(const char* word) {
+  std::vector<std::string> cells(kCheckBatchColumns.size());
+  cells[0] = word;
+  cells[1] = word;
+  return cells;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, BatchCheckedStation,
+    testing::Values(
+        CheckedStation{"Defaults", "", "", {}, kDefaultCheck},
+        // Empty cells are the defaults.
+        CheckedStation{"EmptyCellsAreTheDefaults",
+                       ",B_check_cm,beta,backfill_cohesion,passive,gamma_foundation",
+                       ",,,,,",
+                       {},
+                       kDefaultCheck},
+        // The check's columns are found by name wherever they stand.
+        CheckedStation{
+            "ColumnsInAnyPlace", ", passive ,station", ",neglected,km 3", {}, kDefaultCheck},
+        // mu = 0.2 with the key set to none: FS = 0.2 x 14.2884 / 4.063225 = 0.703.
+        CheckedStation{"SlidingWithoutAKey",
+                       ",key_depth_cm,key_width_cm",
+                       ",0,0",
+                       {{"mu", "0.2"}},
+                       {"sliding", "sliding", "3.922", "0.703", "0.097", "0.70", "7.56", "Ø14@20",
+                        "7.56", "Ø14@20", "7.56", "Ø14@20", "", "", "", ""}},
+        // A cell that is no number, an unknown option word: the data are refused.
+        CheckedStation{"NoNumber", ",beta", ",x", {}, Refused("data")},
+        CheckedStation{"UnknownOption", ",passive", ",some", {}, Refused("data")},
+        // A heel of no length: the dimensions are refused.
+        CheckedStation{"NoHeel", ",toe_check_cm", ",300", {}, Refused("dimensions")},
+        // The method gave no B and t: nothing to check.
+        CheckedStation{
+            "NotReached",
+            "",
+            "",
+            {{"H", "abc"}},
+            {"not_reached", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""}}),
+    [](const testing::TestParamInfo<CheckedStation>& row) { return std::string(row.param.name); });
+
+// A datum of the check named twice, or an input column named like one of
+// the check's results, stops a checked batch; without --check such columns
+// are copied like any other.
+TEST(BatchCheck, RefusesAColumnOfTheCheckTwiceOrNamedLikeItsResults) {
+  const std::string twice = std::string(kHeader) + ",beta,beta\n" + Row({}) + ",0,0\n";
+  const Batch repeated = CheckTable(twice);
+  EXPECT_FALSE(repeated.ok);
+  EXPECT_EQ(repeated.failure.line, 1);
+  EXPECT_NE(repeated.failure.problem.find("the column beta is repeated"), std::string::npos);
+  EXPECT_TRUE(DesignTable(twice).ok);
+
+  const std::string named = std::string(kHeader) + ",check_outcome\n" + Row({}) + ",x\n";
+  const Batch outcome = CheckTable(named);
+  EXPECT_FALSE(outcome.ok);
+  EXPECT_NE(outcome.failure.problem.find("check_outcome"), std::string::npos);
+  EXPECT_TRUE(DesignTable(named).ok);
 }
 
 }  // namespace

@@ -78,6 +78,18 @@ sed -n 3p out | grep -q ',invalid_input,,,,,,,,,,,,,,.' || fail "the invalid row
 [ "$(stat -c %a file.csv)" = "$(umask -S >/dev/null; touch plain; stat -c %a plain)" ] ||
   fail "the results file has mode $(stat -c %a file.csv)"
 
+# --check: the check's figures of the defaults before the notice, its data
+# read from a column of its own, and --check without --batch refused.
+printf '%s,beta\n%s,\n%s,x\n' "$header" "$good" "$good" >checked.csv
+run --batch checked.csv --check
+[ "$status" -eq 0 ] || fail "--check: status $status: $(cat err)"
+head -1 out | grep -q ',key_cm,warnings,check_outcome,failing_checks,FS_overturning,.*,qmax_seismic_kgcm2,notice$' ||
+  fail "--check's header: $(head -1 out)"
+sed -n 2p out | grep -qF ',complete,,3.922,2.110,0.097,0.70,7.56,Ø14@20,' || fail "--check's defaults: $(sed -n 2p out)"
+sed -n 3p out | grep -qF ',data,data,' || fail "--check's refusal: $(sed -n 3p out)"
+run --check good.csv
+[ "$status" -eq 2 ] && grep -qF -- "--check goes with --batch" err || fail "--check alone: $status $(cat err)"
+
 # The results never destroy what they are written over by mistake: the
 # stations themselves are refused; a link keeps being a link and the file it
 # names gets the results; a device stays a device; an earlier file keeps its

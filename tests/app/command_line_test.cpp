@@ -21,6 +21,7 @@ class CommandLineTest : public QObject {
   void qtsOwnOptionsAreLeftForTheWindow();
   void helpNamesEveryOptionAndTheDesignFile();
   void versionIsTheProgramsNameVersionCopyrightAndLicence();
+  void checkGoesWithTheBatch();
 };
 
 void CommandLineTest::readsEachWayOfRunning_data() {
@@ -180,6 +181,22 @@ void CommandLineTest::versionIsTheProgramsNameVersionCopyrightAndLicence() {
   QCOMPARE(lines.value(1), QString("Copyright (C) 2026 The Cantilever Wall Designer contributors"));
   QCOMPARE(lines.value(2), QString("License MIT: <https://spdx.org/licenses/MIT.html>."));
   QVERIFY(line.text.endsWith("There is NO WARRANTY, to the extent permitted by law.\n"));
+}
+
+// --check adds the check to current practice to a batch, and to nothing else.
+void CommandLineTest::checkGoesWithTheBatch() {
+  const CommandLine checked =
+      ParseCommandLine({"retaining_wall", "--batch", "s.csv", "--check", "--smallest-k"});
+  QCOMPARE(checked.command, Command::kBatch);
+  QVERIFY(checked.check);
+  QVERIFY(checked.smallestK);
+  QVERIFY(!ParseCommandLine({"retaining_wall", "--batch", "s.csv"}).check);
+  const CommandLine alone = ParseCommandLine({"retaining_wall", "--check", "wall.rwall"});
+  QCOMPARE(alone.command, Command::kMistake);
+  QVERIFY2(alone.text.contains("--batch"), qPrintable(alone.text));
+  const QString help = ParseCommandLine({"retaining_wall", "--help"}).text;
+  QVERIFY(help.contains("--check"));
+  QVERIFY(help.contains("[--smallest-k] [--check]"));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -1,0 +1,35 @@
+#include "batch/station_check.h"
+
+#include "batch/station_columns.h"
+
+CheckColumns FindCheckColumns(const std::vector<std::string>& header) {
+  CheckColumns columns;
+  columns.index.fill(kNoCheckColumn);
+  for (std::size_t column = 0; column < header.size(); ++column) {
+    const std::string_view name = TrimmedColumnName(header[column]);
+    const std::size_t datum = CheckDatumIndex(name);
+    if (datum == kCheckData.size()) continue;
+    if (columns.index[datum] != kNoCheckColumn) {
+      columns.problem = "the column " + std::string(name) + " is repeated";
+      return columns;
+    }
+    columns.index[datum] = column;
+  }
+  return columns;
+}
+
+void CheckStation(const DesignRecord& record, const std::vector<std::string>& row,
+                  const CheckColumns& columns, CheckDataTexts& texts,
+                  std::array<std::string, kCheckBatchColumns.size()>& cells) {
+  for (std::size_t i = 0; i < kCheckData.size(); ++i) {
+    const std::size_t column = columns.index[i];
+    if (column == kNoCheckColumn) {
+      texts[i].clear();
+    } else {
+      texts[i] = row[column];
+    }
+  }
+  // The batch writes no formula: only the figures and the bars.
+  cells = CheckBatchCells(
+      CheckToCurrentPractice(record, texts, NumberFormat{}, CheckFormulas::Omitted));
+}
