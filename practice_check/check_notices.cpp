@@ -86,4 +86,16 @@ std::string KeyTooWide() {
          " نباید از مجموع طول پنجه و ضخامت پای دیوار بیشتر باشد؛ لطفاً زبانه باریک‌تری وارد کنید";
 }
 
+std::string FiguresBeyondReach(const std::vector<const CheckDatum*>& dimensionsSet) {
+  std::string text =
+      "بارها و لنگرهای دیوار با این ابعاد و داده‌ها عدد قابل نگهداری ندارند؛ لطفاً ";
+  if (dimensionsSet.empty())
+    return text + "داده‌های طراحی را بازبینی کنید";
+  for (std::size_t i = 0; i < dimensionsSet.size(); ++i) {
+    if (i > 0) text += i + 1 == dimensionsSet.size() ? " و " : "، ";
+    text += Named(*dimensionsSet[i]);
+  }
+  return text + " را بازبینی کنید";
+}
+
 }  // namespace check_notice

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "practice_check/check_data.h"
 
@@ -34,5 +35,10 @@ std::string StemThinnerAtBase();
 std::string KeyNegative(const CheckDatum& datum);
 std::string KeyHalfGiven(const CheckDatum& missing);
 std::string KeyTooWide();
+
+// The wall's loads or moments have no value that can be held (a dimension
+// or datum of an absurd size): names the dimensions the engineer set, or
+// with none set asks to review the design data.
+std::string FiguresBeyondReach(const std::vector<const CheckDatum*>& dimensionsSet);
 
 }  // namespace check_notice

@@ -1,8 +1,12 @@
 #include "practice_check/practice_check.h"
 
+#include <cmath>
+
+#include "design/single_precision.h"
 #include "practice_check/check_data_reading.h"
 #include "practice_check/check_drawing.h"
 #include "practice_check/check_members.h"
+#include "practice_check/check_notices.h"
 #include "practice_check/check_wall.h"
 #include "practice_check/factored_loads.h"
 #include "practice_check/stability_checks.h"
@@ -77,6 +81,35 @@ PracticeCheck CheckToCurrentPractice(const DesignRecord& record, const CheckData
   check.crackDepth = loads.crackDepth;
   check.loads = loads.loads;
   check.stability = CheckWallStability(loads, check.wall, check.soil);
+  const StabilityCase& s = check.stability;
+  if (!AllFinite({s.sumV, s.sumMR, s.sumH, s.sumMO, s.sumVWith, s.sumMRWith, s.e}) ||
+      !(s.sumV > 0)) {
+    // Dimensions or data of an absurd size: no figure made from them.
+    const SetDimensions& set = data.set;
+    const struct {
+      double value;
+      const char* key;
+    } dimensions[] = {{set.B, "B_check_cm"},          {set.t, "t_check_cm"},
+                      {set.toe, "toe_check_cm"},      {set.stemTop, "stem_top_cm"},
+                      {set.stemBase, "stem_base_cm"}, {set.keyDepth, "key_depth_cm"},
+                      {set.keyWidth, "key_width_cm"}};
+    std::vector<const CheckDatum*> named;
+    for (const auto& dimension : dimensions) {
+      if (!std::isnan(dimension.value))
+        named.push_back(&kCheckData[CheckDatumIndex(dimension.key)]);
+    }
+    PracticeCheck refused;
+    refused.soil = check.soil;
+    refused.wall = check.wall;
+    const std::string notice = check_notice::FiguresBeyondReach(named);
+    if (!named.empty()) {
+      Refuse(refused, CheckOutcome::Dimensions, "dimensions", notice);
+      refused.rows.push_back(RefusedDimensionsRow(notice));
+    } else {
+      Refuse(refused, CheckOutcome::Data, "data", notice);
+    }
+    return refused;
+  }
   for (PracticeCheckRow& row :
        StabilityRows(check.stability, check.wall, check.soil, format, formulas)) {
     check.rows.push_back(std::move(row));
