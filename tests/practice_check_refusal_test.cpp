@@ -85,7 +85,9 @@ TEST(PracticeCheckRefusal, DataAndDimensionsThatCannotBeCheckedNameTheirDatum) {
        CheckOutcome::Dimensions,
        "key_depth_cm"},
       // 1e298 m wide: the weights overflow; no figure, no verdict made from them.
-      {"a footing beyond what can be held", {{"B_check_cm", "1e300"}}, CheckOutcome::Dimensions,
+      {"a footing beyond what can be held",
+       {{"B_check_cm", "1e300"}},
+       CheckOutcome::Dimensions,
        "B_check_cm"},
       // 1.27 > toe + stem base = 1.26
       {"a key wider than toe and stem",
