@@ -477,6 +477,26 @@ INSTANTIATE_TEST_SUITE_P(
             {"not_reached", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""}}),
     [](const testing::TestParamInfo<CheckedStation>& row) { return std::string(row.param.name); });
 
+// A tension crack deeper than the wall leaves no thrust: both factors are
+// empty cells, and e = 1.26 - 22.310543 / 14.2884 = -0.301 m keeps its sign
+// (worked in practice_check_batch_test). A seismic coefficient fills the
+// seismic case's four columns, which the defaults leave empty.
+TEST(BatchCheck, EmptyFactorsSignedEccentricityAndTheSeismicCase) {
+  const Batch batch = CheckTable(std::string(kHeader) + ",backfill_cohesion,kh\n" + Row({}) +
+                                 ",tension_crack,\n" + Row({}) + ",,0.1\n");
+  ASSERT_TRUE(batch.ok) << batch.failure.problem;
+  const auto records = Records(batch.out);
+  ASSERT_EQ(records.size(), 3u);
+  const std::vector<std::string> crack = CheckCells(records[1]);
+  EXPECT_EQ(crack[2], "");
+  EXPECT_EQ(crack[3], "");
+  EXPECT_EQ(crack[4], "-0.301");
+  for (std::size_t i = 12; i < 16; ++i) EXPECT_EQ(crack[i], "") << kCheckBatchColumns[i];
+  const std::vector<std::string> seismic = CheckCells(records[2]);
+  for (std::size_t i = 12; i < 16; ++i) EXPECT_NE(seismic[i], "") << kCheckBatchColumns[i];
+  EXPECT_EQ(seismic[2], "3.922");  // the static case as at the defaults
+}
+
 // A datum of the check named twice, or an input column named like one of
 // the check's results, stops a checked batch; without --check such columns
 // are copied like any other.

@@ -129,9 +129,9 @@ TEST(CheckTable, WrittenFormulasPrintTheLimitTheStageUsed) {
   EXPECT_NE(flexure.find(" < rhoMax = "), std::string::npos) << flexure;
 }
 
-// A moment with no real root: the radicand shows the relation that holds.
-// k = 0.5 with a 2 m wall on soft soil: the stem's base needs more than the
-// section gives (worked in design_record_test: StemFlexureAtTheBase).
+// A failed check prints the relation that holds instead: bearing 0.72 > 0.5,
+// k = 5.01 > 5, and a moment with no real root at the stem's base (a 3 m wall
+// with k = 0.443 in fc = 138 concrete), whose radicand is below 0.
 TEST(CheckTable, AFailedCheckPrintsTheRelationThatHolds) {
   const DesignRecord r = RecordWith({{box::kAllowablePressure, "0.5"}});
   const std::vector<CheckRow> rows = CheckRows(r);
@@ -140,6 +140,22 @@ TEST(CheckTable, AFailedCheckPrintsTheRelationThatHolds) {
   const DesignRecord tall = RecordWith({{box::kSizeFactor, "5.01"}});
   EXPECT_EQ(CheckFormula(tall, RowOf(CheckRows(tall), CheckId::SizeFactor), NumberFormat{}),
             "k = 5.01 > 5");
+  const DesignRecord thin = RecordWith({{box::kUnitWeight, "1.04"},
+                                        {box::kConcreteStrength, "138"},
+                                        {box::kAllowablePressure, "5.55"},
+                                        {box::kFrostDepth, "0.22"},
+                                        {box::kBaseFriction, "0.649"},
+                                        {box::kSizeFactor, "0.443"},
+                                        {box::kCohesion, "0.063"}});
+  ASSERT_EQ(thin.stop, StopKind::StemFlexure);
+  const std::vector<CheckRow> thinRows = CheckRows(thin);
+  const CheckRow& stem = RowOf(thinRows, CheckId::StemBaseFlexure);
+  ASSERT_LT(stem.value, 0);
+  const std::string formula = CheckFormula(thin, stem, NumberFormat{});
+  EXPECT_EQ(formula.rfind("1 - 2*m*Rn/fy = 1 - 2*", 0), 0u) << formula;
+  EXPECT_EQ(formula.substr(formula.size() - 4), " < 0") << formula;
+  EXPECT_EQ(DecidingFigures(thin, NumberFormat{}).rfind(" < 0"),
+            DecidingFigures(thin, NumberFormat{}).size() - 4);
 }
 
 // The checks' names and verdict words come from the one table.
