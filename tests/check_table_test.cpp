@@ -341,7 +341,8 @@ TEST(CheckAtItsLimit, ASteelRatioEqualToTheLargestFails) {
 TEST(CheckAtItsLimit, SizeFactorOfFivePasses) {
   const DesignRecord at = RecordWith({{box::kSizeFactor, "5"}});
   EXPECT_NE(at.stop, StopKind::SizeFactor);
-  const CheckRow& row = RowOf(CheckRows(at), CheckId::SizeFactor);
+  const std::vector<CheckRow> rows = CheckRows(at);  // the row below is one of these
+  const CheckRow& row = RowOf(rows, CheckId::SizeFactor);
   EXPECT_EQ(row.verdict, Verdict::Passed);
   EXPECT_EQ(CheckFormula(at, row, NumberFormat{}), "k = 5 <= 5");
   // 5.0000005 reads as 5 + 2^-21, the float after 5.
@@ -361,7 +362,8 @@ TEST(CheckAtItsLimit, AToeOfNoLengthFails) {
   ASSERT_EQ(r.pressure.t, 1);
   EXPECT_EQ(r.toeLength, 0);
   EXPECT_EQ(r.limit, MethodLimit::ToeOfNoLength);
-  const CheckRow& row = RowOf(CheckRows(r), CheckId::ToeLength);
+  const std::vector<CheckRow> rows = CheckRows(r);  // the row below is one of these
+  const CheckRow& row = RowOf(rows, CheckId::ToeLength);
   EXPECT_EQ(row.verdict, Verdict::Failed);
   EXPECT_EQ(CheckFormula(r, row, NumberFormat{}), "B*0.5 - t = 2*0.5 - 1 = 0 <= 0");
 }
