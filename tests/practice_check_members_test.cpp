@@ -213,3 +213,29 @@ TEST(PracticeCheckMembers, MemberChecksJustPassAndJustFail) {
 }
 
 }  // namespace
+
+namespace {
+
+// The heel under a backfill sloping at 15 degrees (the stability tests'
+// figures: wedge 0.433740 at 2.06, Pa = 5.268128 inclined at 15, its vertical
+// part 1.363492 at x = 2.52, horizontal 5.088620 at 1.523257).
+// sum Vu = 1.2 x 14.722140 + 1.6 x 1.363492 = 19.848155; MRu = 1.2 x 23.204048 +
+// 1.6 x 1.363492 x 2.52 = 33.342456; MOu = 1.6 x 7.751275 = 12.402040; eu = 1.26
+// - 20.940416/19.848155 = 0.204969: qu(1.26) = 7.876252, qu(2.52) = 4.032469; up
+// (7.876252 + 4.032469)/2 x 1.26 = 7.502494 at 0.562218 from the face.
+// Down: the wedge over the heel, u from s = 0.12 to Lb = 1.38 from the stem's top
+// back corner, 1.7 x tan15 x (1.38^2 - 0.12^2)/2 = 0.430460 with a moment about
+// the face of 1.7 x tan15 x ((1.38^3 - 0.12^3)/3 - 0.12 x (1.38^2 - 0.12^2)/2) =
+// 0.347123; 1.2 x (1.27008 + 8.09676 + 0.430460) + 1.6 x 1.363492 = 13.938347,
+// its moment 1.2 x (9.36684 x 0.63 + 0.347123) + 1.6 x 1.363492 x 1.26 = 10.246678.
+// Vu = 13.938347 - 7.502494 = 6.435853; Mu = 10.246678 - 7.502494 x 0.562218 =
+// 6.028639.
+TEST(PracticeCheckMembers, TheHeelUnderASlopingBackfillByHand) {
+  const PracticeCheck check = CheckWith({}, {{"beta", "15"}});
+  const SteelRow* heel = SteelOf(check, SteelId::Heel);
+  ASSERT_NE(heel, nullptr);
+  EXPECT_NEAR(heel->Mu, 6.028639, kHandTolerance);
+  EXPECT_NEAR(heel->Vu, 6.435853, kHandTolerance);
+}
+
+}  // namespace
