@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "design/box_names.h"
@@ -49,6 +50,26 @@ TEST(PracticeCheckDrawing, TheTensionCracksPressure) {
 TEST(PracticeCheckDrawing, NoBasePressureWhenTheResultantLeavesTheBase) {
   const PracticeCheck check = CheckWith({}, {{"B_check_cm", "120"}, {"toe_check_cm", "40"}});
   EXPECT_TRUE(check.drawing.basePressure.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Water 2 m above the underside, gamma_sat = 2: the earth pressure bends at
+// the water table, 0.270990 x 1.7 x 2.2 = 1.013503, and reaches 1.013503 +
+// 0.270990 x 1.0 x 2 = 1.555483 at the base; the water's own 0 to 2 t/m2.
+// kh = 0.15: the increment's pressure 1.7 x 4.2 x 0.089108/5 = 0.127246 at the
+// base and four times that, 0.508986, at the top.
+TEST(PracticeCheckDrawing, TheWaterAndTheEarthquakesPressures) {
+  const PracticeCheck check = CheckWith({}, {{"hw", "2"}, {"gamma_sat", "2"}, {"kh", "0.15"}});
+  EXPECT_DOUBLE_EQ(check.drawing.waterLevel, 2);
+  ExpectOrdinates(check.drawing.earthPressure, {{4.2, 0}, {2, 1.013503}, {0, 1.555483}});
+  ExpectOrdinates(check.drawing.waterPressure, {{2, 0}, {0, 2}});
+  ExpectOrdinates(check.drawing.seismicIncrement, {{4.2, 0.508986}, {0, 0.127246}});
+  const PracticeCheck dry = CheckWith({});
+  EXPECT_TRUE(std::isnan(dry.drawing.waterLevel));
+  EXPECT_TRUE(dry.drawing.seismicIncrement.empty());
 }
 
 }  // namespace
