@@ -37,11 +37,13 @@ ASAN_OPTIONS=detect_leaks=1 step tests-asan ctest --test-dir build-asan --output
 
 # The Debian package, built as scripts/package.sh builds it, checked by
 # lintian, desktop-file-validate and appstreamcli, and its unpacked copy run
-# without a display.
+# without a display; then built again, in a second folder and twice there,
+# to the same bytes.
 step package bash scripts/package.sh build-package
-step package-checks bash tests/package/check_package.sh build-package
+step package-checks bash -c 'bash tests/package/check_package.sh build-package &&
+  bash tests/package/reproducible_package.sh build-package'
 
 # The fuzzer, for about a minute from its seeds; a finding fails the run.
 step fuzz bash fuzz/run.sh 60
 
-echo "all passed: format check, build, tests, tests under ASan+UBSan, the Debian package and its checks, 60 s of fuzzing"
+echo "all passed: format check, build, tests, tests under ASan+UBSan, the Debian package and its checks (reproducible too), 60 s of fuzzing"

@@ -45,6 +45,16 @@ desktop=$share/applications/$app_id.desktop
 out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $out"
 [ -z "$out" ] || fail "desktop-file-validate is not silent: $out"
 
+# The Persian name and comment as a Persian keyboard types them (Persian
+# yeh U+06CC and kaf U+06A9, never the Arabic U+064A and U+0643); the
+# spelling with Arabic yeh stays among the keywords, so a search finds both.
+for key in 'Name[fa]' 'Comment[fa]'; do
+  value=$(grep -F "$key=" "$desktop" | cut -d= -f2-)
+  [ -n "$value" ] || fail "the desktop entry has no $key"
+  ! LC_ALL=C grep -q -e $'\xd9\x8a' -e $'\xd9\x83' <<<"$value" || fail "$key has Arabic yeh or kaf: $value"
+done
+grep -F 'Keywords[fa]=' "$desktop" | LC_ALL=C grep -q $'\xd9\x8a' || fail "Keywords[fa] lost the Arabic-yeh spellings"
+
 # AppStream data with its desktop entry and icons, as software centres read
 # them. Pedantic remarks are allowed (the id's capitals are fixed).
 appstreamcli validate-tree --no-net "$root" >"$scratch/appstream" 2>&1 ||
@@ -61,15 +71,22 @@ grep -qx 'application/x-retaining-wall-design:\*.rwall' <(cut -d: -f2- "$scratch
   fail "the MIME database does not know *.rwall"
 [ -f "$scratch/mime/application/x-retaining-wall-design.xml" ] || fail "no application/x-retaining-wall-design"
 
-# The icon: the SVG and each PNG at the size its folder names.
-[ -f "$share/icons/hicolor/scalable/apps/$app_id.svg" ] || fail "no scalable icon"
-for size in 48 128 256; do
-  png=$share/icons/hicolor/${size}x${size}/apps/$app_id.png
-  [ -f "$png" ] || fail "no ${size} px icon"
-  read -r -a b < <(od -An -tu1 -j16 -N8 "$png")
-  width=$(((b[0] << 24) | (b[1] << 16) | (b[2] << 8) | b[3]))
-  height=$(((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]))
-  [ "$width.$height" = "$size.$size" ] || fail "the ${size} px icon is ${width} x ${height}"
+# The icons, the program's and the design file type's (named for the type
+# as shared-mime-info looks it up, and named in the type too): the SVG and
+# each PNG at the size its folder names.
+mime_icon=application-x-retaining-wall-design
+grep -q "<icon name=\"$mime_icon\"/>" "$share/mime/packages/cantilever-wall-designer.xml" ||
+  fail "the design file type names no icon of its own"
+for icon in apps/$app_id mimetypes/$mime_icon; do
+  [ -f "$share/icons/hicolor/scalable/$icon.svg" ] || fail "no scalable icon $icon"
+  for size in 48 128 256; do
+    png=$share/icons/hicolor/${size}x${size}/$icon.png
+    [ -f "$png" ] || fail "no ${size} px icon $icon"
+    read -r -a b < <(od -An -tu1 -j16 -N8 "$png")
+    width=$(((b[0] << 24) | (b[1] << 16) | (b[2] << 8) | b[3]))
+    height=$(((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]))
+    [ "$width.$height" = "$size.$size" ] || fail "the ${size} px icon $icon is ${width} x ${height}"
+  done
 done
 
 # Debian's documents: the licence in the machine-readable form, the history
@@ -83,7 +100,18 @@ for gz in "$doc/changelog.gz" "$share/man/man1/retaining_wall.1.gz"; do
 done
 zcat "$doc/changelog.gz" | head -n 1 | grep -q "^cantilever-wall-designer ($version) " ||
   fail "the changelog's newest entry is not $version"
-zcat "$share/man/man1/retaining_wall.1.gz" | grep -q -- '--batch' || fail "the manual page lacks --batch"
+zcat "$share/man/man1/retaining_wall.1.gz" >"$scratch/page"
+for part in '--batch' '^\.SH KEYS' '^\.SH "EXIT STATUS"' '^\.SH FILES' 'STATIONS.csv' \
+  '^\.SH EXAMPLES' '/usr/share/doc/cantilever-wall-designer/'; do
+  grep -q -e "$part" "$scratch/page" || fail "the manual page lacks $part"
+done
+
+# The user's documentation and the examples, as the README's links expect.
+for file in README.md docs/formats.md docs/screenshot.png examples/stations.csv \
+  examples/shear_key_wall.rwall; do
+  [ -f "$doc/$file" ] || fail "no $doc/$file"
+done
+grep -q '](docs/formats.md)' "$doc/README.md" || fail "the README's link to docs/formats.md changed"
 
 # The unpacked copy, without any display. A program the user already has
 # open would take its start over (one program per user, found through the
