@@ -162,6 +162,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   line.command = Command::kWindow;
   if (!files.isEmpty()) line.designFile = files.first();
   line.qtPlatform = parser.value("platform");
+  line.qtDisplay = parser.value("display");
   return line;
 }
 

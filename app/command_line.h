@@ -24,6 +24,7 @@ struct CommandLine {
   bool smallestK = false;
   bool check = false;  // --check: the batch checks each wall to current practice too
   QString qtPlatform;  // Qt's own -platform, which the window's QApplication takes
+  QString qtDisplay;   // Qt's own -display: the X11 display the window goes to
   QString text;        // the help text, the version line, or what is wrong
 };
 

@@ -15,10 +15,25 @@
 #include "ui/main_window/main_window.h"
 
 int RunWindowCommand(int& argc, char** argv, const CommandLine& line) {
-  // The program already runs for this user: it takes the file and comes to
-  // the front, and this start ends without a window (or a display).
-  const QString serverName = InstanceServerName();
-  if (HandToRunningProgram(serverName, line.designFile)) return 0;
+  // The program already runs for this user on this display: it takes the
+  // file and comes to the front, and this start ends without a window.
+  // Qt's own -display names the X11 display as DISPLAY does.
+  const QString x11 = line.qtDisplay.isEmpty() ? qEnvironmentVariable("DISPLAY") : line.qtDisplay;
+  const QString serverName =
+      InstanceServerName(HandOverDisplay(x11, qEnvironmentVariable("WAYLAND_DISPLAY")));
+  switch (HandToRunningProgram(serverName, line.designFile, ReadStartupTokens())) {
+    case HandOver::kTaken:
+      return 0;
+    case HandOver::kBusy:
+      // A second program beside a frozen one would split the user's work.
+      std::fprintf(stderr,
+                   "%s: the program already running on this display did not answer within 2 "
+                   "seconds; try again once it answers\n",
+                   kProgramName);
+      return 1;
+    case HandOver::kNoProgram:
+      break;
+  }
   // Without a display Qt would abort with a page about platform plugins.
   DisplayEnvironment environment = ReadDisplayEnvironment();
   // A platform named on the command line is Qt's to choose, as the

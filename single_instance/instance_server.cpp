@@ -6,11 +6,15 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSocketNotifier>
+#include <QThread>
+#include <QTimer>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -18,15 +22,20 @@
 
 namespace {
 
-// A request is the path in UTF-8 and a NUL, which no path holds; the answer
-// is one byte once the path has been taken.
+// A request is three fields, each in UTF-8 and ended by a NUL, which none
+// holds: the path, the startup id and the activation token. The answer is
+// one byte once the path has been taken.
 constexpr char kEnd = '\0';
+constexpr int kRequestFields = 3;
 constexpr char kTaken = '1';
 // Far more than any path; a longer request is not one of ours.
 constexpr qsizetype kLongestRequest = 64 * 1024;
 // A later start writes its request as soon as it connects; one that says
-// nothing for this long is not waited for (the window waits meanwhile).
+// nothing for this long is let go (the window runs on meanwhile).
 constexpr int kRequestWait = 500;  // ms
+// How often a later start tries again to connect while the running
+// program's queue of connections is full.
+constexpr int kConnectRetry = 10;  // ms
 
 // A descriptor closed when it goes out of scope.
 class Descriptor {
@@ -53,19 +62,27 @@ std::optional<sockaddr_un> Address(const QByteArray& name) {
   return address;
 }
 
-// A socket connected to the program listening at `name`, or -1.
-int Connect(const QByteArray& name) {
+enum class Connection { kMade, kNobody, kQueueFull };
+
+// Connects `socket` (not blocking) to the program listening at `name`.
+// kQueueFull: it listens, but its queue of connections not yet taken is
+// full, so it is busy (or frozen).
+Connection Connect(int socket, const QByteArray& name) {
   const auto address = Address(name);
-  if (!address) return -1;
-  Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-  if (socket.get() < 0) return -1;
-  if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) != 0)
-    return -1;
-  return socket.release();
+  if (!address) return Connection::kNobody;
+  int result = 0;
+  do {
+    result = ::connect(socket, reinterpret_cast<const sockaddr*>(&*address), sizeof(*address));
+  } while (result != 0 && errno == EINTR);
+  if (result == 0) return Connection::kMade;
+  return errno == EAGAIN ? Connection::kQueueFull : Connection::kNobody;
 }
+
+int NewSocket() { return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0); }
 
 // Waits until `fd` is ready for `events` or `milliseconds` have passed.
 bool Ready(int fd, short events, int milliseconds) {
+  if (milliseconds <= 0) return false;
   pollfd watched{fd, events, 0};
   int result = 0;
   do {
@@ -74,37 +91,17 @@ bool Ready(int fd, short events, int milliseconds) {
   return result > 0;
 }
 
-bool WriteAll(int fd, const QByteArray& bytes, int timeoutMs) {
+// Writes all of `bytes` before `deadline` runs out.
+bool WriteAll(int fd, const QByteArray& bytes, const QDeadlineTimer& deadline) {
   qsizetype written = 0;
   while (written < bytes.size()) {
-    if (!Ready(fd, POLLOUT, timeoutMs)) return false;
+    if (!Ready(fd, POLLOUT, static_cast<int>(deadline.remainingTime()))) return false;
     const ssize_t n = ::send(fd, bytes.constData() + written,
                              static_cast<std::size_t>(bytes.size() - written), MSG_NOSIGNAL);
     if (n < 0 && errno != EINTR && errno != EAGAIN) return false;
     if (n > 0) written += n;
   }
   return true;
-}
-
-// The request on a fresh connection, or nothing when none came in time.
-std::optional<QByteArray> ReadRequest(int fd) {
-  QByteArray received;
-  QElapsedTimer waited;
-  waited.start();
-  char chunk[4096];
-  while (received.size() <= kLongestRequest) {
-    const int left = kRequestWait - static_cast<int>(waited.elapsed());
-    if (left <= 0 || !Ready(fd, POLLIN, left)) return std::nullopt;
-    const ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
-    if (n == 0) return std::nullopt;
-    if (n < 0) {
-      if (errno == EINTR || errno == EAGAIN) continue;
-      return std::nullopt;
-    }
-    received.append(chunk, n);
-    if (const qsizetype end = received.indexOf(kEnd); end >= 0) return received.left(end);
-  }
-  return std::nullopt;
 }
 
 // True when the program at the other end runs as this user (or as root):
@@ -116,29 +113,139 @@ bool FromThisUser(int fd) {
   return sender.uid == ::getuid() || sender.uid == 0;
 }
 
-}  // namespace
-
-QString InstanceServerName() {
-  QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::tempPath();
-  return folder + "/retaining_wall-" + QString::number(::getuid());
+// The runtime folder where there is one, else the temporary folder.
+QString SocketFolder() {
+  const QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) return QDir::tempPath();
+  return folder;
 }
 
-bool HandToRunningProgram(const QString& serverName, const QString& path, int timeoutMs) {
+// One later start while its request comes: read as its bytes arrive, let
+// go after kRequestWait or kLongestRequest bytes, whichever comes first.
+class Client : public QObject {
+ public:
+  Client(int fd, InstanceServer& server) : QObject(&server), fd_(fd), server_(server) {
+    auto* notifier = new QSocketNotifier(fd_.get(), QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this, notifier] {
+      if (!Read()) {
+        notifier->setEnabled(false);
+        deleteLater();
+      }
+    });
+    auto* timer = new QTimer(this);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, [this, notifier] {
+      notifier->setEnabled(false);
+      deleteLater();
+    });
+    timer->start(kRequestWait);
+  }
+
+ private:
+  // Takes what has come; false once the client is done with.
+  bool Read() {
+    char chunk[4096];
+    for (;;) {
+      const ssize_t n = ::recv(fd_.get(), chunk, sizeof chunk, 0);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0 && errno == EAGAIN) return true;
+      if (n <= 0) return false;
+      received_.append(chunk, n);
+      if (received_.count(kEnd) >= kRequestFields) return Answer();
+      if (received_.size() > kLongestRequest) return false;
+    }
+  }
+
+  // Answered before the file opens: the later start may end at once,
+  // while a notice about the file waits for the user here. One byte goes
+  // into an empty socket's buffer without waiting.
+  bool Answer() {
+    const QList<QByteArray> fields = received_.split(kEnd);
+    ::send(fd_.get(), &kTaken, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+    emit server_.Activated(
+        {QString::fromUtf8(fields.value(1)), QString::fromUtf8(fields.value(2))});
+    emit server_.Handed(QString::fromUtf8(fields.value(0)));
+    return false;
+  }
+
+  Descriptor fd_;
+  InstanceServer& server_;
+  QByteArray received_;
+};
+
+}  // namespace
+
+QString HandOverDisplay(const QString& x11, const QString& waylandDisplay) {
+  if (!x11.isEmpty()) {
+    // "host:display.screen": the screen is the part after a point that
+    // follows the last colon.
+    QString display = x11;
+    const qsizetype colon = display.lastIndexOf(':');
+    const qsizetype point = display.indexOf('.', colon < 0 ? 0 : colon);
+    if (colon >= 0 && point > colon) display.truncate(point);
+    return "x11-" + display;
+  }
+  if (!waylandDisplay.isEmpty()) return "wayland-" + waylandDisplay;
+  return {};
+}
+
+QString InstanceServerName(const QString& display) {
+  if (display.isEmpty()) return {};
+  const QString base = "/retaining_wall-" + QString::number(::getuid()) + "-";
+  const QString escaped = QString::fromLatin1(display.toUtf8().toPercentEncoding());
+  const QString hashed =
+      "h" +
+      QString::fromLatin1(
+          QCryptographicHash::hash(display.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
+  const auto fits = [](const QString& name) {
+    return QFile::encodeName(name).size() < static_cast<qsizetype>(sizeof(sockaddr_un::sun_path));
+  };
+  for (const QString& folder : {SocketFolder(), QDir::tempPath()}) {
+    for (const QString& name : {escaped, hashed}) {
+      if (fits(folder + base + name)) return folder + base + name;
+    }
+  }
+  return {};
+}
+
+StartupTokens ReadStartupTokens() {
+  return {qEnvironmentVariable("DESKTOP_STARTUP_ID"), qEnvironmentVariable("XDG_ACTIVATION_TOKEN")};
+}
+
+HandOver HandToRunningProgram(const QString& serverName, const QString& path,
+                              const StartupTokens& tokens, int timeoutMs) {
   const QByteArray name = QFile::encodeName(serverName);
+  if (name.isEmpty()) return HandOver::kNoProgram;
   // No socket file, no program: the usual start costs one look-up.
   struct stat status {};
-  if (::stat(name.constData(), &status) != 0 || !S_ISSOCK(status.st_mode)) return false;
+  if (::stat(name.constData(), &status) != 0 || !S_ISSOCK(status.st_mode))
+    return HandOver::kNoProgram;
   // Where the runtime folder is missing the socket lies in the shared
   // temporary folder: a socket of another user's there gets no path of ours.
-  if (status.st_uid != ::getuid()) return false;
-  Descriptor socket(Connect(name));
-  if (socket.get() < 0) return false;
+  if (status.st_uid != ::getuid()) return HandOver::kNoProgram;
+  const QDeadlineTimer deadline(timeoutMs);
+  Descriptor socket(NewSocket());
+  if (socket.get() < 0) return HandOver::kNoProgram;
+  for (;;) {
+    const Connection connection = Connect(socket.get(), name);
+    if (connection == Connection::kMade) break;
+    if (connection == Connection::kNobody) return HandOver::kNoProgram;
+    if (deadline.hasExpired()) return HandOver::kBusy;
+    QThread::msleep(kConnectRetry);
+  }
   const QString absolute = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
-  if (!WriteAll(socket.get(), absolute.toUtf8() + kEnd, timeoutMs)) return false;
+  const QByteArray request = absolute.toUtf8() + kEnd + tokens.startupId.toUtf8() + kEnd +
+                             tokens.activationToken.toUtf8() + kEnd;
+  if (!WriteAll(socket.get(), request, deadline)) return HandOver::kBusy;
   char answer = 0;
-  if (!Ready(socket.get(), POLLIN, timeoutMs)) return false;
-  return ::recv(socket.get(), &answer, 1, 0) == 1 && answer == kTaken;
+  for (;;) {
+    if (!Ready(socket.get(), POLLIN, static_cast<int>(deadline.remainingTime())))
+      return HandOver::kBusy;
+    const ssize_t n = ::recv(socket.get(), &answer, 1, 0);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    // A program that listens and lets the request go did not take it.
+    return n == 1 && answer == kTaken ? HandOver::kTaken : HandOver::kBusy;
+  }
 }
 
 InstanceServer::InstanceServer(QObject* parent) : QObject(parent) {}
@@ -157,16 +264,14 @@ bool InstanceServer::Listen(const QString& serverName) {
   struct stat status {};
   if (::lstat(name.constData(), &status) == 0) {
     // A socket that nobody answers is left from a program that ended
-    // abruptly; one that answers belongs to a program that started
-    // alongside this one. Anything else is not ours to remove.
+    // abruptly; one that answers (or is too busy to) belongs to a program
+    // that started alongside this one. Anything else is not ours to remove.
     if (!S_ISSOCK(status.st_mode)) return false;
-    if (const int other = Connect(name); other >= 0) {
-      ::close(other);
-      return false;
-    }
+    const Descriptor probe(NewSocket());
+    if (probe.get() < 0 || Connect(probe.get(), name) != Connection::kNobody) return false;
     ::unlink(name.constData());
   }
-  Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+  Descriptor socket(NewSocket());
   if (socket.get() < 0) return false;
   if (::bind(socket.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) != 0)
     return false;
@@ -188,11 +293,6 @@ void InstanceServer::OnConnection() {
     Descriptor client(::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
     if (client.get() < 0) return;
     if (!FromThisUser(client.get())) continue;
-    const std::optional<QByteArray> request = ReadRequest(client.get());
-    if (!request) continue;
-    // Answered before the file opens: the later start may end at once,
-    // while a notice about the file waits for the user here.
-    WriteAll(client.get(), QByteArray(1, kTaken), kRequestWait);
-    emit Handed(QString::fromUtf8(*request));
+    new Client(client.release(), *this);
   }
 }

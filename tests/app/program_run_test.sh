@@ -122,6 +122,24 @@ env -u QT_QPA_PLATFORM DISPLAY=":$display" XDG_SESSION_TYPE=wayland WAYLAND_DISP
 window=$!
 wait_for_window '1065x649+107+187'
 ! grep -qi wayland "$scratch/window.err" || fail "Qt was left to try Wayland: $(cat "$scratch/window.err")"
+# A second start from a launcher on the same display (its screen number
+# aside) hands over its startup notification: the running window ends it
+# with the protocol's messages to the root window, and the start ends.
+DISPLAY=":$display" xev -root -event property >"$scratch/xev.out" 2>&1 &
+xev=$!
+sleep 0.3
+status=0
+env -u QT_QPA_PLATFORM DISPLAY=":$display.0" XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-none \
+  XDG_RUNTIME_DIR="$scratch/runtime" DESKTOP_STARTUP_ID="launcher-1_TIME100" \
+  timeout 10 "$program" >/dev/null 2>"$scratch/second.err" || status=$?
+[ "$status" -eq 0 ] || fail "the second start exited $status: $(cat "$scratch/second.err")"
+for ((i = 0; i < 100; i++)); do
+  grep -q _NET_STARTUP_INFO_BEGIN "$scratch/xev.out" && break
+  sleep 0.05
+done
+kill "$xev"
+grep -q "(_NET_STARTUP_INFO_BEGIN)" "$scratch/xev.out" && grep -q "(_NET_STARTUP_INFO)" "$scratch/xev.out" ||
+  fail "the startup notification was not ended: $(cat "$scratch/xev.out")"
 stop_window
 
 # At twice the scale the window, 2130 x 1298 screen pixels, outgrows the
@@ -132,4 +150,4 @@ window=$!
 wait_for_window '2130x1298+0+0'
 stop_window
 
-echo "PASS: help, version, mistakes, the report and the batch without a display; the window centred through XWayland, and at the top left at twice the scale"
+echo "PASS: help, version, mistakes, the report and the batch without a display; the window centred through XWayland, its startup notification ended for a second start, and at the top left at twice the scale"

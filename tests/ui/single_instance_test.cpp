@@ -5,14 +5,17 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
 #include <future>
+#include <vector>
 
 #include "app/handed_files.h"
 #include "design/box_names.h"
@@ -34,6 +37,16 @@ class SingleInstanceTest : public QObject {
   void aFileThatIsNoSocketIsLeftAlone();
   void anotherUsersSocketGetsNoPath();
   void aSecondStartEndsAndLeavesTheFirstRunning();
+  void theDisplayIsX11sWithoutItsScreenElseWaylands_data();
+  void theDisplayIsX11sWithoutItsScreenElseWaylands();
+  void theSocketIsNamedAfterTheUserAndTheDisplay_data();
+  void theSocketIsNamedAfterTheUserAndTheDisplay();
+  void aBusyProgramIsWaitedForAtMostTwoSeconds_data();
+  void aBusyProgramIsWaitedForAtMostTwoSeconds();
+  void aSecondStartMeetingABusyProgramSaysSoAndEndsWithOne();
+  void silentStartsHoldUpNeitherTheWindowNorAHandOver();
+  void aStartThatSaysTooMuchIsLetGo();
+  void theStartupNotificationIsHandedOn();
 
  private:
   QString WriteFile(const QString& name, const QByteArray& bytes) const;
@@ -61,12 +74,16 @@ void SingleInstanceTest::aHandedFileOpensInTheRunningWindow() {
   // this thread's event loop gives.
   auto handed = std::async(std::launch::async, [&] { return HandToRunningProgram(name, path); });
   QTRY_COMPARE(BoxText(window, box::kHeight), QString("4.5"));
-  QVERIFY(handed.get());
+  QCOMPARE(handed.get(), HandOver::kTaken);
   QCOMPARE(window.Files().FilePath(), path);
 }
 
 void SingleInstanceTest::withNoProgramRunningNothingIsHanded() {
-  QVERIFY(!HandToRunningProgram(folder_.filePath("nobody"), "x.rwall"));
+  QCOMPARE(HandToRunningProgram(folder_.filePath("nobody"), "x.rwall"), HandOver::kNoProgram);
+  // Without a display there is no name, and nothing is handed over.
+  QCOMPARE(HandToRunningProgram("", "x.rwall"), HandOver::kNoProgram);
+  InstanceServer server;
+  QVERIFY(!server.Listen(""));
 }
 
 void SingleInstanceTest::aSocketLeftBehindIsTakenOver() {
@@ -91,7 +108,7 @@ void SingleInstanceTest::aFileThatIsNoSocketIsLeftAlone() {
   const QString name = WriteFile("document", "the user's");
   InstanceServer server;
   QVERIFY(!server.Listen(name));
-  QVERIFY(!HandToRunningProgram(name, ""));
+  QCOMPARE(HandToRunningProgram(name, ""), HandOver::kNoProgram);
   QFile file(name);
   QVERIFY(file.open(QIODevice::ReadOnly));
   QCOMPARE(file.readAll(), QByteArray("the user's"));
@@ -105,7 +122,7 @@ void SingleInstanceTest::anotherUsersSocketGetsNoPath() {
   QVERIFY(theirs.Listen(name));
   QCOMPARE(::chown(QFile::encodeName(name).constData(), 54321, 54321), 0);
   QSignalSpy handed(&theirs, &InstanceServer::Handed);
-  QVERIFY(!HandToRunningProgram(name, "private.rwall", 200));
+  QCOMPARE(HandToRunningProgram(name, "private.rwall", {}, 200), HandOver::kNoProgram);
   QCoreApplication::processEvents();
   QCOMPARE(handed.count(), 0);
 }
@@ -117,12 +134,16 @@ void SingleInstanceTest::aSecondStartEndsAndLeavesTheFirstRunning() {
   QTemporaryDir runtime;
   environment.insert("XDG_RUNTIME_DIR", runtime.path());
   environment.insert("QT_QPA_PLATFORM", "offscreen");
+  // The display names the program's place; the offscreen platform opens none.
+  environment.insert("DISPLAY", ":37.0");
+  environment.remove("WAYLAND_DISPLAY");
   QProcess first;
   first.setProcessEnvironment(environment);
   first.start(WALL_PROGRAM, {});
   QVERIFY(first.waitForStarted());
-  QTRY_VERIFY_WITH_TIMEOUT(
-      QFileInfo::exists(runtime.filePath("retaining_wall-" + QString::number(::getuid()))), 20000);
+  QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(runtime.filePath(
+                               "retaining_wall-" + QString::number(::getuid()) + "-x11-%3A37")),
+                           20000);
 
   QProcess second;
   second.setProcessEnvironment(environment);
@@ -133,6 +154,218 @@ void SingleInstanceTest::aSecondStartEndsAndLeavesTheFirstRunning() {
   QCOMPARE(first.state(), QProcess::Running);
   first.kill();
   first.waitForFinished();
+}
+
+void SingleInstanceTest::theDisplayIsX11sWithoutItsScreenElseWaylands_data() {
+  QTest::addColumn<QString>("x11");
+  QTest::addColumn<QString>("wayland");
+  QTest::addColumn<QString>("display");
+  QTest::newRow("the local display") << ":0"
+                                     << ""
+                                     << "x11-:0";
+  QTest::newRow("its second screen is the same display") << ":0.1"
+                                                         << ""
+                                                         << "x11-:0";
+  QTest::newRow("a host's display, screen dropped") << "example.org:10.0"
+                                                    << ""
+                                                    << "x11-example.org:10";
+  QTest::newRow("X11 before Wayland (XWayland)") << ":1"
+                                                 << "wayland-0"
+                                                 << "x11-:1";
+  QTest::newRow("a path-like X11 display") << "/tmp/launch-x/org.x:0"
+                                           << ""
+                                           << "x11-/tmp/launch-x/org.x:0";
+  QTest::newRow("Wayland alone") << ""
+                                 << "wayland-1"
+                                 << "wayland-wayland-1";
+  QTest::newRow("no display: nothing is handed over") << ""
+                                                      << ""
+                                                      << "";
+}
+
+void SingleInstanceTest::theDisplayIsX11sWithoutItsScreenElseWaylands() {
+  QFETCH(QString, x11);
+  QFETCH(QString, wayland);
+  QFETCH(QString, display);
+  QCOMPARE(HandOverDisplay(x11, wayland), display);
+}
+
+void SingleInstanceTest::theSocketIsNamedAfterTheUserAndTheDisplay_data() {
+  QTest::addColumn<QString>("display");
+  QTest::addColumn<QString>("file");  // the socket's file name in the runtime folder
+  const QString user = "retaining_wall-" + QString::number(::getuid()) + "-";
+  QTest::newRow("X11") << "x11-:0" << user + "x11-%3A0";
+  QTest::newRow("another X11 display, another name") << "x11-:1" << user + "x11-%3A1";
+  // A slash would make a folder of the name.
+  QTest::newRow("a path-like display, escaped") << "x11-/tmp/d:0" << user + "x11-%2Ftmp%2Fd%3A0";
+  QTest::newRow("Wayland") << "wayland-wayland-0" << user + "wayland-wayland-0";
+  // sun_path holds 108 bytes: a longer display is named by its hash, the
+  // first 16 hex digits of its SHA-256.
+  QTest::newRow("a display too long for a socket's name") << "x11-" + QString(120, 'd') + ":0"
+                                                          << "hash";
+}
+
+void SingleInstanceTest::theSocketIsNamedAfterTheUserAndTheDisplay() {
+  QFETCH(QString, display);
+  QFETCH(QString, file);
+  QTemporaryDir runtime;
+  const QByteArray earlier = qgetenv("XDG_RUNTIME_DIR");
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+  const QString name = InstanceServerName(display);
+  qputenv("XDG_RUNTIME_DIR", earlier);
+  QVERIFY2(QFile::encodeName(name).size() < 108, qPrintable(name));
+  QCOMPARE(QFileInfo(name).absolutePath(), runtime.path());
+  if (file == "hash") {
+    const QRegularExpression hashed("^retaining_wall-\\d+-h[0-9a-f]{16}$");
+    QVERIFY2(hashed.match(QFileInfo(name).fileName()).hasMatch(), qPrintable(name));
+  } else {
+    QCOMPARE(QFileInfo(name).fileName(), file);
+  }
+  InstanceServer server;
+  QVERIFY(server.Listen(name));
+  QVERIFY(InstanceServerName("").isEmpty());
+}
+
+void SingleInstanceTest::aBusyProgramIsWaitedForAtMostTwoSeconds_data() {
+  QTest::addColumn<int>("waiting");  // connections already waiting to be taken
+  // A program whose events are held up takes no connection: the request
+  // waits in its queue for an answer that does not come.
+  QTest::newRow("a program that never answers") << 0;
+  // Its queue of connections is full: the start cannot even connect.
+  QTest::newRow("a program whose queue is full") << -1;
+}
+
+void SingleInstanceTest::aBusyProgramIsWaitedForAtMostTwoSeconds() {
+  QFETCH(int, waiting);
+  const QString name = folder_.filePath("busy");
+  const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strcpy(address.sun_path, QFile::encodeName(name).constData());
+  QCOMPARE(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  QCOMPARE(::listen(listening, 1), 0);
+  std::vector<int> queued;
+  if (waiting < 0) {
+    for (;;) {
+      const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+      queued.push_back(socket);
+      if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        break;
+    }
+  }
+  QElapsedTimer clock;
+  clock.start();
+  QCOMPARE(HandToRunningProgram(name, "wall.rwall"), HandOver::kBusy);
+  // Two seconds and the time a test machine may take to come back.
+  QVERIFY2(clock.elapsed() >= 1900 && clock.elapsed() < 3000,
+           qPrintable(QString::number(clock.elapsed())));
+  for (const int socket : queued) ::close(socket);
+  ::close(listening);
+  ::unlink(QFile::encodeName(name).constData());
+}
+
+void SingleInstanceTest::aSecondStartMeetingABusyProgramSaysSoAndEndsWithOne() {
+  QTemporaryDir runtime;
+  const QString name =
+      runtime.filePath("retaining_wall-" + QString::number(::getuid()) + "-x11-%3A38");
+  const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strcpy(address.sun_path, QFile::encodeName(name).constData());
+  QCOMPARE(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  QCOMPARE(::listen(listening, 8), 0);
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("XDG_RUNTIME_DIR", runtime.path());
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.insert("DISPLAY", ":38");
+  QProcess second;
+  second.setProcessEnvironment(environment);
+  second.start(WALL_PROGRAM, {});
+  QVERIFY(second.waitForFinished(10000));
+  QCOMPARE(second.exitCode(), 1);
+  QVERIFY2(second.readAllStandardError().contains("did not answer within 2 seconds"),
+           "the second start does not say why it ends");
+  ::close(listening);
+}
+
+void SingleInstanceTest::silentStartsHoldUpNeitherTheWindowNorAHandOver() {
+  const QString name = folder_.filePath("silent");
+  InstanceServer server;
+  QVERIFY(server.Listen(name));
+  MainWindow window;
+  OpenHandedFiles(server, window);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strcpy(address.sun_path, QFile::encodeName(name).constData());
+  // Twenty starts that connect and never write, each met by the window's
+  // events as it comes; then a design run. A user's click is answered at
+  // once, not after twenty half-second waits.
+  QElapsedTimer clock;
+  clock.start();
+  std::vector<int> silent;
+  for (int i = 0; i < 20; ++i) {
+    silent.push_back(::socket(AF_UNIX, SOCK_STREAM, 0));
+    QCOMPARE(::connect(silent.back(), reinterpret_cast<const sockaddr*>(&address), sizeof address),
+             0);
+    QCoreApplication::processEvents();
+  }
+  Click(window, "Command1");
+  QCOMPARE(BoxText(window, box::kFootingWidth), QString("252cm"));
+  QVERIFY2(clock.elapsed() < 200, qPrintable(QString::number(clock.elapsed()) + " ms"));
+  // A start that does write is taken while the twenty wait.
+  const QString path = WriteFile("among.rwall", design_file_samples::Defaults());
+  auto handed = std::async(std::launch::async, [&] { return HandToRunningProgram(name, path); });
+  QTRY_COMPARE(window.Files().FilePath(), path);
+  QCOMPARE(handed.get(), HandOver::kTaken);
+  // Each silent one is let go after half a second: it reads the end.
+  QTest::qWait(700);
+  for (const int socket : silent) {
+    char byte = 0;
+    QCOMPARE(::recv(socket, &byte, 1, MSG_DONTWAIT), ssize_t{0});
+    ::close(socket);
+  }
+}
+
+void SingleInstanceTest::aStartThatSaysTooMuchIsLetGo() {
+  const QString name = folder_.filePath("talkative");
+  InstanceServer server;
+  QVERIFY(server.Listen(name));
+  int handed = 0;
+  connect(&server, &InstanceServer::Handed, this, [&handed] { ++handed; });
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strcpy(address.sun_path, QFile::encodeName(name).constData());
+  QCOMPARE(::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  // More than the 64 KiB a request may hold, with no end in it.
+  const QByteArray flood(64 * 1024 + 4096, 'x');
+  auto written = std::async(std::launch::async, [&] {
+    return ::send(socket, flood.constData(), static_cast<std::size_t>(flood.size()), MSG_NOSIGNAL);
+  });
+  char byte = 0;
+  QTRY_VERIFY_WITH_TIMEOUT(::recv(socket, &byte, 1, MSG_DONTWAIT) == 0, 400);
+  written.get();
+  QCOMPARE(handed, 0);
+  ::close(socket);
+}
+
+void SingleInstanceTest::theStartupNotificationIsHandedOn() {
+  const QString name = folder_.filePath("tokens");
+  InstanceServer server;
+  QVERIFY(server.Listen(name));
+  StartupTokens seen;
+  bool activated = false;
+  connect(&server, &InstanceServer::Activated, this, [&](const StartupTokens& tokens) {
+    seen = tokens;
+    activated = true;
+  });
+  auto handed = std::async(std::launch::async, [&] {
+    return HandToRunningProgram(name, "", {"launcher-42_TIME1234", "token-abc"});
+  });
+  QTRY_VERIFY(activated);
+  QCOMPARE(handed.get(), HandOver::kTaken);
+  QCOMPARE(seen.startupId, QString("launcher-42_TIME1234"));
+  QCOMPARE(seen.activationToken, QString("token-abc"));
 }
 
 QTEST_MAIN(SingleInstanceTest)

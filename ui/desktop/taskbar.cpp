@@ -5,29 +5,9 @@
 
 #include <QGuiApplication>
 #include <QWidget>
-#include <cstdlib>
 #include <cstring>
 
-namespace {
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-  const xcb_intern_atom_cookie_t cookie =
-      xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-  const xcb_atom_t atom = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-  std::free(reply);
-  return atom;
-}
-
-xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
-  xcb_query_tree_reply_t* tree =
-      xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
-  const xcb_window_t root = tree ? tree->root : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
-  std::free(tree);
-  return root;
-}
-
-}  // namespace
+#include "ui/desktop/x11_window.h"
 
 void KeepOffTaskbar(QWidget& window) {
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -36,7 +16,7 @@ void KeepOffTaskbar(QWidget& window) {
   xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
   if (!connection) return;
   const auto id = static_cast<xcb_window_t>(window.winId());
-  const xcb_window_t root = RootOf(connection, id);
+  const xcb_window_t root = X11RootOf(connection, id);
   if (root == XCB_WINDOW_NONE) return;
   // A managed window's state is the window manager's: it is asked with a
   // message to the root window. Writing the property before the window is
@@ -49,10 +29,10 @@ void KeepOffTaskbar(QWidget& window) {
   message.response_type = XCB_CLIENT_MESSAGE;
   message.format = 32;
   message.window = id;
-  message.type = Atom(connection, "_NET_WM_STATE");
+  message.type = X11Atom(connection, "_NET_WM_STATE");
   message.data.data32[0] = kAdd;
-  message.data.data32[1] = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
-  message.data.data32[2] = Atom(connection, "_NET_WM_STATE_SKIP_PAGER");
+  message.data.data32[1] = X11Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+  message.data.data32[2] = X11Atom(connection, "_NET_WM_STATE_SKIP_PAGER");
   message.data.data32[3] = kFromApplication;
   xcb_send_event(connection, 0, root,
                  XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
