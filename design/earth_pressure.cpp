@@ -18,7 +18,7 @@ StageResult<EarthPressure> ComputeEarthPressure(const DesignInputs& in, double q
     p.kgAtFloor = true;
   }
   p.Htot = Single(static_cast<double>(in.H) + in.Df);
-  p.t = (0.1 * p.Htot) * in.k;
+  p.t = (kThicknessShare * p.Htot) * in.k;
   if (!AllFinite({p.Kg, p.Htot, p.t})) return StopAtLimit(MethodLimit::TotalHeight, p);
 
   p.qKg = q * kKgPerTonne;
@@ -42,8 +42,8 @@ StageResult<EarthPressure> ComputeEarthPressure(const DesignInputs& in, double q
   p.L0 = std::sqrt((2 * p.MO) / (p.gammaKg * (p.Htot + p.hs)));
   // Only a wall of no height divides by zero here.
   if (!std::isfinite(p.L0)) return StopAtLimit(MethodLimit::TotalHeight, p);
-  p.Bt = std::floor((1.5 * p.L0) * in.k);
-  p.Bmin = 0.6 * p.Htot;
+  p.Bt = std::floor((kWidthEstimateFactor * p.L0) * in.k);
+  p.Bmin = kLeastWidthShare * p.Htot;
   p.B = p.Bt > p.Bmin ? p.Bt : p.Bmin;
   if (!AllFinite({p.MO, p.Bt, p.Bmin, p.B})) return StopAtLimit(MethodLimit::Loads, p);
   return Continue(p);

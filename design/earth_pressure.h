@@ -37,6 +37,14 @@ inline constexpr int kMinimumFluidPressure = 480;
 // typed in tonnes and computed in kilograms.
 inline constexpr double kKgPerTonne = 1000;
 
+// The trial proportions: the footing (and the stem's base) a tenth of the
+// total height thick, the footing's width one and a half times the width
+// estimate L0 in whole metres but never below 0.6 of the total height, each
+// times the size factor k.
+inline constexpr double kThicknessShare = 0.1;
+inline constexpr double kWidthEstimateFactor = 1.5;
+inline constexpr double kLeastWidthShare = 0.6;
+
 // The pressures and proportions for the surcharge q (t/m2, converted after
 // the size-factor gate). Stops at a limit of the method, naming the inputs
 // whose values lead there.
