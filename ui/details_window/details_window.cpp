@@ -31,9 +31,6 @@
 
 namespace {
 
-constexpr SafetyFactor kCharts[] = {SafetyFactor::Overturning, SafetyFactor::Sliding,
-                                    SafetyFactor::Bearing};
-
 QLabel* Paragraph(QWidget* parent) {
   auto* label = new QLabel(parent);
   label->setWordWrap(true);
@@ -343,18 +340,7 @@ void DetailsWindow::FillSensitivity() {
                                           .arg(zero.join(QStringLiteral("، "))));
   zeroNote_->setVisible(!zero.isEmpty());
   for (std::size_t i = 0; i < tornadoes_.size(); ++i) {
-    const SafetyFactor factor = kCharts[i];
-    const int f = static_cast<int>(factor);
-    TornadoChart::Chart shown{
-        CoreText(SafetyFactorName(factor)) + ' ' + CoreText(SafetyFactorSymbol(factor)),
-        sensitivity.typed[f],
-        {}};
-    for (const DatumSensitivity* datum : TornadoOrder(sensitivity, factor)) {
-      shown.bars.push_back({CoreText(datum->symbol) + QStringLiteral(" = ") +
-                                QString::fromStdString(DoubleText(datum->typed, format)),
-                            datum->lower[f], datum->higher[f]});
-    }
-    tornadoes_[i]->SetChart(std::move(shown));
+    tornadoes_[i]->SetChart(SensitivityChart(sensitivity, kChartedFactors[i], format));
   }
 }
 

@@ -1,10 +1,18 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <optional>
 #include <vector>
+
+#include "design/number_text.h"
+#include "design/sensitivity.h"
+
+class QPainter;
+class QPaintDevice;
 
 // One factor's tornado: for each datum a bar on either side of the
 // factor's value at the data as typed, one end at the datum 10 % lower,
@@ -46,3 +54,33 @@ class TornadoChart : public QWidget {
   std::function<QString(double)> figure_;
   Chart chart_;
 };
+
+// The chart of one factor of a run's sensitivity, its data in tornado
+// order, the typed values in the user's number format.
+TornadoChart::Chart SensitivityChart(const Sensitivity& sensitivity, SafetyFactor factor,
+                                     const NumberFormat& format);
+
+// The three factors charted, in their order.
+inline constexpr SafetyFactor kChartedFactors[] = {SafetyFactor::Overturning, SafetyFactor::Sliding,
+                                                   SafetyFactor::Bearing};
+
+// How a chart is painted: its font, the device pixels to a pixel of the
+// window (1 on the window, more on a printer's page), its colours and
+// direction, and the text of a factor.
+struct TornadoStyle {
+  QFont font;
+  double unit = 1;
+  QColor text;
+  QColor base;
+  Qt::LayoutDirection direction = Qt::RightToLeft;
+  std::function<QString(double)> figure;
+};
+
+// The chart painted into `area` of any device: the window's own painting,
+// and the report's, as vectors.
+void PaintTornadoChart(QPainter& painter, const QRectF& area, const TornadoChart::Chart& chart,
+                       const TornadoStyle& style);
+
+// The chart's height on `device` in its pixels.
+double TornadoChartHeight(const TornadoChart::Chart& chart, const QFont& font, QPaintDevice* device,
+                          double unit);
