@@ -36,7 +36,9 @@ CalculationReport MakeCalculationReport(const SavedDesign& design, const NumberF
         (input.box == box::kConcreteStrength || input.box == box::kYieldStress))
       report.barsRefused = input.notice;
   }
+  report.project = design.project;
   report.smallest = FindSmallestSizeFactor(report.boxes, format);
+  report.sensitivity = ComputeSensitivity(report.boxes, format);
   report.record = DesignWall(report.boxes, format);
   if (report.boxes.SelectedIndex() >= 0) {
     report.barDiameterMm = design.barDiameterMm;

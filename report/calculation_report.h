@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "design/design_record.h"
 #include "design/memory_boxes.h"
 #include "design/number_text.h"
+#include "design/project_fields.h"
+#include "design/sensitivity.h"
 #include "design/size_factor_search.h"
 #include "design/unit_slips.h"
 #include "design_file/saved_design.h"
@@ -33,6 +36,10 @@ struct CalculationReport {
   // The notice of fc or fy refused, when one is: the bar calculator, which
   // reads both, then shows no figures (they would come from that datum).
   std::string barsRefused;
+  // Who designed and checked which wall of which project, as the design
+  // keeps them (kProjectFields order): the pages' header and the sign-off.
+  std::array<QString, kProjectFields.size()> project;
+  Sensitivity sensitivity;  // how the factors of safety move with the soil data
 };
 
 // `design` holds the inputs as a design file keeps them (the point as

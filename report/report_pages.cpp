@@ -3,30 +3,37 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextOption>
 #include <cmath>
+#include <vector>
 
 #include "program_version.h"
 #include "report/calculation_report.h"
+#include "report/report_objects.h"
 #include "report/report_text.h"
-#include "report/wall_with_results.h"
 #include "ui/desktop/ui_fonts.h"
 
 namespace {
 
 constexpr double kMarginMm = 15;
 constexpr double kTextPoints = 9;
+constexpr double kRunningPoints = 7.5;  // the header and the footer of each page
 
-// A part of the report's text, laid out for the device's page width.
-struct TextPart {
-  explicit TextPart(QPagedPaintDevice& device, const QString& html, double width) {
+// The report's text laid out for the device's page width: one document,
+// its drawings standing in it as characters of their own.
+struct ReportDocument {
+  ReportDocument(QPagedPaintDevice& device, const QString& html, double width) {
     document.documentLayout()->setPaintDevice(&device);
     document.setDefaultFont(MakeFont({kTextPoints, false, Script::Persian}));
     QTextOption option = document.defaultTextOption();
@@ -39,39 +46,99 @@ struct TextPart {
   QTextDocument document;
 };
 
-// Paints the part from `top` of the current page, with as many new pages as
-// it takes; the text is broken between lines or table rows, never through
-// one. Returns the height used on the last page.
-double PaintText(QPainter& painter, QPagedPaintDevice& device, QTextDocument& document,
-                 const QSizeF& page, double top) {
-  // Pagination of the document's own: a page as tall as the room left on
-  // the first page would be would break lines wrongly on later pages, so a
-  // part that does not fit under `top` starts on a new page.
-  if (top > 0 && document.size().height() > page.height() - top) {
-    device.newPage();
-    top = 0;
-  }
-  document.setPageSize(QSizeF(page.width(), page.height()));
-  const double height = document.size().height();
-  const int pages = std::max(1, static_cast<int>(std::ceil(height / page.height())));
-  for (int i = 0; i < pages; ++i) {
-    if (i > 0) {
-      device.newPage();
-      top = 0;
+// One line of a page's header or footer, right to left, shortened with an
+// ellipsis where it is longer than the page is wide.
+void PaintRunningLine(QPainter& painter, const QRectF& box, const QString& text,
+                      Qt::Alignment align) {
+  const QFont font = MakeFont({kRunningPoints, false, Script::Persian});
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  const QString shown =
+      QFontMetricsF(font, painter.device()).elidedText(text, Qt::ElideMiddle, box.width());
+  QTextOption option(align | Qt::AlignAbsolute | Qt::AlignVCenter);
+  option.setTextDirection(Qt::RightToLeft);
+  option.setWrapMode(QTextOption::NoWrap);
+  painter.drawText(box, shown, option);
+}
+
+int PageOf(double y, double pageHeight) { return static_cast<int>(std::floor(y / pageHeight)); }
+
+// A top-level part of the document: a paragraph or a table.
+struct Part {
+  QTextBlock block;             // a paragraph; invalid for a table
+  QTextFrame* frame = nullptr;  // a table
+  QRectF rect;                  // in the document, pages one under the other
+};
+
+std::vector<Part> Parts(QTextDocument& document) {
+  QAbstractTextDocumentLayout* layout = document.documentLayout();
+  std::vector<Part> parts;
+  for (auto it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
+    if (QTextFrame* frame = it.currentFrame()) {
+      parts.push_back({QTextBlock(), frame, layout->frameBoundingRect(frame)});
+    } else {
+      parts.push_back({it.currentBlock(), nullptr, layout->blockBoundingRect(it.currentBlock())});
     }
-    painter.save();
-    painter.translate(0, top - i * page.height());
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = QRectF(0, i * page.height(), page.width(), page.height());
-    // The layout paints every table cell that reaches into the clip, whole:
-    // without a clip of the painter's own, the lines of a row broken across
-    // two pages would be drawn again in the next page's margin.
-    painter.setClipRect(context.clip);
-    context.palette.setColor(QPalette::Text, Qt::black);
-    document.documentLayout()->draw(&painter, context);
-    painter.restore();
   }
-  return top + (height - (pages - 1) * page.height());
+  return parts;
+}
+
+void BreakBefore(QTextDocument& document, const QTextBlock& block) {
+  QTextBlockFormat format = block.blockFormat();
+  format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+  QTextCursor(block).setBlockFormat(format);
+  // The whole text again: a block laid out anew alone leaves the pages after
+  // it where they were.
+  document.markContentsDirty(0, document.characterCount());
+}
+
+// The drawing of the wall follows the inputs; when it does not fit under
+// them, but more than a third of the page is left there, it is drawn
+// smaller to fill that room rather than leave it empty.
+void FitWall(QTextDocument& document, ReportObjects& objects, double pageHeight) {
+  const QTextBlock wall = document.findBlock(objects.WallPosition());
+  if (!wall.isValid() || !wall.previous().isValid()) return;
+  QAbstractTextDocumentLayout* layout = document.documentLayout();
+  const QRectF heading = layout->blockBoundingRect(wall.previous());
+  const QRectF drawn = layout->blockBoundingRect(wall);
+  const int page = PageOf(heading.top(), pageHeight);
+  if (PageOf(drawn.bottom() - 1, pageHeight) == page) return;
+  // The drawing's paragraph starts where the layout put it on the heading's
+  // page; what the line adds to the drawing (the font's descent) stays.
+  const double top = PageOf(drawn.top(), pageHeight) == page ? drawn.top() : heading.bottom();
+  const double around = drawn.height() - objects.WallHeight() +
+                        2 * QFontMetricsF(document.defaultFont(), layout->paintDevice()).descent();
+  const double room = (page + 1) * pageHeight - top - around - pageHeight / 100;
+  if (room < pageHeight / 3) return;
+  objects.SetWallHeight(room);
+  // The whole text again: a block laid out anew alone leaves the pages after
+  // it where they were.
+  document.markContentsDirty(0, document.characterCount());
+}
+
+// A heading stays with what it heads, and the sign-off (the last table)
+// stays whole: each that a page would part goes to the next page.
+void KeepTogether(QTextDocument& document, double pageHeight) {
+  const double line =
+      QFontMetricsF(document.defaultFont(), document.documentLayout()->paintDevice()).height();
+  for (int pass = 0; pass < 8; ++pass) {
+    const std::vector<Part> parts = Parts(document);
+    bool moved = false;
+    for (std::size_t i = 0; i + 1 < parts.size() && !moved; ++i) {
+      const Part& part = parts[i];
+      if (!part.block.isValid() || part.block.blockFormat().headingLevel() == 0) continue;
+      const Part& next = parts[i + 1];
+      const bool last = next.frame && i + 2 >= parts.size() - 1;
+      // The sign-off whole; anything else its first lines.
+      const double kept = last ? next.rect.height() - 1 : std::min(next.rect.height(), 3 * line);
+      if (PageOf(part.rect.top(), pageHeight) != PageOf(next.rect.top() + kept, pageHeight) &&
+          part.block.blockFormat().pageBreakPolicy() != QTextFormat::PageBreak_AlwaysBefore) {
+        BreakBefore(document, part.block);
+        moved = true;
+      }
+    }
+    if (!moved) return;
+  }
 }
 
 }  // namespace
@@ -84,25 +151,44 @@ bool PaintReport(QPagedPaintDevice& device, const CalculationReport& report) {
   if (!painter.begin(&device)) return false;
   const QSizeF page(device.width(), device.height());  // the paintable area, device pixels
 
-  TextPart before(device, ReportTextBeforeDrawing(report), page.width());
-  PaintText(painter, device, before.document, page, 0);
+  // Every page: the header line and a rule under it, the text, a rule and
+  // the footer "page N of M".
+  const double line =
+      QFontMetricsF(MakeFont({kRunningPoints, false, Script::Persian}), &device).height();
+  const double running = line * 1.8;
+  const QSizeF content(page.width(), page.height() - 2 * running);
 
-  // The wall on a page of its own, with its title.
-  device.newPage();
-  TextPart title(
-      device, "<html><body dir=\"rtl\"><h3 dir=\"rtl\">" + DrawingTitle() + "</h3></body></html>",
-      page.width());
-  const double titleHeight = PaintText(painter, device, title.document, page, 0);
-  // Four fifths of the width leave the rest of the text room under it.
-  const double wallWidth = page.width() * 0.8;
-  const double wallHeight = WallHeightForWidth(wallWidth);
-  PaintWallWithResults(painter,
-                       QRectF((page.width() - wallWidth) / 2, titleHeight, wallWidth, wallHeight),
-                       report.boxes);
-
-  TextPart after(device, ReportTextAfterDrawing(report), page.width());
-  const double gap = page.height() / 60;
-  PaintText(painter, device, after.document, page, titleHeight + wallHeight + gap);
+  ReportObjects objects(report, painter, content);
+  ReportDocument text(device, ReportHtml(report), page.width());
+  objects.PlaceIn(text.document);
+  // Qt's own pagination: a line, a table row or a drawing that does not fit
+  // in what is left of a page goes to the next.
+  text.document.setPageSize(content);
+  FitWall(text.document, objects, content.height());
+  KeepTogether(text.document, content.height());
+  const int pages = std::max(1, text.document.pageCount());
+  const QString header = PageHeaderText(report);
+  const double rule = std::max(1.0, device.logicalDpiY() / 300.0);
+  for (int i = 0; i < pages; ++i) {
+    if (i > 0) device.newPage();
+    PaintRunningLine(painter, QRectF(0, 0, page.width(), line), header, Qt::AlignRight);
+    painter.fillRect(QRectF(0, line * 1.3, page.width(), rule), Qt::black);
+    painter.save();
+    painter.translate(0, running - i * content.height());
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = QRectF(0, i * content.height(), content.width(), content.height());
+    // The layout paints every table cell that reaches into the clip, whole:
+    // without a clip of the painter's own, the lines of a row broken across
+    // two pages would be drawn again in the next page's margin.
+    painter.setClipRect(context.clip);
+    context.palette.setColor(QPalette::Text, Qt::black);
+    text.document.documentLayout()->draw(&painter, context);
+    painter.restore();
+    painter.fillRect(QRectF(0, page.height() - running + line * 0.4, page.width(), rule),
+                     Qt::black);
+    PaintRunningLine(painter, QRectF(0, page.height() - line, page.width(), line),
+                     PageFooterText(i + 1, pages), Qt::AlignHCenter);
+  }
   return painter.end();
 }
 

@@ -4,15 +4,22 @@
 #include <QLocale>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <string>
 
 #include "design/box_names.h"
 #include "design/design_data.h"
+#include "design/load_derivation.h"
 #include "design/messages.h"
 #include "design/notices.h"
+#include "design/project_fields.h"
 #include "design/result_names.h"
+#include "design/result_texts.h"
 #include "program_version.h"
 #include "report/calculation_report.h"
+#include "report/report_method.h"
+#include "report/report_objects.h"
 #include "ui/controls/core_text.h"
 #include "ui/details_window/size_factor_words.h"
 
@@ -30,14 +37,23 @@ QString Figure(double value, const NumberFormat& format) {
   return CoreText(FigureText(value, format));
 }
 
+// A figure at the precision every view gives it: a steel area to two
+// decimals, as its box shows it; anything else to three significant figures.
+QString Value(double value, std::string_view unit, const NumberFormat& format) {
+  if (unit == "cm2/m" && std::isfinite(value)) return CoreText(HundredthsText(value, format));
+  return Figure(value, format);
+}
+
 QString Heading(const QString& text) { return "<h3 dir=\"rtl\">" + text + "</h3>"; }
 
 // A table, right to left, with a header row.
 class Table {
  public:
+  // No headers: no header row.
   explicit Table(const QStringList& headers) {
-    html_ =
-        "<table dir=\"rtl\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><tr>";
+    html_ = "<table dir=\"rtl\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">";
+    if (headers.isEmpty()) return;
+    html_ += "<tr>";
     for (const QString& header : headers) html_ += "<th>" + header + "</th>";
     html_ += "</tr>";
   }
@@ -72,7 +88,18 @@ QString Header(const CalculationReport& report) {
                     "هجری شمسی " + LeftToRight(solar) + "<br>میلادی " + LeftToRight(gregorian),
                     file, LeftToRight(report.designHash)})
               .Html();
-  return html;
+  // The project fields two to a row, each its words then its text.
+  Table project({});
+  for (std::size_t i = 0; i < kProjectFields.size(); i += 2) {
+    QStringList cells;
+    for (std::size_t j = i; j < std::min(i + 2, kProjectFields.size()); ++j) {
+      const QString text = report.project[j].trimmed();
+      cells << "<b>" + Escaped(kProjectFields[j].words) + "</b>"
+            << (text.isEmpty() ? QStringLiteral("—") : text.toHtmlEscaped());
+    }
+    project.Row(cells);
+  }
+  return html + project.Html();
 }
 
 QString Inputs(const CalculationReport& report) {
@@ -107,8 +134,20 @@ QString Checks(const CalculationReport& report) {
   QString html = Heading("بررسی‌ها");
   const QString message = Shown(report, box::kMessageLine);
   html += "<p dir=\"rtl\">پیام طراحی: " + message + "</p>";
+  // The inputs are shown once, in their table: here only whether each lies
+  // in its physical range, or which does not.
+  if (report.refused.empty()) {
+    html +=
+        "<p dir=\"rtl\">همه داده‌ها در بازه فیزیکی خود هستند.</p>";
+  } else {
+    for (const RefusedInput& input : report.refused) {
+      html += "<p dir=\"rtl\">داده‌ای بیرون از بازه فیزیکی خود: " +
+              Escaped(input.notice) + "</p>";
+    }
+  }
   Table table({"بررسی", "رابطه با اعداد طرح", "مقدار", "حد", "نتیجه"});
   for (const CheckRow& row : CheckRows(record)) {
+    if (!CheckEntryOf(row.id).box.empty()) continue;  // an input's row
     table.Row(
         {Escaped(CheckName(row.id)), LeftToRight(Escaped(CheckFormula(record, row, report.format))),
          LeftToRight(Figure(row.value, report.format)),
@@ -130,7 +169,7 @@ QString Sections(const CalculationReport& report) {
     const SectionFigures& section = report.record.sections[i];
     QStringList cells{Escaped(SectionName(static_cast<SectionId>(i)))};
     for (const SectionColumn& column : SectionColumns()) {
-      cells << LeftToRight(Figure(SectionColumnValue(column, section), report.format));
+      cells << LeftToRight(Value(SectionColumnValue(column, section), column.unit, report.format));
     }
     table.Row(cells);
   }
@@ -146,13 +185,45 @@ const char* const kSteel[] = {
     box::kFrontLowerSteel, box::kHeelEndSteel,    box::kToeEndSteel,    box::kFootingBarSteel,
 };
 
+// A result box's text as the run would write it, from what the run
+// computed: a design that stopped shows the B and t its checks used, and
+// the steel of every section it designed. "" for what it did not reach.
+std::string ComputedText(const DesignRecord& r, std::string_view box, const NumberFormat& f) {
+  const double B = r.pressure.B;
+  const double t = r.pressure.t;
+  const bool proportions = std::isfinite(B) && std::isfinite(t);
+  if (box == box::kFootingWidth) return proportions ? CmText(LengthCm(B), f) : "";
+  if (box == box::kFootingThickness) return proportions ? CmText(ThicknessCm(t), f) : "";
+  // The heel's box shows x3 = B x 0.5.
+  if (box == box::kHeelLength) return proportions ? CmText(LengthCm(B * 0.5), f) : "";
+  if (box == box::kToeLength) return proportions ? CmText(LengthCm(ToeLength(r.pressure)), f) : "";
+  const std::pair<std::string_view, SectionId> sections[] = {
+      {box::kHeelSteel, SectionId::Heel},         {box::kToeSteel, SectionId::Toe},
+      {box::kStemSteelHalf, SectionId::StemHalf}, {box::kStemSteel08, SectionId::Stem08},
+      {box::kStemSteelBase, SectionId::StemBase},
+  };
+  for (const auto& [name, id] : sections) {
+    if (box != name) continue;
+    const SectionFigures& section = r.sections[static_cast<int>(id)];
+    return section.flexure.verdict == SectionVerdict::Passes ? AreaText(section.flexure.As, f) : "";
+  }
+  // The horizontal and the fixed steel come once the stem is designed.
+  if (!std::isfinite(r.stem.AsT)) return "";
+  if (box == box::kHorizontalFront) return AreaText(FrontHorizontalSteel(r.stem), f);
+  if (box == box::kHorizontalBack) return AreaText(BackHorizontalSteel(r.stem), f);
+  for (const FixedSteel& steel : kFixedSteels) {
+    if (box == steel.box) return AreaText(steel.area, f);
+  }
+  return "";
+}
+
 QString ResultTable(const CalculationReport& report, const char* const* begin,
                     const char* const* end) {
   Table table({"", "مقدار"});
   for (const char* const* box = begin; box != end; ++box) {
-    const QString shown = Shown(report, *box);
-    table.Row(
-        {CoreText(ResultNameOf(*box)), shown.isEmpty() ? QStringLiteral("—") : LeftToRight(shown)});
+    const QString shown = CoreText(ComputedText(report.record, *box, report.format)).trimmed();
+    table.Row({CoreText(ResultNameOf(*box)),
+               shown.isEmpty() ? QStringLiteral("—") : LeftToRight(shown.toHtmlEscaped())});
   }
   return table.Html();
 }
@@ -163,22 +234,102 @@ QString SteelAndKey(const CalculationReport& report) {
                  Heading("میلگردها") + ResultTable(report, std::begin(kSteel), std::end(kSteel));
   html += Heading("زبانه برشی");
   const Sliding& sliding = report.record.sliding;
+  const QString least = CoreText(ConstantText(kLeastSafetyFactor));
   if (!report.record.Complete()) {
     html += "<p dir=\"rtl\">طراحی پیش از رسیدن به لغزش متوقف شد.</p>";
   } else if (sliding.needsKey) {
-    html +=
-        "<p dir=\"rtl\">" +
-        LeftToRight(("FSs = " + Figure(sliding.FSs, report.format) + " < 1.5").toHtmlEscaped()) +
-        "؛ " + Shown(report, box::kShearKeyMessage) + "</p>";
+    html += "<p dir=\"rtl\">" +
+            LeftToRight(
+                ("FSs = " + Figure(sliding.FSs, report.format) + " < " + least).toHtmlEscaped()) +
+            "؛ " + Shown(report, box::kShearKeyMessage) + "</p>";
     html += "<p dir=\"rtl\">عمق و عرض زبانه: " + LeftToRight(Shown(report, box::kShearKeyDepth)) +
             "</p>";
   } else {
-    html +=
-        "<p dir=\"rtl\">" +
-        LeftToRight(("FSs = " + Figure(sliding.FSs, report.format) + " >= 1.5").toHtmlEscaped()) +
-        "؛ نیازی به زبانه برشی نیست.</p>";
+    html += "<p dir=\"rtl\">" +
+            LeftToRight(
+                ("FSs = " + Figure(sliding.FSs, report.format) + " >= " + least).toHtmlEscaped()) +
+            "؛ نیازی به زبانه برشی نیست.</p>";
   }
   return html;
+}
+
+// The loads derived, step by step in the run's order.
+QString DerivationTable(const std::vector<DerivationRow>& rows, const NumberFormat& format) {
+  Table table({"نماد", "شرح", "رابطه با اعداد طرح", "مقدار", "واحد"});
+  for (const DerivationRow& row : rows) {
+    QString formula = LeftToRight(Escaped(row.formula));
+    if (!row.note.empty()) formula += "<br>" + Escaped(row.note);
+    table.Row({LeftToRight(Escaped(row.symbol)), Escaped(row.meaning), formula,
+               LeftToRight(Value(row.value, row.unit, format)),
+               LeftToRight(row.unit == "-" ? QStringLiteral("—") : Escaped(row.unit))});
+  }
+  return table.Html();
+}
+
+QString Loads(const CalculationReport& report) {
+  const NumberFormat& f = report.format;
+  QString html = Heading("بارها و ابعاد، به ترتیب محاسبه") +
+                 DerivationTable(LoadDerivation(report.record, f), f);
+  html += Heading("وزن‌ها، بازوها از لبه پاشنه و لنگرها");
+  Table weights({"وزن", "رابطه", "(kg/m)", "بازو", "(m)", "لنگر (kg.m/m)"});
+  for (const WeightRow& row : WeightsAndArms(report.record, f)) {
+    weights.Row({LeftToRight(Escaped(row.weight)) + "<br>" + Escaped(row.meaning),
+                 LeftToRight(Escaped(row.weightFormula)), LeftToRight(Figure(row.W, f)),
+                 LeftToRight(Escaped(row.arm) + " = " + Escaped(row.armFormula)),
+                 LeftToRight(Figure(row.x, f)), LeftToRight(Figure(row.moment, f))});
+  }
+  return html + weights.Html() + DerivationTable(ResultantDerivation(report.record, f), f);
+}
+
+QString Drawing() {
+  return Heading(
+             "مقطع دیوار: به مقیاس، و طرح‌واره پنجره با نتایج طراحی") +
+         "<p align=\"center\">" + ReportObjects::WallMarker() + "</p>";
+}
+
+QString QuantitiesSection(const CalculationReport& report) {
+  const ConcreteVolumes volumes = ConcreteVolumesOf(report.record);
+  const NumberFormat& f = report.format;
+  Table table({"", "(m3/m)"});
+  table.Row({"بتن دیوار", LeftToRight(Figure(volumes.stem, f))});
+  table.Row({"بتن پایه", LeftToRight(Figure(volumes.footing, f))});
+  table.Row({"جمع بتن", LeftToRight(Figure(volumes.stem + volumes.footing, f))});
+  return Heading("مقادیر در هر متر طول دیوار") + table.Html() +
+         "<p dir=\"rtl\">سطح مقطع میلگردها در جدول میلگردها آمده است (" + LeftToRight("cm2/m") +
+         ").</p>";
+}
+
+QString SensitivitySection(const CalculationReport& report) {
+  QString html =
+      Heading("حساسیت ضریب‌های اطمینان به داده‌های خاک");
+  html +=
+      "<p dir=\"rtl\">هر داده خاک یک بار ۱۰٪ کمتر و یک بار ۱۰٪ بیشتر، دیگر داده‌ها "
+      "همان‌گونه که وارد شده‌اند.</p>";
+  QStringList zero;
+  for (const std::string_view box : report.sensitivity.zero)
+    zero << "«" + Escaped(InputLabelWords(box)) + "»";
+  if (!zero.isEmpty()) {
+    html += "<p dir=\"rtl\">کنار گذاشته شد، چون صفر است: " + zero.join("، ") + ".</p>";
+  }
+  for (int i = 0; i < static_cast<int>(std::size(kChartedFactors)); ++i) {
+    html += "<p align=\"center\">" + ReportObjects::TornadoMarker(i) + "</p>";
+  }
+  return html;
+}
+
+QString SignOff(const CalculationReport& report) {
+  // Names as the design keeps them; the date and signature by hand.
+  const QString line = QStringLiteral("................................");
+  Table table({"", "نام", "تاریخ", "امضا"});
+  for (const std::string_view key : {std::string_view("designer"), std::string_view("checker")}) {
+    for (std::size_t i = 0; i < kProjectFields.size(); ++i) {
+      if (kProjectFields[i].key != key) continue;
+      const QString name = report.project[i].trimmed();
+      table.Row({Escaped(kProjectFields[i].words),
+                 name.isEmpty() ? line : name.toHtmlEscaped() + "<br><br>", line, line});
+    }
+  }
+  return Heading("تأیید") + table.Html();
 }
 
 QString BarCalculator(const CalculationReport& report) {
@@ -250,14 +401,28 @@ QString UnitSlips(const CalculationReport& report) {
 
 }  // namespace
 
-QString ReportTextBeforeDrawing(const CalculationReport& report) {
-  return "<html><body dir=\"rtl\">" + Header(report) + Inputs(report) + Checks(report) +
-         Sections(report) + SteelAndKey(report) + "</body></html>";
+QString ReportHtml(const CalculationReport& report) {
+  return "<html><body dir=\"rtl\">" + Header(report) + Inputs(report) + Drawing() +
+         MethodSection() + Loads(report) + Checks(report) + Sections(report) + SteelAndKey(report) +
+         QuantitiesSection(report) + BarCalculator(report) + SmallestFactor(report) +
+         SensitivitySection(report) + UnitSlips(report) + SignOff(report) + "</body></html>";
 }
 
-QString ReportTextAfterDrawing(const CalculationReport& report) {
-  return "<html><body dir=\"rtl\">" + BarCalculator(report) + SmallestFactor(report) +
-         UnitSlips(report) + "</body></html>";
+QString PageHeaderText(const CalculationReport& report) {
+  QStringList parts;
+  for (const std::string_view key :
+       {std::string_view("project"), std::string_view("wall"), std::string_view("revision")}) {
+    for (std::size_t i = 0; i < kProjectFields.size(); ++i) {
+      const QString text = report.project[i].simplified();
+      if (kProjectFields[i].key == key && !text.isEmpty())
+        parts << CoreText(kProjectFields[i].words) + ": " + text;
+    }
+  }
+  parts << (report.fileName.isEmpty() ? QStringLiteral("ذخیره نشده") : report.fileName);
+  parts << QChar(0x202A) + QStringLiteral("SHA-256 ") + report.designHash + QChar(0x202C);
+  return parts.join(QStringLiteral("  |  "));
 }
 
-QString DrawingTitle() { return QStringLiteral("مقطع دیوار با نتایج طراحی"); }
+QString PageFooterText(int page, int pages) {
+  return QStringLiteral("صفحه %1 از %2").arg(page).arg(pages);
+}

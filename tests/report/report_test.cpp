@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <map>
 
 #include "design/box_names.h"
@@ -84,6 +85,10 @@ class ReportTest : public QObject {
  private slots:
   void textOfThePdf_data();
   void textOfThePdf();
+  void sheetOfThePdf_data();
+  void sheetOfThePdf();
+  void stoppedDesignPrintsWhatItsRunComputed();
+  void areasAtTheirBoxesPrecision();
   void barCalculatorSaysWhichSpacingGoverns_data();
   void barCalculatorSaysWhichSpacingGoverns();
   void unusualAndRefusedDataAreNamed_data();
@@ -147,6 +152,9 @@ void ReportTest::textOfThePdf() {
   const QRegularExpression number("-?[0-9]+(\\.[0-9]+)?");
   int passed = 0, failed = 0, keyNeeded = 0, notReached = 0;
   for (const CheckRow& row : CheckRows(report.record)) {
+    // The inputs stand once, in their table; the checks say only whether
+    // each lies in its range (sheetOfThePdf).
+    if (!CheckEntryOf(row.id).box.empty()) continue;
     const QString name = WithoutBlanks(Normalised(U(CheckName(row.id))));
     QVERIFY2(joined.contains(name), qPrintable(name));
     const QString formula = U(CheckFormula(report.record, row, NumberFormat{}));
@@ -174,6 +182,180 @@ void ReportTest::textOfThePdf() {
   QCOMPARE(times("بررسی نشد"), notReached);
 }
 
+namespace {
+
+// The six project fields in their order: project, wall, designer, checker,
+// revision, note.
+using Project = std::array<QString, kProjectFields.size()>;
+
+// The report's PDF as pdftotext gives it, normalised, and its page count.
+struct PdfText {
+  QString text;    // normalised
+  QString joined;  // without blanks
+  int pages = 0;
+};
+
+}  // namespace
+
+void ReportTest::sheetOfThePdf_data() {
+  QTest::addColumn<SavedDesign>("design");
+  QTest::addColumn<QStringList>("project");
+  QTest::addColumn<QStringList>("derived");  // the loads' figures, from a hand calculation
+  // The defaults, by hand (Htot = 3 + 1.2 = 4.2 m in single precision):
+  // phiRad = (3.14/180) x 35 = 0.611, sin 0.611 = 0.5732, Ka = (1 -
+  // 0.5732)/(0.5732 + 1) = 0.271; gammaKg = 1700, 1700 x 0.271 = 461 < 480
+  // so Kg = 480; pa = 480 x 4.2 = 2016; c10 = 2, cT = (2 + 2) x 1000 x
+  // sqrt(0.271) = 4000 x 0.5208 = 2083; Ps = max(0 x 4.2 - 2083, 0) = 0;
+  // Pa = 2016 x 4.2 x 0.5 - 2083 = 4233.6 - 2083.1 = 2150.5, shown 2151;
+  // MO = 2151 x 4.2 / 3 = 3011; L0 = sqrt(2 x 3011 / (1700 x 4.2)) =
+  // sqrt(0.8433) = 0.918; Bt = Int(1.5 x 0.918) = 1; Bmin = 0.6 x 4.2 =
+  // 2.52 = B. The weights: W1 = 1700 x 3.78 x (1.68 - 0.3) = 8868, W2 =
+  // 0.15 x 3.78 x 700 = 397, W3 = 2.52 x 0.42 x 2400 = 2540, W4 = 0.3 x
+  // 3.78 x 2400 = 2722; sumW = 14527; the arms 0.69, 1.34, 1.26, 1.44;
+  // sumWx = 6119 + 532 + 3201 + 3919 = 13770; xbar = 13770/14527 = 0.948;
+  // MR = 14527 x (2.52 - 0.948) = 22836; xR = (13770 + 3011)/14527 = 1.16;
+  // e = 1.16 - 1.26 = -0.105.
+  const QStringList defaults{"max(1700*0.271,480)",
+                             "max(461,480",
+                             "2016",
+                             "2083",
+                             "max(0*4.2-2083,0)",
+                             "2151",
+                             "3011",
+                             "0.918",
+                             "Int(1.5*0.918*1",
+                             "0.6*4.2",
+                             "max(1,2.52",
+                             "8868",
+                             "397",
+                             "2540",
+                             "2722",
+                             "14527",
+                             "13770",
+                             "0.948",
+                             "22836",
+                             "-0.105"};
+  QTest::newRow("defaults") << Design({}, 12) << QStringList() << defaults;
+  // mu = 0.2: the same loads; Fr = 0.2 x 14527 = 2905 and FSs = 2905/2151 =
+  // 1.35: a key of Int((2/3) x 100 x 0.42) = 27 cm.
+  QTest::newRow("shear key") << Design({{"mu", "0.2"}}, std::nullopt) << QStringList()
+                             << (QStringList(defaults) << "2905"
+                                                       << "1.35"
+                                                       << "27cm");
+  // qa = 0.4: the same loads; bearing fails at 0.72 > 0.4.
+  QTest::newRow("bearing fails") << Design({{"qa", "0.4"}}, std::nullopt) << QStringList()
+                                 << (QStringList(defaults) << "0.72>qa=0.4");
+  // q = 1 with c = 0: hs = 1000/1700 = 0.588, ps = 480 x 0.588 = 282, cT =
+  // 0; Ps = 282 x 4.2 = 1186; Pa = 2016 x 4.2 x 0.5 = 4234; MO = 1186 x 4.2
+  // x 0.5 + 4234 x 4.2 / 3 = 2490 + 5927 = 8417; L0 = sqrt(2 x 8417 /
+  // (1700 x (4.2 + 0.588))) = sqrt(2.066) = 1.44, Bt = Int(2.16) = 2.
+  QTest::newRow("project fields") << Design({{"q", "1"}, {"c", "0"}}, 12)
+                                  << QStringList{"Northway",  "Station 12", "M. Ahmadi",
+                                                 "A. Rezaei", "rev-B",      "for checking"}
+                                  << QStringList{"0.588", "282",  "1186",          "4234",
+                                                 "8417",  "1.44", "Int(1.5*1.44*1"};
+}
+
+void ReportTest::sheetOfThePdf() {
+  QFETCH(SavedDesign, design);
+  QFETCH(QStringList, project);
+  QFETCH(QStringList, derived);
+  for (int i = 0; i < project.size(); ++i) design.project[static_cast<std::size_t>(i)] = project[i];
+  const QByteArray bytes = DesignFileBytes(design);
+  const CalculationReport report =
+      MakeCalculationReport(design, NumberFormat{}, "wall 7.rwall", bytes, QDate(2026, 3, 21));
+  const QString pdf = scratch_.filePath("sheet.pdf");
+  QCOMPARE(WriteReportPdf(pdf, report), QString());
+  const QString joined = WithoutBlanks(Normalised(Run("pdftotext", {"-enc", "UTF-8", pdf, "-"})));
+  const QRegularExpression pagesLine("Pages:\\s+(\\d+)");
+  const int pages = pagesLine.match(Run("pdfinfo", {pdf})).captured(1).toInt();
+  QVERIFY(pages >= 2);
+
+  // Every page: its header line (the file and the hash; the first page
+  // also has them in its table) and its footer "page N of M".
+  const QString hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(12);
+  QCOMPARE(joined.count(hash), pages + 1);
+  for (int page = 1; page <= pages; ++page) {
+    const QString footer = WithoutBlanks(QString("صفحه %1 از %2").arg(page).arg(pages));
+    QVERIFY2(joined.count(footer) == 1, qPrintable(footer));
+  }
+  QVERIFY(!joined.contains(WithoutBlanks(QString("صفحه %1 از").arg(pages + 1))));
+
+  // The loads derived, with the run's numbers.
+  for (const QString& figure : derived) QVERIFY2(joined.contains(figure), qPrintable(figure));
+
+  // The method: its factors and constants as the arithmetic uses them.
+  for (const char* constant :
+       {"1.5", "1.4", "1.7", "0.9", "0.85", "2400", "6.5cm", "480", "3.14", "rhoMin=14/fy",
+        "1.33*rho", "beta1=0.85", "0.0025", "Ld=0.06*1.4*Ab*fy/sqrt(fc", "(0.0798/10)*fy", "1cm"}) {
+    QVERIFY2(joined.contains(constant), constant);
+  }
+  // The two departures, named as such.
+  QCOMPARE(joined.count(WithoutBlanks(QStringLiteral("انحراف از روش:"))), 2);
+  QVERIFY(joined.contains("|e|<=B/6"));
+  QVERIFY(joined.contains("max(qmax,qmin)/10000<=qa"));
+
+  // The inputs once: their rows leave the checks, which say in one line
+  // that every datum lies in its range.
+  QVERIFY(joined.contains(WithoutBlanks(Normalised(
+      QStringLiteral("همه داده‌ها در بازه فیزیکی خود هستند")))));
+  for (const CheckRow& row : CheckRows(report.record)) {
+    if (CheckEntryOf(row.id).box.empty()) continue;
+    const QString input = WithoutBlanks(Normalised(U(CheckFormula(report.record, row, {}))));
+    QVERIFY2(!joined.contains(input + WithoutBlanks(Normalised(U(VerdictWords(row))))),
+             qPrintable(input));
+  }
+
+  // The sign-off on the last page, with the names the design keeps: the
+  // designer and the checker each in the project's table and the sign-off;
+  // project, wall and revision also in every page's header.
+  const QString last = WithoutBlanks(
+      Normalised(Run("pdftotext", {"-f", QString::number(pages), "-enc", "UTF-8", pdf, "-"})));
+  QVERIFY(last.contains(WithoutBlanks(QStringLiteral("تأیید"))));
+  QVERIFY(last.contains(QStringLiteral("امضا")));
+  if (project.isEmpty()) return;
+  QCOMPARE(joined.count(WithoutBlanks(project[2])), 2);
+  QCOMPARE(joined.count(WithoutBlanks(project[3])), 2);
+  QVERIFY(last.contains(WithoutBlanks(project[2])) && last.contains(WithoutBlanks(project[3])));
+  for (const int field : {0, 1, 4}) {
+    QCOMPARE(joined.count(WithoutBlanks(project[field])), pages + 1);
+  }
+  QCOMPARE(joined.count(WithoutBlanks(project[5])), 1);
+}
+
+// qa = 0.4 stops the run at bearing: the report shows the B and t the
+// checks used, as the window's boxes would (252 and 42 cm, the heel 126
+// and the toe 84), not "—", and no steel of a section the run never designed.
+void ReportTest::stoppedDesignPrintsWhatItsRunComputed() {
+  const SavedDesign design = Design({{"qa", "0.4"}}, std::nullopt);
+  const QString html = ReportHtml(MakeCalculationReport(design, NumberFormat{}, "", {}, QDate()));
+  const auto cell = [](const QString& text) {
+    return "<td>" + QString(QChar(0x202A)) + text + QChar(0x202C) + "</td>";
+  };
+  for (const char* dimension : {"252cm", "42cm", "126cm", "84cm"}) {
+    QVERIFY2(html.contains(cell(dimension)), dimension);
+  }
+  QVERIFY(!html.contains(cell("3.63  cm2/m")));
+}
+
+// An area at its box's two decimals wherever it stands: the sections'
+// table prints the figure the steel list does. H = 6 with k = 1.3: the
+// stem's base carries more than 10 cm2/m, where three significant figures
+// would drop the second decimal (16.56 against 16.6).
+void ReportTest::areasAtTheirBoxesPrecision() {
+  const CalculationReport report = MakeCalculationReport(
+      Design({{"H", "6"}, {"k", "1.3"}}, std::nullopt), NumberFormat{}, "", {}, QDate());
+  QVERIFY(report.record.Complete());
+  const double As = report.record.sections[static_cast<int>(SectionId::StemBase)].flexure.As;
+  const QString area = U(HundredthsText(As, NumberFormat{}));
+  QVERIFY2(area != U(FigureText(As, NumberFormat{})), qPrintable(area));
+  const QString html = ReportHtml(report);
+  QVERIFY2(html.contains("<td>" + QString(QChar(0x202A)) + area + QChar(0x202C) + "</td>"),
+           qPrintable(area));
+  QVERIFY(html.contains(U(AreaText(As, NumberFormat{}))));
+  QVERIFY(!html.contains(U(FigureText(As, NumberFormat{})) + QChar(0x202C)));
+}
+
 void ReportTest::barCalculatorSaysWhichSpacingGoverns_data() {
   QTest::addColumn<SavedDesign>("design");
   QTest::addColumn<QString>("arrangement");
@@ -189,7 +371,7 @@ void ReportTest::barCalculatorSaysWhichSpacingGoverns() {
   QFETCH(SavedDesign, design);
   QFETCH(QString, arrangement);
   QFETCH(QString, fromArea);
-  const QString html = ReportTextAfterDrawing(
+  const QString html = ReportHtml(
       MakeCalculationReport(design, NumberFormat{}, "", DesignFileBytes(design), QDate()));
   QVERIFY2(html.contains(arrangement), qPrintable(html));
   if (fromArea.isEmpty()) {
@@ -239,7 +421,7 @@ void ReportTest::unusualAndRefusedDataAreNamed() {
   QFETCH(bool, barFigures);
   const CalculationReport report =
       MakeCalculationReport(design, NumberFormat{}, "", DesignFileBytes(design), QDate());
-  const QString html = ReportTextAfterDrawing(report);
+  const QString html = ReportHtml(report);
   const QString usual =
       "هیچ داده‌ای خارج از محدوده معمول خود نیست";
   QCOMPARE(html.contains(usual), named.isEmpty());
