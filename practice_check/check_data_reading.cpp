@@ -96,7 +96,11 @@ std::string RangeRefusal(const CheckDatum& datum, Range range, double value, con
       return std::fabs(value) <= kLargestKv ? ""
                                             : check_notice::OutsideInterval(datum, "-0.3", "0.3");
     case Range::WaterHeight:
-      return value >= 0 && value <= Htot ? "" : check_notice::WaterAboveWall(datum);
+      // Htot is the run's single-precision figure (4.2 is held as 4.1999998):
+      // water typed up to the wall's top is compared in the same precision.
+      return value >= 0 && static_cast<float>(value) <= static_cast<float>(Htot)
+                 ? ""
+                 : check_notice::WaterAboveWall(datum);
     case Range::SaturatedWeight:
       if (!(value > 0)) return notice::NotPositive(datum.words);
       return soil.hw > 0 && value < kWaterUnitWeight ? check_notice::SaturatedBelowWater(datum)
