@@ -1,11 +1,16 @@
 #include "practice_check/check_members.h"
 
+#include <cmath>
 #include <utility>
 
 #include "practice_check/aci_section.h"
 #include "practice_check/check_data_reading.h"
 
 namespace {
+
+// Which combination the section's steel comes from, when there is an earthquake.
+constexpr std::string_view kSeismicGovernsNote = "ترکیب بار با زلزله حاکم است";
+constexpr std::string_view kStaticGovernsNote = "ترکیب بار بدون زلزله حاکم است";
 
 constexpr std::string_view kResultantLeavesNote =
     "برآیند نیروها از زیر پی بیرون می‌افتد؛ فشار خاک زیر پی و نیروهای این بخش محاسبه نمی‌شوند";
@@ -45,6 +50,12 @@ void AddMemberChecks(PracticeCheck& check, const MemberForces& forces, const Num
                               ? MemberWithoutFigures(m.member, std::string(kResultantLeavesNote))
                               : DesignMember(m.member, SectionOf(*m.force, seismic, check.wall),
                                              materials, format, formulas);
+    // With an earthquake the sheet says which combination gave the steel.
+    if (std::isfinite(seismic.Mu) && std::isfinite(design.steel.Mu)) {
+      std::string& note = design.steel.note;
+      if (!note.empty()) note += "؛ ";
+      note += design.steel.seismicGoverns ? kSeismicGovernsNote : kStaticGovernsNote;
+    }
     check.rows.push_back(std::move(design.flexure));
     check.rows.push_back(std::move(design.shear));
     check.steel.push_back(std::move(design.steel));

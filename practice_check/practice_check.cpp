@@ -27,6 +27,8 @@ constexpr std::string_view kStaticPassiveNote =
     "مقاومت مقاوم جلوی زبانه در زلزله همان مقدار حالت ایستا منظور شد";
 constexpr std::string_view kNoHydrodynamicNote =
     "افزایش رانش در زلزله با وزن مخصوص خشک روی تمام ارتفاع و بدون فشار هیدرودینامیکی آب (خاکریز با نفوذپذیری کم)";
+constexpr std::string_view kOneThirdIncreaseNote =
+    "تنش مجاز خاک در ترکیب بار با زلزله یک‌سوم افزایش یافت (IBC 2021 §1806.1)";
 constexpr std::string_view kCohesionDroppedNote =
     "با آب پشت دیوار چسبندگی خاکریز نادیده گرفته شد (بدون ترک کششی)";
 
@@ -134,6 +136,10 @@ PracticeCheck CheckToCurrentPractice(const DesignRecord& record, const CheckData
       }
       if (row.id == PracticeCheckId::SeismicSliding && loads.passive > 0) {
         row.note = kStaticPassiveNote;
+      }
+      if (row.id == PracticeCheckId::SeismicBearing) {
+        if (!row.note.empty()) row.note += "؛ ";
+        row.note += kOneThirdIncreaseNote;
       }
       check.rows.push_back(std::move(row));
     }

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "design/box_names.h"
+#include "practice_check/rankine_pressure.h"
+#include "practice_check/seismic_coefficient.h"
+#include "practice_check/wall_loads.h"
+#include "tests/practice_check_fixture.h"
+
+namespace {
+
+// phi = 35, beta = delta = 0, kh = 0.15, kv = 0, by hand:
+// psi = atan(0.15) = 8.530766 deg; cos2(35 - 8.530766) = cos2(26.469234) =
+// 0.801336; sin 35 x sin 26.469234 / (cos 8.530766 x cos 0) = 0.573576 x
+// 0.445717 / 0.988936 = 0.258513, its root 0.508442; KAE = 0.801336 /
+// (0.988936 x 0.988936 x 1.508442^2) = 0.801336 / 2.225327 = 0.360098.
+TEST(PracticeCheckSeismicCoefficient, MononobeOkabeForPhi35ByHand) {
+  EXPECT_NEAR(MononobeOkabeKAE(35, 0, 0.15, 0), 0.360098, 1e-6);
+}
+
+// kh = 0 (psi = 0) with delta = beta is Rankine's Ka: sin(phi + b)
+// sin(phi - b) = cos2 b - cos2 phi turns the one formula into the other,
+// at every slope the check takes.
+TEST(PracticeCheckSeismicCoefficient, KhZeroGivesRankinesKaAtEverySlope) {
+  for (const double phi : {25.0, 35.0}) {
+    for (const double beta : {0.0, 5.0, 15.0, 24.0}) {
+      SCOPED_TRACE(std::to_string(phi) + " / " + std::to_string(beta));
+      EXPECT_NEAR(MononobeOkabeKAE(phi, beta, 0, 0), RankineKa(beta, phi), 1e-12);
+    }
+  }
+}
+
+// kv alone is no earthquake: kh = 0 means no seismic case.
+TEST(PracticeCheckSeismicCoefficient, KvWithoutKhIsNoSeismicCase) {
+  const PracticeCheck check = CheckWith({}, {{"kv", "0.2"}});
+  ASSERT_EQ(check.outcome, CheckOutcome::Complete) << check.notice;
+  EXPECT_FALSE(check.seismicCase);
+  EXPECT_TRUE(check.drawing.seismicIncrement.empty());
+  EXPECT_DOUBLE_EQ(check.stability.sumV, CheckWith({}).stability.sumV);
+}
+
+TEST(PracticeCheckSeismicCoefficient, TheOfferIsHalfTheZonesDesignAcceleration) {
+  const struct {
+    SeismicZone zone;
+    double kh;
+  } cases[] = {{SeismicZone::VeryHigh, 0.175},
+               {SeismicZone::High, 0.15},
+               {SeismicZone::Moderate, 0.125},
+               {SeismicZone::Low, 0.1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.zone));
+    EXPECT_DOUBLE_EQ(SuggestedKh(c.zone), c.kh);
+  }
+  EXPECT_NE(SuggestedKhNote().find("AASHTO LRFD 11.6.5.2.2"), std::string_view::npos);
+}
+
+// The defaults' wall with kh = 0.15 (its figures by hand in the seismic
+// tests: FS 1.691316 and 1.136620, e = 0.621768, qmax = 14.924989 t/m2):
+// the seismic rows come right after bearing, each with its clause and its
+// own limit; the batch writes them with their fixed decimals.
+TEST(PracticeCheckSeismicRows, FollowBearingWithTheirClausesLimitsAndCells) {
+  const PracticeCheck check = CheckWith({}, {{"kh", "0.15"}});
+  ASSERT_TRUE(check.seismicCase) << check.notice;
+  const struct {
+    PracticeCheckId id;
+    std::string_view word;
+    std::string_view clause;
+    double capacity;
+  } expected[] = {
+      {PracticeCheckId::Bearing, "bearing", "IBC 2021 §1806.1", 2.4},
+      {PracticeCheckId::SeismicOverturning, "seismic_overturning", "IBC 2021 §1807.2.3", 1.691316},
+      {PracticeCheckId::SeismicSliding, "seismic_sliding", "IBC 2021 §1807.2.3", 1.136620},
+      // |e| <= B/3 = 0.84
+      {PracticeCheckId::SeismicMiddleThird, "seismic_middle_third", "AASHTO LRFD 11.6.5", 0.84},
+      // 1.33 x 2.4 = 3.192 kg/cm2 (qa read in single precision)
+      {PracticeCheckId::SeismicBearing, "seismic_bearing", "IBC 2021 §1806.1", 3.192},
+  };
+  std::size_t at = 0;
+  while (at < check.rows.size() && check.rows[at].id != PracticeCheckId::Bearing) ++at;
+  for (const auto& e : expected) {
+    SCOPED_TRACE(std::string(e.word));
+    ASSERT_LT(at, check.rows.size());
+    const PracticeCheckRow& row = check.rows[at++];
+    EXPECT_EQ(row.id, e.id);
+    EXPECT_EQ(row.word, e.word);
+    EXPECT_EQ(row.clause, e.clause);
+    EXPECT_NEAR(row.capacity, e.capacity, kHandTolerance);
+    EXPECT_EQ(row.verdict, PracticeVerdict::Passed);
+  }
+  ASSERT_LT(at, check.rows.size());
+  EXPECT_EQ(check.rows[at].id, PracticeCheckId::StemFlexure);
+  // The one-third increase, as the sheet says.
+  EXPECT_NE(RowOf(check, PracticeCheckId::SeismicBearing)->note.find("1806.1"), std::string::npos);
+
+  const auto cells = CheckBatchCells(check);
+  EXPECT_EQ(cells[12], "1.691");
+  EXPECT_EQ(cells[13], "1.137");
+  EXPECT_EQ(cells[14], "0.622");
+  EXPECT_EQ(cells[15], "1.49");  // 14.924989 t/m2
+}
+
+// The increment's diagram on x = B: dK = 0.089108, its pressure four times
+// larger at the top than at the base, a = 1.7 x 4.2 x 0.089108 / 5 =
+// 0.127247 at the base and 0.508989 at the top (resultant 1/2 (a + 4a) H' =
+// 1.336088, as the increment of the hand calculation).
+TEST(PracticeCheckSeismicRows, TheDrawingShowsTheIncrement) {
+  const PracticeCheck check = CheckWith({}, {{"kh", "0.15"}});
+  ASSERT_EQ(check.drawing.seismicIncrement.size(), 2u);
+  EXPECT_NEAR(check.drawing.seismicIncrement[0].at, 4.2, kHandTolerance);
+  EXPECT_NEAR(check.drawing.seismicIncrement[0].pressure, 0.508989, kHandTolerance);
+  EXPECT_NEAR(check.drawing.seismicIncrement[1].at, 0, 1e-12);
+  EXPECT_NEAR(check.drawing.seismicIncrement[1].pressure, 0.127247, kHandTolerance);
+  // An unstable backfill has none.
+  EXPECT_TRUE(CheckWith({}, {{"beta", "30"}, {"kh", "0.15"}}).drawing.seismicIncrement.empty());
+}
+
+// The middle two thirds at its edge. The defaults' wall (W = 14.2884, MR =
+// 22.310543, sum W yc = 27.57185, static MO 5.688515), e = 1.26 - (MR - MO)/W
+// with MO = 5.688515 + 1/2 x 1.7 x 4.2^2 x dK x 2.52 + kh x 27.57185:
+//   kh = 0.205: KAE = 0.399325, dK = 0.128335: MO = 5.688515 + 4.849109 +
+//     5.652229 = 16.189853, e = 1.26 - 6.120690 / 14.2884 = 0.831632 <= B/3 = 0.84;
+//   kh = 0.21: KAE = 0.403100, dK = 0.132110: MO = 5.688515 + 4.991766 +
+//     5.790089 = 16.470370, e = 1.26 - 5.840173 / 14.2884 = 0.851265 > 0.84.
+TEST(PracticeCheckSeismicRows, TheMiddleTwoThirdsJustHoldingAndJustFailing) {
+  const struct {
+    const char* kh;
+    double e;
+    PracticeVerdict verdict;
+  } cases[] = {{"0.205", 0.831632, PracticeVerdict::Passed},
+               {"0.21", 0.851265, PracticeVerdict::Failed}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kh);
+    const PracticeCheck check = CheckWith({}, {{"kh", c.kh}});
+    EXPECT_NEAR(check.seismic.e, c.e, kHandTolerance);
+    const PracticeCheckRow* row = RowOf(check, PracticeCheckId::SeismicMiddleThird);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->verdict, c.verdict) << row->formula;
+  }
+}
+
+// Each section says which combination gave its steel: the stem's moment in
+// the earthquake (9.964034 against the static 6.635084) governs; without an
+// earthquake no section says anything of it.
+TEST(PracticeCheckSeismicRows, EachSectionSaysWhichCombinationGoverns) {
+  const PracticeCheck quake = CheckWith({}, {{"kh", "0.15"}});
+  const SteelRow* stem = SteelOf(quake, SteelId::Stem);
+  ASSERT_NE(stem, nullptr);
+  EXPECT_TRUE(stem->seismicGoverns);
+  EXPECT_NE(stem->note.find("با زلزله حاکم"), std::string::npos) << stem->note;
+  const SteelRow* still = SteelOf(CheckWith({}), SteelId::Stem);
+  EXPECT_EQ(still->note.find("حاکم"), std::string::npos) << still->note;
+}
+
+}  // namespace
