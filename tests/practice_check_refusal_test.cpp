@@ -60,8 +60,8 @@ TEST(PracticeCheckRefusal, DataAndDimensionsThatCannotBeCheckedNameTheirDatum) {
       {"kh above 0.5", {{"kh", "0.51"}}, CheckOutcome::Data, "kh"},
       {"a negative kh", {{"kh", "-0.1"}}, CheckOutcome::Data, "kh"},
       {"kv beyond 0.3", {{"kv", "-0.31"}}, CheckOutcome::Data, "kv"},
-      // Htot = 4.2 m (a little below it in single precision)
-      {"water above the wall", {{"hw", "4.2"}}, CheckOutcome::Data, "hw"},
+      // Htot = 4.2 m; 4.2 itself is the wall's top (see the water tests)
+      {"water above the wall", {{"hw", "4.21"}}, CheckOutcome::Data, "hw"},
       {"negative water", {{"hw", "-1"}}, CheckOutcome::Data, "hw"},
       {"saturated lighter than water",
        {{"hw", "1"}, {"gamma_sat", "0.9"}},

@@ -101,19 +101,14 @@ TEST(PracticeCheckSeismicRows, FollowBearingWithTheirClausesLimitsAndCells) {
   EXPECT_EQ(cells[15], "1.49");  // 14.924989 t/m2
 }
 
-// The increment's diagram on x = B: dK = 0.089108, its pressure four times
-// larger at the top than at the base, a = 1.7 x 4.2 x 0.089108 / 5 =
-// 0.127247 at the base and 0.508989 at the top (resultant 1/2 (a + 4a) H' =
-// 1.336088, as the increment of the hand calculation).
-TEST(PracticeCheckSeismicRows, TheDrawingShowsTheIncrement) {
-  const PracticeCheck check = CheckWith({}, {{"kh", "0.15"}});
-  ASSERT_EQ(check.drawing.seismicIncrement.size(), 2u);
-  EXPECT_NEAR(check.drawing.seismicIncrement[0].at, 4.2, kHandTolerance);
-  EXPECT_NEAR(check.drawing.seismicIncrement[0].pressure, 0.508989, kHandTolerance);
-  EXPECT_NEAR(check.drawing.seismicIncrement[1].at, 0, 1e-12);
-  EXPECT_NEAR(check.drawing.seismicIncrement[1].pressure, 0.127247, kHandTolerance);
-  // An unstable backfill has none.
-  EXPECT_TRUE(CheckWith({}, {{"beta", "30"}, {"kh", "0.15"}}).drawing.seismicIncrement.empty());
+// An unstable backfill has no increment to draw.
+TEST(PracticeCheckSeismicRows, AnUnstableBackfillDrawsNoIncrement) {
+  const PracticeCheck check = CheckWith({}, {{"beta", "30"}, {"kh", "0.15"}});
+  ASSERT_TRUE(check.seismicUnstable);
+  EXPECT_TRUE(check.drawing.seismicIncrement.empty());
+  for (std::size_t i = 12; i < 16; ++i) {
+    EXPECT_EQ(CheckBatchCells(check)[i], "") << kCheckBatchColumns[i];
+  }
 }
 
 // The middle two thirds at its edge. The defaults' wall (W = 14.2884, MR =

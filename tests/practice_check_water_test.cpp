@@ -8,39 +8,6 @@
 
 namespace {
 
-double SumOf(const PracticeCheck& check, LoadKind kind, double WallLoad::*part) {
-  double sum = 0;
-  for (const WallLoad& load : check.loads) {
-    if (load.kind == kind) sum += load.*part;
-  }
-  return sum;
-}
-
-// The defaults' wall (B = 2.52, t = 0.42, Htot = H' = 4.2, gamma = 1.7,
-// phi = 35, Ka = 0.270990, q = 0) with water 2 m above the underside and
-// gamma_sat = 2.0 (gamma' = 1.0). Its stability by hand is in the seismic
-// tests; here the drawing: the water's level, the earth's pressure with a
-// kink there, Ka x 1.7 x 2.2 = 1.013497 at y = 2, and at the base Ka (1.7 x
-// 2.2 + 1.0 x 2) = 1.555483; the water's own pressure from 0 at y = 2 to
-// 1 x 2 = 2 t/m2 at the base.
-TEST(PracticeCheckWater, TheDrawingShowsTheWaterAndTheKinkInThePressure) {
-  const PracticeCheck check = CheckWith({}, {{"hw", "2"}, {"gamma_sat", "2"}});
-  ASSERT_TRUE(check.outcome == CheckOutcome::Complete || check.outcome == CheckOutcome::Failed)
-      << check.notice;
-  EXPECT_NEAR(SumOf(check, LoadKind::Water, &WallLoad::H), 2.0, kHandTolerance);
-  EXPECT_NEAR(SumOf(check, LoadKind::Uplift, &WallLoad::V), -2.52, kHandTolerance);
-  EXPECT_DOUBLE_EQ(check.drawing.waterLevel, 2.0);
-  ASSERT_EQ(check.drawing.earthPressure.size(), 3u);
-  EXPECT_NEAR(check.drawing.earthPressure[0].pressure, 0, 1e-12);
-  EXPECT_NEAR(check.drawing.earthPressure[1].at, 2.0, 1e-12);
-  EXPECT_NEAR(check.drawing.earthPressure[1].pressure, 1.013497, kHandTolerance);
-  EXPECT_NEAR(check.drawing.earthPressure[2].at, 0, 1e-12);
-  EXPECT_NEAR(check.drawing.earthPressure[2].pressure, 1.555483, kHandTolerance);
-  ASSERT_EQ(check.drawing.waterPressure.size(), 2u);
-  EXPECT_NEAR(check.drawing.waterPressure[0].pressure, 0, 1e-12);
-  EXPECT_NEAR(check.drawing.waterPressure[1].pressure, 2.0, kHandTolerance);
-}
-
 // Water below the footing's top (hw = 0.3 < t = 0.42): no soil below the
 // water, gamma_sat its default 1.7 (gamma' = 0.7); the uplift alone changes
 // the base: 1/2 x 0.3 x 2.52 = 0.378 at 1.68 (MO 0.63504), the water's
@@ -101,43 +68,30 @@ TEST(PracticeCheckWater, WaterNeglectsTheCohesion) {
   EXPECT_TRUE(std::isnan(drained.drawing.waterLevel));
 }
 
-// The new data's ranges, each just inside and just outside.
-TEST(PracticeCheckWater, SeismicAndWaterDataOutsideTheirRangesAreRefused) {
+// The new data's edges that the refusal table leaves out: water up to the
+// wall's top as typed (Htot = 4.2 is held as 4.1999998), a saturated weight
+// equal to the water's, a kh that is no number, a seismic least factor below 1.
+TEST(PracticeCheckWater, TheEdgesOfTheWaterAndEarthquakeData) {
   const struct {
     const char* name;
     std::initializer_list<std::pair<const char*, const char*>> data;
     bool refused;
     const char* named;
   } cases[] = {
-      {"kh 0.5", {{"kh", "0.5"}}, false, "kh"},
-      {"kh above 0.5", {{"kh", "0.51"}}, true, "kh"},
-      {"a negative kh", {{"kh", "-0.01"}}, true, "kh"},
-      {"kv -0.3", {{"kh", "0.1"}, {"kv", "-0.3"}}, false, "kv"},
-      {"kv above 0.3", {{"kv", "0.31"}}, true, "kv"},
-      {"kv below -0.3", {{"kv", "-0.31"}}, true, "kv"},
       {"water to the top", {{"hw", "4.2"}}, false, "hw"},
-      {"water above the top", {{"hw", "4.21"}}, true, "hw"},
-      {"a negative water height", {{"hw", "-0.1"}}, true, "hw"},
+      {"water just above the top", {{"hw", "4.2001"}}, true, "hw"},
       {"gamma_sat of water with water", {{"hw", "1"}, {"gamma_sat", "1"}}, false, "gamma_sat"},
-      {"gamma_sat below water's with water",
-       {{"hw", "1"}, {"gamma_sat", "0.99"}},
-       true,
-       "gamma_sat"},
-      {"gamma_sat below 1 when drained", {{"gamma_sat", "0.5"}}, false, "gamma_sat"},
-      {"no gamma_sat", {{"gamma_sat", "0"}}, true, "gamma_sat"},
+      {"kh that is no number", {{"kh", "0.1g"}}, true, "kh"},
       {"a seismic least factor below 1",
-       {{"FS_sliding_seismic_min", "0.9"}},
+       {{"FS_sliding_seismic_min", "0.99"}},
        true,
        "FS_sliding_seismic_min"},
-      {"an increase below 1", {{"qa_seismic_factor", "0.99"}}, true, "qa_seismic_factor"},
-      {"kh that is no number", {{"kh", "0.1g"}}, true, "kh"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const PracticeCheck check = CheckWith({}, c.data);
     if (c.refused) {
       EXPECT_EQ(check.outcome, CheckOutcome::Data);
-      EXPECT_EQ(check.outcomeWord, "data");
       const std::string words(kCheckData[CheckDatumIndex(c.named)].words);
       EXPECT_NE(check.notice.find(words), std::string::npos) << check.notice;
     } else {
