@@ -52,7 +52,9 @@ constexpr std::array<NumericInput, 10> kNumericInputs{{
 
 bool Inside(double value, const Bounds& bounds) {
   const bool aboveLow = bounds.lowIncluded ? value >= bounds.low : value > bounds.low;
-  return aboveLow && value < bounds.high;
+  // Without an upper bound even a value beyond the precision (an infinity)
+  // lies inside: it is then too large, not out of range.
+  return aboveLow && (bounds.high == kNoUpperBound || value < bounds.high);
 }
 
 // The notice for a value outside its bounds.
@@ -129,6 +131,12 @@ ReadingOutcome ReadInputs(const InputCase& inputCase) {
       outcome.sure = false;
       return outcome;
     }
+    // A number too large for the precision is judged against its range
+    // first: "-1e300" for a height is below zero before it is too large.
+    if (meaning.kind == TextKind::TooLarge && !Inside(meaning.value, input.bounds)) {
+      outcome.stop = RangeNoticeFor(input.bounds, input.name);
+      return outcome;
+    }
     if ((outcome.stop = NoticeFor(meaning.kind, input.name, inputCase.format))) return outcome;
     if (NearABound(meaning.value, input.bounds)) {
       outcome.sure = false;
@@ -157,7 +165,8 @@ ReadingOutcome ReadInputs(const InputCase& inputCase) {
       ReadNumberText(inputCase.TextOf("Text7"), separator, Precision::Double);
   if (surcharge.kind == TextKind::Unsure) outcome.sure = false;
   outcome.stop = NoticeFor(surcharge.kind, wall_text::kSurchargeName, inputCase.format);
-  if (surcharge.kind == TextKind::Number && !Inside(surcharge.value, kFromZero))
+  if ((surcharge.kind == TextKind::Number || surcharge.kind == TextKind::TooLarge) &&
+      !Inside(surcharge.value, kFromZero))
     outcome.stop = RangeNoticeFor(kFromZero, wall_text::kSurchargeName);
   return outcome;
 }

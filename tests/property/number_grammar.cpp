@@ -125,7 +125,10 @@ Strict ReadStrict(const CodePoints& all, const std::vector<CodePoints>& marks) {
 TextMeaning Measure(const std::string& ascii, Precision precision) {
   const double value = std::strtod(ascii.c_str(), nullptr);
   const double magnitude = std::fabs(value);
-  if (std::isinf(magnitude)) return {TextKind::TooLarge, 0};
+  // Too large for the precision: an infinity of the number's sign, so that
+  // a judge can tell which side of a range it lies beyond.
+  const double beyond = std::copysign(HUGE_VAL, value);
+  if (std::isinf(magnitude)) return {TextKind::TooLarge, beyond};
   // The decimal text was rounded once already on its way to a double; within
   // a hair of the limit a second rounding may go either way.
   constexpr double kHair = 1e-12;
@@ -136,7 +139,7 @@ TextMeaning Measure(const std::string& ascii, Precision precision) {
     // value rounds to infinity in single precision.
     const double limit = std::ldexp(1.0, 128) - std::ldexp(1.0, 103);
     if (std::fabs(magnitude - limit) <= limit * kHair) return {TextKind::Unsure, 0};
-    if (magnitude >= limit) return {TextKind::TooLarge, 0};
+    if (magnitude >= limit) return {TextKind::TooLarge, beyond};
   }
   return {TextKind::Number, value};
 }

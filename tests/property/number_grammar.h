@@ -20,7 +20,8 @@ enum class TextKind {
 
 struct TextMeaning {
   TextKind kind = TextKind::NotNumber;
-  double value = 0;  // the value to double precision, when kind is Number
+  double value = 0;  // the value to double precision, when kind is Number; for
+                     // TooLarge an infinity of its sign
 };
 
 enum class Precision { Single, Double };
