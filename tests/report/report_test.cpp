@@ -3,11 +3,14 @@
 // wrapped in direction marks, so the text is normalised (NFKC, without
 // U+200C and U+202A to U+202E) before it is searched.
 
+#include <sys/resource.h>
+
 #include <QApplication>
 #include <QCalendar>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -17,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <array>
+#include <csignal>
 #include <map>
 
 #include "design/box_names.h"
@@ -96,6 +100,7 @@ class ReportTest : public QObject {
   void vectorWithEmbeddedFonts();
   void printedOnAPrinterAsInThePdf();
   void windowReportIsAFreshRunInTheUsersFormat();
+  void windowExportCutShortLeavesTheEarlierFile();
   void windowShortcutsExportAndPrint();
   void exportAndPrintUseQtsOwnDialogs();
 
@@ -519,6 +524,36 @@ void ReportTest::windowReportIsAFreshRunInTheUsersFormat() {
   }
   const QString heel = "3" + QString::fromStdString(window.Format().decimalSeparator) + "63cm2/m";
   QVERIFY2(text.contains(heel), qPrintable(heel));
+}
+
+// Ctrl+E where the disk takes all but the last bytes of the PDF (a limit
+// on file sizes, with its signal ignored so that the write fails instead):
+// the write is cut short in its last buffer, which only a flush before the
+// commit sees.
+void ReportTest::windowExportCutShortLeavesTheEarlierFile() {
+  MainWindow window;
+  const QString whole = scratch_.filePath("whole.pdf");
+  QCOMPARE(ExportWindowReportTo(window, whole), QString());
+  const qint64 size = QFileInfo(whole).size();
+  const QString path = scratch_.filePath("earlier.pdf");
+  QFile earlier(path);
+  QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("the earlier report") == 18);
+  earlier.close();
+
+  rlimit limit{};
+  QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const rlimit unlimited = limit;
+  // 64 bytes short: well inside the last 16 KiB buffer.
+  limit.rlim_cur = static_cast<rlim_t>(size - 64);
+  const auto signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+  QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+  const QString notice = ExportWindowReportTo(window, path);
+  ::setrlimit(RLIMIT_FSIZE, &unlimited);
+  std::signal(SIGXFSZ, signalBefore);
+
+  QVERIFY2(notice.contains("«earlier.pdf» نوشته نشد"), qPrintable(notice));
+  QVERIFY(earlier.open(QIODevice::ReadOnly));
+  QCOMPARE(earlier.readAll(), QByteArray("the earlier report"));
 }
 
 void ReportTest::windowShortcutsExportAndPrint() {
