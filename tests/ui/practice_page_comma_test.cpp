@@ -3,6 +3,7 @@
 // user's separator as the window's boxes do, the figures in grey carry it,
 // and the design file keeps the point.
 
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QLocale>
@@ -62,9 +63,20 @@ void PracticePageCommaTest::theBoxesReadTheComma() {
   QTest::keyClicks(base, "45.5");
   QCOMPARE(page->Shown().outcome, CheckOutcome::Data);
 
-  // Saved, the file has the point; opened, the box has the comma again.
   base->selectAll();
   QTest::keyClicks(base, "45,5");
+
+  // The seismic zone's offer writes kh with the comma too: A/2 = 0,15 for
+  // the high-hazard zone, the second in its list.
+  auto* offer = details->findChild<QComboBox*>("khOffer");
+  QVERIFY(offer);
+  offer->setFocus();
+  QTest::keyClick(offer, Qt::Key_Down);
+  QTest::keyClick(offer, Qt::Key_Down);
+  QCOMPARE(details->findChild<QLineEdit*>("kh")->text(), QString("0,15"));
+  QCOMPARE(page->Shown().soil.kh, 0.15);
+
+  // Saved, the file has the point; opened, the box has the comma again.
   QTemporaryDir folder;
   const QString path = folder.filePath("comma.rwall");
   QCOMPARE(window.Files().SaveTo(path), QString());

@@ -58,6 +58,7 @@ class PracticePageTest : public QObject {
   void madeOnFirstUse();
   void theBoxesSetTheChecksData();
   void theMethodsWallReturnsTheDimensionsOnly();
+  void aSeismicZoneOffersHalfItsAcceleration();
   void aDesignFileBringsThemBack();
   void theHeadingNamesBothVerdicts();
   void theTablesShowEveryCheckAndEverySteel();
@@ -157,6 +158,25 @@ void PracticePageTest::theMethodsWallReturnsTheDimensionsOnly() {
   // the empty box shows it in grey (the defaults give B = 2.52 m).
   QCOMPARE(qRound(page.Shown().wall.B * 100), 252);
   QCOMPARE(static_cast<QLineEdit&>(Control("B_check_cm")).placeholderText(), QString("252"));
+}
+
+// Standard 2800's high-hazard zone, A = 0.30: kh = 0.15 in the kh box, and
+// the wall is checked in that earthquake; the offer says when to type more.
+void PracticePageTest::aSeismicZoneOffersHalfItsAcceleration() {
+  PracticePage& page = OpenPage();
+  auto& offer = static_cast<QComboBox&>(Control("khOffer"));
+  QCOMPARE(offer.count(), 5);
+  QVERIFY(offer.toolTip().contains("11.6.5.2.2"));
+  QVERIFY(!page.Shown().seismicCase);
+  offer.setFocus();
+  QTest::keyClick(&offer, Qt::Key_Down);  // very high, A = 0.35
+  QCOMPARE(Datum(*window_, "kh"), QString("0.175"));
+  QTest::keyClick(&offer, Qt::Key_Down);  // high, A = 0.30
+  QCOMPARE(Datum(*window_, "kh"), QString("0.15"));
+  QCOMPARE(static_cast<QLineEdit&>(Control("kh")).text(), QString("0.15"));
+  QVERIFY(page.Shown().seismicCase);
+  QCOMPARE(page.Shown().soil.kh, 0.15);
+  QVERIFY(offer.currentText().contains("kh = 0.15"));
 }
 
 void PracticePageTest::aDesignFileBringsThemBack() {
@@ -364,7 +384,7 @@ void PracticePageTest::everyControlIsNamedAndReachedByTheKeyboard() {
     QCOMPARE(control.accessibleName(), Utf8(datum.words));
     QVERIFY(control.focusPolicy() & Qt::TabFocus);
   }
-  for (const char* name : {"methodsWall", "practiceChecks", "practiceSteel"})
+  for (const char* name : {"methodsWall", "khOffer", "practiceChecks", "practiceSteel"})
     QVERIFY2(!Control(name).accessibleName().isEmpty(), name);
   // Tab walks the boxes in the rows' order, the button after the wall's
   // dimensions, then the tables.
@@ -373,6 +393,7 @@ void PracticePageTest::everyControlIsNamedAndReachedByTheKeyboard() {
     if (row.kind == PracticeRowKind::Datum)
       expected << QString::fromUtf8(row.key.data(), row.key.size());
     if (row.kind == PracticeRowKind::MethodsWall) expected << "methodsWall";
+    if (row.kind == PracticeRowKind::KhOffer) expected << "khOffer";
   }
   expected << "practiceChecks"
            << "practiceSteel";

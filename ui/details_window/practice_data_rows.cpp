@@ -2,7 +2,7 @@
 
 #include "design/section_design.h"  // kCmPerM: the wall's lengths in the boxes' centimetres
 
-const std::array<PracticeDataRow, 26> kPracticeDataRows{{
+const std::array<PracticeDataRow, 27> kPracticeDataRows{{
     {PracticeRowKind::Heading,
      {},
      "دیوار چنان که ساخته می‌شود (خانه خالی: اندازه روش)"},
@@ -92,6 +92,7 @@ const std::array<PracticeDataRow, 26> kPracticeDataRows{{
      {},
      [](const PracticeCheck& c) { return c.soil.kh; },
      "صفر: بی حالت زلزله"},
+    {PracticeRowKind::KhOffer, {}, "پیشنهاد kh از پهنه استاندارد ۲۸۰۰"},
     {PracticeRowKind::Datum, "kv", {}, {}, [](const PracticeCheck& c) { return c.soil.kv; }},
     {PracticeRowKind::Datum,
      "hw",

@@ -9,9 +9,10 @@
 // The layout of the details window's page of the check to current
 // practice, as data: one row a control, in the order they stand and the
 // keyboard reaches them. A row is a group's heading, a datum of kCheckData
-// with its box (a number box, or a list of its options), or the button that
-// returns the wall to the method's.
-enum class PracticeRowKind { Heading, Datum, MethodsWall };
+// with its box (a number box, or a list of its options), the button that
+// returns the wall to the method's, or the list of seismic zones that offers
+// kh = A/2 (it writes the kh box; it keeps no datum of its own).
+enum class PracticeRowKind { Heading, Datum, MethodsWall, KhOffer };
 
 struct PracticeDataRow {
   PracticeRowKind kind = PracticeRowKind::Datum;
@@ -27,7 +28,7 @@ struct PracticeDataRow {
 };
 
 // The rows of the page, in order. Every datum of kCheckData has one row.
-extern const std::array<PracticeDataRow, 26> kPracticeDataRows;
+extern const std::array<PracticeDataRow, 27> kPracticeDataRows;
 
 // The data that make the wall: "the method's wall" empties these.
 inline constexpr std::array<std::string_view, 7> kWallDimensionKeys = {

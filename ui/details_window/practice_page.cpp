@@ -14,6 +14,7 @@
 #include "design/number_text.h"
 #include "practice_check/check_scale_drawing.h"
 #include "practice_check/practice_words.h"
+#include "practice_check/seismic_coefficient.h"
 #include "ui/controls/core_text.h"
 #include "ui/details_window/details_tables.h"
 #include "ui/details_window/method_verdict.h"
@@ -131,6 +132,11 @@ PracticePage::PracticePage(LatestDesign& latest, DesignExtras& extras, QWidget* 
       setTabOrder(previous, methodsWall_);
       previous = methodsWall_;
     }
+    if (box.row + 1 < kPracticeDataRows.size() &&
+        kPracticeDataRows[box.row + 1].kind == PracticeRowKind::KhOffer) {
+      setTabOrder(previous, khOffer_);
+      previous = khOffer_;
+    }
   }
   setTabOrder(previous, checks_);
   setTabOrder(checks_, steel_);
@@ -168,6 +174,29 @@ void PracticePage::MakeBoxes(QWidget* holder) {
         connect(methodsWall_, &QPushButton::clicked, this, &PracticePage::ReturnToMethodsWall);
         grid->addWidget(methodsWall_, line, 1, 1, 2);
         break;
+      case PracticeRowKind::KhOffer: {
+        // kh = A/2 of a zone of Standard 2800; the first item offers nothing.
+        khOffer_ = new QComboBox(holder);
+        khOffer_->setObjectName(QStringLiteral("khOffer"));
+        khOffer_->addItem(QStringLiteral("پهنه‌ای برگزیده نشده"));
+        for (const SeismicZoneFacts& zone : kSeismicZones) {
+          khOffer_->addItem(QStringLiteral("%1: A = %2، kh = %3")
+                                .arg(CoreText(zone.name),
+                                     QString::fromStdString(DoubleText(zone.A, latest_.Format())),
+                                     QString::fromStdString(
+                                         DoubleText(SuggestedKh(zone.zone), latest_.Format()))));
+        }
+        const QString caption = CoreText(row.caption);
+        khOffer_->setAccessibleName(caption);
+        khOffer_->setToolTip(CoreText(SuggestedKhNote()));
+        khOffer_->setAccessibleDescription(CoreText(SuggestedKhNote()));
+        connect(khOffer_, &QComboBox::activated, this, &PracticePage::OfferKh);
+        auto* label = new QLabel(caption, holder);
+        label->setBuddy(khOffer_);
+        grid->addWidget(label, line, 0);
+        grid->addWidget(khOffer_, line, 1, 1, 2);
+        break;
+      }
       case PracticeRowKind::Datum: {
         const std::size_t datum = CheckDatumIndex(row.key);
         const CheckDatum& data = kCheckData[datum];
@@ -236,6 +265,13 @@ void PracticePage::ReturnToMethodsWall() {
   for (const std::string_view key : kWallDimensionKeys) texts[CheckDatumIndex(key)].clear();
   // One change, so the wall is checked once.
   extras_.SetAll(extras_.Project(), texts);
+}
+
+void PracticePage::OfferKh(int item) {
+  if (item <= 0) return;  // no zone chosen
+  const SeismicZoneFacts& zone = kSeismicZones[static_cast<std::size_t>(item - 1)];
+  extras_.SetCheckDatum(CheckDatumIndex("kh"), QString::fromStdString(DoubleText(
+                                                   SuggestedKh(zone.zone), latest_.Format())));
 }
 
 void PracticePage::showEvent(QShowEvent* event) {

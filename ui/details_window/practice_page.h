@@ -50,6 +50,7 @@ class PracticePage : public QWidget {
   void CheckAgain();
   void TakeTexts();
   void ReturnToMethodsWall();
+  void OfferKh(int zone);
   void ShowValuesInUse();
 
   LatestDesign& latest_;
@@ -64,4 +65,5 @@ class PracticePage : public QWidget {
   QTableWidget* steel_ = nullptr;
   ScaleDrawingView* drawing_ = nullptr;
   QPushButton* methodsWall_ = nullptr;
+  QComboBox* khOffer_ = nullptr;  // the seismic zones; choosing one writes kh = A/2
 };
