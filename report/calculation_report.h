@@ -17,6 +17,7 @@
 #include "design/size_factor_search.h"
 #include "design/unit_slips.h"
 #include "design_file/saved_design.h"
+#include "practice_check/practice_check.h"
 
 // Everything the calculation report shows, from a fresh design run on a
 // design's inputs: never from the texts a window's boxes hold.
@@ -40,6 +41,8 @@ struct CalculationReport {
   // keeps them (kProjectFields order): the pages' header and the sign-off.
   std::array<QString, kProjectFields.size()> project;
   Sensitivity sensitivity;  // how the factors of safety move with the soil data
+  // The wall checked to current practice with the design's own data for it.
+  PracticeCheck practice;
 };
 
 // `design` holds the inputs as a design file keeps them (the point as

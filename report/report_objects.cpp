@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "design/number_text.h"
+#include "practice_check/check_scale_drawing.h"
 #include "report/calculation_report.h"
 #include "report/wall_with_results.h"
 #include "ui/desktop/ui_fonts.h"
@@ -17,7 +18,13 @@ namespace {
 
 constexpr int kObjectType = QTextFormat::UserObject + 15;
 constexpr int kWhichProperty = QTextFormat::UserProperty + 1;
-constexpr int kWall = -1;  // the wall; 0 up, a tornado chart
+constexpr int kWall = -1;          // the wall; 0 up, a tornado chart
+constexpr int kPracticeWall = -2;  // the wall checked to current practice
+
+// The wall checked to current practice, alone, takes this share of the
+// width and at most this share of a page's height.
+constexpr double kPracticeWidthShare = 0.7;
+constexpr double kPracticeShareOfPage = 0.62;
 
 // The figures of the drawing to scale, points.
 constexpr double kDrawingPoints = 7;
@@ -38,6 +45,7 @@ ReportObjects::ReportObjects(const CalculationReport& report, QPainter& painter,
       device_(*painter.device()),
       unit_(device_.logicalDpiX() / 96.0),
       wall_(MethodScaleDrawing(report.record, report.format)),
+      practiceWall_(CheckScaleDrawing(report.practice, report.record, report.format)),
       drawingFont_(MakeFont({kDrawingPoints, false, Script::Persian})) {
   const double scaleWidth = page.width() * kScaleShare;
   const double schematicWidth = page.width() * (1 - kScaleShare - kGapShare);
@@ -45,6 +53,11 @@ ReportObjects::ReportObjects(const CalculationReport& report, QPainter& painter,
       std::max(ScaleDrawingHeightForWidth(painter, scaleWidth, wall_, drawingFont_),
                WallHeightForWidth(schematicWidth));
   wallSize_ = QSizeF(page.width(), std::min(height, page.height() * kWallShareOfPage));
+  const double practiceWidth = page.width() * kPracticeWidthShare;
+  practiceSize_ = QSizeF(
+      practiceWidth,
+      std::min(ScaleDrawingHeightForWidth(painter, practiceWidth, practiceWall_, drawingFont_),
+               page.height() * kPracticeShareOfPage));
   const QFont chartFont = MakeFont({9, false, Script::Persian});
   for (const SafetyFactor factor : kChartedFactors) {
     charts_.push_back(SensitivityChart(report.sensitivity, factor, report.format));
@@ -54,6 +67,8 @@ ReportObjects::ReportObjects(const CalculationReport& report, QPainter& painter,
 }
 
 QString ReportObjects::WallMarker() { return QStringLiteral("[[wall]]"); }
+
+QString ReportObjects::PracticeWallMarker() { return QStringLiteral("[[practice wall]]"); }
 
 QString ReportObjects::TornadoMarker(int chart) {
   return QStringLiteral("[[tornado %1]]").arg(chart);
@@ -70,13 +85,17 @@ void ReportObjects::PlaceIn(QTextDocument& document) {
     found.insertText(QString(QChar::ObjectReplacementCharacter), format);
     return found.position() - 1;
   };
+  // In the order they stand in the text, so that a marker put in its
+  // object's place moves none placed before it.
   wallPosition_ = place(WallMarker(), kWall);
   for (int i = 0; i < static_cast<int>(charts_.size()); ++i) place(TornadoMarker(i), i);
+  practicePosition_ = place(PracticeWallMarker(), kPracticeWall);
 }
 
 QSizeF ReportObjects::intrinsicSize(QTextDocument*, int, const QTextFormat& format) {
   const int which = format.property(kWhichProperty).toInt();
   if (which == kWall) return wallSize_;
+  if (which == kPracticeWall) return practiceSize_;
   return which >= 0 && which < static_cast<int>(chartSizes_.size()) ? chartSizes_[which] : QSizeF();
 }
 
@@ -85,6 +104,10 @@ void ReportObjects::drawObject(QPainter* painter, const QRectF& rect, QTextDocum
   const int which = format.property(kWhichProperty).toInt();
   if (which == kWall) {
     PaintWall(*painter, rect);
+    return;
+  }
+  if (which == kPracticeWall) {
+    PaintScaleDrawing(*painter, rect, practiceWall_, drawingFont_);
     return;
   }
   if (which < 0 || which >= static_cast<int>(charts_.size())) return;

@@ -16,7 +16,8 @@ struct CalculationReport;
 // The report's drawn parts, standing in its text as characters of their
 // own, so that the text's layout places and pages them like a line: the
 // wall (drawn to scale, beside the window's schematic with its results)
-// and the sensitivity's tornado charts. Painted as vectors by the
+// and the sensitivity's tornado charts, and the wall checked to current
+// practice drawn to scale. Painted as vectors by the
 // window's own painters.
 class ReportObjects : public QObject, public QTextObjectInterface {
   Q_OBJECT
@@ -34,11 +35,17 @@ class ReportObjects : public QObject, public QTextObjectInterface {
   // The wall's place in the document once placed (-1 before), and its
   // height, which a page with room for a smaller drawing may lower.
   int WallPosition() const { return wallPosition_; }
+  int PracticeWallPosition() const { return practicePosition_; }
   double WallHeight() const { return wallSize_.height(); }
   void SetWallHeight(double height) { wallSize_.setHeight(height); }
+  // Likewise the wall checked to current practice, which may give the last
+  // page's sign-off room beside it (0 when there is none).
+  double PracticeWallHeight() const { return practiceSize_.height(); }
+  void SetPracticeWallHeight(double height) { practiceSize_.setHeight(height); }
 
   // The texts that stand for the objects in the report's text.
   static QString WallMarker();
+  static QString PracticeWallMarker();
   static QString TornadoMarker(int chart);
 
   QSizeF intrinsicSize(QTextDocument* document, int position, const QTextFormat& format) override;
@@ -52,9 +59,12 @@ class ReportObjects : public QObject, public QTextObjectInterface {
   QPaintDevice& device_;
   double unit_;  // device pixels to a pixel of the window
   ScaleDrawing wall_;
+  ScaleDrawing practiceWall_;  // the wall checked to current practice
+  QSizeF practiceSize_;
   QFont drawingFont_;
   QSizeF wallSize_;
   std::vector<TornadoChart::Chart> charts_;
   std::vector<QSizeF> chartSizes_;
   int wallPosition_ = -1;
+  int practicePosition_ = -1;
 };

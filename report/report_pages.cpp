@@ -92,25 +92,25 @@ void BreakBefore(QTextDocument& document, const QTextBlock& block) {
   document.markContentsDirty(0, document.characterCount());
 }
 
-// The drawing of the wall follows the inputs; when it does not fit under
-// them, but more than a third of the page is left there, it is drawn
-// smaller to fill that room rather than leave it empty.
-void FitWall(QTextDocument& document, ReportObjects& objects, double pageHeight) {
-  const QTextBlock wall = document.findBlock(objects.WallPosition());
-  if (!wall.isValid() || !wall.previous().isValid()) return;
+// A drawing that follows its heading: when it does not fit under it, but
+// more than a third of the page is left there, it is drawn smaller to fill
+// that room rather than leave it empty. `height` is the drawing's height,
+// which this may lower.
+void FitDrawing(QTextDocument& document, int position, double& height, double pageHeight) {
+  const QTextBlock drawing = document.findBlock(position);
+  if (position < 0 || !drawing.isValid() || !drawing.previous().isValid()) return;
   QAbstractTextDocumentLayout* layout = document.documentLayout();
-  const QRectF heading = layout->blockBoundingRect(wall.previous());
-  const QRectF drawn = layout->blockBoundingRect(wall);
+  const QRectF heading = layout->blockBoundingRect(drawing.previous());
+  const QRectF drawn = layout->blockBoundingRect(drawing);
   const int page = PageOf(heading.top(), pageHeight);
   if (PageOf(drawn.bottom() - 1, pageHeight) == page) return;
   // The drawing's paragraph starts where the layout put it on the heading's
-  // page; what the line adds to the drawing (the font's descent) stays.
+  // page; what its line adds to the drawing (the font's descent) stays.
   const double top = PageOf(drawn.top(), pageHeight) == page ? drawn.top() : heading.bottom();
-  const double around = drawn.height() - objects.WallHeight() +
-                        2 * QFontMetricsF(document.defaultFont(), layout->paintDevice()).descent();
+  const double around = 3 * QFontMetricsF(document.defaultFont(), layout->paintDevice()).descent();
   const double room = (page + 1) * pageHeight - top - around - pageHeight / 100;
-  if (room < pageHeight / 3) return;
-  objects.SetWallHeight(room);
+  if (room < pageHeight / 3 || room >= height) return;
+  height = room;
   // The whole text again: a block laid out anew alone leaves the pages after
   // it where they were.
   document.markContentsDirty(0, document.characterCount());
@@ -129,8 +129,11 @@ void KeepTogether(QTextDocument& document, double pageHeight) {
       if (!part.block.isValid() || part.block.blockFormat().headingLevel() == 0) continue;
       const Part& next = parts[i + 1];
       const bool last = next.frame && i + 2 >= parts.size() - 1;
-      // The sign-off whole; anything else its first lines.
-      const double kept = last ? next.rect.height() - 1 : std::min(next.rect.height(), 3 * line);
+      // The sign-off and a drawing (a paragraph of one line) whole; anything
+      // else its first lines.
+      const bool whole = last || (next.block.isValid() && next.block.layout() &&
+                                  next.block.layout()->lineCount() == 1);
+      const double kept = whole ? next.rect.height() - 1 : std::min(next.rect.height(), 3 * line);
       if (PageOf(part.rect.top(), pageHeight) != PageOf(next.rect.top() + kept, pageHeight) &&
           part.block.blockFormat().pageBreakPolicy() != QTextFormat::PageBreak_AlwaysBefore) {
         BreakBefore(document, part.block);
@@ -139,6 +142,29 @@ void KeepTogether(QTextDocument& document, double pageHeight) {
     }
     if (!moved) return;
   }
+}
+
+// The sign-off closes the last page, never alone on it: when it would stand
+// on a page of its own, the wall checked to current practice before it is
+// drawn smaller by what it needs, if it keeps most of its size.
+void FitSignOff(QTextDocument& document, ReportObjects& objects, double pageHeight) {
+  const std::vector<Part> parts = Parts(document);
+  if (parts.size() < 4 || !(objects.PracticeWallHeight() > 0)) return;
+  // The last parts: the sign-off's heading, its table, the closing paragraph.
+  const std::size_t heading = parts.size() - 3;
+  const Part& before = parts[heading - 1];
+  const int page = PageOf(parts[heading].rect.top(), pageHeight);
+  if (PageOf(before.rect.bottom() - 1, pageHeight) == page) return;
+  const double needed = parts[heading + 1].rect.bottom() - parts[heading].rect.top();
+  const double left = page * pageHeight - before.rect.bottom();
+  const double smaller = objects.PracticeWallHeight() - (needed - left) - pageHeight / 50;
+  if (smaller < objects.PracticeWallHeight() * 0.6) return;
+  objects.SetPracticeWallHeight(smaller);
+  QTextBlockFormat format = parts[heading].block.blockFormat();
+  format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+  QTextCursor(parts[heading].block).setBlockFormat(format);
+  document.markContentsDirty(0, document.characterCount());
+  KeepTogether(document, pageHeight);
 }
 
 }  // namespace
@@ -164,8 +190,18 @@ bool PaintReport(QPagedPaintDevice& device, const CalculationReport& report) {
   // Qt's own pagination: a line, a table row or a drawing that does not fit
   // in what is left of a page goes to the next.
   text.document.setPageSize(content);
-  FitWall(text.document, objects, content.height());
-  KeepTogether(text.document, content.height());
+  // The drawings fill what their pages leave, then the headings go with what
+  // they head; twice, as a heading moved moves the room after it.
+  for (int pass = 0; pass < 2; ++pass) {
+    double wall = objects.WallHeight();
+    FitDrawing(text.document, objects.WallPosition(), wall, content.height());
+    objects.SetWallHeight(wall);
+    double practice = objects.PracticeWallHeight();
+    FitDrawing(text.document, objects.PracticeWallPosition(), practice, content.height());
+    objects.SetPracticeWallHeight(practice);
+    KeepTogether(text.document, content.height());
+  }
+  FitSignOff(text.document, objects, content.height());
   const int pages = std::max(1, text.document.pageCount());
   const QString header = PageHeaderText(report);
   const double rule = std::max(1.0, device.logicalDpiY() / 300.0);

@@ -20,6 +20,7 @@
 #include "report/calculation_report.h"
 #include "report/report_method.h"
 #include "report/report_objects.h"
+#include "report/report_practice.h"
 #include "ui/controls/core_text.h"
 #include "ui/details_window/size_factor_words.h"
 
@@ -405,7 +406,8 @@ QString ReportHtml(const CalculationReport& report) {
   return "<html><body dir=\"rtl\">" + Header(report) + Inputs(report) + Drawing() +
          MethodSection() + Loads(report) + Checks(report) + Sections(report) + SteelAndKey(report) +
          QuantitiesSection(report) + BarCalculator(report) + SmallestFactor(report) +
-         SensitivitySection(report) + UnitSlips(report) + SignOff(report) + "</body></html>";
+         SensitivitySection(report) + UnitSlips(report) + PracticeSection(report) +
+         SignOff(report) + "</body></html>";
 }
 
 QString PageHeaderText(const CalculationReport& report) {

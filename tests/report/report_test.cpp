@@ -27,6 +27,7 @@
 #include "design/messages.h"
 #include "design/notices.h"
 #include "design_file/design_file_format.h"
+#include "practice_check/practice_words.h"
 #include "program_version.h"
 #include "report/calculation_report.h"
 #include "report/report_pages.h"
@@ -92,6 +93,7 @@ class ReportTest : public QObject {
   void sheetOfThePdf_data();
   void sheetOfThePdf();
   void stoppedDesignPrintsWhatItsRunComputed();
+  void checkToCurrentPracticeAfterTheMethod();
   void areasAtTheirBoxesPrecision();
   void barCalculatorSaysWhichSpacingGoverns_data();
   void barCalculatorSaysWhichSpacingGoverns();
@@ -174,8 +176,11 @@ void ReportTest::textOfThePdf() {
   }
   // The verdicts in the words the report prints; "برقرار" stands in
   // "برقرار نیست" too.
+  // The method's checks only: the check to current practice, after them,
+  // says its verdicts in the same words.
+  const QString method = joined.left(joined.indexOf("ACI318-19,IBC2021"));
   const auto times = [&](const char* verdict) {
-    return static_cast<int>(joined.count(WithoutBlanks(Normalised(QString::fromUtf8(verdict)))));
+    return static_cast<int>(method.count(WithoutBlanks(Normalised(QString::fromUtf8(verdict)))));
   };
   QCOMPARE(U(VerdictWords({CheckId::Overturning, Verdict::Passed})), QString("برقرار"));
   QCOMPARE(U(VerdictWords({CheckId::Overturning, Verdict::Failed})), QString("برقرار نیست"));
@@ -277,14 +282,24 @@ void ReportTest::sheetOfThePdf() {
   QVERIFY(pages >= 2);
 
   // Every page: its header line (the file and the hash; the first page
-  // also has them in its table) and its footer "page N of M".
+  // also has them in its table) and its footer "page N of M" (which
+  // pdftotext may give in either direction).
   const QString hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(12);
   QCOMPARE(joined.count(hash), pages + 1);
+  const QRegularExpression footer(
+      QStringLiteral("صفحه\\s*(\\d+)\\s*از\\s*(\\d+)|(\\d+)\\s*از\\s*(\\d+)\\s*صفحه"));
   for (int page = 1; page <= pages; ++page) {
-    const QString footer = WithoutBlanks(QString("صفحه %1 از %2").arg(page).arg(pages));
-    QVERIFY2(joined.count(footer) == 1, qPrintable(footer));
+    const QString text =
+        Normalised(Run("pdftotext", {"-f", QString::number(page), "-l", QString::number(page),
+                                     "-enc", "UTF-8", pdf, "-"}));
+    QVERIFY2(text.contains(hash), qPrintable(QString::number(page)));
+    QStringList found;
+    for (const auto& match : footer.globalMatch(text)) {
+      found << (match.captured(1).isEmpty() ? match.captured(4) + "/" + match.captured(3)
+                                            : match.captured(1) + "/" + match.captured(2));
+    }
+    QCOMPARE(found, QStringList{QString("%1/%2").arg(page).arg(pages)});
   }
-  QVERIFY(!joined.contains(WithoutBlanks(QString("صفحه %1 از").arg(pages + 1))));
 
   // The loads derived, with the run's numbers.
   for (const QString& figure : derived) QVERIFY2(joined.contains(figure), qPrintable(figure));
@@ -341,6 +356,28 @@ void ReportTest::stoppedDesignPrintsWhatItsRunComputed() {
     QVERIFY2(html.contains(cell(dimension)), dimension);
   }
   QVERIFY(!html.contains(cell("3.63  cm2/m")));
+}
+
+// The wall checked to current practice, after the method's section: its
+// verdict, every check with its clause and every steel with its bars, the
+// same as the check computes them, then its drawing; the sign-off after it.
+void ReportTest::checkToCurrentPracticeAfterTheMethod() {
+  const SavedDesign design = Design({}, 12);
+  const CalculationReport report =
+      MakeCalculationReport(design, NumberFormat{}, "", DesignFileBytes(design), QDate());
+  QCOMPARE(report.practice.outcome, CheckOutcome::Complete);
+  const QString pdf = scratch_.filePath("practice.pdf");
+  QCOMPARE(WriteReportPdf(pdf, report), QString());
+  const QString joined = WithoutBlanks(Normalised(Run("pdftotext", {"-enc", "UTF-8", pdf, "-"})));
+  const qsizetype title = joined.indexOf("ACI318-19,IBC2021");
+  QVERIFY(title > joined.indexOf(WithoutBlanks(Normalised(QStringLiteral("انحراف از روش:")))));
+  QVERIFY(title < joined.lastIndexOf(WithoutBlanks(QStringLiteral("تأیید"))));
+  for (const PracticeCheckRow& row : report.practice.rows) {
+    QVERIFY2(joined.indexOf(WithoutBlanks(U(row.clause)), title) > 0, row.clause.data());
+  }
+  for (const SteelRow& steel : report.practice.steel) {
+    QVERIFY2(joined.indexOf(WithoutBlanks(U(steel.bars)), title) > 0, steel.bars.c_str());
+  }
 }
 
 // An area at its box's two decimals wherever it stands: the sections'
