@@ -1,6 +1,7 @@
 #include "app/window_command.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 
 #include "app/command_line.h"
@@ -11,6 +12,7 @@
 #include "report/window_report.h"
 #include "single_instance/instance_server.h"
 #include "ui/desktop/program_faces.h"
+#include "ui/desktop/program_identity.h"
 #include "ui/desktop/qt_persian_translation.h"
 #include "ui/main_window/main_window.h"
 
@@ -50,9 +52,9 @@ int RunWindowCommand(int& argc, char** argv, const CommandLine& line) {
   // every face installed on the system.
   UseProgramFaces();
   QApplication application(argc, argv);
-  // Ties the window to its desktop entry (the Wayland app id, the
-  // startup notification).
-  QGuiApplication::setDesktopFileName("io.github.cantilever_wall_designer.CantileverWallDesigner");
+  // Before any window and any setting: the folders of the settings and of
+  // the recovery file, the window class and the desktop entry follow.
+  SetProgramIdentity();
   LoadQtPersianTranslation();
   MainWindow window;
   ConnectReportActions(window);
@@ -61,5 +63,7 @@ int RunWindowCommand(int& argc, char** argv, const CommandLine& line) {
   OpenHandedFiles(server, window);
   if (!line.designFile.isEmpty()) OpenDesignFileAtStart(window, line.designFile);
   window.ShowCentred();
+  // Once the window stands: the question stands over it.
+  QTimer::singleShot(0, &window, [&window] { window.OfferRecovery(); });
   return QApplication::exec();
 }

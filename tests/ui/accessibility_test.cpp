@@ -203,7 +203,7 @@ void AccessibilityTest::theDetailsWindowIsAWindow() {
   Click(*window_, "Command6");
   QAccessibleInterface* details = QAccessible::queryAccessibleInterface(window_->Details());
   QCOMPARE(details->role(), QAccessible::Window);
-  QCOMPARE(details->text(QAccessible::Name), window_->Details()->windowTitle());
+  QCOMPARE(details->text(QAccessible::Name), window_->Details()->windowTitle().remove("[*]"));
 }
 
 void AccessibilityTest::theVerdictIsSpokenWhereTheFocusIs_data() {

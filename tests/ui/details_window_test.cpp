@@ -141,7 +141,8 @@ void DetailsWindowTest::command6OpensOneWindowOfItsOwn() {
   // A frame of its own, to move it by.
   QVERIFY(!details.windowFlags().testFlag(Qt::FramelessWindowHint));
   QCOMPARE(details.layoutDirection(), Qt::RightToLeft);
-  QCOMPARE(details.windowTitle(), Utf8("جزئيات محاسبات"));
+  // "[*]" stands for the mark of unsaved changes, shown only when there are.
+  QCOMPARE(details.windowTitle(), Utf8("جزئيات محاسبات") + "[*]");
   // Where it goes on this screen.
   DetailsPlacement placement;
   placement.mainWindow = window_->frameGeometry();
@@ -457,10 +458,17 @@ void DetailsWindowTest::fileButtonsActOverTheDetailsWindow() {
   QVERIFY(QFile::exists(south));
   QVERIFY2(TitleNames(details, "south.rwall"), qPrintable(details.windowTitle()));
 
-  // Open brings back the height saved into north, and the title follows.
+  // Open brings back the height saved into north, and the title follows;
+  // the unsaved height 5 is asked about first, over the details window.
   Box(*window_, box::kHeight)->setText("5");
-  ChooseInFileDialog(seen, details, QFileDialog::AcceptOpen, north);
+  bool asked = false;
+  WhenDialogShows<QMessageBox>(asked, [&](QMessageBox& question) {
+    QCOMPARE(question.parentWidget(), &details);
+    ChooseInFileDialog(seen, details, QFileDialog::AcceptOpen, north);
+    question.button(QMessageBox::Discard)->click();
+  });
   press("openDesign");
+  QVERIFY(asked);
   QVERIFY(seen);
   QCOMPARE(BoxText(*window_, box::kHeight), QString("4"));
   QVERIFY2(TitleNames(details, "north.rwall"), qPrintable(details.windowTitle()));

@@ -107,7 +107,8 @@ DetailsWindow::DetailsWindow(LatestDesign& latest, DesignExtras& extras, QWidget
 }
 
 void DetailsWindow::SetFileName(const QString& name) {
-  const QString title = CoreText(kDetailsCaption);
+  // "[*]" marks a design with changes that are not saved.
+  const QString title = CoreText(kDetailsCaption) + QStringLiteral("[*]");
   setWindowTitle(name.isEmpty() ? title : title + QStringLiteral(" \u2014 ") + name);
 }
 

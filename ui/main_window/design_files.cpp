@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
 #include <QWidget>
@@ -17,6 +18,7 @@
 #include "design_file/design_file_io.h"
 #include "ui/controls/notice_box.h"
 #include "ui/main_window/design_extras.h"
+#include "ui/main_window/unsaved_question.h"
 
 namespace {
 
@@ -31,32 +33,101 @@ DesignFiles::DesignFiles(QWidget& window, Boxes& boxes, const NumberFormat& form
       boxes_(boxes),
       format_(format),
       runDesign_(std::move(runDesign)),
-      extras_(new DesignExtras(this)) {}
+      extras_(new DesignExtras(this)) {
+  WatchEdits();
+}
 
 QString DesignFiles::FileName() const {
   return path_.isEmpty() ? QString() : QFileInfo(path_).fileName();
 }
 
-void DesignFiles::Save(QWidget* over) {
+bool DesignFiles::Save(QWidget* over) {
   if (path_.isEmpty()) return SaveAs(over);
-  Tell(SaveTo(path_), over);
+  const QString notice = SaveTo(path_);
+  Tell(notice, over);
+  return notice.isEmpty();
 }
 
-void DesignFiles::SaveAs(QWidget* over) {
+bool DesignFiles::SaveAs(QWidget* over) {
   const QString path = ChooseFile(true, over);
-  if (!path.isEmpty()) Tell(SaveTo(path), over);
+  if (path.isEmpty()) return false;
+  const QString notice = SaveTo(path);
+  Tell(notice, over);
+  return notice.isEmpty();
 }
 
 void DesignFiles::Open(QWidget* over) {
+  if (!MayReplaceDesign(over)) return;
   const QString path = ChooseFile(false, over);
   if (!path.isEmpty()) OpenAndTell(path, over);
+}
+
+bool DesignFiles::MayReplaceDesign(QWidget* over) {
+  NoteEdit();
+  if (!changed_) return true;
+  switch (AskAboutUnsaved(over ? *over : window_, FileName())) {
+    case UnsavedAnswer::Save:
+      return Save(over);
+    case UnsavedAnswer::Discard:
+      return true;
+    case UnsavedAnswer::Cancel:
+      break;
+  }
+  return false;
+}
+
+QByteArray DesignFiles::CurrentBytes() const { return DesignFileBytes(TakeDesign()); }
+
+void DesignFiles::MarkUnchanged() {
+  kept_ = CurrentBytes();
+  NoteEdit();
+}
+
+void DesignFiles::WatchEdits() {
+  // Whatever a file keeps: the inputs, the diameter, the project fields
+  // and the check's data. The comparison itself is of the whole file.
+  for (const FileInput& input : kFileInputs) {
+    if (auto* box = window_.findChild<QLineEdit*>(input.box))
+      connect(box, &QLineEdit::textChanged, this, &DesignFiles::NoteEdit);
+  }
+  if (auto* list = window_.findChild<QListWidget*>(box::kDiameterList))
+    connect(list, &QListWidget::itemSelectionChanged, this, &DesignFiles::NoteEdit);
+  connect(extras_, &DesignExtras::ProjectChanged, this, &DesignFiles::NoteEdit);
+  connect(extras_, &DesignExtras::CheckChanged, this, &DesignFiles::NoteEdit);
+}
+
+void DesignFiles::NoteEdit() {
+  const bool changed = CurrentBytes() != kept_;
+  if (changed == changed_) return;
+  changed_ = changed;
+  // The main window's title is not seen (it has no frame); window lists
+  // and screen readers read it.
+  window_.setWindowModified(changed_);
+  emit ChangedStateChanged(changed_);
+}
+
+QString DesignFiles::RecoverFrom(const QString& path) {
+  const DesignFileReading reading = ReadDesignFileAt(path);
+  if (!reading.design) return reading.problem;
+  PutDesign(*reading.design);
+  if (!path_.isEmpty()) {
+    path_.clear();
+    emit FilePathChanged(path_);
+  }
+  NoteEdit();
+  return {};
 }
 
 void DesignFiles::OpenAndTell(const QString& path, QWidget* over) { Tell(OpenFrom(path), over); }
 
 QString DesignFiles::SaveTo(const QString& path) {
-  const QString notice = WriteDesignFileAt(path, DesignFileBytes(TakeDesign()));
-  if (notice.isEmpty()) SetFilePath(path);
+  const QByteArray bytes = CurrentBytes();
+  const QString notice = WriteDesignFileAt(path, bytes);
+  if (notice.isEmpty()) {
+    SetFilePath(path);
+    kept_ = bytes;
+    NoteEdit();
+  }
   return notice;
 }
 
@@ -65,6 +136,9 @@ QString DesignFiles::OpenFrom(const QString& path) {
   if (!reading.design) return reading.problem;
   PutDesign(*reading.design);
   SetFilePath(path);
+  // What was read, as this program writes it: a file of an earlier version
+  // is not changed by being read.
+  MarkUnchanged();
   return {};
 }
 

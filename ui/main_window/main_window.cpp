@@ -1,5 +1,6 @@
 #include "ui/main_window/main_window.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QListWidget>
@@ -30,6 +31,7 @@
 #include "ui/main_window/design_files.h"
 #include "ui/main_window/latest_design.h"
 #include "ui/main_window/main_window_layout.h"
+#include "ui/main_window/recovery_file.h"
 #include "ui/main_window/results_follow_inputs.h"
 #include "ui/main_window/static_layer.h"
 #include "ui/main_window/summary_copy.h"
@@ -164,6 +166,12 @@ MainWindow::MainWindow(QWidget* parent, StaticPainting painting)
   });
 
   OnLoad();
+  // What a save would write now is the design as it starts: not changed.
+  files_->MarkUnchanged();
+  recovery_ = new RecoveryFile(*files_, this);
+  // The mark of a changed design in the title, for window lists and
+  // screen readers (the window has no frame to show it).
+  setWindowTitle(windowTitle() + QStringLiteral("[*]"));
   boxes_->Box(box::kHeight).setFocus();
   ReturnKeyboardWhenDialogsClose(*this);
   KeepWindowInView(*this);
@@ -194,6 +202,8 @@ void MainWindow::ShowCentred() {
   // one, this asks for what it does for a new window anyway.
   activateWindow();
 }
+
+void MainWindow::OfferRecovery() { recovery_->OfferBack(*this); }
 
 void MainWindow::SetReportActions(ReportAction exportReport, ReportAction printReport) {
   exportReport_ = std::move(exportReport);
@@ -252,6 +262,8 @@ void MainWindow::OnDetailsClicked() {
     details_->SetFileName(files_->FileName());
     connect(files_, &DesignFiles::FilePathChanged, details_,
             [this] { details_->SetFileName(files_->FileName()); });
+    details_->setWindowModified(files_->IsChanged());
+    connect(files_, &DesignFiles::ChangedStateChanged, details_, &QWidget::setWindowModified);
     // A first place beside the window; later openings keep where the user
     // put it.
     const QRect screenArea = screen()->availableGeometry();
@@ -274,5 +286,16 @@ void MainWindow::UseSizeFactor(const QString& text) {
   Design();
 }
 
-// The program ends here and nowhere else: nothing to save, nothing to ask.
-void MainWindow::OnExitClicked() { QCoreApplication::exit(0); }
+// The program ends here: at once when nothing is changed, else after the
+// question whether to save.
+void MainWindow::OnExitClicked() {
+  if (files_->MayReplaceDesign(this)) QCoreApplication::exit(0);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (files_->MayReplaceDesign(this)) {
+    QWidget::closeEvent(event);
+  } else {
+    event->ignore();
+  }
+}

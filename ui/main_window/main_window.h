@@ -11,13 +11,15 @@ class Boxes;
 class DesignFiles;
 class DetailsWindow;
 class LatestDesign;
+class RecoveryFile;
 class ResultsFollowInputs;
 class UnitSlipMarks;
 class WidgetBoxes;
 
 // Form_KESTOR, the program's working window: the design data, the bar
 // calculator, the buttons and the section of the wall with its results.
-// Frameless and fixed; it is closed only by its exit button.
+// Frameless and fixed; it is closed by its exit button, which asks first
+// when the design has changes that are not saved.
 class MainWindow : public QWidget {
   Q_OBJECT
 
@@ -33,6 +35,10 @@ class MainWindow : public QWidget {
   // when the window is larger than that area), and asks for the keyboard:
   // the focus in Text1, its text selected.
   void ShowCentred();
+
+  // After a start: offers back the design of a program that did not end
+  // normally, when its recovery file is there.
+  void OfferRecovery();
 
   // Saving and opening design files, and the name of the open file.
   DesignFiles& Files() { return *files_; }
@@ -58,6 +64,11 @@ class MainWindow : public QWidget {
   const Boxes& WindowBoxes() const;
   const NumberFormat& Format() const { return format_; }
 
+ protected:
+  // Closing the window (by its window manager) asks first about a changed
+  // design, as the exit button does.
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void OnLoad();
   void OnDesignClicked();
@@ -72,6 +83,7 @@ class MainWindow : public QWidget {
   DesignFiles* files_ = nullptr;           // a child of the window
   LatestDesign* latest_ = nullptr;         // a child of the window
   UnitSlipMarks* slips_ = nullptr;         // a child of the window
+  RecoveryFile* recovery_ = nullptr;       // a child of the window
   ResultsFollowInputs* follow_ = nullptr;  // a child of the window
   DetailsWindow* details_ = nullptr;       // made on first use; a child window
 
