@@ -3,8 +3,11 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "tests/ui/window_driver.h"
@@ -42,6 +45,8 @@ class DetailsKeyboardTest : public QObject {
   void cleanup() { window_.reset(); }
 
   void tabLeavesATableAtOnce();
+  void tabFollowsTheScreen_data();
+  void tabFollowsTheScreen();
   void arrowsWalkTheCells();
   void closingGivesTheKeyboardBack_data();
   void closingGivesTheKeyboardBack();
@@ -83,6 +88,57 @@ void DetailsKeyboardTest::tabLeavesATableAtOnce() {
   QVERIFY(close);
   const int presses = TabsTo(close, 20);
   QVERIFY2(presses > 0, "Tab never left the table");
+}
+
+void DetailsKeyboardTest::tabFollowsTheScreen_data() {
+  QTest::addColumn<int>("page");
+  QTest::addColumn<QString>("table");
+  // The first page, made with the window, and one made on first view.
+  QTest::newRow("checks") << 0 << QStringLiteral("checks");
+  QTest::newRow("sections") << 1 << QStringLiteral("sections");
+}
+
+// From the tab bar Tab goes to the page, then to the buttons under it row
+// by row, each row right to left as Persian reads, the close button last,
+// and on to the tab bar again; the tab bar's scroll arrows are passed by.
+// Before, the close button came first, a page made on first view came
+// after all the buttons, and the arrow took a press.
+void DetailsKeyboardTest::tabFollowsTheScreen() {
+  QFETCH(int, page);
+  QFETCH(QString, table);
+  DetailsWindow& details = OpenDetails();
+  auto* pages = details.findChild<QTabWidget*>();
+  QVERIFY(pages);
+  pages->setCurrentIndex(page);
+  QTabBar* bar = pages->tabBar();
+  bar->setFocus(Qt::TabFocusReason);
+  QList<QWidget*> walked;
+  for (int presses = 0; presses < 20; ++presses) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    if (QApplication::focusWidget() == bar) break;
+    walked << QApplication::focusWidget();
+  }
+  QCOMPARE(QApplication::focusWidget(), bar);
+
+  QList<QPushButton*> buttons;
+  for (QPushButton* button : details.findChildren<QPushButton*>()) {
+    if (button->isVisible() && !pages->isAncestorOf(button)) buttons << button;
+  }
+  // Reading order: by row from the top; in a row from the right.
+  std::sort(buttons.begin(), buttons.end(), [](const QPushButton* a, const QPushButton* b) {
+    const QPoint pa = a->mapToGlobal(QPoint(0, 0));
+    const QPoint pb = b->mapToGlobal(QPoint(0, 0));
+    return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() > pb.x();
+  });
+  QVERIFY(buttons.size() >= 2);
+  QCOMPARE(buttons.last(), CloseButton(details));
+
+  QVERIFY(!walked.isEmpty());
+  QCOMPARE(walked.first(), details.findChild<QTableWidget*>(table));
+  QCOMPARE(walked.size(), 1 + buttons.size());
+  for (int i = 0; i < buttons.size(); ++i) {
+    QVERIFY2(walked.at(i + 1) == buttons.at(i), qPrintable(buttons.at(i)->text()));
+  }
 }
 
 void DetailsKeyboardTest::arrowsWalkTheCells() {

@@ -11,6 +11,7 @@
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <string>
 
@@ -87,6 +88,10 @@ DetailsWindow::DetailsWindow(LatestDesign& latest, DesignExtras& extras, QWidget
     holderLayout->setContentsMargins(0, 0, 0, 0);
     pages_->addTab(holder, titles[page]);
   }
+  // The tab bar's arrows only scroll it; the arrow keys on the bar already
+  // change pages, so Tab passes them by.
+  for (QToolButton* arrow : pages_->tabBar()->findChildren<QToolButton*>())
+    arrow->setFocusPolicy(Qt::NoFocus);
   layout->addWidget(pages_, 1);
   connect(pages_, &QTabWidget::currentChanged, this, &DetailsWindow::FillPage);
 
@@ -120,6 +125,24 @@ void DetailsWindow::AddAction(QPushButton* button) {
   actions_->removeWidget(close_);
   actions_->addWidget(button, index / kActionColumns, index % kActionColumns);
   actions_->addWidget(close_, (index + 1) / kActionColumns, (index + 1) % kActionColumns);
+  KeepActionsLast();
+}
+
+// Tab follows the screen: the page's controls, then the buttons under them
+// row by row as they read, the close button last. A control joins the Tab
+// chain at its end when it is made, so a page made on first view would
+// otherwise come after the buttons.
+void DetailsWindow::KeepActionsLast() {
+  QList<QWidget*> buttons;
+  for (int i = 0; i < actions_->count(); ++i) buttons << actions_->itemAt(i)->widget();
+  QWidget* last = nullptr;
+  for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+    if (w->focusPolicy() != Qt::NoFocus && !buttons.contains(w)) last = w;
+  }
+  for (QWidget* button : buttons) {
+    if (last) setTabOrder(last, button);
+    last = button;
+  }
 }
 
 void DetailsWindow::showEvent(QShowEvent* event) {
@@ -211,6 +234,7 @@ void DetailsWindow::MakePage(int page) {
   // it only then: the tables are filled at the widths they are drawn at.
   content->show();
   holder->layout()->activate();
+  KeepActionsLast();
 }
 
 void DetailsWindow::FillPage(int page) {

@@ -67,6 +67,7 @@ class DetailsWindow : public QWidget {
   void FillSensitivity();
   void FillWarnings();
   void MakePage(int page);
+  void KeepActionsLast();
   QWidget* MakeSizeFactorPage(QWidget* holder);
   QWidget* MakeSensitivityPage(QWidget* holder);
 
