@@ -8,14 +8,18 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <memory>
 
 #include "design/box_names.h"
@@ -62,6 +66,7 @@ class PracticePageTest : public QObject {
   void aDesignFileBringsThemBack();
   void theHeadingNamesBothVerdicts();
   void theTablesShowEveryCheckAndEverySteel();
+  void everyColumnTitleShowsWhole();
   void aRunChecksTheWallAgain();
   void aRefusedDimensionShowsItsNoticeAndNoFigure();
   void aRefusedDatumShowsItsNoticeAndNoFigure();
@@ -272,6 +277,35 @@ void PracticePageTest::theTablesShowEveryCheckAndEverySteel() {
   // The defaults' stem: a 42 cm base needs at least 0.0018 x 100 x 42 =
   // 7.56 cm2/m, shown to the hundredth.
   QCOMPARE(steel.item(0, 2)->text(), QString("7.56"));
+}
+
+// Each header is as tall as the lines its titles wrap to in their columns:
+// "طول مهاری ld cm" takes three in the steel's narrow column, and a header
+// two lines tall cut its "cm" off.
+void PracticePageTest::everyColumnTitleShowsWhole() {
+  OpenPage();
+  for (const char* name : {"practiceChecks", "practiceSteel"}) {
+    auto& table = static_cast<QTableWidget&>(Control(name));
+    const QHeaderView& header = *table.horizontalHeader();
+    const int margin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    for (int c = 0; c < table.columnCount(); ++c) {
+      const QString title = table.horizontalHeaderItem(c)->text();
+      // The lines the title breaks into at its column's width.
+      QTextLayout layout(title, header.font());
+      QTextOption wrap;
+      wrap.setWrapMode(QTextOption::WordWrap);
+      layout.setTextOption(wrap);
+      layout.beginLayout();
+      int lines = 0;
+      for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(table.columnWidth(c) - 2 * margin);
+        ++lines;
+      }
+      layout.endLayout();
+      QVERIFY2(header.height() >= lines * QFontMetrics(header.font()).height(),
+               qPrintable(QStringLiteral("%1: %2 lines").arg(title).arg(lines)));
+    }
+  }
 }
 
 void PracticePageTest::aRunChecksTheWallAgain() {

@@ -2,7 +2,9 @@
 
 #include <QAbstractItemDelegate>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableWidget>
 #include <algorithm>
 #include <array>
@@ -48,6 +50,9 @@ QColor PracticeVerdictColour(PracticeVerdict verdict) {
   return details_tables::VerdictColour(Verdict::NotReached);
 }
 
+// Pixels above and below a header's titles.
+constexpr int kHeaderPadding = 8;
+
 // Every row fitted to its text, and the table as tall as its rows: the page
 // scrolls as a whole, not each table in it.
 void FitHeightToRows(QTableWidget& table) {
@@ -55,6 +60,25 @@ void FitHeightToRows(QTableWidget& table) {
   int height = table.horizontalHeader()->height() + 2 * table.frameWidth();
   for (int r = 0; r < table.rowCount(); ++r) height += table.rowHeight(r);
   if (table.height() != height) table.setFixedHeight(height);
+}
+
+// The header as tall as its most wrapped title at the columns' widths, and
+// at least two lines, as tall as the other table's beside it: a title such
+// as "طول مهاری ld cm" takes three lines in its narrow column.
+void FitHeaderToTitles(QTableWidget& table) {
+  QHeaderView* header = table.horizontalHeader();
+  const QFontMetrics metrics = header->fontMetrics();
+  const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+  int titles = 2 * metrics.height();
+  for (int c = 0; c < table.columnCount(); ++c) {
+    const QTableWidgetItem* title = table.horizontalHeaderItem(c);
+    if (!title) continue;
+    const QRect room(0, 0, std::max(1, table.columnWidth(c) - 2 * margin), QWIDGETSIZE_MAX);
+    titles = std::max(
+        titles,
+        metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, title->text()).height());
+  }
+  header->setFixedHeight(titles + kHeaderPadding);
 }
 
 // Gives the columns the table's width as it changes (the fixed ones keep
@@ -88,6 +112,7 @@ class WholeTableFitter : public QObject {
     for (std::size_t c = 0; c < widths_.size(); ++c)
       table_.setColumnWidth(static_cast<int>(c),
                             widths_[c] > 0 ? widths_[c] : std::max(kLeastStretch, left));
+    FitHeaderToTitles(table_);
     FitHeightToRows(table_);
   }
 
@@ -102,7 +127,7 @@ QTableWidget* MakeWhole(const QStringList& headers, const QString& name, QWidget
   table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QHeaderView* header = table->horizontalHeader();
   header->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment::fromInt(Qt::TextWordWrap));
-  header->setFixedHeight(2 * header->fontMetrics().height() + 8);
+  header->setFixedHeight(2 * header->fontMetrics().height() + kHeaderPadding);
   return table;
 }
 
