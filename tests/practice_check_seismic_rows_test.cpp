@@ -144,7 +144,9 @@ TEST(PracticeCheckSeismicRows, EachSectionSaysWhichCombinationGoverns) {
   ASSERT_NE(stem, nullptr);
   EXPECT_TRUE(stem->seismicGoverns);
   EXPECT_NE(stem->note.find("با زلزله حاکم"), std::string::npos) << stem->note;
-  const SteelRow* still = SteelOf(CheckWith({}), SteelId::Stem);
+  const PracticeCheck calm = CheckWith({});
+  const SteelRow* still = SteelOf(calm, SteelId::Stem);
+  ASSERT_NE(still, nullptr);
   EXPECT_EQ(still->note.find("حاکم"), std::string::npos) << still->note;
 }
 
