@@ -30,6 +30,7 @@
 #include "practice_check/practice_words.h"
 #include "program_version.h"
 #include "report/calculation_report.h"
+#include "report/report_method.h"
 #include "report/report_pages.h"
 #include "report/report_text.h"
 #include "report/window_report.h"
@@ -93,6 +94,7 @@ class ReportTest : public QObject {
   void sheetOfThePdf_data();
   void sheetOfThePdf();
   void stoppedDesignPrintsWhatItsRunComputed();
+  void methodStatesTheConstantsOfItsArithmetic();
   void checkToCurrentPracticeAfterTheMethod();
   void areasAtTheirBoxesPrecision();
   void barCalculatorSaysWhichSpacingGoverns_data();
@@ -356,6 +358,49 @@ void ReportTest::stoppedDesignPrintsWhatItsRunComputed() {
     QVERIFY2(html.contains(cell(dimension)), dimension);
   }
   QVERIFY(!html.contains(cell("3.63  cm2/m")));
+}
+
+// The method in the engineer's words, each constant where it belongs: a
+// load factor, a strength reduction factor or a floor changed in the
+// arithmetic moves its figure here too (the figures are the method's own:
+// 1.5, 1.4 and 1.7, 0.9 and 0.85, 2400 kg/m3, 6.5 cm, 480 kg/m3, 3.14,
+// 14/fy and 1.33, 0.75 x 0.85 x 0.85 and 6000, 0.0025, 0.06 x 1.4 and 0.0798,
+// the five fixed steels and the dimensions' 1 cm). Then the two departures.
+void ReportTest::methodStatesTheConstantsOfItsArithmetic() {
+  const QString html = MethodSection();
+  const auto ltr = [](const QString& text) {
+    return QString(QChar(0x202A)) + text.toHtmlEscaped() + QChar(0x202C);
+  };
+  const QStringList phrases{
+      "دست‌کم " + ltr("1.5"),
+      "عدد پی " + ltr("3.14"),
+      "هرگز کمتر از " + ltr("480"),
+      "وزن مخصوص بتن " + ltr("2400"),
+      "با ضریب " + ltr("1.4") + "، فشار خاک و سربار با ضریب " + ltr("1.7"),
+      "از بار مقطع می‌کاهند، با ضریب " + ltr("0.9") + ".",
+      "در خمش " + ltr("0.9") + " و در برش " + ltr("0.85"),
+      ltr("vu = Vu/(85*d)"),
+      ltr("vc = 0.53*sqrt(fc)"),
+      "میلگرد " + ltr("6.5 cm") + " درون رویه بتن است",
+      ltr("rhoMin = 14/fy"),
+      ltr("1.33*rho"),
+      ltr("rhoMax = 0.75*0.85*0.85*fc/fy*6000/(fy + 6000)"),
+      ltr("beta1 = 0.85"),
+      ltr("t = 0.1*Htot*k"),
+      ltr("B = max(Int(1.5*L0*k), 0.6*Htot)"),
+      "میلگرد افقی دیوار " + ltr("0.0025"),
+      ltr("Ab = 3.14*db^2/400"),
+      ltr("Ld = 0.06*1.4*Ab*fy/sqrt(fc)"),
+      ltr("(0.0798/10)*fy"),
+      "با افزودن " + ltr("1 cm"),
+  };
+  for (const QString& phrase : phrases) QVERIFY2(html.contains(phrase), qPrintable(phrase));
+  for (const char* area : {"2.25 cm2/m", "3.75 cm2/m", "6.25 cm2/m", "2.5 cm2/m"}) {
+    QVERIFY2(html.contains(ltr(area)), area);
+  }
+  QCOMPARE(html.count("انحراف از روش:"), 2);
+  QVERIFY(html.contains(ltr("|e| <= B/6")));
+  QVERIFY(html.contains(ltr("max(qmax, qmin)/10000 <= qa")));
 }
 
 // The wall checked to current practice, after the method's section: its
