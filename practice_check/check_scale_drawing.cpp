@@ -5,6 +5,7 @@
 #include <string>
 
 #include "practice_check/figure_text.h"
+#include "practice_check/scale_drawing.h"
 
 namespace {
 
@@ -21,6 +22,10 @@ std::string Cm(double metres, const NumberFormat& format) {
 std::string Pressure(double tPerM2, const NumberFormat& format) {
   return CheckFigureText(tPerM2, format) + " t/m2";
 }
+
+// The water's level; the earthquake's increment by its symbol, E.
+constexpr std::string_view kWaterLevelWords = "تراز آب";
+constexpr std::string_view kIncrementWords = "E: ";
 
 const SteelRow* SteelOf(const PracticeCheck& check, SteelId id) {
   for (const SteelRow& row : check.steel) {
@@ -51,9 +56,8 @@ ScaleDrawing CheckScaleDrawing(const PracticeCheck& check, const DesignRecord& r
   double baseDepth = 0;
   for (const PressureOrdinate& o : g.basePressure)
     baseDepth = std::max(baseDepth, o.pressure * drawing.pressureScale);
-  double earthWidth = 0;
-  for (const PressureOrdinate& o : g.earthPressure)
-    earthWidth = std::max(earthWidth, o.pressure * drawing.pressureScale);
+  // The earth's diagram with the water's stacked on it, or the increment's.
+  const double earthWidth = LateralReach(g) * drawing.pressureScale;
 
   // Below the base-pressure diagram: toe, stem base and heel, then B.
   const double below = -drawing.baseDiagramTop + baseDepth + kScaleDimensionGap;
@@ -88,6 +92,28 @@ ScaleDrawing CheckScaleDrawing(const PracticeCheck& check, const DesignRecord& r
                               {end.x + kScaleLabelGap, o.at},
                               LabelAnchor::Start,
                               Pressure(o.pressure, f),
+                              false,
+                              true});
+  }
+  // The water's level named inside the backfill at the heel end, above its
+  // line (the earth's figure stands at the line's other side).
+  if (std::isfinite(g.waterLevel)) {
+    const WallPoint level{w.B, g.waterLevel};
+    drawing.labels.push_back({level,
+                              {w.B - kScaleLabelGap, g.waterLevel + kScaleLabelGap},
+                              LabelAnchor::End,
+                              std::string(kWaterLevelWords),
+                              false,
+                              true});
+  }
+  // The seismic increment's figure at its top, where it is largest.
+  if (!g.seismicIncrement.empty() && g.seismicIncrement.front().pressure != 0) {
+    const PressureOrdinate& top = g.seismicIncrement.front();
+    const WallPoint end{w.B + top.pressure * drawing.pressureScale, top.at};
+    drawing.labels.push_back({end,
+                              {end.x + kScaleLabelGap, top.at + kScaleLabelGap},
+                              LabelAnchor::Start,
+                              std::string(kIncrementWords) + Pressure(top.pressure, f),
                               false,
                               true});
   }

@@ -37,9 +37,37 @@ std::string Pressure(double tPerM2, const NumberFormat& format) {
 
 }  // namespace
 
+double PressureAt(const std::vector<PressureOrdinate>& diagram, double y) {
+  for (std::size_t i = 0; i + 1 < diagram.size(); ++i) {
+    const PressureOrdinate& upper = diagram[i];
+    const PressureOrdinate& lower = diagram[i + 1];
+    if (y > upper.at || y < lower.at) continue;
+    if (upper.at == lower.at) return std::max(upper.pressure, lower.pressure);
+    return upper.pressure +
+           (lower.pressure - upper.pressure) * (upper.at - y) / (upper.at - lower.at);
+  }
+  return diagram.size() == 1 && diagram[0].at == y ? diagram[0].pressure : 0;
+}
+
+double LateralReach(const CheckDrawing& g) {
+  double reach = 0;
+  // Both diagrams are linear between their corners: the sum's largest value
+  // is at a corner of one of them.
+  for (const auto* diagram : {&g.earthPressure, &g.waterPressure}) {
+    for (const PressureOrdinate& o : *diagram) {
+      reach =
+          std::max(reach, PressureAt(g.earthPressure, o.at) + PressureAt(g.waterPressure, o.at));
+    }
+  }
+  for (const PressureOrdinate& o : g.seismicIncrement) reach = std::max(reach, o.pressure);
+  return reach;
+}
+
 double PressureScaleOf(const CheckDrawing& g, double Htot) {
-  double largest = 0;
+  double largest = LateralReach(g);
   for (const PressureOrdinate& o : g.earthPressure)
+    largest = std::max(largest, std::fabs(o.pressure));
+  for (const PressureOrdinate& o : g.seismicIncrement)
     largest = std::max(largest, std::fabs(o.pressure));
   for (const PressureOrdinate& o : g.basePressure)
     largest = std::max(largest, std::fabs(o.pressure));

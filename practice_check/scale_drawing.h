@@ -59,9 +59,19 @@ struct ScaleDrawing {
 inline constexpr double kScaleDimensionGap = 0.3;
 inline constexpr double kScaleLabelGap = 0.12;
 
+// A pressure diagram's ordinate at the height y (t/m2): linear between its
+// ordinates, which run from the top down; 0 above and below them.
+double PressureAt(const std::vector<PressureOrdinate>& diagram, double y);
+
+// How far the lateral diagrams of `geometry` reach beyond the plane x = B,
+// t/m2: the earth's pressure with the water's stacked on it, or the
+// seismic increment, whichever is wider.
+double LateralReach(const CheckDrawing& geometry);
+
 // One scale for both pressure diagrams of `geometry`, m of drawing per t/m2,
-// so that they can be compared by eye: the larger ordinate drawn a fixed
-// share of the wall's total height `Htot`; 0 without a pressure.
+// so that they can be compared by eye: the larger ordinate (the lateral one
+// with the water stacked on the earth's) drawn a fixed share of the wall's
+// total height `Htot`; 0 without a pressure.
 double PressureScaleOf(const CheckDrawing& geometry, double Htot);
 
 // The method's wall of a run, outline only: the footing B wide and t thick,

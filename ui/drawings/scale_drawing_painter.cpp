@@ -19,6 +19,9 @@ const QColor kDiagramFill(0xD6, 0xE6, 0xF5);
 const QColor kDiagramLine(0x1F, 0x4E, 0x79);
 const QColor kSteel(0xB0, 0x00, 0x00);
 const QColor kDimension(0x30, 0x30, 0x30);
+const QColor kWaterFill(0xBF, 0xDF, 0xFF);
+const QColor kWaterLine(0x00, 0x5A, 0xB5);
+const QColor kIncrementLine(0xC0, 0x50, 0x00);
 
 // Pens, in the target's units over the drawing's scale: the lines keep
 // their weight whatever the size of the wall.
@@ -69,6 +72,8 @@ Extent WallExtent(const ScaleDrawing& d) {
   }
   const double B = g.footing[1].x;
   for (const PressureOrdinate& o : g.earthPressure) take(B + o.pressure * d.pressureScale, o.at);
+  take(B + LateralReach(g) * d.pressureScale, 0);
+  for (const PressureOrdinate& o : g.seismicIncrement) take(B + o.pressure * d.pressureScale, o.at);
   for (const PressureOrdinate& o : g.basePressure)
     take(o.at, d.baseDiagramTop - o.pressure * d.pressureScale);
   const double height = e.top - e.bottom;
@@ -197,6 +202,32 @@ void PaintDiagrams(QPainter& painter, const ScaleDrawing& d, const Mapping& map,
     earth << map(B, g.earthPressure.back().at);
     painter.drawPolygon(earth);
   }
+  // The water's own pressure stacked on the earth's, from its level down.
+  if (!g.waterPressure.empty()) {
+    QPolygonF water;
+    for (const PressureOrdinate& o : g.waterPressure)
+      water << map(B + PressureAt(g.earthPressure, o.at) * d.pressureScale, o.at);
+    for (auto o = g.waterPressure.rbegin(); o != g.waterPressure.rend(); ++o) {
+      water << map(B + (PressureAt(g.earthPressure, o->at) + o->pressure) * d.pressureScale, o->at);
+    }
+    painter.setPen(QPen(kWaterLine, pen));
+    painter.setBrush(kWaterFill);
+    painter.drawPolygon(water);
+  }
+  // The earthquake's increment over the same plane, outlined and dashed so
+  // that the static diagram stays readable under it.
+  if (!g.seismicIncrement.empty()) {
+    QPolygonF increment;
+    increment << map(B, g.seismicIncrement.front().at);
+    for (const PressureOrdinate& o : g.seismicIncrement)
+      increment << map(B + o.pressure * d.pressureScale, o.at);
+    increment << map(B, g.seismicIncrement.back().at);
+    painter.setPen(QPen(kIncrementLine, pen * 1.5, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolygon(increment);
+  }
+  painter.setPen(QPen(kDiagramLine, pen));
+  painter.setBrush(kDiagramFill);
   if (!g.basePressure.empty()) {
     QPolygonF base;
     base << map(g.basePressure.front().at, d.baseDiagramTop);
@@ -214,6 +245,29 @@ void PaintConcrete(QPainter& painter, const ScaleDrawing& d, const Mapping& map,
   for (const auto* part : {&g.footing, &g.stem, &g.key}) {
     if (!part->empty()) painter.drawPolygon(Polygon(*part, map));
   }
+}
+
+// The water's level: a dashed line across the backfill from the stem's back
+// face (or from the heel end when the water stands within the footing) to
+// beyond the diagrams, and the water table's triangle on it.
+void PaintWaterLevel(QPainter& painter, const ScaleDrawing& d, const Mapping& map, double pen) {
+  const CheckDrawing& g = d.geometry;
+  if (!std::isfinite(g.waterLevel) || g.stem.size() < 3) return;
+  const double B = g.footing[1].x;
+  const double t = g.footing[2].y;
+  const double y = g.waterLevel;
+  const WallPoint base = g.stem[1], top = g.stem[2];  // the stem's back face
+  const double from = y > t ? base.x + (top.x - base.x) * (y - base.y) / (top.y - base.y) : B;
+  const double to = B + LateralReach(g) * d.pressureScale;
+  painter.setPen(QPen(kWaterLine, pen * 1.5, Qt::DashLine));
+  painter.drawLine(map(from, y), map(to, y));
+  const double side = 0.12 * map.scale();
+  const QPointF tip = map(from + (B - from) / 4, y);  // clear of the level's name at the heel end
+  QPolygonF triangle;
+  triangle << tip << tip + QPointF(-side * 0.6, -side) << tip + QPointF(side * 0.6, -side);
+  painter.setPen(QPen(kWaterLine, pen));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPolygon(triangle);
 }
 
 // Arrows down on the backfill: the surcharge.
@@ -324,6 +378,7 @@ void PaintScaleDrawing(QPainter& painter, const QRectF& target, const ScaleDrawi
   PaintSoil(painter, drawing, map, kThinPen * unit);
   PaintDiagrams(painter, drawing, map, kThinPen * unit);
   PaintConcrete(painter, drawing, map, kOutlinePen * unit);
+  PaintWaterLevel(painter, drawing, map, kThinPen * unit);
   PaintSurcharge(painter, drawing, map, kThinPen * unit);
   PaintDimensions(painter, drawing, map, kThinPen * unit, metrics);
   PaintLabels(painter, drawing, map, kThinPen * unit, metrics);
