@@ -16,6 +16,7 @@
 #include <QTextFrame>
 #include <QTextOption>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "program_version.h"
@@ -94,9 +95,10 @@ void BreakBefore(QTextDocument& document, const QTextBlock& block) {
 
 // A drawing that follows its heading: when it does not fit under it, but
 // more than a third of the page is left there, it is drawn smaller to fill
-// that room rather than leave it empty. `height` is the drawing's height,
-// which this may lower.
-void FitDrawing(QTextDocument& document, int position, double& height, double pageHeight) {
+// that room rather than leave it empty: `height` is the drawing's height,
+// which this lowers through `resize`.
+void FitDrawing(QTextDocument& document, int position, double height,
+                const std::function<void(double)>& resize, double pageHeight) {
   const QTextBlock drawing = document.findBlock(position);
   if (position < 0 || !drawing.isValid() || !drawing.previous().isValid()) return;
   QAbstractTextDocumentLayout* layout = document.documentLayout();
@@ -111,9 +113,17 @@ void FitDrawing(QTextDocument& document, int position, double& height, double pa
   const double room = (page + 1) * pageHeight - top - around - pageHeight / 100;
   if (room < pageHeight / 3 || room >= height) return;
   height = room;
+  resize(height);
   // The whole text again: a block laid out anew alone leaves the pages after
-  // it where they were.
-  document.markContentsDirty(0, document.characterCount());
+  // it where they were. Then less by what the line still reaches over.
+  for (int pass = 0; pass < 3; ++pass) {
+    document.markContentsDirty(0, document.characterCount());
+    const QRectF now = layout->blockBoundingRect(drawing);
+    const double over = now.bottom() - (page + 1) * pageHeight;
+    if (PageOf(now.top(), pageHeight) == page && over <= 0) return;
+    height -= std::max(over, 0.0) + pageHeight / 100;
+    resize(height);
+  }
 }
 
 // A heading stays with what it heads, and the sign-off (the last table)
@@ -193,12 +203,12 @@ bool PaintReport(QPagedPaintDevice& device, const CalculationReport& report) {
   // The drawings fill what their pages leave, then the headings go with what
   // they head; twice, as a heading moved moves the room after it.
   for (int pass = 0; pass < 2; ++pass) {
-    double wall = objects.WallHeight();
-    FitDrawing(text.document, objects.WallPosition(), wall, content.height());
-    objects.SetWallHeight(wall);
-    double practice = objects.PracticeWallHeight();
-    FitDrawing(text.document, objects.PracticeWallPosition(), practice, content.height());
-    objects.SetPracticeWallHeight(practice);
+    FitDrawing(
+        text.document, objects.WallPosition(), objects.WallHeight(),
+        [&objects](double height) { objects.SetWallHeight(height); }, content.height());
+    FitDrawing(
+        text.document, objects.PracticeWallPosition(), objects.PracticeWallHeight(),
+        [&objects](double height) { objects.SetPracticeWallHeight(height); }, content.height());
     KeepTogether(text.document, content.height());
   }
   FitSignOff(text.document, objects, content.height());
