@@ -40,10 +40,9 @@ CalculationReport MakeCalculationReport(const SavedDesign& design, const NumberF
   report.smallest = FindSmallestSizeFactor(report.boxes, format);
   report.sensitivity = ComputeSensitivity(report.boxes, format);
   report.record = DesignWall(report.boxes, format);
-  CheckDataTexts check;
-  for (std::size_t i = 0; i < check.size(); ++i)
-    check[i] = CheckTextFromFile(i, design.check[i], format).toStdString();
-  report.practice = CheckToCurrentPractice(report.record, check, format);
+  for (std::size_t i = 0; i < report.checkTexts.size(); ++i)
+    report.checkTexts[i] = CheckTextFromFile(i, design.check[i], format).toStdString();
+  report.practice = CheckToCurrentPractice(report.record, report.checkTexts, format);
   if (report.boxes.SelectedIndex() >= 0) {
     report.barDiameterMm = design.barDiameterMm;
     if (report.barsRefused.empty()) report.bars = CalculateBars(report.boxes, format);

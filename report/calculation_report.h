@@ -41,7 +41,9 @@ struct CalculationReport {
   // keeps them (kProjectFields order): the pages' header and the sign-off.
   std::array<QString, kProjectFields.size()> project;
   Sensitivity sensitivity;  // how the factors of safety move with the soil data
-  // The wall checked to current practice with the design's own data for it.
+  // The check's data as the design keeps them (kCheckData order, in
+  // `format`; "" a default), and the wall checked to current practice with them.
+  CheckDataTexts checkTexts;
   PracticeCheck practice;
 };
 

@@ -2,121 +2,164 @@
 
 #include <QStringList>
 #include <cmath>
-#include <string_view>
 
 #include "design/check_rows.h"
 #include "practice_check/practice_words.h"
 #include "report/calculation_report.h"
 #include "report/report_objects.h"
 #include "ui/controls/core_text.h"
+#include "ui/details_window/practice_cells.h"
+#include "ui/details_window/practice_data_rows.h"
 
 namespace {
 
-QString Escaped(std::string_view text) { return CoreText(text).toHtmlEscaped(); }
-
+// Figures, symbols and formulas read left to right inside the right-to-left
+// text: a left-to-right embedding, closed at its end.
 QString LeftToRight(const QString& html) { return QChar(0x202A) + html + QChar(0x202C); }
+
+QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
 
 QString Paragraph(const QString& html) { return "<p dir=\"rtl\">" + html + "</p>"; }
 
-// A figure as the method's tables show it, with its unit; "—" where the
-// check has none.
-QString Figure(double value, std::string_view unit, const NumberFormat& format) {
-  if (!std::isfinite(value)) return QStringLiteral("—");
-  const QString figure = CoreText(FigureText(value, format));
-  return LeftToRight(unit.empty() ? figure : figure + ' ' + Escaped(unit));
+QString Coloured(const QString& html, const QColor& colour) {
+  return "<span style=\"color:" + colour.name() + "\">" + html + "</span>";
 }
 
-// An area to the hundredth, as the details window and the batch give it.
-QString Area(double value, const NumberFormat& format) {
-  return std::isfinite(value) ? LeftToRight(CoreText(FixedText(value, 2, format)))
-                              : QStringLiteral("—");
-}
-
-QString Table(const QStringList& headers, const QList<QStringList>& rows) {
-  QString html =
-      "<table dir=\"rtl\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><tr>";
-  for (const QString& header : headers) html += "<th>" + header + "</th>";
-  html += "</tr>";
-  for (const QStringList& row : rows) {
-    html += "<tr>";
-    for (const QString& cell : row) html += "<td>" + cell + "</td>";
-    html += "</tr>";
+// A table, right to left, with a header row; a line may span all columns.
+class Table {
+ public:
+  explicit Table(const QStringList& headers) : columns_(static_cast<int>(headers.size())) {
+    html_ =
+        "<table dir=\"rtl\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><tr>";
+    for (const QString& header : headers) html_ += "<th>" + header + "</th>";
+    html_ += "</tr>";
   }
-  return html + "</table>";
-}
-
-QString VerdictLine(const PracticeCheck& check) {
-  const int all = static_cast<int>(check.rows.size());
-  switch (check.outcome) {
-    case CheckOutcome::Complete:
-      return QStringLiteral("همه %1 کنترل برقرار است.").arg(all);
-    case CheckOutcome::Failed:
-      return QStringLiteral("%1 کنترل از %2 برقرار نیست.").arg(check.FailingCount()).arg(all);
-    case CheckOutcome::Data:
-    case CheckOutcome::Dimensions:
-      return Escaped(check.notice);
-    case CheckOutcome::NotReached:
-      break;
+  Table& Row(const QStringList& cells) {
+    html_ += "<tr>";
+    for (const QString& cell : cells) html_ += "<td>" + cell + "</td>";
+    html_ += "</tr>";
+    return *this;
   }
-  return QStringLiteral("نرسید: طراحی روش عرض و ضخامت پایه را به دست نداد.");
+  Table& Spanning(const QString& cell, bool header = false) {
+    const QString tag = header ? QStringLiteral("th") : QStringLiteral("td");
+    html_ += QString("<tr><%1 colspan=\"%2\">%3</%1></tr>").arg(tag).arg(columns_).arg(cell);
+    return *this;
+  }
+  QString Html() const { return html_ + "</table>"; }
+
+ private:
+  int columns_;
+  QString html_;
+};
+
+// An empty cell stays empty, a figure reads left to right.
+QString FigureCell(const QString& text) {
+  return text.isEmpty() ? QString() : LeftToRight(Escaped(text));
 }
 
-QString Cm(double metres, const NumberFormat& format) {
-  return std::isfinite(metres) ? LeftToRight(CoreText(FigureText(metres * 100, format)) + " cm")
-                               : QStringLiteral("—");
+QString Heading(const QString& text) { return "<h3 dir=\"rtl\">" + text + "</h3>"; }
+
+// Each datum as the engineer set it (or its default in words), the value
+// the check used and its unit, under the page's own group headings.
+QString DataUsed(const CalculationReport& report) {
+  const PracticeCheck& check = report.practice;
+  Table table({QStringLiteral("داده"), QStringLiteral("تعیین شده"),
+               QStringLiteral("مقدار در کنترل"), QStringLiteral("یکا")});
+  for (const PracticeDataRow& row : kPracticeDataRows) {
+    if (row.kind == PracticeRowKind::Heading) {
+      table.Spanning("<b>" + Escaped(CoreText(row.caption)) + "</b>");
+      continue;
+    }
+    if (row.kind != PracticeRowKind::Datum) continue;
+    const std::size_t datum = CheckDatumIndex(row.key);
+    const CheckDatum& data = kCheckData[datum];
+    const QString typed = CoreText(report.checkTexts[datum]).trimmed();
+    QString set;
+    if (typed.isEmpty()) {
+      // An option's default by its caption, a number's in words.
+      set = QStringLiteral("پیش‌فرض: ") +
+            Escaped(data.kind == CheckDatumKind::Option
+                        ? CoreText(row.optionCaptions[0])
+                        : practice_cells::DefaultWords(data, report.format));
+    } else if (data.kind == CheckDatumKind::Option && typed == CoreText(data.options[1])) {
+      set = Escaped(CoreText(row.optionCaptions[1]));
+    } else {
+      set = LeftToRight(Escaped(typed));
+    }
+    const QString unit = CoreText(data.unit);
+    table.Row({Escaped(CoreText(data.words)), set,
+               FigureCell(practice_cells::ValueInUse(row, check, report.checkTexts, report.format)),
+               unit.isEmpty() ? QStringLiteral("—") : LeftToRight(unit)});
+  }
+  return Heading(QStringLiteral("داده‌ها و اندازه‌های دیوار")) +
+         table.Html();
+}
+
+// The coefficients the thrusts come from, where the check has them.
+QString Coefficients(const PracticeCheck& check, const NumberFormat& format) {
+  const auto figure = [&format](double value) { return CoreText(FigureText(value, format)); };
+  QStringList parts{"Ka = " + figure(check.Ka), "H' = " + figure(check.Hvirtual) + " m"};
+  if (std::isfinite(check.KAE)) parts << "KAE = " + figure(check.KAE);
+  if (std::isfinite(check.Kp)) parts << "Kp = " + figure(check.Kp);
+  if (std::isfinite(check.crackDepth)) parts << "z0 = " + figure(check.crackDepth) + " m";
+  QStringList shown;
+  for (const QString& part : parts) shown << LeftToRight(Escaped(part));
+  return Paragraph(shown.join(QStringLiteral("، ")));
+}
+
+QString Checks(const CalculationReport& report) {
+  const practice_cells::CheckHeadings h = practice_cells::CheckColumnHeadings();
+  Table table({h.name, h.clause, h.demand, h.capacity, h.ratio, h.verdict});
+  table.Spanning(h.formula, true);
+  for (const PracticeCheckRow& row : report.practice.rows) {
+    const practice_cells::CheckCells c = practice_cells::CellsOf(row, report.format);
+    table.Row({Escaped(c.name), LeftToRight(Escaped(c.clause)), FigureCell(c.demand),
+               FigureCell(c.capacity), FigureCell(c.ratio),
+               Coloured(Escaped(c.verdict), practice_cells::VerdictColour(row.verdict))});
+    if (!c.formula.isEmpty()) table.Spanning(FigureCell(c.formula));
+    if (!c.note.isEmpty()) table.Spanning(Escaped(c.note));
+  }
+  return Heading(QStringLiteral("کنترل‌ها")) + table.Html();
+}
+
+QString Steel(const CalculationReport& report) {
+  const practice_cells::SteelHeadings h = practice_cells::SteelColumnHeadings();
+  Table table({h.steel, h.required, h.minimum, h.bars, h.provided, h.development});
+  for (const SteelRow& steel : report.practice.steel) {
+    const practice_cells::SteelCells c = practice_cells::CellsOf(steel, report.format);
+    table.Row({Escaped(c.name), FigureCell(c.required), FigureCell(c.minimum), FigureCell(c.bars),
+               FigureCell(c.provided), FigureCell(c.development)});
+    if (!c.note.isEmpty()) table.Spanning(h.note + ": " + Escaped(c.note));
+  }
+  return Heading(QStringLiteral("فولادها")) + table.Html();
 }
 
 }  // namespace
 
 QString PracticeSection(const CalculationReport& report) {
   const PracticeCheck& check = report.practice;
-  const NumberFormat& f = report.format;
-  QString html = "<h2 dir=\"rtl\">" + Escaped(kPracticeCheckTitle) + " (" +
-                 LeftToRight("ACI 318-19, IBC 2021") + ")</h2>";
-  html += Paragraph(
+  QString html = "<h2 dir=\"rtl\">" + Escaped(CoreText(kPracticeCheckTitle)) + " (" +
+                 LeftToRight(QStringLiteral("ACI 318-19, IBC 2021")) + ")</h2>";
+  html += Paragraph(QStringLiteral(
       "کنترلی دوم و جدا از روش: دیوار، با ابعادی که مهندس گذاشته یا ابعاد روش، با آیین‌نامه‌های "
-      "امروز سنجیده می‌شود و هر کنترل، بی آن‌که در نخستین شکست بایستد، با بند خود می‌آید.");
-  html += Paragraph("<b>" + VerdictLine(check) + "</b>");
-  const bool figures =
-      check.outcome == CheckOutcome::Complete || check.outcome == CheckOutcome::Failed;
-  if (!figures) return html;
-
-  const CheckWall& w = check.wall;
-  html += "<h3 dir=\"rtl\">دیوار کنترل‌شده</h3>";
-  html += Table(
-      {"B", "t", "پنجه", "دیوار در بالا", "دیوار در پای آن", "عمق زبانه", "پهنای زبانه", "پاشنه"},
-      {{Cm(w.B, f), Cm(w.t, f), Cm(w.toe, f), Cm(w.stemTop, f), Cm(w.stemBase, f),
-        Cm(w.keyDepth, f), Cm(w.keyWidth, f), Cm(w.heel, f)}});
-
-  html += "<h3 dir=\"rtl\">کنترل‌ها</h3>";
-  QList<QStringList> rows;
-  for (const PracticeCheckRow& row : check.rows) {
-    QString name = Escaped(row.name) + "<br>" + LeftToRight(Escaped(row.clause));
-    QString formula = row.formula.empty() ? QString() : LeftToRight(Escaped(row.formula));
-    if (!row.note.empty()) formula += (formula.isEmpty() ? "" : "<br>") + Escaped(row.note);
-    rows.append({name, formula, Figure(row.demand, row.unit, f), Figure(row.capacity, row.unit, f),
-                 Figure(row.ratio, {}, f), Escaped(PracticeVerdictWords(row.verdict))});
+      "امروز سنجیده می‌شود و هر کنترل، بی آن‌که در نخستین شکست بایستد، با بند خود می‌آید."));
+  const QColor verdictColour = practice_cells::VerdictColour(
+      check.outcome == CheckOutcome::Complete ? PracticeVerdict::Passed
+      : practice_cells::HasFigures(check)     ? PracticeVerdict::Failed
+                                              : PracticeVerdict::NotComputed);
+  html += Paragraph(
+      "<b>" + Coloured(Escaped(practice_cells::VerdictSentence(check)), verdictColour) + "</b>");
+  const bool refused =
+      check.outcome == CheckOutcome::Data || check.outcome == CheckOutcome::Dimensions;
+  // A refusal's notice, in the colour of a failed check, and no figure.
+  if (refused) {
+    html += Paragraph(Coloured(Escaped(QString::fromStdString(check.notice)),
+                               practice_cells::VerdictColour(PracticeVerdict::Failed)));
   }
-  html += Table({"کنترل و بند آیین‌نامه", "رابطه با اعداد دیوار", "خواسته",
-                 "ظرفیت", "نسبت", "نتیجه"},
-                rows);
-
-  html += "<h3 dir=\"rtl\">فولادها</h3>";
-  QList<QStringList> steel;
-  for (const SteelRow& row : check.steel) {
-    QString name = Escaped(row.name);
-    if (!row.note.empty()) name += "<br>" + Escaped(row.note);
-    steel.append({name, Area(row.AsRequired, f), Area(row.AsMin, f),
-                  row.bars.empty() ? QStringLiteral("—") : LeftToRight(Escaped(row.bars)),
-                  Area(row.AsProvided, f), Figure(row.ld, {}, f)});
-  }
-  html += Table(
-      {"فولاد", LeftToRight("As") + " لازم " + LeftToRight("cm2/m"),
-       LeftToRight("As") + " کمینه " + LeftToRight("cm2/m"), "میلگرد و فاصله",
-       LeftToRight("As") + " موجود " + LeftToRight("cm2/m"), "طول مهاری " + LeftToRight("ld cm")},
-      steel);
-
-  html += "<h3 dir=\"rtl\">دیوار کنترل‌شده به مقیاس</h3>";
-  html += "<p align=\"center\">" + ReportObjects::PracticeWallMarker() + "</p>";
+  html += DataUsed(report);
+  if (!practice_cells::HasFigures(check)) return html;
+  html += Coefficients(check, report.format) + Checks(report) + Steel(report);
+  html += Heading(QStringLiteral("دیوار کنترل‌شده به مقیاس")) +
+          "<p align=\"center\">" + ReportObjects::PracticeWallMarker() + "</p>";
   return html;
 }

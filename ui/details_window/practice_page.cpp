@@ -18,6 +18,7 @@
 #include "ui/controls/core_text.h"
 #include "ui/details_window/details_tables.h"
 #include "ui/details_window/method_verdict.h"
+#include "ui/details_window/practice_cells.h"
 #include "ui/details_window/practice_data_rows.h"
 #include "ui/details_window/practice_tables.h"
 #include "ui/drawings/scale_drawing_view.h"
@@ -36,37 +37,6 @@ QLabel* Paragraph(QWidget* parent) {
   label->setTextFormat(Qt::PlainText);
   label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   return label;
-}
-
-// What the check's verdict is, in one sentence after its title.
-QString PracticeVerdictSentence(const PracticeCheck& check) {
-  const QString title = CoreText(kPracticeCheckTitle);
-  switch (check.outcome) {
-    case CheckOutcome::Complete:
-      return QStringLiteral("%1: همه %2 کنترل برقرار است.").arg(title).arg(check.rows.size());
-    case CheckOutcome::Failed:
-      for (const PracticeCheckRow& row : check.rows) {
-        if (row.verdict != PracticeVerdict::Failed) continue;
-        return QStringLiteral("%1: %2 کنترل از %3 برقرار نیست، نخستین «%4».")
-            .arg(title)
-            .arg(check.FailingCount())
-            .arg(check.rows.size())
-            .arg(CoreText(row.name));
-      }
-      break;
-    case CheckOutcome::Data:
-      return QStringLiteral("%1: داده‌ای پذیرفته نشد و عددی نیامد.")
-          .arg(title);
-    case CheckOutcome::Dimensions:
-      return QStringLiteral("%1: این دیوار ساختنی نیست و عددی نیامد.").arg(title);
-    case CheckOutcome::NotReached:
-      break;
-  }
-  return QStringLiteral("%1: نرسید، چون طراحی روش عرض و ضخامت پی را به دست نداد.").arg(title);
-}
-
-bool HasFigures(const PracticeCheck& check) {
-  return check.outcome == CheckOutcome::Complete || check.outcome == CheckOutcome::Failed;
 }
 
 }  // namespace
@@ -296,12 +266,13 @@ void PracticePage::ShowCheck(PracticeCheck check) {
   const QString method =
       latest_.HasRun() ? MethodVerdictWords(latest_.Record())
                        : QStringLiteral("هنوز طراحی‌ای انجام نشده است.");
-  heading_->setText(QStringLiteral("روش: ") + method + '\n' + PracticeVerdictSentence(shown_));
+  heading_->setText(QStringLiteral("روش: ") + method + '\n' +
+                    practice_cells::VerdictSentence(shown_));
   const bool refused =
       shown_.outcome == CheckOutcome::Data || shown_.outcome == CheckOutcome::Dimensions;
   notice_->setText(refused ? QString::fromStdString(shown_.notice) : QString());
   notice_->setVisible(refused);
-  const bool figures = HasFigures(shown_);
+  const bool figures = practice_cells::HasFigures(shown_);
   results_->setVisible(figures);
   if (figures) {
     practice_tables::FillChecks(*checks_, shown_, latest_.Format());
@@ -317,19 +288,12 @@ void PracticePage::ShowCheck(PracticeCheck check) {
 
 void PracticePage::ShowValuesInUse() {
   const NumberFormat& format = latest_.Format();
-  const bool figures = HasFigures(shown_);
+  const CheckDataTexts texts = extras_.CheckForCore();
   for (const DatumBox& box : boxes_) {
     if (!box.number) continue;
-    const PracticeDataRow& row = kPracticeDataRows[box.row];
-    const double value = figures && row.inUse ? row.inUse(shown_) : kNotReached;
-    QString shown;
-    if (std::isfinite(value)) {
-      shown = QString::fromStdString(HundredthsText(value, format));
-    } else {
-      // The default in words, its figures with the user's separator.
-      shown = CoreText(kCheckData[box.datum].defaultWords);
-      shown.replace('.', CoreText(format.decimalSeparator));
-    }
+    // The value the check used, else what an empty box means.
+    QString shown = practice_cells::ValueInUse(kPracticeDataRows[box.row], shown_, texts, format);
+    if (shown.isEmpty()) shown = practice_cells::DefaultWords(kCheckData[box.datum], format);
     box.number->setPlaceholderText(shown);
   }
 }

@@ -18,6 +18,7 @@
 #include "ui/controls/core_text.h"
 #include "ui/details_window/cell_text_delegate.h"
 #include "ui/details_window/details_tables.h"
+#include "ui/details_window/practice_cells.h"
 
 namespace practice_tables {
 
@@ -25,30 +26,6 @@ namespace {
 
 using details_tables::Item;
 using details_tables::kFigureAlign;
-
-// A figure as the window's other tables show it, "—" where not computed.
-QString Figure(double value, const NumberFormat& format) {
-  return QString::fromStdString(FigureText(value, format));
-}
-
-// A figure with its unit, "" where not computed (the cell then stays empty,
-// as the batch's cell does).
-QString FigureWithUnit(double value, std::string_view unit, const NumberFormat& format) {
-  if (!std::isfinite(value)) return {};
-  return unit.empty() ? Figure(value, format) : Figure(value, format) + ' ' + CoreText(unit);
-}
-
-QColor PracticeVerdictColour(PracticeVerdict verdict) {
-  switch (verdict) {
-    case PracticeVerdict::Passed:
-      return details_tables::VerdictColour(Verdict::Passed);
-    case PracticeVerdict::Failed:
-      return details_tables::VerdictColour(Verdict::Failed);
-    case PracticeVerdict::NotComputed:
-      break;
-  }
-  return details_tables::VerdictColour(Verdict::NotReached);
-}
 
 // Pixels above and below a header's titles.
 constexpr int kHeaderPadding = 8;
@@ -160,9 +137,9 @@ QAbstractItemDelegate* LeftToRightDelegate(QTableWidget& table) {
 }  // namespace
 
 QTableWidget* MakeChecks(QWidget* parent) {
+  const practice_cells::CheckHeadings h = practice_cells::CheckColumnHeadings();
   QTableWidget* table = MakeWhole(
-      {QStringLiteral("کنترل و بند آیین‌نامه"), QStringLiteral("خواسته"),
-       QStringLiteral("ظرفیت"), QStringLiteral("نسبت"), QStringLiteral("نتیجه")},
+      {h.name + QStringLiteral(" و ") + h.clause, h.demand, h.capacity, h.ratio, h.verdict},
       QStringLiteral("کنترل‌های ضوابط روز"), parent);
   details_tables::LeftToRightColumns(*table, {kDemand, kCapacity, kRatio});
   // The formulas read left to right, on lines of their own under their check.
@@ -179,29 +156,27 @@ void FillChecks(QTableWidget& table, const PracticeCheck& check, const NumberFor
   for (const PracticeCheckRow& row : check.rows) {
     const int r = table.rowCount();
     table.setRowCount(r + 1);
+    const practice_cells::CheckCells text = practice_cells::CellsOf(row, format);
     std::array<QTableWidgetItem*, kCheckColumns> cells = {
-        Item(CoreText(row.name) + '\n' + CoreText(row.clause)),
-        Item(FigureWithUnit(row.demand, row.unit, format), kFigureAlign),
-        Item(FigureWithUnit(row.capacity, row.unit, format), kFigureAlign),
-        Item(std::isfinite(row.ratio) ? Figure(row.ratio, format) : QString(), kFigureAlign),
-        Item(CoreText(PracticeVerdictWords(row.verdict))),
+        Item(text.name + '\n' + text.clause),
+        Item(text.demand, kFigureAlign),
+        Item(text.capacity, kFigureAlign),
+        Item(text.ratio, kFigureAlign),
+        Item(text.verdict),
     };
-    cells[kVerdict]->setForeground(PracticeVerdictColour(row.verdict));
+    cells[kVerdict]->setForeground(practice_cells::VerdictColour(row.verdict));
     for (int c = 0; c < kCheckColumns; ++c) table.setItem(r, c, cells[static_cast<std::size_t>(c)]);
-    if (!row.formula.empty())
-      AddSpanningLine(table, kCheckColumns, QString::fromStdString(row.formula), leftToRight);
-    if (!row.note.empty())
-      AddSpanningLine(table, kCheckColumns, QString::fromStdString(row.note), nullptr);
+    if (!text.formula.isEmpty()) AddSpanningLine(table, kCheckColumns, text.formula, leftToRight);
+    if (!text.note.isEmpty()) AddSpanningLine(table, kCheckColumns, text.note, nullptr);
   }
   FitHeightToRows(table);
   table.setUpdatesEnabled(true);
 }
 
 QTableWidget* MakeSteel(QWidget* parent) {
+  const practice_cells::SteelHeadings h = practice_cells::SteelColumnHeadings();
   QTableWidget* table =
-      MakeWhole({QStringLiteral("فولاد"), QStringLiteral("As لازم cm2/m"),
-                 QStringLiteral("As کمینه cm2/m"), QStringLiteral("میلگرد و فاصله cm"),
-                 QStringLiteral("As موجود cm2/m"), QStringLiteral("طول مهاری ld cm")},
+      MakeWhole({h.steel, h.required, h.minimum, h.bars, h.provided, h.development},
                 QStringLiteral("فولادهای ضوابط روز"), parent);
   details_tables::LeftToRightColumns(*table, {kRequired, kMinimum, kBars, kProvided, kDevelopment});
   new WholeTableFitter(*table, {0, 56, 56, 70, 56, 56});
@@ -211,24 +186,20 @@ QTableWidget* MakeSteel(QWidget* parent) {
 void FillSteel(QTableWidget& table, const PracticeCheck& check, const NumberFormat& format) {
   table.setUpdatesEnabled(false);
   Empty(table);
-  // The areas as the batch writes them: to the hundredth.
-  const auto area = [&format](double value) {
-    return std::isfinite(value) ? QString::fromStdString(FixedText(value, 2, format)) : QString();
-  };
   for (const SteelRow& steel : check.steel) {
     const int r = table.rowCount();
     table.setRowCount(r + 1);
+    const practice_cells::SteelCells text = practice_cells::CellsOf(steel, format);
     std::array<QTableWidgetItem*, kSteelColumns> cells = {
-        Item(CoreText(steel.name)),
-        Item(area(steel.AsRequired), kFigureAlign),
-        Item(area(steel.AsMin), kFigureAlign),
-        Item(QString::fromStdString(steel.bars), kFigureAlign),
-        Item(area(steel.AsProvided), kFigureAlign),
-        Item(std::isfinite(steel.ld) ? Figure(steel.ld, format) : QString(), kFigureAlign),
+        Item(text.name),
+        Item(text.required, kFigureAlign),
+        Item(text.minimum, kFigureAlign),
+        Item(text.bars, kFigureAlign),
+        Item(text.provided, kFigureAlign),
+        Item(text.development, kFigureAlign),
     };
     for (int c = 0; c < kSteelColumns; ++c) table.setItem(r, c, cells[static_cast<std::size_t>(c)]);
-    if (!steel.note.empty())
-      AddSpanningLine(table, kSteelColumns, QString::fromStdString(steel.note), nullptr);
+    if (!text.note.isEmpty()) AddSpanningLine(table, kSteelColumns, text.note, nullptr);
   }
   FitHeightToRows(table);
   table.setUpdatesEnabled(true);
