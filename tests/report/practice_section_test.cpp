@@ -1,0 +1,313 @@
+// The report's section of the check to current practice as a checker reads
+// it: the PDF's text through pdftotext (poppler-utils), normalised as in
+// the report's own test (NFKC, without U+200C and U+202A to U+202E) and
+// searched without blanks, from the section's heading on.
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <map>
+
+#include "design_file/design_file_format.h"
+#include "practice_check/check_notices.h"
+#include "practice_check/practice_words.h"
+#include "report/calculation_report.h"
+#include "report/report_objects.h"
+#include "report/report_pages.h"
+#include "report/report_practice.h"
+#include "report/window_report.h"
+#include "ui/controls/core_text.h"
+#include "ui/details_window/practice_cells.h"
+#include "ui/details_window/practice_data_rows.h"
+#include "ui/main_window/design_extras.h"
+#include "ui/main_window/design_files.h"
+#include "ui/main_window/main_window.h"
+
+namespace {
+
+// The window's defaults as a design file keeps them, with some inputs and
+// some of the check's data changed.
+SavedDesign Design(const std::map<QString, QString>& inputs,
+                   const std::map<QString, QString>& check = {}) {
+  const std::map<QString, QString> defaults = {
+      {"H", "3"},    {"gamma", "1.7"}, {"fc", "210"}, {"fy", "4000"}, {"qa", "2.4"}, {"q", "0"},
+      {"Df", "1.2"}, {"phi", "35"},    {"mu", "0.6"}, {"k", "1"},     {"c", "0.2"},  {"AsReq", "5"},
+  };
+  SavedDesign design;
+  for (std::size_t i = 0; i < kFileInputs.size(); ++i) {
+    const QString key = kFileInputs[i].key;
+    const auto changed = inputs.find(key);
+    design.inputs[i] = changed != inputs.end() ? changed->second : defaults.at(key);
+  }
+  for (const auto& [key, text] : check) design.check[CheckDatumIndex(key.toStdString())] = text;
+  return design;
+}
+
+QString WithoutBlanks(QString text) {
+  text.remove(QRegularExpression("\\s"));
+  return text;
+}
+
+QString Normalised(const QString& text) {
+  QString normal = text.normalized(QString::NormalizationForm_KC);
+  normal.removeIf([](QChar c) {
+    return c.unicode() == 0x200C || (c.unicode() >= 0x202A && c.unicode() <= 0x202E);
+  });
+  return normal;
+}
+
+QString U(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A text of the program as it reads in the PDF's text, without blanks.
+QString Read(std::string_view text) { return WithoutBlanks(Normalised(U(text))); }
+
+// The words of a Persian sentence without its vowel marks and the marks
+// that pdftotext turns about or moves ((), «», the colon), a figure a word
+// of its own: a sentence broken over lines, with figures in it, comes out
+// of the PDF in another order than it was written, a figure joined to the
+// word beside it.
+QStringList Words(const QString& text) {
+  QString plain = Normalised(text);
+  plain.remove(QRegularExpression(QStringLiteral("[\\x{064B}-\\x{065F}]")));
+  plain.replace(QRegularExpression(QStringLiteral("[()«»:؛،]|(?<![0-9])\\.|\\.(?![0-9])")),
+                QStringLiteral(" "));
+  QStringList words;
+  static const QRegularExpression word(QStringLiteral("[0-9]+(\\.[0-9]+)?|[^\\s0-9]+"));
+  for (const auto& match : word.globalMatch(plain)) words << match.captured();
+  return words;
+}
+
+// The section's text as pdftotext gives it: joined without blanks, and its
+// words.
+struct SectionText {
+  QString joined;
+  QStringList words;
+
+  bool Has(const QString& part) const { return joined.contains(part); }
+  bool HasWord(const QString& word) const { return words.contains(word); }
+  // Every word of `sentence`, in any order.
+  bool HasEveryWordOf(std::string_view sentence) const {
+    for (const QString& word : Words(U(sentence))) {
+      if (!words.contains(word)) {
+        qWarning() << "not in the PDF's text:" << word;
+        return false;
+      }
+    }
+    return true;
+  }
+};
+
+// The section's heading as it reads without blanks: where the section starts.
+const QString kSectionStart = QStringLiteral("ACI 318-19, IBC 2021");
+
+}  // namespace
+
+class PracticeSectionTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void theDefaultsByHand();
+  void aKeyWithItsPassiveResistanceCounted();
+  void aWallThatCannotBeBuiltShowsItsNoticeAndNoFigure();
+  void theWindowsReportReadsTheDataTypedInTheDetailsWindow();
+  void eachFigureStandsInItsColumn();
+
+ private:
+  // The report of `design` as PDF, its text from the section's heading on.
+  SectionText Section(const SavedDesign& design);
+  QTemporaryDir scratch_;
+};
+
+SectionText PracticeSectionTest::Section(const SavedDesign& design) {
+  const CalculationReport report =
+      MakeCalculationReport(design, NumberFormat{}, "wall.rwall", DesignFileBytes(design), {});
+  const QString pdf = scratch_.filePath("report.pdf");
+  if (!WriteReportPdf(pdf, report).isEmpty()) return {};
+  QProcess process;
+  process.start("pdftotext", {"-enc", "UTF-8", pdf, "-"});
+  if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+  const QString text = Normalised(QString::fromUtf8(process.readAllStandardOutput()));
+  const qsizetype start = text.indexOf(kSectionStart);
+  if (start < 0) return {};
+  const QString section = text.mid(start);
+  return {WithoutBlanks(section), Words(section)};
+}
+
+// The defaults (H = 3, Df = 1.2, so Htot = 4.2; the method's wall B = 2.52,
+// t = 0.42, toe 0.84, stem 0.30 / 0.42, heel 1.26), by hand:
+//   Ka = tan2(27.5) = 0.271; weights sum V = 14.2884 t/m at MR = 22.310543;
+//   Pa = 1/2 x 0.271 x 1.7 x 4.2^2 = 4.063225 at 1.4: MO = 5.688515.
+//   FS overturning = 22.3105 / 5.6885 = 3.922 (ratio 1.5 / 3.922 = 0.382);
+//   FS sliding = 0.6 x 14.2884 / 4.0632 = 2.110 (ratio 0.711);
+//   e = 1.26 - (22.3105 - 5.6885) / 14.2884 = 0.0967 <= B/6 = 0.42;
+//   qmax = 14.2884 / 2.52 x (1 + 6 x 0.0967 / 2.52) = 6.975 t/m2 = 0.698 kg/cm2,
+//   ratio 0.698 / 2.4 = 0.291.
+//   Stem: Mu = 1.6 x 0.271 x 1.7 x 3.78^3 / 6 = 6.635 t.m/m = 65.07 kN.m; fc =
+//   20.59 MPa, fy = 392.3 MPa, d = 362 mm: As = 0.85 fc b d / fy (1 - sqrt(1 -
+//   2 Mu / (0.9 x 0.85 fc b d^2))) = 16154 mm2 x (1 - sqrt(0.936965)) = 517 mm2
+//   = 5.17 cm2/m, below 0.0018 x 100 x 42 = 7.56; 14 mm bars: 100 x 1.539 /
+//   7.56 = 20.4, so 20 cm (12 mm bars would be 12.5 < 15): 7.70 cm2/m; ld =
+//   392.3 / (2.1 x 4.538) x 14 mm = 57.6 cm, more than t - 7.5 = 34.5: a hook.
+//   Heel: the same bars, top bars over 42 - 5 - 1.4 = 35.6 > 30 cm of
+//   concrete, psi_t = 1.3: ld = 57.6 x 1.3 = 74.9 cm.
+//   All eleven checks hold (dimensions, four of stability, six of the stem,
+//   heel and toe).
+void PracticeSectionTest::theDefaultsByHand() {
+  const SectionText text = Section(Design({}));
+  QVERIFY(!text.joined.isEmpty());
+  for (const QString& part : {
+           QStringLiteral("کنترلباضوابطروز:همه11کنترلبرقراراست."),
+           QStringLiteral("Ka=0.271"),
+           QStringLiteral("H'=4.2m"),
+           QStringLiteral("FS=MR/MO=22.3/5.69=3.92>=1.5"),
+           QStringLiteral("FS=(muV+Pp)/H=(0.6x14.3+0)/4.06=2.11>=1.5"),
+           QStringLiteral("e=B/2-(MR-MO)/V=1.26-(22.3-5.69)/14.3=0.0967"),
+           QStringLiteral("=6.98t/m2=0.698kg/cm2<=2.4=qa"),
+           QStringLiteral("As=5.17cm2/m;As,min=0.0018bh=7.56cm2/m;Ø14@20=7.7cm2/m"),
+           QStringLiteral("دیوارکنترلشدهبهمقیاس"),
+           QStringLiteral("Ø14@20"),
+       }) {
+    QVERIFY2(text.Has(part), qPrintable(part + "\n" + text.joined));
+  }
+  // The ratios of overturning, sliding, the middle third and bearing; the
+  // stem's and the heel's steel.
+  for (const QString& word :
+       {"0.382", "0.711", "0.23", "0.291", "5.17", "7.56", "7.70", "57.6", "74.9"}) {
+    QVERIFY2(text.HasWord(word), qPrintable(word + "\n" + text.words.join(' ')));
+  }
+  // The stem's hook, in the steel's note.
+  const PracticeCheck check = MakeCalculationReport(Design({}), {}, "", {}, {}).practice;
+  QVERIFY(!check.steel.empty() && !check.steel.front().note.empty());
+  QVERIFY(text.HasEveryWordOf(check.steel.front().note));
+  // Every datum stands in the table of data.
+  for (const CheckDatum& datum : kCheckData) QVERIFY2(text.HasEveryWordOf(datum.words), datum.key);
+}
+
+// The method's key (mu = 0.2: 27 cm deep and wide) with the passive
+// resistance in front of it counted, by hand: Kp = tan2(45 + 17.5) = 3.69,
+// Pp = 1/2 x 3.69 x 1.7 x 0.27^2 = 0.2287 t/m; the key weighs 0.27 x 0.27 x
+// 2.4 = 0.175, sum V = 14.4634: FS sliding = (0.2 x 14.4634 + 0.2287) /
+// 4.0632 = 0.768 < 1.5, ratio 1.5 / 0.768 = 1.95. The key's steel: h = 27,
+// As,min = 0.0018 x 100 x 27 = 4.86 cm2/m; 10 mm bars 100 x 0.785 / 4.86 =
+// 16.2, so 15 cm: 5.24 cm2/m.
+void PracticeSectionTest::aKeyWithItsPassiveResistanceCounted() {
+  const SectionText text = Section(Design({{"mu", "0.2"}}, {{"passive", "counted"}}));
+  QVERIFY(!text.joined.isEmpty());
+  for (const QString& part :
+       {QStringLiteral("Kp=3.69"), QStringLiteral("FS=(muV+Pp)/H=(0.2x14.5+0.229)/4.06=0.768<1.5"),
+        QStringLiteral("برقرارنیست،نخستین")}) {
+    QVERIFY2(text.Has(part), qPrintable(part + "\n" + text.joined));
+  }
+  for (const QString& word : {"1.95", "0.768", "4.86", "5.24", "27"}) {
+    QVERIFY2(text.HasWord(word), qPrintable(word + "\n" + text.words.join(' ')));
+  }
+  // The option as set, by its caption.
+  for (const PracticeDataRow& row : kPracticeDataRows) {
+    if (row.key == "passive") QVERIFY(text.Has(Read(row.optionCaptions[1])));
+  }
+}
+
+// A stem thinner at its base (20 cm) than at its top (30 cm): the notice,
+// the data as typed, and no figure, no table of checks or steel, no drawing.
+void PracticeSectionTest::aWallThatCannotBeBuiltShowsItsNoticeAndNoFigure() {
+  const SavedDesign design = Design({}, {{"stem_base_cm", "20"}});
+  const SectionText text = Section(design);
+  QVERIFY(!text.joined.isEmpty());
+  QVERIFY2(text.HasEveryWordOf(check_notice::StemThinnerAtBase()), qPrintable(text.joined));
+  QVERIFY2(text.Has(QStringLiteral("ساختنینیست")), qPrintable(text.joined));
+  QVERIFY(text.HasWord("20"));
+  for (const QString& absent :
+       {QStringLiteral("Ka="), QStringLiteral("FS="), QStringLiteral("ظرفیت"), QStringLiteral("Ø"),
+        QStringLiteral("بهمقیاس"), QStringLiteral("cm2/m")}) {
+    QVERIFY2(!text.Has(absent), qPrintable(absent + "\n" + text.joined));
+  }
+  const QString html = PracticeSection(
+      MakeCalculationReport(design, NumberFormat{}, "", DesignFileBytes(design), {}));
+  QVERIFY(!html.contains(ReportObjects::PracticeWallMarker()));
+}
+
+// The data typed in the details window (held by the window's DesignExtras,
+// in the user's format) are the report's: B = 300 cm and a slope of 12.5
+// degrees typed with the user's decimal separator.
+void PracticeSectionTest::theWindowsReportReadsTheDataTypedInTheDetailsWindow() {
+  MainWindow window;
+  DesignExtras& extras = window.Files().Extras();
+  extras.SetCheckDatum(CheckDatumIndex("B_check_cm"), QStringLiteral("300"));
+  extras.SetCheckDatum(CheckDatumIndex("beta"),
+                       "12" + CoreText(window.Format().decimalSeparator) + "5");
+  const CalculationReport report = WindowReport(window);
+  QCOMPARE(report.practice.outcome == CheckOutcome::Data, false);
+  QCOMPARE(report.practice.wall.B, 3.0);
+  QCOMPARE(report.practice.soil.beta, 12.5);
+  const QString html = PracticeSection(report);
+  QVERIFY2(html.contains("12" + CoreText(window.Format().decimalSeparator) + "5"),
+           qPrintable(html));
+}
+
+// The rows of the section's tables, each a list of its cells' texts (tags
+// and direction marks dropped).
+std::vector<QStringList> TableRows(const QString& html) {
+  std::vector<QStringList> rows;
+  static const QRegularExpression row(QStringLiteral("<tr>(.*?)</tr>"));
+  static const QRegularExpression cell(QStringLiteral("<t[dh][^>]*>(.*?)</t[dh]>"));
+  static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+  for (const auto& r : row.globalMatch(html)) {
+    QStringList cells;
+    for (const auto& c : cell.globalMatch(r.captured(1))) {
+      QString text = c.captured(1);
+      text.remove(tag);
+      text.remove(QChar(0x202A));
+      text.remove(QChar(0x202C));
+      cells << text;
+    }
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
+// The defaults' overturning (least 1.5, the wall's 3.92, 1.5 / 3.92 =
+// 0.382) and the stem's steel (5.17 required, 7.56 the minimum, 14 mm bars
+// at 20 cm giving 7.70, ld 57.6 cm; see theDefaultsByHand), each figure
+// under its own heading, in the cells the details window shows too.
+void PracticeSectionTest::eachFigureStandsInItsColumn() {
+  const SavedDesign design = Design({});
+  const CalculationReport report =
+      MakeCalculationReport(design, NumberFormat{}, "", DesignFileBytes(design), {});
+  const PracticeCheck& check = report.practice;
+  const PracticeCheckRow* overturning = nullptr;
+  for (const PracticeCheckRow& row : check.rows) {
+    if (row.id == PracticeCheckId::Overturning) overturning = &row;
+  }
+  QVERIFY(overturning && !check.steel.empty());
+  const practice_cells::CheckCells c = practice_cells::CellsOf(*overturning, NumberFormat{});
+  QCOMPARE(QStringList({c.clause, c.demand, c.capacity, c.ratio}),
+           QStringList({"IBC 2021 §1807.2.3", "1.5", "3.92", "0.382"}));
+  const practice_cells::SteelCells s = practice_cells::CellsOf(check.steel.front(), NumberFormat{});
+  QCOMPARE(QStringList({s.required, s.minimum, s.bars, s.provided, s.development}),
+           QStringList({"5.17", "7.56", "Ø14@20", "7.70", "57.6"}));
+
+  const std::vector<QStringList> rows = TableRows(PracticeSection(report));
+  const practice_cells::CheckHeadings h = practice_cells::CheckColumnHeadings();
+  const practice_cells::SteelHeadings sh = practice_cells::SteelColumnHeadings();
+  const QStringList checkHeadings{h.name, h.clause, h.demand, h.capacity, h.ratio, h.verdict};
+  const QStringList steelHeadings{sh.steel, sh.required, sh.minimum,
+                                  sh.bars,  sh.provided, sh.development};
+  const QStringList checkRow{U(overturning->name),
+                             "IBC 2021 §1807.2.3",
+                             "1.5",
+                             "3.92",
+                             "0.382",
+                             U(PracticeVerdictWords(PracticeVerdict::Passed))};
+  const QStringList steelRow{U(check.steel.front().name), "5.17", "7.56", "Ø14@20", "7.70", "57.6"};
+  for (const QStringList& expected : {checkHeadings, checkRow, steelHeadings, steelRow}) {
+    QVERIFY2(std::find(rows.begin(), rows.end(), expected) != rows.end(),
+             qPrintable(expected.join(" | ")));
+  }
+}
+
+QTEST_MAIN(PracticeSectionTest)
+#include "practice_section_test.moc"
