@@ -150,4 +150,60 @@ TEST(PracticeCheckSeismicRows, EachSectionSaysWhichCombinationGoverns) {
   EXPECT_EQ(still->note.find("حاکم"), std::string::npos) << still->note;
 }
 
+// The tension crack in an earthquake: the crack's thrust stays H and the
+// surcharge's increment dK q H' at H'/2 is E. The defaults' c = 2 t/m2,
+// Ka = 0.270990 (sqrt 0.520567), dK = 0.089108; the increment 1.336088 at
+// 2.52 and the inertia 2.14326 (moment 4.135777) as in the hand calculation.
+//   q = 0: z0 = 2 x 2 / (1.7 x 0.520567) = 4.519958 >= H' = 4.2: no static
+//     thrust (its factors "—"); H = 1.336088 + 2.14326 = 3.479348, MO =
+//     3.366942 + 4.135777 = 7.502719: FS 22.310543 / 7.502719 = 2.973661,
+//     sliding 0.6 x 14.2884 / 3.479348 = 2.463979.
+//   q = 1: z0 = (7.683894 - 1) / 1.7 = 3.931723; sigma(H') = 0.270990 x 8.14 -
+//     4 x 0.520567 = 0.123591, the crack's thrust 0.123591 / 2 x 0.268277 =
+//     0.016578 at 0.268277 / 3 = 0.089426; dK q H' = 0.374254 at 2.1:
+//     H = 0.016578 + 1.336088 + 0.374254 + 2.14326 = 3.870181, MO = 0.001483 +
+//     3.366942 + 0.785934 + 4.135777 = 8.290136: FS 2.691215, sliding 2.215152.
+TEST(PracticeCheckSeismicRows, TheTensionCrackInAnEarthquakeByHand) {
+  const struct {
+    const char* q;
+    double sumH, sumMO, FSo, FSs;
+  } cases[] = {{"0", 3.479348, 7.502719, 2.973661, 2.463979},
+               {"1", 3.870181, 8.290136, 2.691215, 2.215152}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.q);
+    const PracticeCheck check = CheckWith({{box::kSurcharge, c.q}},
+                                          {{"backfill_cohesion", "tension_crack"}, {"kh", "0.15"}});
+    ASSERT_TRUE(check.seismicCase) << check.notice;
+    ASSERT_NEAR(check.wall.B, 2.52, kHandTolerance);
+    EXPECT_NEAR(check.seismic.sumV, 14.2884, kHandTolerance);
+    EXPECT_NEAR(check.seismic.sumH, c.sumH, kHandTolerance);
+    EXPECT_NEAR(check.seismic.sumMO, c.sumMO, kHandTolerance);
+    EXPECT_NEAR(check.seismic.FSoverturning, c.FSo, kHandTolerance);
+    EXPECT_NEAR(check.seismic.FSsliding, c.FSs, kHandTolerance);
+  }
+  // With no static thrust the static factors have no value, and pass.
+  const PracticeCheck closed =
+      CheckWith({}, {{"backfill_cohesion", "tension_crack"}, {"kh", "0.15"}});
+  EXPECT_TRUE(std::isnan(closed.stability.FSoverturning));
+}
+
+// The toe in the earthquake of kh = 0.15 (no surcharge): MOu = 1.6 x
+// 5.688515 + 3.366942 + 4.135777 = 16.604343 in both combinations.
+//   1.2 D + E: Vu = 17.14608, MRu = 26.772652, eu = 1.26 - 10.168309 /
+//     17.14608 = 0.666960: a triangle 1.779119 long, its peak 2 x 17.14608 /
+//     1.779119 = 19.274793, 10.174254 at the face: Mu = 19.274793 x 0.84^2/2
+//     - 9.100539 x 0.84^2/6 - 0.9 x 0.42 x 2.4 x 0.84^2/2 = 5.729932 - 0.320060 = 5.409871.
+//   0.9 D + E: Vu = 12.85956, MRu = 20.079489, eu = 1.26 - 3.475146 /
+//     12.85956 = 0.989762: a triangle only 0.810715 long, short of the face,
+//     its peak 2 x 12.85956 / 0.810715 = 31.724003: Mu = 31.724003 (0.84 x
+//     0.810715/2 - 0.810715^2/6) - 0.320060 = 7.326885 - 0.320060 = 7.006825.
+// The lighter combination governs the toe (the static Mu is 3.100066).
+TEST(PracticeCheckSeismicRows, TheLighterCombinationGovernsTheToe) {
+  const PracticeCheck check = CheckWith({}, {{"kh", "0.15"}});
+  const SteelRow* toe = SteelOf(check, SteelId::Toe);
+  ASSERT_NE(toe, nullptr);
+  EXPECT_NEAR(toe->Mu, 7.006825, kHandTolerance);
+  EXPECT_TRUE(toe->seismicGoverns);
+}
+
 }  // namespace
