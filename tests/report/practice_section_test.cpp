@@ -115,6 +115,7 @@ class PracticeSectionTest : public QObject {
   void aWallThatCannotBeBuiltShowsItsNoticeAndNoFigure();
   void theWindowsReportReadsTheDataTypedInTheDetailsWindow();
   void eachFigureStandsInItsColumn();
+  void anEarthquakeWithWaterSaysWhatTheCheckTakes();
 
  private:
   // The report of `design` as PDF, its text from the section's heading on.
@@ -307,6 +308,39 @@ void PracticeSectionTest::eachFigureStandsInItsColumn() {
     QVERIFY2(std::find(rows.begin(), rows.end(), expected) != rows.end(),
              qPrintable(expected.join(" | ")));
   }
+}
+
+// phi = 30, kh = 0.2, water 1 m above the underside, the tension crack
+// chosen and the passive resistance in front of the method's key (mu = 0.2)
+// counted. By hand: Ka = tan2(30) = 0.333, Kp = tan2(60) = 3; Mononobe-Okabe
+// with beta = delta = 0: psi = atan(0.2) = 11.31 deg, KAE = cos2(18.69) /
+// (cos2(11.31) [1 + sqrt(sin 30 sin 18.69 / cos 11.31)]^2) = 0.89732 /
+// (0.96154 x 1.404237^2) = 0.473. The rows say what the check takes: the
+// cohesion neglected with water, no hydrodynamic pressure, the key's passive
+// force the static one.
+void PracticeSectionTest::anEarthquakeWithWaterSaysWhatTheCheckTakes() {
+  const SavedDesign design = Design(
+      {{"phi", "30"}, {"mu", "0.2"}},
+      {{"kh", "0.2"}, {"hw", "1"}, {"backfill_cohesion", "tension_crack"}, {"passive", "counted"}});
+  const SectionText text = Section(design);
+  QVERIFY(!text.joined.isEmpty());
+  for (const QString& part :
+       {QStringLiteral("Ka=0.333"), QStringLiteral("KAE=0.473"), QStringLiteral("Kp=3")}) {
+    QVERIFY2(text.Has(part), qPrintable(part + "\n" + text.joined));
+  }
+  const PracticeCheck check =
+      MakeCalculationReport(design, NumberFormat{}, "", DesignFileBytes(design), {}).practice;
+  int notes = 0;
+  for (const PracticeCheckRow& row : check.rows) {
+    const bool said = row.id == PracticeCheckId::Overturning ||
+                      row.id == PracticeCheckId::SeismicOverturning ||
+                      row.id == PracticeCheckId::SeismicSliding;
+    if (!said) continue;
+    QVERIFY2(!row.note.empty(), row.name.data());
+    QVERIFY2(text.HasEveryWordOf(row.note), row.note.c_str());
+    ++notes;
+  }
+  QCOMPARE(notes, 3);
 }
 
 QTEST_MAIN(PracticeSectionTest)
