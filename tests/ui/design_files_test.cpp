@@ -266,7 +266,7 @@ void DesignFilesTest::shortcutsOpenQtsOwnPersianDialog() {
   for (const QShortcut* shortcut : window_->findChildren<QShortcut*>())
     keys << shortcut->key().toString(QKeySequence::PortableText);
   keys.sort();
-  QCOMPARE(keys, QStringList({"Ctrl+E", "Ctrl+O", "Ctrl+P", "Ctrl+S", "Ctrl+Shift+S"}));
+  QCOMPARE(keys, QStringList({"Ctrl+E", "Ctrl+O", "Ctrl+P", "Ctrl+S", "Ctrl+Shift+S", "F1"}));
 
   window_->ShowCentred();
   QVERIFY(QTest::qWaitForWindowActive(window_.get()));

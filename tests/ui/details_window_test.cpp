@@ -391,8 +391,9 @@ void DetailsWindowTest::tablesAreReadCellByCell() {
 void DetailsWindowTest::actionButtonsSitInRowsAtTheFoot() {
   DetailsWindow& details = Open();
   // Right to left, three to a row: the file actions, then the report's two
-  // and the close button.
-  const char* names[] = {"saveDesign", "saveDesignAs", "openDesign", "printReport", "exportReport"};
+  // and the recent files, then the close button.
+  const char* names[] = {"saveDesign",  "saveDesignAs", "openDesign",
+                         "printReport", "exportReport", "recentDesigns"};
   std::vector<QPushButton*> buttons;
   for (const char* name : names) buttons.push_back(details.findChild<QPushButton*>(name));
   const auto all = details.findChildren<QPushButton*>();
@@ -403,7 +404,7 @@ void DetailsWindowTest::actionButtonsSitInRowsAtTheFoot() {
   const int tablesEnd = details.findChild<QTabWidget*>()->geometry().bottom();
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     QPushButton* button = buttons[i];
-    QVERIFY2(button && button->isVisible(), names[std::min<std::size_t>(i, 4)]);
+    QVERIFY2(button && button->isVisible(), names[std::min<std::size_t>(i, 5)]);
     const QRect at = button->geometry();
     QVERIFY(details.rect().contains(at));
     QVERIFY(at.top() > tablesEnd);

@@ -18,6 +18,7 @@
 #include "design_file/design_file_io.h"
 #include "ui/controls/notice_box.h"
 #include "ui/main_window/design_extras.h"
+#include "ui/main_window/remembered_files.h"
 #include "ui/main_window/unsaved_question.h"
 
 namespace {
@@ -125,6 +126,7 @@ QString DesignFiles::SaveTo(const QString& path) {
   const QString notice = WriteDesignFileAt(path, bytes);
   if (notice.isEmpty()) {
     SetFilePath(path);
+    remembered_files::AddRecent(path);
     kept_ = bytes;
     NoteEdit();
   }
@@ -136,6 +138,7 @@ QString DesignFiles::OpenFrom(const QString& path) {
   if (!reading.design) return reading.problem;
   PutDesign(*reading.design);
   SetFilePath(path);
+  remembered_files::AddRecent(path);
   // What was read, as this program writes it: a file of an earlier version
   // is not changed by being read.
   MarkUnchanged();
@@ -196,7 +199,11 @@ QString DesignFiles::ChooseFile(bool forSaving, QWidget* over) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setNameFilters(
       {"طرح دیوار حایل (*." + QString(kDesignFileSuffix) + ")", "همه فایل‌ها (*)"});
-  dialog.setDirectory(path_.isEmpty() ? QDir::homePath() : QFileInfo(path_).absolutePath());
+  // The open file's folder; else the folder a dialog last showed; else home.
+  QString folder =
+      path_.isEmpty() ? remembered_files::LastFolder() : QFileInfo(path_).absolutePath();
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+  dialog.setDirectory(folder);
   if (forSaving) {
     dialog.setWindowTitle("ذخیره طرح");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -207,7 +214,9 @@ QString DesignFiles::ChooseFile(bool forSaving, QWidget* over) {
     dialog.setFileMode(QFileDialog::ExistingFile);
   }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return dialog.selectedFiles().constFirst();
+  const QString chosen = dialog.selectedFiles().constFirst();
+  remembered_files::SetLastFolder(QFileInfo(chosen).absolutePath());
+  return chosen;
 }
 
 void DesignFiles::Tell(const QString& notice, QWidget* over) {

@@ -29,8 +29,10 @@
 #include "ui/drawings/wall_drawing.h"
 #include "ui/main_window/control_factory.h"
 #include "ui/main_window/design_files.h"
+#include "ui/main_window/keys_help.h"
 #include "ui/main_window/latest_design.h"
 #include "ui/main_window/main_window_layout.h"
+#include "ui/main_window/recent_files_menu.h"
 #include "ui/main_window/recovery_file.h"
 #include "ui/main_window/results_follow_inputs.h"
 #include "ui/main_window/static_layer.h"
@@ -105,6 +107,20 @@ void AddDesignActions(MainWindow& window, DetailsWindow& details) {
     QObject::connect(button, &QPushButton::clicked, &details,
                      [&window, &details, act = action.act] { act(window, details); });
   }
+  details.AddAction(MakeRecentFilesButton(window.Files(), details));
+}
+
+// The keys F1 tells of: the actions above, under their captions.
+QList<KeyLine> DesignActionKeys() {
+  QList<KeyLine> keys;
+  for (const DesignAction& action : kDesignActions)
+    keys.append({QString::fromUtf8(action.caption), QKeySequence(action.keys)});
+  return keys;
+}
+
+void ShowKeysOnF1(QWidget& window) {
+  new QShortcut(QKeySequence(Qt::Key_F1), &window,
+                [&window] { ShowKeysHelp(window, DesignActionKeys()); });
 }
 
 }  // namespace
@@ -153,6 +169,7 @@ MainWindow::MainWindow(QWidget* parent, StaticPainting painting)
   for (const DesignAction& action : kDesignActions) {
     new QShortcut(QKeySequence(action.keys), this, [this, act = action.act] { act(*this, *this); });
   }
+  ShowKeysOnF1(*this);
 
   // The figures behind the verdict, and the size factor that would pass,
   // made when the tooltip shows.
@@ -259,6 +276,7 @@ void MainWindow::OnDetailsClicked() {
     details_ = new DetailsWindow(*latest_, files_->Extras(), *this);
     connect(details_, &DetailsWindow::UseSizeFactor, this, &MainWindow::UseSizeFactor);
     AddDesignActions(*this, *details_);
+    ShowKeysOnF1(*details_);
     details_->SetFileName(files_->FileName());
     connect(files_, &DesignFiles::FilePathChanged, details_,
             [this] { details_->SetFileName(files_->FileName()); });
