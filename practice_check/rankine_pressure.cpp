@@ -9,6 +9,7 @@ constexpr double kRightAngleHalf = 45;  // degrees: Rankine's plane at 45 +- phi
 }  // namespace
 
 double Radians(double degrees) { return degrees * kPi / kHalfCircle; }
+double Degrees(double radians) { return radians * kHalfCircle / kPi; }
 
 double RankineKa(double betaDegrees, double phiDegrees) {
   const double cb = std::cos(Radians(betaDegrees));

@@ -10,6 +10,8 @@ inline constexpr double kPi = 3.141592653589793;
 
 // Degrees to radians.
 double Radians(double degrees);
+// Radians to degrees.
+double Degrees(double radians);
 
 // Ka = cos b (cos b - sqrt(cos2 b - cos2 phi)) / (cos b + sqrt(cos2 b - cos2 phi)):
 // tan2(45 - phi/2) for a level backfill. Angles in degrees, beta < phi or 0.

@@ -235,8 +235,11 @@ PracticeCheckRow SeismicUnstableRow(const NumberFormat& format, const CheckSoil&
   row.verdict = PracticeVerdict::Failed;
   row.note = kBackfillUnstable;
   if (formulas == CheckFormulas::Written) {
-    row.formula = "phi - beta - psi < 0, psi = atan(kh/(1 - kv)): " + F(soil.phi, format) + " - " +
-                  F(soil.beta, format) + " - psi < 0";
+    const double psi = SeismicInertiaAngle(soil.kh, soil.kv);
+    row.formula = "psi = atan(kh/(1 - kv)) = atan(" + F(soil.kh, format) + " / (1 - " +
+                  F(soil.kv, format) + ")) = " + F(psi, format) +
+                  "; phi - beta - psi = " + F(soil.phi, format) + " - " + F(soil.beta, format) +
+                  " - " + F(psi, format) + " = " + F(soil.phi - soil.beta - psi, format) + " < 0";
   }
   return row;
 }

@@ -75,11 +75,13 @@ double CohesionTonnes(const CheckSoil& soil) {
   return soil.c * kTonnesPerSquareMetrePerKgPerSquareCm;
 }
 
+double SeismicInertiaAngle(double kh, double kv) { return Degrees(std::atan(kh / (1 - kv))); }
+
 double MononobeOkabeKAE(double phiDegrees, double betaDegrees, double kh, double kv) {
   const double phi = Radians(phiDegrees);
   const double beta = Radians(betaDegrees);
   const double delta = beta;
-  const double psi = std::atan(kh / (1 - kv));
+  const double psi = Radians(SeismicInertiaAngle(kh, kv));
   if (phi - beta - psi < 0) return kNotReached;
   const double cosDeltaPsi = std::cos(delta + psi);
   const double root = std::sqrt(std::sin(phi + delta) * std::sin(phi - beta - psi) /

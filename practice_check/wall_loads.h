@@ -53,6 +53,9 @@ struct WallLoads {
 
 WallLoads ComputeWallLoads(const CheckWall& wall, const CheckSoil& soil);
 
+// The seismic inertia angle psi = atan(kh / (1 - kv)), degrees.
+double SeismicInertiaAngle(double kh, double kv);
+
 // Mononobe-Okabe's KAE for a vertical back with wall friction delta = beta:
 // NaN when phi - beta - psi < 0. Degrees.
 double MononobeOkabeKAE(double phiDegrees, double betaDegrees, double kh, double kv);

@@ -101,10 +101,14 @@ TEST(PracticeCheckSeismicRows, FollowBearingWithTheirClausesLimitsAndCells) {
   EXPECT_EQ(cells[15], "1.49");  // 14.924989 t/m2
 }
 
-// An unstable backfill has no increment to draw.
+// An unstable backfill has no increment to draw, and its row shows why:
+// psi = atan(0.15) = 8.530766 deg, 35 - 30 - 8.53 = -3.53 < 0.
 TEST(PracticeCheckSeismicRows, AnUnstableBackfillDrawsNoIncrement) {
   const PracticeCheck check = CheckWith({}, {{"beta", "30"}, {"kh", "0.15"}});
   ASSERT_TRUE(check.seismicUnstable);
+  EXPECT_EQ(RowOf(check, PracticeCheckId::SeismicUnstable)->formula,
+            "psi = atan(kh/(1 - kv)) = atan(0.15 / (1 - 0)) = 8.53; phi - beta - psi = 35 - 30 - "
+            "8.53 = -3.53 < 0");
   EXPECT_TRUE(check.drawing.seismicIncrement.empty());
   for (std::size_t i = 12; i < 16; ++i) {
     EXPECT_EQ(CheckBatchCells(check)[i], "") << kCheckBatchColumns[i];
