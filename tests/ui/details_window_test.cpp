@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -36,6 +37,7 @@
 #include "ui/controls/focus_frame.h"
 #include "ui/controls/text_box.h"
 #include "ui/details_window/details_placement.h"
+#include "ui/drawings/scale_drawing_view.h"
 #include "ui/main_window/design_files.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/twips.h"
@@ -104,6 +106,7 @@ class DetailsWindowTest : public QObject {
   void titleNamesTheOpenDesignFile();
   void aRunUpdatesTheOpenWindow();
   void useThisFactorWritesTheSizeFactorAndDesigns();
+  void methodsWallToScaleFollowsTheRun();
   void messageLineTooltipGivesTheDecidingFigures();
   void sizeFactorTooltipAddsTheSmallestFactor();
   void unitSlipGetsAnAmberMarkAfterTheBoxsOwnTooltip();
@@ -266,6 +269,27 @@ void DetailsWindowTest::useThisFactorWritesTheSizeFactorAndDesigns() {
   // Designed at once with it: complete, and the window follows.
   QCOMPARE(BoxText(*window_, box::kMessageLine).trimmed(), Message(wall_text::MsgComplete));
   QCOMPARE(details.findChild<QLabel*>("summary")->text(), Utf8("طرح کامل است."));
+}
+
+// The page of the wall drawn to scale shows the run's wall, the report's
+// painter on it: the defaults' footing 2.52 m wide (B = 0.6 x 4.2), then,
+// with mu = 0.2, the key of 27 cm the run asks for.
+void DetailsWindowTest::methodsWallToScaleFollowsTheRun() {
+  Click(*window_, "Command1");
+  DetailsWindow& details = Open();
+  auto* pages = details.findChild<QTabWidget*>();
+  for (int i = 0; i < pages->count(); ++i) {
+    if (pages->tabText(i) == Utf8("دیوار به مقیاس")) pages->setCurrentIndex(i);
+  }
+  auto* view = details.findChild<ScaleDrawingView*>("methodScaleDrawing");
+  QVERIFY(view && view->isVisible());
+  QVERIFY(view->Drawing().HasWall());
+  QCOMPARE(view->Drawing().geometry.footing[1].x, 0.6 * static_cast<double>(3.0f + 1.2f));
+  QVERIFY(view->Drawing().geometry.key.empty());
+  Box(*window_, box::kBaseFriction)->setText("0.2");
+  Click(*window_, "Command1");
+  QCOMPARE(view->Drawing().geometry.key.size(), 4u);
+  QVERIFY(std::fabs(view->Drawing().geometry.key[2].y + 0.27) < 1e-9);
 }
 
 void DetailsWindowTest::messageLineTooltipGivesTheDecidingFigures() {

@@ -28,6 +28,7 @@
 #include "ui/details_window/project_page.h"
 #include "ui/details_window/size_factor_words.h"
 #include "ui/details_window/tornado_chart.h"
+#include "ui/drawings/scale_drawing_view.h"
 #include "ui/main_window/latest_design.h"
 
 namespace {
@@ -80,6 +81,7 @@ DetailsWindow::DetailsWindow(LatestDesign& latest, DesignExtras& extras, QWidget
                                       QStringLiteral("ضریب پایه"),
                                       QStringLiteral("حساسیت"),
                                       QStringLiteral("هشدارها"),
+                                      QStringLiteral("دیوار به مقیاس"),
                                       QStringLiteral("ضوابط روز"),
                                       QStringLiteral("پروژه")};
   for (int page = 0; page < kPageCount; ++page) {
@@ -214,6 +216,14 @@ void DetailsWindow::MakePage(int page) {
       warnings_->setAccessibleName(QStringLiteral("هشدارهای یکا"));
       content = warnings_;
       break;
+    case kDrawing:
+      // The report's painter: the wall as the run proportioned it, fitted
+      // to the page whatever its size.
+      drawing_ = new ScaleDrawingView(holder);
+      drawing_->setObjectName(QStringLiteral("methodScaleDrawing"));
+      drawing_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+      content = drawing_;
+      break;
     case kPractice:
       practice_ = new PracticePage(latest_, extras_, holder);
       content = practice_;
@@ -265,6 +275,9 @@ void DetailsWindow::FillPage(int page) {
       break;
     case kWarnings:
       FillWarnings();
+      break;
+    case kDrawing:
+      drawing_->SetDrawing(run ? MethodScaleDrawing(latest_.Record(), format) : ScaleDrawing{});
       break;
     // These pages follow the runs and their data themselves.
     case kPractice:

@@ -14,6 +14,7 @@ class QTabWidget;
 class QTableWidget;
 class PracticePage;
 class ProjectPage;
+class ScaleDrawingView;
 class TornadoChart;
 
 // The design explained: every check of the latest run with its figures,
@@ -55,6 +56,7 @@ class DetailsWindow : public QWidget {
     kSizeFactor,
     kSensitivity,
     kWarnings,
+    kDrawing,
     kPractice,
     kProject,
     kPageCount
@@ -88,7 +90,8 @@ class DetailsWindow : public QWidget {
   QLabel* zeroNote_ = nullptr;
   std::array<TornadoChart*, 3> tornadoes_{};
   QListWidget* warnings_ = nullptr;
-  PracticePage* practice_ = nullptr;  // checks itself again as its data change
+  ScaleDrawingView* drawing_ = nullptr;  // the method's wall to scale
+  PracticePage* practice_ = nullptr;     // checks itself again as its data change
   ProjectPage* project_ = nullptr;
   static constexpr int kActionColumns = 3;
   QGridLayout* actions_ = nullptr;
