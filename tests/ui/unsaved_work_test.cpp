@@ -99,14 +99,17 @@ class UnsavedWorkTest : public QObject {
   void aNormalEndRemovesIt();
 
  private:
+  QTemporaryDir dataHome_;
   std::unique_ptr<QTemporaryDir> folder_;
   std::unique_ptr<MainWindow> window_;
   QString kept_;  // a design file of the defaults, open in the window
 };
 
 void UnsavedWorkTest::initTestCase() {
-  // The recovery file in a folder of tests, never the user's.
-  QStandardPaths::setTestModeEnabled(true);
+  // The recovery file in a folder of this run's own, never the user's nor
+  // another run's.
+  QVERIFY(dataHome_.isValid());
+  qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome_.path()));
 }
 
 void UnsavedWorkTest::init() {
@@ -304,7 +307,9 @@ void UnsavedWorkTest::theRecoveryFileFollowsTheDesign() {
   QCOMPARE(RecoveryFile::kIntervalMs, 60 * 1000);
   RecoveryFile recovery(window_->Files(), nullptr);
   const QString path = RecoveryFile::Path();
-  QVERIFY(path.startsWith(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)));
+  QVERIFY(path.startsWith(dataHome_.path()));
+  QCOMPARE(path, QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+                     "/recovery.rwall");
   recovery.Keep();
   QVERIFY(!QFile::exists(path));
   Box(*window_, box::kHeight)->setText("4");
