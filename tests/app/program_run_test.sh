@@ -65,6 +65,38 @@ run report --report "$scratch/out.pdf" "$scratch/wall.rwall"
 [ "$(head -c 5 "$scratch/out.pdf")" = "%PDF-" ] || fail "--report wrote no PDF"
 pdftotext "$scratch/out.pdf" "$scratch/out.txt"
 grep -q 252cm "$scratch/out.txt" || fail "the report lacks the footing width"
+# The project fields of a version 2 file go into every page's header and
+# the sign-off.
+cat >"$scratch/project.rwall" <<DESIGN
+{
+    "format": "retaining-wall-design",
+    "version": 2,
+    "program_version": "1.1.0",
+    "inputs": {"H": "3", "gamma": "1.7", "fc": "210", "fy": "4000", "qa": "2.4", "q": "0",
+               "Df": "1.2", "phi": "35", "mu": "0.6", "k": "1", "c": "0.2", "AsReq": "5"},
+    "bar_diameter_mm": null,
+    "project": {"project": "Northway", "wall": "Station-12", "designer": "Designer-Ahmadi",
+                "checker": "Checker-Rezaei", "revision": "rev-C", "note": ""},
+    "check": {
+              "B_check_cm": "", "t_check_cm": "", "toe_check_cm": "", "stem_top_cm": "",
+              "stem_base_cm": "", "key_depth_cm": "", "key_width_cm": "", "beta": "",
+              "backfill_cohesion": "", "passive": "", "phi_foundation": "",
+              "gamma_foundation": "", "FS_overturning_min": "", "FS_sliding_min": "", "kh":
+              "", "kv": "", "hw": "", "gamma_sat": "", "FS_overturning_seismic_min": "",
+              "FS_sliding_seismic_min": "", "qa_seismic_factor": ""
+    }
+}
+DESIGN
+run report_project --report "$scratch/project.pdf" "$scratch/project.rwall"
+[ "$status" -eq 0 ] || fail "--report of a version 2 file exited $status: $(cat "$scratch/report_project.err")"
+pages=$(pdfinfo "$scratch/project.pdf" | sed -n 's/^Pages: *//p')
+for page in $(seq 1 "$pages"); do
+  pdftotext -f "$page" -l "$page" "$scratch/project.pdf" "$scratch/page.txt"
+  grep -q Northway "$scratch/page.txt" && grep -q rev-C "$scratch/page.txt" ||
+    fail "page $page of the report lacks the project's header"
+done
+grep -q Checker-Rezaei "$scratch/page.txt" && grep -q Designer-Ahmadi "$scratch/page.txt" ||
+  fail "the last page's sign-off lacks the designer and the checker"
 run report_missing --report "$scratch/none.pdf" "$scratch/nowhere.rwall"
 [ "$status" -eq 2 ] || fail "--report of a missing design exited $status"
 grep -q nowhere.rwall "$scratch/report_missing.err" || fail "the missing design is not named"
