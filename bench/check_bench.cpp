@@ -58,6 +58,10 @@ int main(int argc, char** argv) {
                       {});
   RegisterRunAndCheck("DesignRunWithAKey", "CheckWithAKey", "FiguresWithAKey",
                       {{box::kBaseFriction, "0.2"}}, Texts({{"passive", "counted"}}));
+  // The defaults in an earthquake with water behind the wall: the seismic
+  // case beside the static one, and the sections under two more combinations.
+  RegisterRunAndCheck("DesignRunInAnEarthquake", "CheckInAnEarthquake", "FiguresInAnEarthquake", {},
+                      Texts({{"kh", "0.15"}, {"hw", "2"}, {"gamma_sat", "2"}}));
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -69,8 +73,10 @@ int main(int argc, char** argv) {
     const char* run;
   } ratios[] = {{"FiguresOfTheDefaults", "DesignRunOfTheDefaults"},
                 {"FiguresWithAKey", "DesignRunWithAKey"},
+                {"FiguresInAnEarthquake", "DesignRunInAnEarthquake"},
                 {"CheckOfTheDefaults", "DesignRunOfTheDefaults"},
-                {"CheckWithAKey", "DesignRunWithAKey"}};
+                {"CheckWithAKey", "DesignRunWithAKey"},
+                {"CheckInAnEarthquake", "DesignRunInAnEarthquake"}};
   for (const auto& ratio : ratios) {
     const double check = reporter.Time(ratio.check);
     const double run = reporter.Time(ratio.run);
