@@ -2,7 +2,8 @@
 // after the start land in the height box and replace its text. Runs its
 // own Xvfb, with openbox as the window manager or with none, and types
 // through the XTEST extension (xdotool), as a keyboard would; and the
-// keyboard comes back to it when a dialog over it is closed.
+// keyboard comes back to it when a dialog over it, or the details window,
+// is closed.
 //
 //   typing_at_start_test --window-manager=openbox|none [Qt Test options]
 
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -25,6 +27,7 @@
 
 #include "design/box_names.h"
 #include "tests/ui/window_driver.h"
+#include "ui/details_window/details_window.h"
 #include "ui/main_window/main_window.h"
 
 using namespace window_driver;
@@ -108,6 +111,8 @@ class TypingAtStartTest : public QObject {
   void digitsTypedAtStartReplaceTheHeight();
   void keysReachTheWindowAgainWhenADialogCloses_data();
   void keysReachTheWindowAgainWhenADialogCloses();
+  void keysReachTheWindowAgainWhenTheDetailsWindowCloses_data();
+  void keysReachTheWindowAgainWhenTheDetailsWindowCloses();
 };
 
 void TypingAtStartTest::digitsTypedAtStartReplaceTheHeight() {
@@ -172,6 +177,39 @@ void TypingAtStartTest::keysReachTheWindowAgainWhenADialogCloses() {
   QTRY_VERIFY_WITH_TIMEOUT(escaped && QApplication::activeModalWidget() == nullptr, 10000);
   // The main window has the keyboard again without a click.
   QVERIFY(QTest::qWaitForWindowActive(&window, 5000));
+  QLineEdit* height = Box(window, box::kHeight);
+  height->setFocus();
+  height->selectAll();
+  QCOMPARE(std::system("xdotool type --delay 30 6"), 0);
+  QTRY_COMPARE_WITH_TIMEOUT(height->text(), QString("6"), 5000);
+}
+
+void TypingAtStartTest::keysReachTheWindowAgainWhenTheDetailsWindowCloses_data() {
+  QTest::addColumn<bool>("byEscape");  // else its close button
+  QTest::newRow("Escape") << true;
+  QTest::newRow("close button") << false;
+}
+
+void TypingAtStartTest::keysReachTheWindowAgainWhenTheDetailsWindowCloses() {
+  QFETCH(bool, byEscape);
+  MainWindow window;
+  window.ShowCentred();
+  QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, 5000));
+  Click(window, "Command6");
+  DetailsWindow* details = window.Details();
+  // The main window counts as active while a window of its own is: the
+  // application's active window tells which has the keyboard.
+  QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == details; }, 5000));
+  if (byEscape) {
+    QCOMPARE(std::system("xdotool key Escape"), 0);
+  } else {
+    for (QPushButton* button : details->findChildren<QPushButton*>()) {
+      if (button->text() == QStringLiteral("بستن")) QTest::mouseClick(button, Qt::LeftButton);
+    }
+  }
+  QTRY_VERIFY_WITH_TIMEOUT(!details->isVisible(), 5000);
+  // The main window has the keyboard again without a click.
+  QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, 5000));
   QLineEdit* height = Box(window, box::kHeight);
   height->setFocus();
   height->selectAll();
