@@ -94,6 +94,8 @@ class ReportTest : public QObject {
   void sheetOfThePdf_data();
   void sheetOfThePdf();
   void stoppedDesignPrintsWhatItsRunComputed();
+  void noPageIsMostlyEmpty_data();
+  void noPageIsMostlyEmpty();
   void methodStatesTheConstantsOfItsArithmetic();
   void checkToCurrentPracticeAfterTheMethod();
   void areasAtTheirBoxesPrecision();
@@ -358,6 +360,43 @@ void ReportTest::stoppedDesignPrintsWhatItsRunComputed() {
     QVERIFY2(html.contains(cell(dimension)), dimension);
   }
   QVERIFY(!html.contains(cell("3.63  cm2/m")));
+}
+
+void ReportTest::noPageIsMostlyEmpty_data() {
+  QTest::addColumn<SavedDesign>("design");
+  QTest::newRow("defaults") << Design({}, 12);
+  QTest::newRow("shear key") << Design({{"mu", "0.2"}}, std::nullopt);
+  QTest::newRow("bearing fails") << Design({{"qa", "0.4"}}, std::nullopt);
+  QTest::newRow("surcharge") << Design({{"q", "1"}, {"c", "0"}}, 12);
+}
+
+// Every page but the last is filled at least down to its middle: the text
+// and the figures of the drawings (their words, as pdftotext -bbox places
+// them), the footer not counted.
+void ReportTest::noPageIsMostlyEmpty() {
+  QFETCH(SavedDesign, design);
+  const QString pdf = scratch_.filePath("pages.pdf");
+  QCOMPARE(WriteReportPdf(pdf, MakeCalculationReport(design, NumberFormat{}, "", {}, QDate())),
+           QString());
+  const QString boxes = Run("pdftotext", {"-bbox", pdf, "-"});
+  const QRegularExpression page(QStringLiteral("<page width=\"[0-9.]+\" height=\"([0-9.]+)\">"));
+  const QRegularExpression word(
+      QStringLiteral("<word [^>]*yMin=\"([0-9.]+)\"[^>]*yMax=\"([0-9.]+)\""));
+  const QStringList pages = boxes.split(QStringLiteral("<page "), Qt::SkipEmptyParts).mid(1);
+  QVERIFY(pages.size() >= 2);
+  for (int i = 0; i + 1 < pages.size(); ++i) {
+    const QString text = "<page " + pages[i];
+    const double height = page.match(text).captured(1).toDouble();
+    // The footer's line stands in the last 15 mm margin and the 20 points above it.
+    const double footer = height - (15 / 25.4 * 72 + 20);
+    double lowest = 0;
+    for (const auto& match : word.globalMatch(text)) {
+      if (match.captured(1).toDouble() < footer)
+        lowest = std::max(lowest, match.captured(2).toDouble());
+    }
+    QVERIFY2(lowest > height / 2,
+             qPrintable(QString("page %1: down to %2 of %3").arg(i + 1).arg(lowest).arg(height)));
+  }
 }
 
 // The method in the engineer's words, each constant where it belongs: a
