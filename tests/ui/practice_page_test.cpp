@@ -6,6 +6,7 @@
 
 #include "ui/details_window/practice_page.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFontMetrics>
@@ -14,12 +15,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
+#include <QWheelEvent>
 #include <memory>
 
 #include "design/box_names.h"
@@ -67,6 +70,7 @@ class PracticePageTest : public QObject {
   void theHeadingNamesBothVerdicts();
   void theTablesShowEveryCheckAndEverySteel();
   void everyColumnTitleShowsWhole();
+  void theWheelScrollsPastTheChoices();
   void aRunChecksTheWallAgain();
   void aRefusedDimensionShowsItsNoticeAndNoFigure();
   void aRefusedDatumShowsItsNoticeAndNoFigure();
@@ -305,6 +309,43 @@ void PracticePageTest::everyColumnTitleShowsWhole() {
       QVERIFY2(header.height() >= lines * QFontMetrics(header.font()).height(),
                qPrintable(QStringLiteral("%1: %2 lines").arg(title).arg(lines)));
     }
+  }
+}
+
+// One notch of the wheel, down, over the middle of `widget`; whether the
+// widget accepted it.
+bool WheelDown(QWidget& widget) {
+  const QPointF at(widget.width() / 2.0, widget.height() / 2.0);
+  QWheelEvent wheel(at, widget.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&widget, &wheel);
+  return wheel.isAccepted();
+}
+
+// The page scrolled with the wheel scrolls on over a choice and leaves it
+// as it was; before, the pointer passing over "passive resistance" counted
+// it, and over the seismic zones wrote a kh. A choice with the focus still
+// takes the wheel.
+void PracticePageTest::theWheelScrollsPastTheChoices() {
+  PracticePage& page = OpenPage();
+  auto* scroll = page.findChild<QScrollArea*>();
+  QVERIFY(scroll);
+  const QList<QComboBox*> choices = page.findChildren<QComboBox*>();
+  QVERIFY(choices.size() >= 3);  // the cohesion, the passive resistance, the seismic zone
+  for (QComboBox* choice : choices) {
+    const QByteArray name = choice->objectName().toUtf8();
+    QVERIFY2(choice->count() > 1, name);
+    choice->setCurrentIndex(0);
+    scroll->setFocus();
+    const DesignExtras::CheckTexts before = window_->Files().Extras().Check();
+    // Left unaccepted, for Qt to hand it on to the page (Qt hands a wheel
+    // sent by a program, as here, to its receiver only).
+    QVERIFY2(!WheelDown(*choice), name);
+    QVERIFY2(choice->currentIndex() == 0, name);
+    QVERIFY2(window_->Files().Extras().Check() == before, name);
+    choice->setFocus();
+    WheelDown(*choice);
+    QVERIFY2(choice->currentIndex() == 1, name + ": the focused choice takes no wheel");
   }
 }
 

@@ -16,6 +16,7 @@
 #include "practice_check/practice_words.h"
 #include "practice_check/seismic_coefficient.h"
 #include "ui/controls/core_text.h"
+#include "ui/controls/wheel_guard.h"
 #include "ui/details_window/details_tables.h"
 #include "ui/details_window/method_verdict.h"
 #include "ui/details_window/practice_cells.h"
@@ -147,6 +148,7 @@ void PracticePage::MakeBoxes(QWidget* holder) {
       case PracticeRowKind::KhOffer: {
         // kh = A/2 of a zone of Standard 2800; the first item offers nothing.
         khOffer_ = new QComboBox(holder);
+        TakeWheelOnlyWithFocus(*khOffer_);
         khOffer_->setObjectName(QStringLiteral("khOffer"));
         khOffer_->addItem(QStringLiteral("پهنه‌ای برگزیده نشده"));
         for (const SeismicZoneFacts& zone : kSeismicZones) {
@@ -174,6 +176,7 @@ void PracticePage::MakeBoxes(QWidget* holder) {
         QWidget* widget = nullptr;
         if (data.kind == CheckDatumKind::Option) {
           box.option = new QComboBox(holder);
+          TakeWheelOnlyWithFocus(*box.option);
           for (const std::string_view caption : row.optionCaptions)
             box.option->addItem(CoreText(caption));
           // The default is the first option; an empty text keeps it.
