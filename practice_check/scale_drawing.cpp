@@ -20,8 +20,10 @@ constexpr double kCmInMetre = 100;
 // wall's total height long.
 constexpr double kDiagramShare = 0.22;
 
-constexpr double kDimensionGap = kScaleDimensionGap;
-constexpr double kLabelGap = kScaleLabelGap;
+// The gaps of the rows are those of a wall this tall (the window's
+// defaults), m; a taller wall, drawn at a smaller scale, has them in
+// proportion, so that its figures keep their room on the page.
+constexpr double kGapsWallHeight = 4.2;
 
 bool Finite(double v) { return std::isfinite(v); }
 
@@ -123,8 +125,10 @@ ScaleDrawing MethodScaleDrawing(const DesignRecord& r, const NumberFormat& f) {
                             : kNotReached;
   drawing.surcharge = Finite(r.q) && r.q > 0 ? r.q : 0;
 
+  const double dimensionGap = kScaleDimensionGap * Htot / kGapsWallHeight;
+  const double labelGap = kScaleLabelGap * Htot / kGapsWallHeight;
   drawing.pressureScale = PressureScaleOf(g, Htot);
-  drawing.baseDiagramTop = keyDepth > 0 ? -(keyDepth + kLabelGap) : 0;
+  drawing.baseDiagramTop = keyDepth > 0 ? -(keyDepth + labelGap) : 0;
   double baseDepth = 0;
   for (const PressureOrdinate& o : g.basePressure)
     baseDepth = std::max(baseDepth, o.pressure * drawing.pressureScale);
@@ -134,32 +138,32 @@ ScaleDrawing MethodScaleDrawing(const DesignRecord& r, const NumberFormat& f) {
 
   // Dimensions as the window's boxes give them: the footing's width and
   // halves a centimetre up, its thickness to the nearest.
-  const double below = -drawing.baseDiagramTop + baseDepth + kDimensionGap;
+  const double below = -drawing.baseDiagramTop + baseDepth + dimensionGap;
   drawing.dimensions.push_back({{0, 0}, {toe, 0}, -below, CmText(LengthCm(toe), f)});
   drawing.dimensions.push_back({{toe, 0}, {toe + t, 0}, -below, CmText(ThicknessCm(t), f)});
   drawing.dimensions.push_back({{toe + t, 0}, {B, 0}, -below, CmText(LengthCm(heel), f)});
-  drawing.dimensions.push_back({{0, 0}, {B, 0}, -(below + kDimensionGap), CmText(LengthCm(B), f)});
-  drawing.dimensions.push_back({{0, 0}, {0, t}, -kDimensionGap, CmText(ThicknessCm(t), f)});
+  drawing.dimensions.push_back({{0, 0}, {B, 0}, -(below + dimensionGap), CmText(LengthCm(B), f)});
+  drawing.dimensions.push_back({{0, 0}, {0, t}, -dimensionGap, CmText(ThicknessCm(t), f)});
   const std::string metre(wall_text::kMetreSuffix);
   if (Finite(drawing.groundLevel)) {
     drawing.dimensions.push_back({{0, 0},
                                   {0, drawing.groundLevel},
-                                  -2 * kDimensionGap,
+                                  -2 * dimensionGap,
                                   "Df = " + SingleText(r.inputs.Df, f) + " m"});
     drawing.dimensions.push_back({{0, drawing.groundLevel},
                                   {0, Htot},
-                                  -2 * kDimensionGap,
+                                  -2 * dimensionGap,
                                   "H = " + SingleText(r.inputs.H, f) + " m"});
   }
   drawing.dimensions.push_back(
-      {{0, 0}, {0, Htot}, -3 * kDimensionGap, "Htot = " + FigureText(Htot, f) + " m"});
+      {{0, 0}, {0, Htot}, -3 * dimensionGap, "Htot = " + FigureText(Htot, f) + " m"});
   drawing.dimensions.push_back({{toe, Htot},
                                 {toe + kStemTop, Htot},
-                                kDimensionGap,
+                                dimensionGap,
                                 CmText(std::round(kStemTop * kCmInMetre), f)});
   if (keyDepth > 0) {
     drawing.dimensions.push_back(
-        {{toe + keyWidth, 0}, {toe + keyWidth, -keyDepth}, kLabelGap, CmText(r.sliding.hKey, f)});
+        {{toe + keyWidth, 0}, {toe + keyWidth, -keyDepth}, labelGap, CmText(r.sliding.hKey, f)});
   }
 
   // The pressures' figures at the diagrams' ends.
@@ -167,14 +171,14 @@ ScaleDrawing MethodScaleDrawing(const DesignRecord& r, const NumberFormat& f) {
     if (o.pressure == 0) continue;
     const WallPoint end{B + o.pressure * drawing.pressureScale, o.at};
     drawing.labels.push_back(
-        {end, {end.x + kLabelGap, o.at}, LabelAnchor::Start, Pressure(o.pressure, f), false, true});
+        {end, {end.x + labelGap, o.at}, LabelAnchor::Start, Pressure(o.pressure, f), false, true});
   }
   for (std::size_t i = 0; i < g.basePressure.size(); ++i) {
     const PressureOrdinate& o = g.basePressure[i];
     const WallPoint end{o.at, drawing.baseDiagramTop - o.pressure * drawing.pressureScale};
     const bool atToe = i == 0;
     drawing.labels.push_back({end,
-                              {atToe ? end.x - kLabelGap : end.x + kLabelGap, end.y},
+                              {atToe ? end.x - labelGap : end.x + labelGap, end.y},
                               atToe ? LabelAnchor::End : LabelAnchor::Start,
                               Pressure(o.pressure, f),
                               false,
@@ -183,7 +187,7 @@ ScaleDrawing MethodScaleDrawing(const DesignRecord& r, const NumberFormat& f) {
   if (drawing.surcharge > 0) {
     const double middle = (toe + kStemTop + B) / 2;
     drawing.labels.push_back({{middle, Htot},
-                              {middle, Htot + 2.5 * kLabelGap},
+                              {middle, Htot + 2.5 * labelGap},
                               LabelAnchor::Centre,
                               "q = " + FigureText(drawing.surcharge, f) + " t/m2",
                               false,
@@ -198,9 +202,9 @@ ScaleDrawing MethodScaleDrawing(const DesignRecord& r, const NumberFormat& f) {
     if (section.flexure.verdict != SectionVerdict::Passes) break;
     const double y = Htot - kStemSectionFactors[i] * (Htot - t);
     const double bar = BackFaceAt(toe, t, Htot, y) - cover;
-    const double textY = i == 2 ? y + kLabelGap : y;
+    const double textY = i == 2 ? y + labelGap : y;
     drawing.labels.push_back({{bar, y},
-                              {BackFaceAt(toe, t, Htot, textY) + kLabelGap, textY},
+                              {BackFaceAt(toe, t, Htot, textY) + labelGap, textY},
                               LabelAnchor::Start,
                               AreaText(section.flexure.As, f),
                               true,
@@ -209,7 +213,7 @@ ScaleDrawing MethodScaleDrawing(const DesignRecord& r, const NumberFormat& f) {
   const SectionFigures& heelSection = r.sections[static_cast<int>(SectionId::Heel)];
   if (heelSection.flexure.verdict == SectionVerdict::Passes) {
     drawing.labels.push_back({{B - cover, t - cover},
-                              {B + earthWidth + kLabelGap, t / 2},
+                              {B + earthWidth + labelGap, t / 2},
                               LabelAnchor::Start,
                               AreaText(heelSection.flexure.As, f),
                               true,
@@ -218,7 +222,7 @@ ScaleDrawing MethodScaleDrawing(const DesignRecord& r, const NumberFormat& f) {
   const SectionFigures& toeSection = r.sections[static_cast<int>(SectionId::Toe)];
   if (toeSection.flexure.verdict == SectionVerdict::Passes) {
     drawing.labels.push_back({{cover, cover},
-                              {-kLabelGap, drawing.baseDiagramTop - kLabelGap},
+                              {-labelGap, drawing.baseDiagramTop - labelGap},
                               LabelAnchor::End,
                               AreaText(toeSection.flexure.As, f),
                               true,
@@ -228,13 +232,13 @@ ScaleDrawing MethodScaleDrawing(const DesignRecord& r, const NumberFormat& f) {
     // Two thirds at the front face, one third at the back.
     const double y = Htot - (Htot - t) / 4;
     drawing.labels.push_back({{toe + cover, y},
-                              {toe - kLabelGap, y},
+                              {toe - labelGap, y},
                               LabelAnchor::End,
                               AreaText(FrontHorizontalSteel(r.stem), f),
                               true,
                               false});
     drawing.labels.push_back({{BackFaceAt(toe, t, Htot, y) - cover, y},
-                              {BackFaceAt(toe, t, Htot, y) + kLabelGap, y},
+                              {BackFaceAt(toe, t, Htot, y) + labelGap, y},
                               LabelAnchor::Start,
                               AreaText(BackHorizontalSteel(r.stem), f),
                               true,

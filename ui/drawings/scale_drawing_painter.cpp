@@ -275,9 +275,9 @@ void PaintSurcharge(QPainter& painter, const ScaleDrawing& d, const Mapping& map
   if (!(d.surcharge > 0) || d.geometry.backfill.size() < 2) return;
   const WallPoint from = d.geometry.backfill.front();
   const WallPoint to = d.geometry.backfill.back();
-  const double arrow = 0.18;  // m of the wall
+  const double arrow = 0.045 * from.y;  // m of the wall: a share of its height
   painter.setPen(QPen(Qt::black, pen * 0.8));
-  const int count = std::max(3, static_cast<int>((to.x - from.x) / 0.25));
+  const int count = std::max(3, static_cast<int>((to.x - from.x) / (1.4 * arrow)));
   for (int i = 0; i <= count; ++i) {
     const double x = from.x + (to.x - from.x) * i / count;
     const double y = from.y + (to.y - from.y) * i / count;
