@@ -3,11 +3,7 @@
 # output or in a file, invalid data as results (status 0), and a table that
 # cannot be read named by file and line with status 2 and no results file.
 #   bash batch_command_test.sh PROGRAM
-set -euo pipefail
-program=$1
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../shell_test_setup.sh"
 cd "$scratch"
 
 run() {

@@ -3,11 +3,7 @@
 # standard output cannot take them (a full disk, a closed output), as a
 # script sees it: 0 only when the text or the results were written.
 #   bash command_line_status_test.sh PROGRAM
-set -euo pipefail
-program=$1
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../shell_test_setup.sh"
 cd "$scratch"
 printf 'H,gamma,fc,fy,qa,q,Df,phi,mu,k,c\n3,1.7,210,4000,2.4,0,1.2,35,0.6,1,0.2\n' >s.csv
 

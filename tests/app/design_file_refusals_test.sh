@@ -6,12 +6,9 @@
 # writes it (a key twice in two spellings, a raw control character) is
 # refused with status 2 and the reason.
 #   bash design_file_refusals_test.sh PROGRAM
-set -euo pipefail
-program=$1
-scratch=$(mktemp -d)
+source "$(dirname "$0")/../shell_test_setup.sh"
 window=""
 trap '[ -n "$window" ] && kill "$window" 2>/dev/null; rm -rf "$scratch"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
 cd "$scratch"
 mkdir -m 700 runtime
 # The offscreen platform draws nowhere; the display names the program's
@@ -19,16 +16,7 @@ mkdir -m 700 runtime
 export QT_QPA_PLATFORM=offscreen DISPLAY=:37 XDG_RUNTIME_DIR=$scratch/runtime
 unset WAYLAND_DISPLAY
 
-cat >wall.rwall <<'DESIGN'
-{
-    "format": "retaining-wall-design",
-    "version": 1,
-    "program_version": "1.0.0",
-    "inputs": {"H": "3", "gamma": "1.7", "fc": "210", "fy": "4000", "qa": "2.4", "q": "0",
-               "Df": "1.2", "phi": "35", "mu": "0.6", "k": "1", "c": "0.2", "AsReq": "5"},
-    "bar_diameter_mm": null
-}
-DESIGN
+write_default_design "wall.rwall"
 mkfifo pipe.rwall
 
 # The window named a pipe at start: it says so and runs on.

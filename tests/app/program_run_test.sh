@@ -4,16 +4,12 @@
 # Wayland session, which it opens through XWayland (here an Xvfb) centred
 # on the screen.
 #   bash program_run_test.sh PROGRAM VERSION
-set -euo pipefail
-program=$1
+source "$(dirname "$0")/../shell_test_setup.sh"
 version=$2
 
-scratch=$(mktemp -d)
 xvfb=""
 window=""
 trap '[ -n "$window" ] && kill "$window" 2>/dev/null; [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$scratch"' EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # run NAME ARGS...: runs the program without any display, its status in
 # $status, its output in $scratch/NAME.out and .err.
@@ -49,16 +45,7 @@ grep -q "frobnicate" "$scratch/mistake.err" || fail "the unknown option is not n
 
 # The report and the batch need no display. A design file of the window's
 # defaults, with the point as decimal mark.
-cat >"$scratch/wall.rwall" <<'DESIGN'
-{
-    "format": "retaining-wall-design",
-    "version": 1,
-    "program_version": "1.0.0",
-    "inputs": {"H": "3", "gamma": "1.7", "fc": "210", "fy": "4000", "qa": "2.4", "q": "0",
-               "Df": "1.2", "phi": "35", "mu": "0.6", "k": "1", "c": "0.2", "AsReq": "5"},
-    "bar_diameter_mm": null
-}
-DESIGN
+write_default_design "$scratch/wall.rwall"
 run report --report "$scratch/out.pdf" "$scratch/wall.rwall"
 [ "$status" -eq 0 ] || fail "--report exited $status: $(cat "$scratch/report.err")"
 [ ! -s "$scratch/report.err" ] || fail "--report said: $(cat "$scratch/report.err")"

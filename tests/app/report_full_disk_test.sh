@@ -4,23 +4,10 @@
 # dies) and on a small tmpfs. The earlier report stays as it was and the
 # status is 2, wherever the write is cut short, the last buffer included.
 #   bash report_full_disk_test.sh PROGRAM
-set -euo pipefail
-program=$1
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../shell_test_setup.sh"
 cd "$scratch"
 
-cat >wall.rwall <<'DESIGN'
-{
-    "format": "retaining-wall-design",
-    "version": 1,
-    "program_version": "1.0.0",
-    "inputs": {"H": "3", "gamma": "1.7", "fc": "210", "fy": "4000", "qa": "2.4", "q": "0",
-               "Df": "1.2", "phi": "35", "mu": "0.6", "k": "1", "c": "0.2", "AsReq": "5"},
-    "bar_diameter_mm": null
-}
-DESIGN
+write_default_design "wall.rwall"
 export QT_QPA_PLATFORM=offscreen
 "$program" --report whole.pdf wall.rwall || fail "the report without a limit failed"
 size=$(stat -c %s whole.pdf)

@@ -10,11 +10,7 @@
 #   e = 1.5 - (32.3015 - 5.6885) / 17.845 = 0.00866;
 #   qmax = 17.845 / 3 x (1 + 6 x 0.00866 / 3) = 6.05 t/m2 = 0.605 kg/cm2.
 #   bash practice_report_command_test.sh PROGRAM
-set -euo pipefail
-program=$1
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../shell_test_setup.sh"
 cd "$scratch"
 
 cat >wall.rwall <<'DESIGN'
