@@ -2,15 +2,7 @@
 
 #include <algorithm>
 
-namespace {
-
-std::string_view Trimmed(std::string_view name) {
-  const auto first = name.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return name.substr(first, name.find_last_not_of(" \t") - first + 1);
-}
-
-}  // namespace
+#include "batch/station_columns.h"
 
 std::string HeaderProblem(const std::vector<std::string>& header,
                           const std::vector<std::string_view>& outputs) {
@@ -23,7 +15,7 @@ std::string HeaderProblem(const std::vector<std::string>& header,
   // The results are written after the input cells: a column of the same
   // name would stand twice in them, and a reader would take the first.
   for (const std::string& cell : header) {
-    const std::string_view name = Trimmed(cell);
+    const std::string_view name = TrimmedColumnName(cell);
     if (std::find(outputs.begin(), outputs.end(), name) != outputs.end()) {
       return "the column " + std::string(name) +
              " is named like a column of the results; rename it";

@@ -24,24 +24,13 @@
 #include "ui/details_window/details_caption.h"
 #include "ui/details_window/details_tables.h"
 #include "ui/details_window/method_verdict.h"
+#include "ui/details_window/paragraph.h"
 #include "ui/details_window/practice_page.h"
 #include "ui/details_window/project_page.h"
 #include "ui/details_window/size_factor_words.h"
 #include "ui/details_window/tornado_chart.h"
 #include "ui/drawings/scale_drawing_view.h"
 #include "ui/main_window/latest_design.h"
-
-namespace {
-
-QLabel* Paragraph(QWidget* parent) {
-  auto* label = new QLabel(parent);
-  label->setWordWrap(true);
-  label->setTextFormat(Qt::PlainText);
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  return label;
-}
-
-}  // namespace
 
 DetailsWindow::DetailsWindow(LatestDesign& latest, DesignExtras& extras, QWidget& mainWindow)
     : QWidget(&mainWindow, Qt::Window), latest_(latest), extras_(extras) {

@@ -19,6 +19,7 @@
 #include "ui/controls/wheel_guard.h"
 #include "ui/details_window/details_tables.h"
 #include "ui/details_window/method_verdict.h"
+#include "ui/details_window/paragraph.h"
 #include "ui/details_window/practice_cells.h"
 #include "ui/details_window/practice_data_rows.h"
 #include "ui/details_window/practice_tables.h"
@@ -31,14 +32,6 @@ namespace {
 // Wide enough for "1234.56": a box holds one number.
 constexpr int kBoxWidth = 96;
 constexpr int kDrawingWidth = 400;
-
-QLabel* Paragraph(QWidget* parent) {
-  auto* label = new QLabel(parent);
-  label->setWordWrap(true);
-  label->setTextFormat(Qt::PlainText);
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  return label;
-}
 
 }  // namespace
 
