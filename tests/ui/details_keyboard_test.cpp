@@ -1,6 +1,7 @@
 // The details window at the keyboard: Tab walks its controls, not a
 // table's cells, and closing it gives the keyboard back to the main window.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
 #include <QTabBar>
@@ -48,6 +49,7 @@ class DetailsKeyboardTest : public QObject {
   void tabFollowsTheScreen_data();
   void tabFollowsTheScreen();
   void arrowsWalkTheCells();
+  void everyStopOfTabIsNamed();
   void closingGivesTheKeyboardBack_data();
   void closingGivesTheKeyboardBack();
 
@@ -138,6 +140,33 @@ void DetailsKeyboardTest::tabFollowsTheScreen() {
   QCOMPARE(walked.size(), 1 + buttons.size());
   for (int i = 0; i < buttons.size(); ++i) {
     QVERIFY2(walked.at(i + 1) == buttons.at(i), qPrintable(buttons.at(i)->text()));
+  }
+}
+
+// On every page, each control Tab stops at has a name a screen reader says;
+// the pages that scroll as a whole (the check's, the sensitivity's) were a
+// stop read as an empty pane.
+void DetailsKeyboardTest::everyStopOfTabIsNamed() {
+  DetailsWindow& details = OpenDetails();
+  auto* pages = details.findChild<QTabWidget*>();
+  QVERIFY(pages);
+  for (int page = 0; page < pages->count(); ++page) {
+    pages->setCurrentIndex(page);
+    QApplication::processEvents();
+    int stops = 0;
+    for (QWidget* w = details.nextInFocusChain(); w != &details; w = w->nextInFocusChain()) {
+      // A widget with a focus proxy (the tab widget) hands its stop to it.
+      if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) ||
+          w->focusProxy())
+        continue;
+      ++stops;
+      QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+      QVERIFY(face);
+      const QString where = pages->tabText(page) + QStringLiteral(": ") +
+                            w->metaObject()->className() + ' ' + w->objectName();
+      QVERIFY2(!face->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(where));
+    }
+    QVERIFY(stops > 1);
   }
 }
 

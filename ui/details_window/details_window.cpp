@@ -229,6 +229,11 @@ void DetailsWindow::MakePage(int page) {
   // arrows.
   for (QAbstractItemView* view : holder->findChildren<QAbstractItemView*>())
     view->setTabKeyNavigation(false);
+  // A page that scrolls as a whole takes the focus, for the keys to scroll
+  // it; a screen reader then names it by its tab, not as an empty pane.
+  for (QScrollArea* area : holder->findChildren<QScrollArea*>()) {
+    if (area->accessibleName().isEmpty()) area->setAccessibleName(pages_->tabText(page));
+  }
   // A layout shows a widget added to a shown page only later, and places
   // it only then: the tables are filled at the widths they are drawn at.
   content->show();
