@@ -18,6 +18,7 @@
 #include "report/report_pages.h"
 #include "report/report_practice.h"
 #include "report/window_report.h"
+#include "tests/report/default_design.h"
 #include "ui/controls/core_text.h"
 #include "ui/details_window/practice_cells.h"
 #include "ui/details_window/practice_data_rows.h"
@@ -31,16 +32,7 @@ namespace {
 // some of the check's data changed.
 SavedDesign Design(const std::map<QString, QString>& inputs,
                    const std::map<QString, QString>& check = {}) {
-  const std::map<QString, QString> defaults = {
-      {"H", "3"},    {"gamma", "1.7"}, {"fc", "210"}, {"fy", "4000"}, {"qa", "2.4"}, {"q", "0"},
-      {"Df", "1.2"}, {"phi", "35"},    {"mu", "0.6"}, {"k", "1"},     {"c", "0.2"},  {"AsReq", "5"},
-  };
-  SavedDesign design;
-  for (std::size_t i = 0; i < kFileInputs.size(); ++i) {
-    const QString key = kFileInputs[i].key;
-    const auto changed = inputs.find(key);
-    design.inputs[i] = changed != inputs.end() ? changed->second : defaults.at(key);
-  }
+  SavedDesign design = DefaultDesign(inputs);
   for (const auto& [key, text] : check) design.check[CheckDatumIndex(key.toStdString())] = text;
   return design;
 }

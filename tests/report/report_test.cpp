@@ -34,6 +34,7 @@
 #include "report/report_pages.h"
 #include "report/report_text.h"
 #include "report/window_report.h"
+#include "tests/report/default_design.h"
 #include "ui/main_window/design_files.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/widget_boxes.h"
@@ -42,16 +43,7 @@ namespace {
 
 // The window's defaults as a design file keeps them.
 SavedDesign Design(const std::map<QString, QString>& changes, std::optional<int> barDiameterMm) {
-  const std::map<QString, QString> defaults = {
-      {"H", "3"},    {"gamma", "1.7"}, {"fc", "210"}, {"fy", "4000"}, {"qa", "2.4"}, {"q", "0"},
-      {"Df", "1.2"}, {"phi", "35"},    {"mu", "0.6"}, {"k", "1"},     {"c", "0.2"},  {"AsReq", "5"},
-  };
-  SavedDesign design;
-  for (std::size_t i = 0; i < kFileInputs.size(); ++i) {
-    const QString key = kFileInputs[i].key;
-    const auto changed = changes.find(key);
-    design.inputs[i] = changed != changes.end() ? changed->second : defaults.at(key);
-  }
+  SavedDesign design = DefaultDesign(changes);
   design.barDiameterMm = barDiameterMm;
   return design;
 }
