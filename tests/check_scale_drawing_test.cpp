@@ -13,6 +13,7 @@
 
 #include "design/box_names.h"
 #include "tests/recording_boxes.h"
+#include "tests/scale_drawing_queries.h"
 
 namespace {
 
@@ -31,19 +32,6 @@ PracticeCheck CheckWith(const DesignRecord& record, const std::vector<Set>& set)
 DesignRecord Defaults() {
   RecordingBoxes boxes = RecordingBoxes::WithDefaults();
   return DesignWall(boxes, NumberFormat{});
-}
-
-bool HasDimension(const ScaleDrawing& d, const std::string& text) {
-  return std::any_of(d.dimensions.begin(), d.dimensions.end(),
-                     [&](const DimensionRow& row) { return row.text == text; });
-}
-
-std::vector<std::string> SteelWords(const ScaleDrawing& d) {
-  std::vector<std::string> words;
-  for (const LabelRow& row : d.labels) {
-    if (row.steel) words.push_back(row.words);
-  }
-  return words;
 }
 
 constexpr double kMetreTolerance = 0.001;

@@ -11,6 +11,7 @@
 
 #include "design/box_names.h"
 #include "tests/recording_boxes.h"
+#include "tests/scale_drawing_queries.h"
 
 namespace {
 
@@ -34,19 +35,6 @@ void ExpectPoints(const std::vector<WallPoint>& points, const std::vector<WallPo
     EXPECT_NEAR(points[i].x, expected[i].x, kMetreTolerance);
     EXPECT_NEAR(points[i].y, expected[i].y, kMetreTolerance);
   }
-}
-
-bool HasDimension(const ScaleDrawing& d, const std::string& text) {
-  return std::any_of(d.dimensions.begin(), d.dimensions.end(),
-                     [&](const DimensionRow& row) { return row.text == text; });
-}
-
-std::vector<std::string> SteelWords(const ScaleDrawing& d) {
-  std::vector<std::string> words;
-  for (const LabelRow& row : d.labels) {
-    if (row.steel) words.push_back(row.words);
-  }
-  return words;
 }
 
 }  // namespace

@@ -189,18 +189,24 @@ void PaintSoil(QPainter& painter, const ScaleDrawing& d, const Mapping& map, dou
   }
 }
 
+// A diagram of pressures standing on the vertical plane x = B: from the
+// plane out to each ordinate and back.
+QPolygonF DiagramOnBack(const std::vector<PressureOrdinate>& ordinates, double B,
+                        const Mapping& map, double pressureScale) {
+  QPolygonF diagram;
+  diagram << map(B, ordinates.front().at);
+  for (const PressureOrdinate& o : ordinates) diagram << map(B + o.pressure * pressureScale, o.at);
+  diagram << map(B, ordinates.back().at);
+  return diagram;
+}
+
 void PaintDiagrams(QPainter& painter, const ScaleDrawing& d, const Mapping& map, double pen) {
   const CheckDrawing& g = d.geometry;
   const double B = g.footing[1].x;
   painter.setPen(QPen(kDiagramLine, pen));
   painter.setBrush(kDiagramFill);
   if (!g.earthPressure.empty()) {
-    QPolygonF earth;
-    earth << map(B, g.earthPressure.front().at);
-    for (const PressureOrdinate& o : g.earthPressure)
-      earth << map(B + o.pressure * d.pressureScale, o.at);
-    earth << map(B, g.earthPressure.back().at);
-    painter.drawPolygon(earth);
+    painter.drawPolygon(DiagramOnBack(g.earthPressure, B, map, d.pressureScale));
   }
   // The water's own pressure stacked on the earth's, from its level down.
   if (!g.waterPressure.empty()) {
@@ -217,11 +223,7 @@ void PaintDiagrams(QPainter& painter, const ScaleDrawing& d, const Mapping& map,
   // The earthquake's increment over the same plane, outlined and dashed so
   // that the static diagram stays readable under it.
   if (!g.seismicIncrement.empty()) {
-    QPolygonF increment;
-    increment << map(B, g.seismicIncrement.front().at);
-    for (const PressureOrdinate& o : g.seismicIncrement)
-      increment << map(B + o.pressure * d.pressureScale, o.at);
-    increment << map(B, g.seismicIncrement.back().at);
+    const QPolygonF increment = DiagramOnBack(g.seismicIncrement, B, map, d.pressureScale);
     painter.setPen(QPen(kIncrementLine, pen * 1.5, Qt::DashLine));
     painter.setBrush(Qt::NoBrush);
     painter.drawPolygon(increment);
