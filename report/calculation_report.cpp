@@ -15,16 +15,12 @@ QString DesignHash(const QByteArray& bytes) {
 CalculationReport MakeCalculationReport(const SavedDesign& design, const NumberFormat& format,
                                         const QString& fileName, const QByteArray& savedBytes,
                                         const QDate& date) {
-  CalculationReport report{format,
-                           fileName,
-                           DesignHash(savedBytes),
-                           date,
-                           MemoryBoxes(DiameterIndex(design.barDiameterMm)),
-                           {},
-                           {},
-                           {kNotReached, kNotReached},
-                           {},
-                           {}};
+  CalculationReport report;
+  report.format = format;
+  report.fileName = fileName;
+  report.designHash = DesignHash(savedBytes);
+  report.date = date;
+  report.boxes = MemoryBoxes(DiameterIndex(design.barDiameterMm));
   for (std::size_t i = 0; i < kFileInputs.size(); ++i) {
     report.boxes.SetText(kFileInputs[i].box,
                          FromFileDecimalMark(design.inputs[i], format).toStdString());

@@ -168,7 +168,7 @@ void PracticeSectionTest::theDefaultsByHand() {
   }
   // The ratios of overturning, sliding, the middle third and bearing; the
   // stem's and the heel's steel.
-  for (const QString& word :
+  for (const QString word :
        {"0.382", "0.711", "0.23", "0.291", "5.17", "7.56", "7.70", "57.6", "74.9"}) {
     QVERIFY2(text.HasWord(word), qPrintable(word + "\n" + text.words.join(' ')));
   }
@@ -195,7 +195,7 @@ void PracticeSectionTest::aKeyWithItsPassiveResistanceCounted() {
         QStringLiteral("برقرارنیست،نخستین")}) {
     QVERIFY2(text.Has(part), qPrintable(part + "\n" + text.joined));
   }
-  for (const QString& word : {"1.95", "0.768", "4.86", "5.24", "27"}) {
+  for (const QString word : {"1.95", "0.768", "4.86", "5.24", "27"}) {
     QVERIFY2(text.HasWord(word), qPrintable(word + "\n" + text.words.join(' ')));
   }
   // The option as set, by its caption.

@@ -2,122 +2,89 @@
 
 #include "design/section_design.h"  // kCmPerM: the wall's lengths in the boxes' centimetres
 
+namespace {
+
+// The page's rows by what they are; each leaves the rest as none.
+PracticeDataRow Heading(std::string_view caption) {
+  PracticeDataRow row;
+  row.kind = PracticeRowKind::Heading;
+  row.caption = caption;
+  return row;
+}
+
+// A number's box, with the value the check took for it.
+PracticeDataRow Number(std::string_view key, double (*inUse)(const PracticeCheck& check),
+                       std::string_view tooltip = {}) {
+  PracticeDataRow row;
+  row.key = key;
+  row.inUse = inUse;
+  row.tooltip = tooltip;
+  return row;
+}
+
+// An option's list, its captions in the order of the datum's options.
+PracticeDataRow Option(std::string_view key, std::array<std::string_view, 2> captions,
+                       std::string_view tooltip) {
+  PracticeDataRow row;
+  row.key = key;
+  row.optionCaptions = captions;
+  row.tooltip = tooltip;
+  return row;
+}
+
+// A button or an offer that acts on the boxes.
+PracticeDataRow Action(PracticeRowKind kind, std::string_view caption,
+                       std::string_view tooltip = {}) {
+  PracticeDataRow row;
+  row.kind = kind;
+  row.caption = caption;
+  row.tooltip = tooltip;
+  return row;
+}
+
+}  // namespace
+
 const std::array<PracticeDataRow, 27> kPracticeDataRows{{
-    {PracticeRowKind::Heading,
-     {},
-     "دیوار چنان که ساخته می‌شود (خانه خالی: اندازه روش)"},
-    {PracticeRowKind::Datum,
-     "B_check_cm",
-     {},
-     {},
-     [](const PracticeCheck& c) { return c.wall.B * kCmPerM; }},
-    {PracticeRowKind::Datum,
-     "t_check_cm",
-     {},
-     {},
-     [](const PracticeCheck& c) { return c.wall.t * kCmPerM; }},
-    {PracticeRowKind::Datum,
-     "toe_check_cm",
-     {},
-     {},
-     [](const PracticeCheck& c) { return c.wall.toe * kCmPerM; },
-     "از بر جلوی دیوار تا سر پنجه"},
-    {PracticeRowKind::Datum,
-     "stem_top_cm",
-     {},
-     {},
-     [](const PracticeCheck& c) { return c.wall.stemTop * kCmPerM; }},
-    {PracticeRowKind::Datum,
-     "stem_base_cm",
-     {},
-     {},
-     [](const PracticeCheck& c) { return c.wall.stemBase * kCmPerM; }},
-    {PracticeRowKind::Datum,
-     "key_depth_cm",
-     {},
-     {},
-     [](const PracticeCheck& c) { return c.wall.keyDepth * kCmPerM; },
-     "زیر کف پی؛ عمق و عرض صفر: بی زبانه"},
-    {PracticeRowKind::Datum,
-     "key_width_cm",
-     {},
-     {},
-     [](const PracticeCheck& c) { return c.wall.keyWidth * kCmPerM; },
-     "بر جلوی زبانه در راستای بر جلوی دیوار"},
-    {PracticeRowKind::MethodsWall,
-     {},
-     "دیوار روش",
-     {},
-     nullptr,
-     "هفت اندازه دیوار به اندازه‌های روش برمی‌گردند؛ داده‌های دیگر می‌مانند"},
-    {PracticeRowKind::Heading, {}, "خاکریز و خاک زیر پی"},
-    {PracticeRowKind::Datum, "beta", {}, {}, [](const PracticeCheck& c) { return c.soil.beta; }},
-    {PracticeRowKind::Datum,
-     "backfill_cohesion",
-     {},
-     {"نادیده گرفته شود", "رانکین با ترک کششی"},
-     nullptr,
-     "ترک کششی تنها با خاکریز افقی"},
-    {PracticeRowKind::Datum,
-     "passive",
-     {},
-     {"نادیده گرفته شود", "به حساب آید"},
-     nullptr,
-     "تنها جلوی زبانه، در عمق زبانه زیر کف پی"},
-    {PracticeRowKind::Datum,
-     "phi_foundation",
-     {},
-     {},
-     [](const PracticeCheck& c) { return c.soil.phiFoundation; }},
-    {PracticeRowKind::Datum,
-     "gamma_foundation",
-     {},
-     {},
-     [](const PracticeCheck& c) { return c.soil.gammaFoundation; }},
-    {PracticeRowKind::Heading, {}, "حدهای پایداری"},
-    {PracticeRowKind::Datum,
-     "FS_overturning_min",
-     {},
-     {},
-     [](const PracticeCheck& c) { return c.soil.fsOverturningMin; }},
-    {PracticeRowKind::Datum,
-     "FS_sliding_min",
-     {},
-     {},
-     [](const PracticeCheck& c) { return c.soil.fsSlidingMin; }},
-    {PracticeRowKind::Heading, {}, "زلزله و آب پشت دیوار"},
-    {PracticeRowKind::Datum,
-     "kh",
-     {},
-     {},
-     [](const PracticeCheck& c) { return c.soil.kh; },
-     "صفر: بی حالت زلزله"},
-    {PracticeRowKind::KhOffer, {}, "پیشنهاد kh از پهنه استاندارد ۲۸۰۰"},
-    {PracticeRowKind::Datum, "kv", {}, {}, [](const PracticeCheck& c) { return c.soil.kv; }},
-    {PracticeRowKind::Datum,
-     "hw",
-     {},
-     {},
-     [](const PracticeCheck& c) { return c.soil.hw; },
-     "بالای کف پی؛ صفر: زهکشی شده"},
-    {PracticeRowKind::Datum,
-     "gamma_sat",
-     {},
-     {},
-     [](const PracticeCheck& c) { return c.soil.gammaSat; }},
-    {PracticeRowKind::Datum,
-     "FS_overturning_seismic_min",
-     {},
-     {},
-     [](const PracticeCheck& c) { return c.soil.fsOverturningSeismicMin; }},
-    {PracticeRowKind::Datum,
-     "FS_sliding_seismic_min",
-     {},
-     {},
-     [](const PracticeCheck& c) { return c.soil.fsSlidingSeismicMin; }},
-    {PracticeRowKind::Datum,
-     "qa_seismic_factor",
-     {},
-     {},
-     [](const PracticeCheck& c) { return c.soil.qaSeismicFactor; }},
+    Heading(
+        "دیوار چنان که ساخته می‌شود (خانه خالی: اندازه روش)"),
+    Number("B_check_cm", [](const PracticeCheck& c) { return c.wall.B * kCmPerM; }),
+    Number("t_check_cm", [](const PracticeCheck& c) { return c.wall.t * kCmPerM; }),
+    Number(
+        "toe_check_cm", [](const PracticeCheck& c) { return c.wall.toe * kCmPerM; },
+        "از بر جلوی دیوار تا سر پنجه"),
+    Number("stem_top_cm", [](const PracticeCheck& c) { return c.wall.stemTop * kCmPerM; }),
+    Number("stem_base_cm", [](const PracticeCheck& c) { return c.wall.stemBase * kCmPerM; }),
+    Number(
+        "key_depth_cm", [](const PracticeCheck& c) { return c.wall.keyDepth * kCmPerM; },
+        "زیر کف پی؛ عمق و عرض صفر: بی زبانه"),
+    Number(
+        "key_width_cm", [](const PracticeCheck& c) { return c.wall.keyWidth * kCmPerM; },
+        "بر جلوی زبانه در راستای بر جلوی دیوار"),
+    Action(
+        PracticeRowKind::MethodsWall, "دیوار روش",
+        "هفت اندازه دیوار به اندازه‌های روش برمی‌گردند؛ داده‌های دیگر می‌مانند"),
+    Heading("خاکریز و خاک زیر پی"),
+    Number("beta", [](const PracticeCheck& c) { return c.soil.beta; }),
+    Option("backfill_cohesion", {"نادیده گرفته شود", "رانکین با ترک کششی"},
+           "ترک کششی تنها با خاکریز افقی"),
+    Option("passive", {"نادیده گرفته شود", "به حساب آید"},
+           "تنها جلوی زبانه، در عمق زبانه زیر کف پی"),
+    Number("phi_foundation", [](const PracticeCheck& c) { return c.soil.phiFoundation; }),
+    Number("gamma_foundation", [](const PracticeCheck& c) { return c.soil.gammaFoundation; }),
+    Heading("حدهای پایداری"),
+    Number("FS_overturning_min", [](const PracticeCheck& c) { return c.soil.fsOverturningMin; }),
+    Number("FS_sliding_min", [](const PracticeCheck& c) { return c.soil.fsSlidingMin; }),
+    Heading("زلزله و آب پشت دیوار"),
+    Number(
+        "kh", [](const PracticeCheck& c) { return c.soil.kh; }, "صفر: بی حالت زلزله"),
+    Action(PracticeRowKind::KhOffer, "پیشنهاد kh از پهنه استاندارد ۲۸۰۰"),
+    Number("kv", [](const PracticeCheck& c) { return c.soil.kv; }),
+    Number(
+        "hw", [](const PracticeCheck& c) { return c.soil.hw; }, "بالای کف پی؛ صفر: زهکشی شده"),
+    Number("gamma_sat", [](const PracticeCheck& c) { return c.soil.gammaSat; }),
+    Number("FS_overturning_seismic_min",
+           [](const PracticeCheck& c) { return c.soil.fsOverturningSeismicMin; }),
+    Number("FS_sliding_seismic_min",
+           [](const PracticeCheck& c) { return c.soil.fsSlidingSeismicMin; }),
+    Number("qa_seismic_factor", [](const PracticeCheck& c) { return c.soil.qaSeismicFactor; }),
 }};

@@ -164,10 +164,10 @@ void PracticePage::MakeBoxes(QWidget* holder) {
       }
       case PracticeRowKind::Datum: {
         const std::size_t datum = CheckDatumIndex(row.key);
-        const CheckDatum& data = kCheckData[datum];
+        const CheckDatum& facts = kCheckData[datum];
         DatumBox box{datum, r};
         QWidget* widget = nullptr;
-        if (data.kind == CheckDatumKind::Option) {
+        if (facts.kind == CheckDatumKind::Option) {
           box.option = new QComboBox(holder);
           TakeWheelOnlyWithFocus(*box.option);
           for (const std::string_view caption : row.optionCaptions)
@@ -189,9 +189,9 @@ void PracticePage::MakeBoxes(QWidget* holder) {
           widget = box.number;
         }
         widget->setObjectName(CoreText(row.key));
-        const QString words = CoreText(data.words);
+        const QString words = CoreText(facts.words);
         widget->setAccessibleName(words);
-        const QString unit = CoreText(data.unit);
+        const QString unit = CoreText(facts.unit);
         QString description = unit.isEmpty() ? QString() : QStringLiteral("یکا: ") + unit;
         if (!row.tooltip.empty()) {
           widget->setToolTip(CoreText(row.tooltip));
