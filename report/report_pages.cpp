@@ -15,6 +15,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextOption>
+#include <QTextTable>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -43,6 +44,7 @@ struct ReportDocument {
     document.setDocumentMargin(0);
     document.setHtml(html);
     document.setTextWidth(width);
+    RepeatHeaderRows(document);
   }
   QTextDocument document;
 };
@@ -178,6 +180,26 @@ void FitSignOff(QTextDocument& document, ReportObjects& objects, double pageHeig
 }
 
 }  // namespace
+
+void RepeatHeaderRows(QTextDocument& document) {
+  for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+    auto* table = qobject_cast<QTextTable*>(frame);
+    if (!table) continue;
+    // The leading rows of header cells: the headings, and under the
+    // checks' headings the one across the table that heads their formulas.
+    int headers = 0;
+    for (; headers + 1 < table->rows(); ++headers) {
+      bool header = true;
+      for (int c = 0; c < table->columns(); ++c)
+        header = header && table->cellAt(headers, c).format().fontWeight() >= QFont::Bold;
+      if (!header) break;
+    }
+    if (headers == 0) continue;
+    QTextTableFormat format = table->format();
+    format.setHeaderRowCount(headers);
+    table->setFormat(format);
+  }
+}
 
 bool PaintReport(QPagedPaintDevice& device, const CalculationReport& report) {
   device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,

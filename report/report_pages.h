@@ -4,6 +4,7 @@
 
 class QPagedPaintDevice;
 class QPrinter;
+class QTextDocument;
 struct CalculationReport;
 
 // Lays the report out on A4 pages of `device` (a PDF writer or a printer):
@@ -12,6 +13,11 @@ struct CalculationReport;
 // as text with its fonts embedded, the drawing as lines and shapes.
 // Returns false when the device cannot be painted on.
 bool PaintReport(QPagedPaintDevice& device, const CalculationReport& report);
+
+// Each table of `document` that opens with rows of header cells (<th>,
+// bold) repeats those rows at the top of every page it runs on to; a table
+// without them (the project fields) repeats nothing.
+void RepeatHeaderRows(QTextDocument& document);
 
 // Writes the report as a PDF at `path`, whole or not at all. Returns "" on
 // success, else a Persian notice that names the file and the reason.

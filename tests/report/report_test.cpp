@@ -18,6 +18,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QTimer>
 #include <array>
 #include <csignal>
@@ -88,6 +91,7 @@ class ReportTest : public QObject {
   void stoppedDesignPrintsWhatItsRunComputed();
   void noPageIsMostlyEmpty_data();
   void noPageIsMostlyEmpty();
+  void aTableRunOnRepeatsItsHeader();
   void methodStatesTheConstantsOfItsArithmetic();
   void checkToCurrentPracticeAfterTheMethod();
   void areasAtTheirBoxesPrecision();
@@ -389,6 +393,32 @@ void ReportTest::noPageIsMostlyEmpty() {
     QVERIFY2(lowest > height / 2,
              qPrintable(QString("page %1: down to %2 of %3").arg(i + 1).arg(lowest).arg(height)));
   }
+}
+
+// A table that runs on to the next page starts there with its header row
+// again (the checks of the method and of the check to current practice run
+// over pages for the defaults); the project fields, which have no header
+// row, repeat none of their rows. Before, a page began
+// with figures under no heading.
+void ReportTest::aTableRunOnRepeatsItsHeader() {
+  QTextDocument document;
+  document.setHtml(
+      ReportHtml(MakeCalculationReport(Design({}, 12), NumberFormat{}, "", {}, QDate())));
+  RepeatHeaderRows(document);
+  std::map<QString, int> headerRows;  // a table's first cell, its header rows
+  for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+    if (auto* table = qobject_cast<QTextTable*>(frame))
+      headerRows[table->cellAt(0, 0).firstCursorPosition().block().text()] =
+          table->format().headerRowCount();
+  }
+  QCOMPARE(headerRows[QStringLiteral("بررسی")], 1);
+  QCOMPARE(headerRows[QStringLiteral("برنامه")], 1);
+  // The check's: its headings and the line under them that heads the formulas.
+  QCOMPARE(headerRows[QStringLiteral("کنترل")], 2);
+  // The check's data: a caption across the table is a row of data.
+  QCOMPARE(headerRows[QStringLiteral("داده")], 1);
+  QVERIFY(headerRows.count(QStringLiteral("پروژه")));
+  QCOMPARE(headerRows[QStringLiteral("پروژه")], 0);
 }
 
 // The method in the engineer's words, each constant where it belongs: a
