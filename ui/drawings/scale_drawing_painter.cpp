@@ -103,17 +103,21 @@ QRectF TextBox(const QFontMetricsF& metrics, const QString& text, QPointF anchor
   return {left, anchor.y() - height / 2, width, height};
 }
 
-// The dimension line's text box: centred on the line, above a horizontal
-// one, left of a vertical one (turned to read from below).
-QRectF DimensionTextBox(const QFontMetricsF& metrics, const QString& text, QPointF a, QPointF b) {
+}  // namespace
+
+QRectF DimensionFigureBox(const QFontMetricsF& metrics, const QString& text, QPointF a, QPointF b,
+                          double offset) {
   const double width = metrics.horizontalAdvance(text) + 2;
   const double height = metrics.height();
   const QPointF middle = (a + b) / 2;
   if (std::fabs(a.x() - b.x()) < 1e-9) {
-    return {middle.x() - height, middle.y() - width / 2, height, width};
+    const double left = offset > 0 ? middle.x() : middle.x() - height;
+    return {left, middle.y() - width / 2, height, width};
   }
   return {middle.x() - width / 2, middle.y() - height, width, height};
 }
+
+namespace {
 
 // Everything the drawing paints, text included, at `scale` (target units
 // per metre) with the wall's top left corner at the origin.
@@ -130,7 +134,8 @@ QRectF Bounds(const ScaleDrawing& d, const Extent& e, double scale, const QFontM
                                  : WallPoint{row.from.x, row.from.y + row.offset};
     const WallPoint b = vertical ? WallPoint{row.to.x + row.offset, row.to.y}
                                  : WallPoint{row.to.x, row.to.y + row.offset};
-    all = all.united(DimensionTextBox(metrics, QString::fromStdString(row.text), map(a), map(b)));
+    all = all.united(
+        DimensionFigureBox(metrics, QString::fromStdString(row.text), map(a), map(b), row.offset));
   }
   return all;
 }
@@ -313,7 +318,7 @@ void PaintDimensions(QPainter& painter, const ScaleDrawing& d, const Mapping& ma
       painter.drawLine(end + QPointF(-tick, tick), end + QPointF(tick, -tick));
     }
     const QString text = QString::fromStdString(row.text);
-    const QRectF box = DimensionTextBox(metrics, text, map(a), map(b));
+    const QRectF box = DimensionFigureBox(metrics, text, map(a), map(b), row.offset);
     QTextOption option(Qt::AlignCenter);
     option.setTextDirection(Qt::LeftToRight);
     painter.setPen(Qt::black);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QPointF>
 #include <QRectF>
+#include <QString>
 
 class QFont;
+class QFontMetricsF;
 class QPainter;
 struct ScaleDrawing;
 
@@ -20,3 +23,12 @@ void PaintScaleDrawing(QPainter& painter, const QRectF& target, const ScaleDrawi
 // device `painter`: the proportions a target should have to be filled.
 double ScaleDrawingHeightForWidth(QPainter& painter, double width, const ScaleDrawing& drawing,
                                   const QFont& font);
+
+// Where a dimension line's figure stands, in the painter's units: centred on
+// the line drawn from `a` to `b`; a horizontal line's above it; a vertical
+// line's on the side it stands off to from what it measures (`offset`, the
+// row's, in metres), turned to read from below. A key's depth, measured on
+// its back face, then reads beside the line and clear of the key's face and
+// of the width figure under the key, not squeezed between them.
+QRectF DimensionFigureBox(const QFontMetricsF& metrics, const QString& text, QPointF a, QPointF b,
+                          double offset);

@@ -1,0 +1,59 @@
+// Where the drawing to scale writes a dimension's figure: beside its line,
+// on the side away from what the line measures, so that a small key's depth
+// and width figures stand apart.
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QTest>
+
+#include "ui/drawings/scale_drawing_painter.h"
+
+class DimensionFiguresTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void verticalFigureStandsOnItsOffsetsSide_data();
+  void verticalFigureStandsOnItsOffsetsSide();
+  void horizontalFigureStandsAboveItsLine();
+};
+
+void DimensionFiguresTest::verticalFigureStandsOnItsOffsetsSide_data() {
+  QTest::addColumn<double>("offset");
+  QTest::addColumn<bool>("right");
+  // The footing's thickness, drawn left of the toe: its figure further left.
+  QTest::newRow("left of the wall") << -0.3 << false;
+  // The key's depth, drawn right of its back face: its figure further right,
+  // not between the line and the key (where it touched the key's face and
+  // ran into the width figure under the key).
+  QTest::newRow("right of the key") << 0.12 << true;
+}
+
+void DimensionFiguresTest::verticalFigureStandsOnItsOffsetsSide() {
+  QFETCH(double, offset);
+  QFETCH(bool, right);
+  const QFontMetricsF metrics(QFont(QStringLiteral("DejaVu Sans"), 9));
+  // A vertical line at x = 100 from y = 40 to 80.
+  const QRectF box =
+      DimensionFigureBox(metrics, QStringLiteral("27cm"), {100, 40}, {100, 80}, offset);
+  if (right) {
+    QCOMPARE(box.left(), 100.0);
+  } else {
+    QCOMPARE(box.right(), 100.0);
+  }
+  // As wide as a line of text, turned; centred on the line's middle.
+  QCOMPARE(box.width(), metrics.height());
+  QCOMPARE(box.center().y(), 60.0);
+}
+
+void DimensionFiguresTest::horizontalFigureStandsAboveItsLine() {
+  const QFontMetricsF metrics(QFont(QStringLiteral("DejaVu Sans"), 9));
+  for (const double offset : {-0.12, 0.3}) {
+    const QRectF box =
+        DimensionFigureBox(metrics, QStringLiteral("252cm"), {10, 200}, {250, 200}, offset);
+    QCOMPARE(box.bottom(), 200.0);
+    QCOMPARE(box.center().x(), 130.0);
+  }
+}
+
+QTEST_MAIN(DimensionFiguresTest)
+#include "dimension_figures_test.moc"
