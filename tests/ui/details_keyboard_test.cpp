@@ -100,11 +100,12 @@ void DetailsKeyboardTest::tabFollowsTheScreen_data() {
   QTest::newRow("sections") << 1 << QStringLiteral("sections");
 }
 
-// From the tab bar Tab goes to the page, then to the buttons under it row
-// by row, each row right to left as Persian reads, the close button last,
-// and on to the tab bar again; the tab bar's scroll arrows are passed by.
-// Before, the close button came first, a page made on first view came
-// after all the buttons, and the arrow took a press.
+// From the tab bar Tab goes to the pages menu at the bar's end, then to the
+// page, then to the buttons under it row by row, each row right to left as
+// Persian reads, the close button last, and on to the tab bar again; the tab
+// bar's scroll arrows are passed by. Before, the close button came first, a
+// page made on first view came after all the buttons, and the arrow took a
+// press.
 void DetailsKeyboardTest::tabFollowsTheScreen() {
   QFETCH(int, page);
   QFETCH(QString, table);
@@ -135,11 +136,12 @@ void DetailsKeyboardTest::tabFollowsTheScreen() {
   QVERIFY(buttons.size() >= 2);
   QCOMPARE(buttons.last(), CloseButton(details));
 
-  QVERIFY(!walked.isEmpty());
-  QCOMPARE(walked.first(), details.findChild<QTableWidget*>(table));
-  QCOMPARE(walked.size(), 1 + buttons.size());
+  QVERIFY(walked.size() >= 2);
+  QCOMPARE(walked.at(0), pages->cornerWidget(Qt::TopRightCorner));
+  QCOMPARE(walked.at(1), details.findChild<QTableWidget*>(table));
+  QCOMPARE(walked.size(), 2 + buttons.size());
   for (int i = 0; i < buttons.size(); ++i) {
-    QVERIFY2(walked.at(i + 1) == buttons.at(i), qPrintable(buttons.at(i)->text()));
+    QVERIFY2(walked.at(i + 2) == buttons.at(i), qPrintable(buttons.at(i)->text()));
   }
 }
 

@@ -14,15 +14,18 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -113,6 +116,8 @@ class DetailsWindowTest : public QObject {
   void tablesAreReadCellByCell();
   void actionButtonsSitInRowsAtTheFoot();
   void fitsTheRoomBetweenTheInputsAndTheButtons();
+  void pagesMenuOpensEveryPage();
+  void tabBarIsNamedByItsPage();
   void fileButtonsActOverTheDetailsWindow();
   void reportButtonsActOverTheDetailsWindow();
 
@@ -450,6 +455,71 @@ void DetailsWindowTest::fitsTheRoomBetweenTheInputsAndTheButtons() {
                    2 * kDetailsGap;
   QVERIFY2(details.minimumSizeHint().width() <= room,
            qPrintable(QString("%1 > %2").arg(details.minimumSizeHint().width()).arg(room)));
+}
+
+// The window is narrower than the row of titles: the last pages were
+// reached only by the bar's scroll arrows. The button at the bar's end lists
+// every page by its title, in the bar's order, the one shown checked, and
+// opens the one chosen.
+void DetailsWindowTest::pagesMenuOpensEveryPage() {
+  DetailsWindow& details = Open();
+  auto* pages = details.findChild<QTabWidget*>();
+  QVERIFY(pages);
+  auto* all = qobject_cast<QToolButton*>(pages->cornerWidget(Qt::TopRightCorner));
+  QVERIFY(all);
+  QCOMPARE(all->accessibleName(), QStringLiteral("همه صفحه‌ها"));
+  QCOMPARE(all->toolTip(), QStringLiteral("همه صفحه‌ها"));
+  QCOMPARE(all->popupMode(), QToolButton::InstantPopup);
+  QVERIFY(all->isVisible());
+  // The point of it: at the window's width some title lies past the bar.
+  QTabBar* bar = pages->tabBar();
+  bool hidden = false;
+  for (int page = 0; page < bar->count(); ++page)
+    hidden = hidden || !bar->rect().contains(bar->tabRect(page));
+  QVERIFY(hidden);
+
+  for (const int chosen : {pages->count() - 1, pages->count() - 3, 0}) {
+    QStringList listed;
+    QString checked;
+    bool shown = false;
+    // The menu runs a loop of its own while open: it is read and answered
+    // from inside that loop.
+    QTimer::singleShot(0, this, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return;
+      shown = true;
+      for (QAction* action : menu->actions()) {
+        listed << action->text();
+        if (action->isChecked()) checked = action->text();
+      }
+      menu->setActiveAction(menu->actions().value(chosen));
+      QTest::keyClick(menu, Qt::Key_Return);
+    });
+    // From the keyboard, as a user who reaches it by Tab opens it.
+    all->setFocus(Qt::TabFocusReason);
+    const QString before = pages->tabText(pages->currentIndex());
+    QTest::keyClick(all, Qt::Key_Space);
+    QVERIFY(shown);
+    QStringList titles;
+    for (int page = 0; page < pages->count(); ++page) titles << pages->tabText(page);
+    QCOMPARE(listed, titles);
+    QCOMPARE(checked, before);
+    QCOMPARE(pages->currentIndex(), chosen);
+  }
+}
+
+// A screen reader named the tab bar by the first page whatever page it
+// showed.
+void DetailsWindowTest::tabBarIsNamedByItsPage() {
+  DetailsWindow& details = Open();
+  auto* pages = details.findChild<QTabWidget*>();
+  QVERIFY(pages);
+  QCOMPARE(pages->tabBar()->accessibleName(), QStringLiteral("کنترل‌ها"));
+  pages->setCurrentIndex(pages->count() - 1);
+  QCOMPARE(pages->tabBar()->accessibleName(), QStringLiteral("پروژه"));
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(pages->tabBar());
+  QVERIFY(face);
+  QCOMPARE(face->text(QAccessible::Name), QStringLiteral("پروژه"));
 }
 
 void DetailsWindowTest::fileButtonsActOverTheDetailsWindow() {

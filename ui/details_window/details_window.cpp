@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
@@ -62,7 +63,8 @@ DetailsWindow::DetailsWindow(LatestDesign& latest, DesignExtras& extras, QWidget
   pages_ = new QTabWidget(this);
   // No frame of its own around the pages: each page is a table with one.
   pages_->setDocumentMode(true);
-  // The six titles fit side by side; eliding would measure each at every paint.
+  // Titles are whole, eliding would measure each at every paint; those past
+  // the bar's end are reached by its arrows and the pages menu.
   pages_->setElideMode(Qt::ElideNone);
   const QString titles[kPageCount] = {QStringLiteral("کنترل‌ها"),
                                       QStringLiteral("مقطع‌ها"),
@@ -83,8 +85,12 @@ DetailsWindow::DetailsWindow(LatestDesign& latest, DesignExtras& extras, QWidget
   // change pages, so Tab passes them by.
   for (QToolButton* arrow : pages_->tabBar()->findChildren<QToolButton*>())
     arrow->setFocusPolicy(Qt::NoFocus);
+  AddPagesMenu();
   layout->addWidget(pages_, 1);
   connect(pages_, &QTabWidget::currentChanged, this, &DetailsWindow::FillPage);
+  // A screen reader names the bar by the page it shows.
+  connect(pages_, &QTabWidget::currentChanged, this, &DetailsWindow::NameTabBar);
+  NameTabBar();
 
   actions_ = new QGridLayout;
   close_ = new QPushButton(QStringLiteral("بستن"), this);
@@ -100,6 +106,39 @@ DetailsWindow::DetailsWindow(LatestDesign& latest, DesignExtras& extras, QWidget
     if (isVisible()) FillSummary();
   });
   Follow();
+}
+
+// The window is narrower than the row of titles: the last pages lie past
+// the bar's end, reached only by its scroll arrows. A button at the bar's
+// end lists every page by its title and opens the one chosen.
+void DetailsWindow::AddPagesMenu() {
+  auto* all = new QToolButton(pages_);
+  all->setObjectName(QStringLiteral("allPages"));
+  const QString name = QStringLiteral("همه صفحه‌ها");
+  all->setAccessibleName(name);
+  all->setToolTip(name);
+  all->setArrowType(Qt::DownArrow);
+  all->setPopupMode(QToolButton::InstantPopup);
+  all->setFocusPolicy(Qt::StrongFocus);
+  auto* menu = new QMenu(all);
+  all->setMenu(menu);
+  // Made as it opens: the warnings' title carries their count of the run.
+  connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+    menu->clear();
+    for (int page = 0; page < pages_->count(); ++page) {
+      QAction* open = menu->addAction(pages_->tabText(page));
+      open->setCheckable(true);
+      open->setChecked(page == pages_->currentIndex());
+      connect(open, &QAction::triggered, pages_, [this, page] { pages_->setCurrentIndex(page); });
+    }
+  });
+  pages_->setCornerWidget(all, Qt::TopRightCorner);
+  // Tab reaches it from the tab bar, before the page.
+  setTabOrder(pages_->tabBar(), all);
+}
+
+void DetailsWindow::NameTabBar() {
+  pages_->tabBar()->setAccessibleName(pages_->tabText(pages_->currentIndex()));
 }
 
 void DetailsWindow::SetFileName(const QString& name) {
@@ -156,7 +195,10 @@ void DetailsWindow::FillSummary() {
                                ? QStringLiteral("هشدارها (%1)").arg(latest_.Warnings().size())
                                : QStringLiteral("هشدارها");
   // A new title lays the tab bar out again: only when it changes.
-  if (pages_->tabText(kWarnings) != warnings) pages_->setTabText(kWarnings, warnings);
+  if (pages_->tabText(kWarnings) != warnings) {
+    pages_->setTabText(kWarnings, warnings);
+    NameTabBar();
+  }
   if (!latest_.HasRun()) {
     summary_->setText(QStringLiteral(
         "هنوز طراحی‌ای انجام نشده است: پس از طراحی، کنترل‌ها و اعداد آن اینجا می‌آیند."));

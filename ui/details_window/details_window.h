@@ -70,6 +70,8 @@ class DetailsWindow : public QWidget {
   void FillWarnings();
   void MakePage(int page);
   void KeepActionsLast();
+  void AddPagesMenu();
+  void NameTabBar();
   QWidget* MakeSizeFactorPage(QWidget* holder);
   QWidget* MakeSensitivityPage(QWidget* holder);
 
