@@ -384,12 +384,18 @@ void ScaleTest::detailsWindowsTextsFit() {
   }
   auto* tabs = details.findChild<QTabBar*>();
   QVERIFY(tabs);
+  // The pages menu at the bar's end takes some of its width: a title past
+  // the end is scrolled into view when its page is opened, and is whole
+  // there.
   for (int t = 0; t < tabs->count(); ++t) {
+    tabs->setCurrentIndex(t);
+    QApplication::processEvents();
     const QFontMetricsF metrics(tabs->font(), tabs);
     QVERIFY2(metrics.horizontalAdvance(tabs->tabText(t)) <= tabs->tabRect(t).width(),
              qPrintable(tabs->tabText(t)));
     QVERIFY2(tabs->rect().contains(tabs->tabRect(t)), qPrintable(tabs->tabText(t)));
   }
+  tabs->setCurrentIndex(0);
   // Every cell's text within its row and column, headers within theirs.
   auto* checks = details.findChild<QTableWidget*>("checks");
   QVERIFY(checks && checks->rowCount() > 20);
