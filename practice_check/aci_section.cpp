@@ -133,8 +133,21 @@ constexpr std::string_view kNoteNoValue =
 constexpr std::string_view kNoteHook =
     "طول مهاری میلگردهای دیوار از ضخامت پی منهای 7.5 سانتیمتر بیشتر است؛ قلاب لازم است";
 
+constexpr std::string_view kNoteJoin = "؛ ";
+
+// Notes end with what to change, after their last "؛ ". Two that end with
+// the same advice ("make the section thicker") give it once, at the end.
 void AppendNote(std::string& note, std::string_view more) {
-  if (!note.empty()) note += "؛ ";
+  if (!note.empty()) {
+    const std::size_t cut = more.rfind(kNoteJoin);
+    if (cut != std::string_view::npos) {
+      const std::string_view advice = more.substr(cut);
+      if (note.size() > advice.size() &&
+          std::string_view(note).substr(note.size() - advice.size()) == advice)
+        note.resize(note.size() - advice.size());
+    }
+    note += kNoteJoin;
+  }
   note += more;
 }
 
@@ -359,7 +372,8 @@ std::string FlexureFormula(double Mu, const SectionForces& forces, const Flexure
   text += "; As,min = " + k(kMinimumSteelRatio) + " b h = " + n(figures.AsMin) + " cm2/m";
   text += "; " + bars.text;
   if (std::isfinite(bars.AsProvided)) text += " = " + n(bars.AsProvided) + " cm2/m";
-  text += "; phiMn = " + k(kPhiFlexure) + " As fy (d - a/2) = " + n(phiMn) + " t.m/m";
+  if (std::isfinite(phiMn))
+    text += "; phiMn = " + k(kPhiFlexure) + " As fy (d - a/2) = " + n(phiMn) + " t.m/m";
   text += "; et = " + k(kConcreteStrainLimit) + " (d - c)/c = " + n(figures.epsilonT) +
           (figures.tensionControlled ? " >= " : " < ") + "fy/Es + " + k(kTensionControlMargin) +
           " = " + n(figures.epsilonTMin);
@@ -441,16 +455,17 @@ MemberDesign DesignMember(SectionMember member, const SectionForces& forces,
   steel.AsProvided = bars.AsProvided;
   const bool barsFit = std::isfinite(bars.diameter);
 
-  // phi Mn of the bars provided; with none that fits, of the steel required.
+  // phi Mn of the bars provided. With none that fits there is no section to
+  // give a strength: one of the steel required would only equal Mu.
   const double phiMn =
-      FlexuralStrength(barsFit ? bars.AsProvided : figures.AsUsed, forces.d, materials);
+      barsFit ? FlexuralStrength(bars.AsProvided, forces.d, materials) : kNotReached;
   flexure.capacity = phiMn;
-  flexure.ratio = Mu / phiMn;
+  flexure.ratio = barsFit ? Mu / phiMn : kNotReached;
   if (written)
     flexure.formula = FlexureFormula(Mu, forces, figures, bars, phiMn, materials, format);
-  const bool strong = flexure.ratio <= 1;
-  flexure.verdict = strong && figures.tensionControlled && barsFit ? PracticeVerdict::Passed
-                                                                   : PracticeVerdict::Failed;
+  const bool strong = barsFit && flexure.ratio <= 1;
+  flexure.verdict =
+      strong && figures.tensionControlled ? PracticeVerdict::Passed : PracticeVerdict::Failed;
   flexure.note.clear();
   if (!figures.tensionControlled) AppendNote(flexure.note, kNoteNotTensionControlled);
   if (!barsFit) AppendNote(flexure.note, kNoteNoBarFits);

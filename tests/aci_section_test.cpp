@@ -454,8 +454,38 @@ TEST(AciMember, NoBarThatFitsFailsFlexureWithTheAreaShown) {
   EXPECT_EQ(heel.steel.bars, "none");
   EXPECT_TRUE(std::isnan(heel.steel.ld));
   EXPECT_EQ(heel.flexure.verdict, PracticeVerdict::Failed);
-  EXPECT_FALSE(heel.flexure.note.empty());
+  // No bars, no strength: phi Mn of the 54.50 required was 98.58 = Mu, shown
+  // as "98.58 = 98.58", ratio 1, beside a failing verdict.
+  EXPECT_TRUE(std::isnan(heel.flexure.capacity));
+  EXPECT_TRUE(std::isnan(heel.flexure.ratio));
+  EXPECT_NEAR(heel.flexure.demand, 98.58, 1e-12);
+  EXPECT_EQ(
+      heel.flexure.note,
+      "هیچ قطر میلگردی با فاصله دست کم 15 سانتیمتر جا نمی‌شود؛ ضخامت را بیشتر کنید");
+  EXPECT_EQ(heel.flexure.formula.find("phiMn"), std::string::npos) << heel.flexure.formula;
+  EXPECT_NE(heel.flexure.formula.find("none"), std::string::npos) << heel.flexure.formula;
   EXPECT_NE(heel.shear.verdict, PracticeVerdict::NotComputed);
+}
+
+TEST(AciMember, NoBarAndNotTensionControlledAdviseAThickerSectionOnce) {
+  // The toe of a 40 cm footing, d 31.7 cm, f'c 210 (20.594 MPa), fy 4200
+  // (411.88 MPa), Mu 56 t.m/m = 549.17e6 N.mm:
+  //   1 - 2 x 549.17e6/(0.9 x 0.85 x 20.594 x 1000 x 317^2) = 0.30622,
+  //   As = 0.85 x 20.594 x 1000 x 317/411.88 x (1 - sqrt(0.30622)) = 6017 mm2;
+  //   a = 6017 x 411.88/(0.85 x 20.594 x 1000) = 141.58 mm, c = a/0.85
+  //   = 166.56 mm, et = 0.003 x (317 - 166.56)/166.56 = 0.002709 < 0.005059;
+  //   32 mm bars: 804.25/60.17 = 13.37 cm < 15: no bar fits.
+  const MemberDesign toe = DesignMember(SectionMember::Toe, Toe(56, 8), kMaterials, {});
+  EXPECT_NEAR(toe.steel.AsRequired, 60.17, 0.01);
+  EXPECT_EQ(toe.steel.bars, "none");
+  EXPECT_EQ(toe.flexure.verdict, PracticeVerdict::Failed);
+  EXPECT_TRUE(std::isnan(toe.flexure.capacity));
+  EXPECT_TRUE(std::isnan(toe.flexure.ratio));
+  // Both notices ended with the advice, and the note said it twice.
+  EXPECT_EQ(
+      toe.flexure.note,
+      "مقطع کنترل‌شونده با کشش نیست (کرنش میلگرد کمتر از fy/Es + 0.003)؛ "
+      "هیچ قطر میلگردی با فاصله دست کم 15 سانتیمتر جا نمی‌شود؛ ضخامت را بیشتر کنید");
 }
 
 TEST(AciMember, OtherFaceTakesTheMinimumWithANote) {
