@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
+#include <QActionGroup>
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
@@ -482,6 +483,7 @@ void DetailsWindowTest::pagesMenuOpensEveryPage() {
     QStringList listed;
     QString checked;
     bool shown = false;
+    bool exclusive = true;
     // The menu runs a loop of its own while open: it is read and answered
     // from inside that loop.
     QTimer::singleShot(0, this, [&] {
@@ -491,6 +493,8 @@ void DetailsWindowTest::pagesMenuOpensEveryPage() {
       for (QAction* action : menu->actions()) {
         listed << action->text();
         if (action->isChecked()) checked = action->text();
+        // One page shows at a time: a radio's mark, not a check box's.
+        exclusive = exclusive && action->actionGroup() && action->actionGroup()->isExclusive();
       }
       menu->setActiveAction(menu->actions().value(chosen));
       QTest::keyClick(menu, Qt::Key_Return);
@@ -504,6 +508,7 @@ void DetailsWindowTest::pagesMenuOpensEveryPage() {
     for (int page = 0; page < pages->count(); ++page) titles << pages->tabText(page);
     QCOMPARE(listed, titles);
     QCOMPARE(checked, before);
+    QVERIFY(exclusive);
     QCOMPARE(pages->currentIndex(), chosen);
   }
 }

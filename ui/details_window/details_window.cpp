@@ -1,5 +1,6 @@
 #include "ui/details_window/details_window.h"
 
+#include <QActionGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -122,12 +123,15 @@ void DetailsWindow::AddPagesMenu() {
   all->setFocusPolicy(Qt::StrongFocus);
   auto* menu = new QMenu(all);
   all->setMenu(menu);
+  // One page shows at a time: the mark of the one shown is a radio's.
+  auto* shown = new QActionGroup(menu);
   // Made as it opens: the warnings' title carries their count of the run.
-  connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+  connect(menu, &QMenu::aboutToShow, this, [this, menu, shown] {
     menu->clear();
     for (int page = 0; page < pages_->count(); ++page) {
       QAction* open = menu->addAction(pages_->tabText(page));
       open->setCheckable(true);
+      shown->addAction(open);
       open->setChecked(page == pages_->currentIndex());
       connect(open, &QAction::triggered, pages_, [this, page] { pages_->setCurrentIndex(page); });
     }
