@@ -32,6 +32,7 @@ namespace {
 // Wide enough for "1234.56": a box holds one number.
 constexpr int kBoxWidth = 96;
 constexpr int kDrawingWidth = 400;
+constexpr int kOfferLetters = 16;
 
 }  // namespace
 
@@ -143,6 +144,10 @@ void PracticePage::MakeBoxes(QWidget* holder) {
         khOffer_ = new QComboBox(holder);
         TakeWheelOnlyWithFocus(*khOffer_);
         khOffer_->setObjectName(QStringLiteral("khOffer"));
+        // Its longest zone's words would keep the page wider than a 380 px
+        // window: it shows the start of the chosen one, the list all of them.
+        khOffer_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        khOffer_->setMinimumContentsLength(kOfferLetters);
         khOffer_->addItem(QStringLiteral("پهنه‌ای برگزیده نشده"));
         for (const SeismicZoneFacts& zone : kSeismicZones) {
           khOffer_->addItem(QStringLiteral("%1: A = %2، kh = %3")
