@@ -156,6 +156,32 @@ void KeepTogether(QTextDocument& document, double pageHeight) {
   }
 }
 
+// A heading sent to a new page by a break that the layout since has made
+// stale: the part before it now ends only a sliver into a page (a table's
+// bottom border a point past the page before), so the break would leave that
+// page empty. Without the break the heading starts that page all the same.
+void DropBreaksAfterSlivers(QTextDocument& document, double pageHeight) {
+  const double line =
+      QFontMetricsF(document.defaultFont(), document.documentLayout()->paintDevice()).height();
+  const std::vector<Part> parts = Parts(document);
+  bool dropped = false;
+  for (std::size_t i = 1; i < parts.size(); ++i) {
+    const Part& part = parts[i];
+    if (!part.block.isValid() ||
+        part.block.blockFormat().pageBreakPolicy() != QTextFormat::PageBreak_AlwaysBefore)
+      continue;
+    const QRectF& before = parts[i - 1].rect;
+    const int page = PageOf(before.bottom(), pageHeight);
+    if (PageOf(before.top(), pageHeight) == page || before.bottom() - page * pageHeight >= line)
+      continue;
+    QTextBlockFormat format = part.block.blockFormat();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+    QTextCursor(part.block).setBlockFormat(format);
+    dropped = true;
+  }
+  if (dropped) document.markContentsDirty(0, document.characterCount());
+}
+
 // The sign-off closes the last page, never alone on it: when it would stand
 // on a page of its own, the wall checked to current practice before it is
 // drawn smaller by what it needs, if it keeps most of its size.
@@ -233,6 +259,7 @@ bool PaintReport(QPagedPaintDevice& device, const CalculationReport& report) {
         [&objects](double height) { objects.SetPracticeWallHeight(height); }, content.height());
     KeepTogether(text.document, content.height());
   }
+  DropBreaksAfterSlivers(text.document, content.height());
   FitSignOff(text.document, objects, content.height());
   const int pages = std::max(1, text.document.pageCount());
   const QString header = PageHeaderText(report);
