@@ -74,6 +74,9 @@ struct PracticeCheckRow {
   std::string
       formula;       // ASCII symbols, the run's numbers: "FS = MR/MO = 35.9 / 4.71 = 7.61 >= 1.5"
   std::string note;  // Persian: why a check failed with no figure, what governs, ...
+  // What the capacity is, in ASCII symbols with the user's separator, where
+  // it is a limit of its own: "B/6", "B/3", "qa", "1.33 qa"; empty else.
+  std::string limit;
 };
 
 // The wall as checked, in m: the engineer's dimensions, each one not set

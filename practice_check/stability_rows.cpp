@@ -142,12 +142,13 @@ std::vector<PracticeCheckRow> RowsOf(const CaseRows& spec, const StabilityCase& 
   middle.capacity = limitE;
   middle.ratio = middle.demand / limitE;
   middle.verdict = VerdictOf(middle.demand <= limitE);
+  middle.limit = spec.eLimit;
   if (written) {
     middle.formula = "e = B/2 - (MR - MO)/V = " + F(wall.B / 2, format) + " - (" + F(MR, format) +
                      " - " + F(s.sumMO, format) + ") / " + F(V, format) + " = " + F(s.e, format) +
                      "; |e| = " + F(middle.demand, format) +
                      AtMost(middle.verdict == PracticeVerdict::Passed, limitE, format) + " = " +
-                     std::string(spec.eLimit);
+                     middle.limit;
   }
   if (soil.q > 0) middle.note = withGovernsE ? kWithSurchargeGoverns : kWithoutSurchargeGoverns;
   rows.push_back(middle);
@@ -156,6 +157,7 @@ std::vector<PracticeCheckRow> RowsOf(const CaseRows& spec, const StabilityCase& 
       Row(spec.ids[3], spec.words[3], spec.names[3], spec.bearingClause, "kg/cm2");
   const double qa = spec.qaFactor * soil.qa;  // kg/cm2
   bearing.capacity = qa;
+  bearing.limit = spec.qaFactor == 1 ? "qa" : F(spec.qaFactor, format) + " qa";
   if (s.resultantLeaves) {
     bearing.verdict = PracticeVerdict::Failed;
     bearing.note = kResultantLeaves;
@@ -178,8 +180,8 @@ std::vector<PracticeCheckRow> RowsOf(const CaseRows& spec, const StabilityCase& 
                           F(wall.B / 2, format) + " - " + F(eq, format) + "))";
       }
       bearing.formula += " = " + F(s.qmax, format) + " t/m2 = " + F(qmaxKg, format) + " kg/cm2" +
-                         AtMost(bearing.verdict == PracticeVerdict::Passed, qa, format) +
-                         (spec.qaFactor == 1 ? " = qa" : " = " + F(spec.qaFactor, format) + " qa");
+                         AtMost(bearing.verdict == PracticeVerdict::Passed, qa, format) + " = " +
+                         bearing.limit;
     }
     if (soil.q > 0) bearing.note = withGoverns ? kWithSurchargeGoverns : kWithoutSurchargeGoverns;
   }

@@ -40,6 +40,14 @@ class Table {
     html_ += "</tr>";
     return *this;
   }
+  // A row whose last cell spans the columns after the first.
+  Table& RowSpanningRest(const QString& first, const QString& rest) {
+    html_ += QString("<tr><td>%1</td><td colspan=\"%2\">%3</td></tr>")
+                 .arg(first)
+                 .arg(columns_ - 1)
+                 .arg(rest);
+    return *this;
+  }
   Table& Spanning(const QString& cell, bool header = false) {
     const QString tag = header ? QStringLiteral("th") : QStringLiteral("td");
     html_ += QString("<tr><%1 colspan=\"%2\">%3</%1></tr>").arg(tag).arg(columns_).arg(cell);
@@ -107,6 +115,34 @@ QString Coefficients(const PracticeCheck& check, const NumberFormat& format) {
   return Paragraph(shown.join(QStringLiteral("، ")));
 }
 
+// The stability figures with and without an earthquake side by side, in
+// the details window's cells: each case's figure against its limit over its
+// verdict; an unstable backfill's notice across both cases.
+QString StabilityTable(const CalculationReport& report) {
+  const practice_cells::StabilityHeadings h = practice_cells::StabilityColumnHeadings();
+  Table table({h.quantity, h.staticCase, h.seismicCase});
+  const auto cell = [](const practice_cells::CaseCell& c) {
+    const QString figure = FigureCell(c.figure);
+    if (c.verdictWords.isEmpty()) return figure;
+    return figure + "<br>" +
+           Coloured(Escaped(c.verdictWords), practice_cells::VerdictColour(c.verdict));
+  };
+  for (const practice_cells::StabilityLine& line :
+       practice_cells::StabilityLines(report.practice, report.format)) {
+    // A symbol over its unit, as in the window.
+    table.Row({Escaped(line.quantity).replace('\n', QStringLiteral("<br>")), cell(line.staticCase),
+               cell(line.seismicCase)});
+  }
+  const practice_cells::UnstableNotice unstable =
+      practice_cells::SeismicUnstableNotice(report.practice);
+  if (!unstable.notice.isEmpty()) {
+    table.RowSpanningRest(
+        Escaped(unstable.name),
+        Coloured(Escaped(unstable.notice), practice_cells::VerdictColour(PracticeVerdict::Failed)));
+  }
+  return Heading(QStringLiteral("پایداری")) + table.Html();
+}
+
 QString Checks(const CalculationReport& report) {
   const practice_cells::CheckHeadings h = practice_cells::CheckColumnHeadings();
   Table table({h.name, h.clause, h.demand, h.capacity, h.ratio, h.verdict});
@@ -158,7 +194,8 @@ QString PracticeSection(const CalculationReport& report) {
   }
   html += DataUsed(report);
   if (!practice_cells::HasFigures(check)) return html;
-  html += Coefficients(check, report.format) + Checks(report) + Steel(report);
+  html +=
+      Coefficients(check, report.format) + StabilityTable(report) + Checks(report) + Steel(report);
   html += Heading(QStringLiteral("دیوار کنترل‌شده به مقیاس")) +
           "<p align=\"center\">" + ReportObjects::PracticeWallMarker() + "</p>";
   return html;

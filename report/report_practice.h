@@ -8,7 +8,8 @@ struct CalculationReport;
 // 2021), after the method's, as rich text (right to left): a heading with
 // the check's verdict and how many checks fail; the data and dimensions
 // used, each as the engineer set it or its default in words, with the
-// value the check took and its unit; the coefficients of the thrusts; every
+// value the check took and its unit; the coefficients of the thrusts; the
+// stability figures with and without an earthquake side by side; every
 // check with its clause, demand, capacity, ratio, verdict and, on a line
 // under it, its formula with the wall's numbers and its note; the steel
 // with its bars and spacing, the area they give and the development

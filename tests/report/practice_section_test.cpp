@@ -108,6 +108,9 @@ class PracticeSectionTest : public QObject {
   void theWindowsReportReadsTheDataTypedInTheDetailsWindow();
   void eachFigureStandsInItsColumn();
   void anEarthquakeWithWaterSaysWhatTheCheckTakes();
+  void theStabilityStandsWithAndWithoutTheEarthquake();
+  void withoutAnEarthquakeItsColumnIsEmpty();
+  void anUnstableBackfillsNoticeStandsInTheEarthquakesColumn();
 
  private:
   // The report of `design` as PDF, its text from the section's heading on.
@@ -333,6 +336,100 @@ void PracticeSectionTest::anEarthquakeWithWaterSaysWhatTheCheckTakes() {
     ++notes;
   }
   QCOMPARE(notes, 3);
+}
+
+// The stability table's rows, from the row of its headings to the row of
+// Ka and KAE.
+std::vector<QStringList> StabilityRows(const SavedDesign& design) {
+  const std::vector<QStringList> rows = TableRows(PracticeSection(
+      MakeCalculationReport(design, NumberFormat{}, "", DesignFileBytes(design), {})));
+  const practice_cells::StabilityHeadings h = practice_cells::StabilityColumnHeadings();
+  const auto first =
+      std::find(rows.begin(), rows.end(), QStringList({h.quantity, h.staticCase, h.seismicCase}));
+  if (first == rows.end()) return {};
+  auto last = first;
+  while (last != rows.end() && !(last->size() == 3 && last->at(0) == "Ka / KAE")) ++last;
+  if (last == rows.end()) return {};
+  std::vector<QStringList> stability(
+      first, last + 1 + (last + 1 != rows.end() && (last + 1)->size() == 2 ? 1 : 0));
+  // The cells as they read: "3.92 >= 1.5", not its HTML.
+  for (QStringList& row : stability) {
+    for (QString& cell : row) cell.replace("&gt;", ">").replace("&lt;", "<").replace("&amp;", "&");
+  }
+  return stability;
+}
+
+// The defaults' wall with kh = 0.15, both cases by hand: the static case as
+// in theDefaultsByHand (FS 3.922 and 2.110, |e| = 0.0967 <= B/6 = 0.42,
+// qmax 0.698 <= qa = 2.4 kg/cm2, Ka = 0.271); the seismic case as the
+// check's own tests work it (FS overturning 1.691316 >= 1.1, sliding
+// 1.136620 >= 1.1, |e| = 0.621768 <= B/3 = 0.84, qmax 14.924989 t/m2 = 1.49
+// kg/cm2 <= 1.33 x 2.4 = 3.19, KAE = 0.360098 for phi = 35, kh = 0.15).
+void PracticeSectionTest::theStabilityStandsWithAndWithoutTheEarthquake() {
+  const SavedDesign design = Design({}, {{"kh", "0.15"}});
+  const QString holds = U(PracticeVerdictWords(PracticeVerdict::Passed));
+  const std::vector<QStringList> rows = StabilityRows(design);
+  const std::vector<QStringList> expected = {
+      {U("کمیت"), U("بدون زلزله"), U("در زلزله")},
+      {U("FS واژگونی"), "3.92 >= 1.5" + holds, "1.69 >= 1.1" + holds},
+      {U("FS لغزش"), "2.11 >= 1.5" + holds, "1.14 >= 1.1" + holds},
+      {QChar(0x200E) + QStringLiteral("|e|m"), "0.0967 <= 0.42 = B/6" + holds,
+       "0.622 <= 0.84 = B/3" + holds},
+      {"qmaxkg/cm2", "0.698 <= 2.4 = qa" + holds, "1.49 <= 3.19 = 1.33 qa" + holds},
+      {"Ka / KAE", "Ka = 0.271", "KAE = 0.36"},
+  };
+  QCOMPARE(rows, expected);
+  // In the PDF, each case's figure against its limit, in the table before
+  // the checks'.
+  const SectionText text = Section(design);
+  const qsizetype checks = text.joined.indexOf(Read("کنترل‌ها"));
+  QVERIFY(checks > 0);
+  for (const QString& part :
+       {QStringLiteral("3.92>=1.5"), QStringLiteral("1.69>=1.1"), QStringLiteral("2.11>=1.5"),
+        QStringLiteral("1.14>=1.1"), QStringLiteral("0.0967<=0.42=B/6"),
+        QStringLiteral("0.622<=0.84=B/3"), QStringLiteral("0.698<=2.4=qa"),
+        QStringLiteral("1.49<=3.19=1.33qa"), QStringLiteral("KAE=0.36")}) {
+    const qsizetype at = text.joined.indexOf(part);
+    QVERIFY2(at >= 0 && at < checks, qPrintable(part + "\n" + text.joined));
+  }
+}
+
+// kh = 0 is no earthquake: the seismic column holds a dash in every row.
+void PracticeSectionTest::withoutAnEarthquakeItsColumnIsEmpty() {
+  const std::vector<QStringList> rows = StabilityRows(Design({}));
+  QCOMPARE(rows.size(), std::size_t{6});
+  const QString holds = U(PracticeVerdictWords(PracticeVerdict::Passed));
+  QCOMPARE(rows[1].at(1), "3.92 >= 1.5" + holds);
+  for (std::size_t r = 1; r < rows.size(); ++r) QCOMPARE(rows[r].at(2), U("—"));
+  const SectionText text = Section(Design({}));
+  QVERIFY2(text.Has(QStringLiteral("3.92>=1.5")) && !text.Has("KAE=") && !text.Has("=B/3"),
+           qPrintable(text.joined));
+}
+
+// A slope of 30 degrees with kh = 0.15: psi = atan(0.15) = 8.53 deg and
+// 35 - 30 - 8.53 < 0, Mononobe-Okabe has no solution. No seismic figure;
+// the notice, what to change, stands under the cases in a failed check's
+// colour; the static case keeps its figures.
+void PracticeSectionTest::anUnstableBackfillsNoticeStandsInTheEarthquakesColumn() {
+  const SavedDesign design = Design({}, {{"beta", "30"}, {"kh", "0.15"}});
+  const CalculationReport report =
+      MakeCalculationReport(design, NumberFormat{}, "", DesignFileBytes(design), {});
+  const PracticeCheckRow* unstable = nullptr;
+  for (const PracticeCheckRow& row : report.practice.rows) {
+    if (row.id == PracticeCheckId::SeismicUnstable) unstable = &row;
+  }
+  QVERIFY(unstable && !unstable->note.empty());
+  const std::vector<QStringList> rows = StabilityRows(design);
+  QCOMPARE(rows.size(), std::size_t{7});
+  for (std::size_t r = 1; r < 6; ++r) QCOMPARE(rows[r].at(2), U("—"));
+  QCOMPARE(rows[6], QStringList({U(unstable->name), U(unstable->note)}));
+  const QString html = PracticeSection(report);
+  const QString failed = practice_cells::VerdictColour(PracticeVerdict::Failed).name();
+  QVERIFY2(html.contains("colspan=\"2\"><span style=\"color:" + failed + "\">" +
+                         U(unstable->note).toHtmlEscaped()),
+           qPrintable(html));
+  const SectionText text = Section(design);
+  QVERIFY(text.HasEveryWordOf(unstable->note));
 }
 
 QTEST_MAIN(PracticeSectionTest)

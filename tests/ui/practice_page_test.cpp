@@ -30,6 +30,7 @@
 #include "tests/design_file_samples.h"
 #include "tests/ui/window_driver.h"
 #include "ui/details_window/details_window.h"
+#include "ui/details_window/practice_cells.h"
 #include "ui/details_window/practice_data_rows.h"
 #include "ui/details_window/project_page.h"
 #include "ui/drawings/scale_drawing_view.h"
@@ -69,6 +70,8 @@ class PracticePageTest : public QObject {
   void aDesignFileBringsThemBack();
   void theHeadingNamesBothVerdicts();
   void theTablesShowEveryCheckAndEverySteel();
+  void theStabilityStandsWithAndWithoutTheEarthquake();
+  void theStabilityFitsTheNarrowestWindow();
   void everyColumnTitleShowsWhole();
   void theWheelScrollsPastTheChoices();
   void aRunChecksTheWallAgain();
@@ -283,6 +286,112 @@ void PracticePageTest::theTablesShowEveryCheckAndEverySteel() {
   QCOMPARE(steel.item(0, 2)->text(), QString("7.56"));
 }
 
+// The stability table's cells, row by row.
+std::vector<QStringList> CellsOf(const QTableWidget& table) {
+  std::vector<QStringList> rows;
+  for (int r = 0; r < table.rowCount(); ++r) {
+    QStringList cells;
+    for (int c = 0; c < table.columnCount(); ++c) {
+      if (table.columnSpan(r, c) == 0 || !table.item(r, c)) continue;
+      cells << table.item(r, c)->text();
+    }
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
+// The defaults' wall, the static case and the seismic case side by side.
+// By hand, without an earthquake: FS 22.310543 / 5.688515 = 3.92 >= 1.5,
+// sliding 0.6 x 14.2884 / 4.063225 = 2.11 >= 1.5, |e| = 0.0967 <= B/6 =
+// 0.42, qmax 6.975 t/m2 = 0.698 <= qa = 2.4 kg/cm2, Ka = tan2(27.5) = 0.271.
+// With kh = 0.15 (the check's tests work it): FS 1.691316 >= 1.1 and
+// 1.136620 >= 1.1, |e| = 0.621768 <= B/3 = 0.84, qmax 14.924989 t/m2 = 1.49
+// <= 1.33 x 2.4 = 3.19 kg/cm2, KAE = 0.360098. kh = 0 leaves the seismic
+// column a dash; a 30 degree slope with kh = 0.15 (35 - 30 - atan 0.15 < 0)
+// too, with the unstable backfill's notice across both cases in red.
+void PracticePageTest::theStabilityStandsWithAndWithoutTheEarthquake() {
+  PracticePage& page = OpenPage();
+  auto& table = static_cast<QTableWidget&>(Control("practiceStability"));
+  QVERIFY(table.isVisible());
+  QCOMPARE(table.horizontalHeaderItem(1)->text(), Utf8("بدون زلزله"));
+  QCOMPARE(table.horizontalHeaderItem(2)->text(), Utf8("در زلزله"));
+  const QString holds = '\n' + Utf8("برقرار");
+  const QString dash = Utf8("—");
+  const QStringList figures = {"3.92 >= 1.5", "2.11 >= 1.5", "0.0967 <= 0.42 = B/6",
+                               "0.698 <= 2.4 = qa"};
+  DesignExtras& extras = window_->Files().Extras();
+  extras.SetCheckDatum(CheckDatumIndex("kh"), "0.15");
+  QVERIFY(page.Shown().seismicCase);
+  const std::vector<QStringList> quake = {
+      {Utf8("FS واژگونی"), figures[0] + holds, "1.69 >= 1.1" + holds},
+      {Utf8("FS لغزش"), figures[1] + holds, "1.14 >= 1.1" + holds},
+      {QChar(0x200E) + QStringLiteral("|e|\nm"), figures[2] + holds, "0.622 <= 0.84 = B/3" + holds},
+      {"qmax\nkg/cm2", figures[3] + holds, "1.49 <= 3.19 = 1.33 qa" + holds},
+      {"Ka / KAE", "Ka = 0.271", "KAE = 0.36"},
+  };
+  QCOMPARE(CellsOf(table), quake);
+  QCOMPARE(table.item(0, 2)->foreground().color(),
+           practice_cells::VerdictColour(PracticeVerdict::Passed));
+
+  extras.SetCheckDatum(CheckDatumIndex("kh"), QString());
+  QVERIFY(!page.Shown().seismicCase);
+  const std::vector<QStringList> calm = CellsOf(table);
+  QCOMPARE(calm.size(), std::size_t{5});
+  for (std::size_t r = 0; r < 4; ++r) {
+    QCOMPARE(calm[r].at(1), figures[static_cast<int>(r)] + holds);
+    QCOMPARE(calm[r].at(2), dash);
+  }
+  QCOMPARE(calm[4].at(2), dash);
+
+  extras.SetCheckDatum(CheckDatumIndex("kh"), "0.15");
+  extras.SetCheckDatum(CheckDatumIndex("beta"), "30");
+  QVERIFY(page.Shown().seismicUnstable);
+  const std::vector<QStringList> unstable = CellsOf(table);
+  QCOMPARE(unstable.size(), std::size_t{6});
+  for (std::size_t r = 0; r < 5; ++r) QCOMPARE(unstable[r].at(2), dash);
+  const PracticeCheckRow* row = nullptr;
+  for (const PracticeCheckRow& r : page.Shown().rows) {
+    if (r.id == PracticeCheckId::SeismicUnstable) row = &r;
+  }
+  QVERIFY(row && !row->note.empty());
+  QCOMPARE(unstable[5], QStringList({Utf8(row->name), QString::fromStdString(row->note)}));
+  QCOMPARE(table.columnSpan(5, 1), 2);
+  QCOMPARE(table.item(5, 1)->foreground().color(),
+           practice_cells::VerdictColour(PracticeVerdict::Failed));
+}
+
+// At the narrowest and the widest window the check's page is read without
+// scrolling sideways: the table's columns within its width, the page within
+// the window, each row as tall as its cells' text.
+void PracticePageTest::theStabilityFitsTheNarrowestWindow() {
+  OpenPage();
+  window_->Files().Extras().SetCheckDatum(CheckDatumIndex("kh"), "0.15");
+  auto& table = static_cast<QTableWidget&>(Control("practiceStability"));
+  auto* scroll = details_->findChild<PracticePage*>()->findChild<QScrollArea*>();
+  for (const int width : {380, 640}) {
+    details_->resize(width, 800);
+    QCoreApplication::processEvents();
+    QTRY_VERIFY2(details_->width() == width, qPrintable(QString::number(details_->width())));
+    QTRY_COMPARE(scroll->widget()->width(), scroll->viewport()->width());
+    int columns = 0;
+    for (int c = 0; c < table.columnCount(); ++c) columns += table.columnWidth(c);
+    QVERIFY2(
+        columns <= table.viewport()->width(),
+        qPrintable(
+            QStringLiteral("%1: %2 > %3").arg(width).arg(columns).arg(table.viewport()->width())));
+    for (int r = 0; r < table.rowCount(); ++r) {
+      for (int c = 0; c < table.columnCount(); ++c) {
+        if (!table.item(r, c)) continue;
+        const QRect room(0, 0, table.columnWidth(c) * table.columnSpan(r, c) - 8, QWIDGETSIZE_MAX);
+        const int lines = QFontMetrics(table.font())
+                              .boundingRect(room, Qt::TextWordWrap, table.item(r, c)->text())
+                              .height();
+        QVERIFY2(table.rowHeight(r) >= lines, qPrintable(table.item(r, c)->text()));
+      }
+    }
+  }
+}
+
 // Each header is as tall as the lines its titles wrap to in their columns:
 // "طول مهاری ld cm" takes three in the steel's narrow column, and a header
 // two lines tall cut its "cm" off.
@@ -459,10 +568,11 @@ void PracticePageTest::everyControlIsNamedAndReachedByTheKeyboard() {
     QCOMPARE(control.accessibleName(), Utf8(datum.words));
     QVERIFY(control.focusPolicy() & Qt::TabFocus);
   }
-  for (const char* name : {"methodsWall", "khOffer", "practiceChecks", "practiceSteel"})
+  for (const char* name :
+       {"methodsWall", "khOffer", "practiceStability", "practiceChecks", "practiceSteel"})
     QVERIFY2(!Control(name).accessibleName().isEmpty(), name);
   // Tab walks the boxes in the rows' order, the button after the wall's
-  // dimensions, then the tables.
+  // dimensions, then the tables: the stability's first.
   QStringList expected;
   for (const PracticeDataRow& row : kPracticeDataRows) {
     if (row.kind == PracticeRowKind::Datum)
@@ -470,7 +580,8 @@ void PracticePageTest::everyControlIsNamedAndReachedByTheKeyboard() {
     if (row.kind == PracticeRowKind::MethodsWall) expected << "methodsWall";
     if (row.kind == PracticeRowKind::KhOffer) expected << "khOffer";
   }
-  expected << "practiceChecks"
+  expected << "practiceStability"
+           << "practiceChecks"
            << "practiceSteel";
   QWidget& first = Control(kPracticeDataRows[1].key.data());
   first.setFocus();

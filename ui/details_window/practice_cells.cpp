@@ -98,6 +98,97 @@ SteelCells CellsOf(const SteelRow& steel, const NumberFormat& format) {
           QString::fromStdString(steel.note)};
 }
 
+StabilityHeadings StabilityColumnHeadings() {
+  return {QStringLiteral("کمیت"), QStringLiteral("بدون زلزله"), QStringLiteral("در زلزله")};
+}
+
+QString NoFigure() { return QStringLiteral("—"); }
+
+namespace {
+
+// The rows of one stability figure in the two cases. A factor of safety is
+// the row's capacity against its least value, the demand; |e| and qmax are
+// the demand against their limit, the capacity.
+struct StabilityQuantity {
+  PracticeCheckId staticId, seismicId;
+  bool factor;
+};
+constexpr StabilityQuantity kStabilityQuantities[] = {
+    {PracticeCheckId::Overturning, PracticeCheckId::SeismicOverturning, true},
+    {PracticeCheckId::Sliding, PracticeCheckId::SeismicSliding, true},
+    {PracticeCheckId::MiddleThird, PracticeCheckId::SeismicMiddleThird, false},
+    {PracticeCheckId::Bearing, PracticeCheckId::SeismicBearing, false},
+};
+
+const PracticeCheckRow* RowOf(const PracticeCheck& check, PracticeCheckId id) {
+  for (const PracticeCheckRow& row : check.rows) {
+    if (row.id == id) return &row;
+  }
+  return nullptr;
+}
+
+// The figure against its limit, with the relation the verdict found; a
+// figure the check could not compute (no thrust, a resultant beyond the
+// footing) is NoFigure() with the verdict alone, its reason in the checks.
+CaseCell CaseCellOf(const PracticeCheckRow* row, bool factor, const NumberFormat& format) {
+  if (!row) return {NoFigure(), {}, PracticeVerdict::NotComputed};
+  const double figure = factor ? row->capacity : row->demand;
+  const double limit = factor ? row->demand : row->capacity;
+  QString text = NoFigure();
+  if (std::isfinite(figure)) {
+    const bool passed = row->verdict == PracticeVerdict::Passed;
+    // ASCII as in the formulas: the program's face has no sign of its own
+    // for "at least".
+    const QString relation = factor ? (passed ? QStringLiteral(" >= ") : QStringLiteral(" < "))
+                                    : (passed ? QStringLiteral(" <= ") : QStringLiteral(" > "));
+    text = Figure(figure, format) + relation + Figure(limit, format);
+    if (!row->limit.empty()) text += QStringLiteral(" = ") + QString::fromStdString(row->limit);
+  }
+  return {text, CoreText(PracticeVerdictWords(row->verdict)), row->verdict};
+}
+
+// What a quantity's line is called: a factor by its check's name, |e| and
+// qmax by their symbol over their unit.
+QString QuantityOf(const PracticeCheckRow* row, const StabilityQuantity& quantity) {
+  if (!row) return {};
+  if (quantity.factor) return QStringLiteral("FS ") + CoreText(row->name);
+  // A left-to-right mark before the bar of |e|: in the right-to-left views
+  // a leading bar would go to the far end of its e.
+  const QString symbol = quantity.staticId == PracticeCheckId::MiddleThird
+                             ? QChar(0x200E) + QStringLiteral("|e|")
+                             : QStringLiteral("qmax");
+  return symbol + '\n' + CoreText(row->unit);
+}
+
+}  // namespace
+
+std::vector<StabilityLine> StabilityLines(const PracticeCheck& check, const NumberFormat& format) {
+  std::vector<StabilityLine> lines;
+  if (!HasFigures(check)) return lines;
+  for (const StabilityQuantity& quantity : kStabilityQuantities) {
+    const PracticeCheckRow* still = RowOf(check, quantity.staticId);
+    // Without a seismic case, or unstable, the check has no seismic rows.
+    const PracticeCheckRow* quake = RowOf(check, quantity.seismicId);
+    lines.push_back({QuantityOf(still, quantity), CaseCellOf(still, quantity.factor, format),
+                     CaseCellOf(quake, quantity.factor, format)});
+  }
+  const bool kae = check.seismicCase && std::isfinite(check.KAE);
+  lines.push_back({QStringLiteral("Ka / KAE"),
+                   {std::isfinite(check.Ka) ? "Ka = " + Figure(check.Ka, format) : NoFigure(),
+                    {},
+                    PracticeVerdict::NotComputed},
+                   {kae ? "KAE = " + Figure(check.KAE, format) : NoFigure(),
+                    {},
+                    PracticeVerdict::NotComputed}});
+  return lines;
+}
+
+UnstableNotice SeismicUnstableNotice(const PracticeCheck& check) {
+  const PracticeCheckRow* row = RowOf(check, PracticeCheckId::SeismicUnstable);
+  if (!row || !HasFigures(check)) return {};
+  return {CoreText(row->name), QString::fromStdString(row->note)};
+}
+
 QString ValueInUse(const PracticeDataRow& row, const PracticeCheck& check,
                    const CheckDataTexts& texts, const NumberFormat& format) {
   const std::size_t datum = CheckDatumIndex(row.key);

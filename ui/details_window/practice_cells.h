@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 #include <array>
+#include <vector>
 
 #include "design/number_text.h"
 #include "practice_check/practice_check.h"
@@ -48,6 +49,48 @@ struct SteelCells {
   QString name, required, minimum, bars, provided, development, note;
 };
 SteelCells CellsOf(const SteelRow& steel, const NumberFormat& format);
+
+// The stability figures of the static case beside the seismic case's, one
+// line a figure: the factors of safety against overturning and sliding
+// (each against its least value), the resultant's |e| (against B/6, in an
+// earthquake B/3), qmax (against qa, in an earthquake 1.33 qa), each with
+// its verdict, then the coefficients of the thrust, Ka and KAE. Every figure
+// and verdict is the check's rows' own.
+struct StabilityHeadings {
+  QString quantity, staticCase, seismicCase;
+};
+StabilityHeadings StabilityColumnHeadings();
+
+// One case's cell: the figure against its limit, left to right ("3.92 >=
+// 1.5", "0.622 <= 0.84 = B/3", the sign as the verdict found it; "—" where
+// it has no figure), and the verdict's words ("" for a coefficient, which
+// nothing judges). A quantity's name is its check's ("FS واژگونی") or its
+// symbol over its unit ("qmax", "kg/cm2").
+struct CaseCell {
+  QString figure;
+  QString verdictWords;
+  PracticeVerdict verdict = PracticeVerdict::NotComputed;
+};
+struct StabilityLine {
+  QString quantity;
+  CaseCell staticCase, seismicCase;
+};
+
+// The figure a case without it shows: the seismic column with kh = 0.
+QString NoFigure();
+
+// The lines, in the order above; with no seismic case (kh = 0) or no
+// solution of Mononobe-Okabe, every seismic cell is NoFigure(). Empty when
+// the check has no figures.
+std::vector<StabilityLine> StabilityLines(const PracticeCheck& check, const NumberFormat& format);
+
+// When the slope and kh leave the backfill unstable in an earthquake, that
+// check's name and its notice (what to change), for the seismic column;
+// both empty otherwise.
+struct UnstableNotice {
+  QString name, notice;
+};
+UnstableNotice SeismicUnstableNotice(const PracticeCheck& check);
 
 // The value of a datum's row that the check used, in the box's unit, in
 // `format` ("" when the check has no figures or the row keeps no number);

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,6 +33,7 @@ namespace {
 // Wide enough for "1234.56": a box holds one number.
 constexpr int kBoxWidth = 96;
 constexpr int kDrawingWidth = 400;
+constexpr int kStabilityWidth = 480;
 constexpr int kOfferLetters = 16;
 
 }  // namespace
@@ -66,6 +68,19 @@ PracticePage::PracticePage(LatestDesign& latest, DesignExtras& extras, QWidget* 
   results_ = new QWidget(content);
   auto* resultsLayout = new QVBoxLayout(results_);
   resultsLayout->setContentsMargins(0, 0, 0, 0);
+  // The stability figures first, the static and the seismic case side by
+  // side: what the engineer compares before the details.
+  resultsLayout->addWidget(new QLabel(QStringLiteral("پایداری"), results_));
+  stability_ = practice_tables::MakeStability(results_);
+  stability_->setObjectName(QStringLiteral("practiceStability"));
+  // Two columns of figures need no more; wider, the eye travels for nothing.
+  stability_->setMaximumWidth(kStabilityWidth);
+  // At the page's start (right to left), as wide as the page up to that:
+  // the room beyond goes to a stretch, not to the table's own size.
+  auto* stabilityRow = new QHBoxLayout;
+  stabilityRow->addWidget(stability_, 1);
+  stabilityRow->addStretch(0);
+  resultsLayout->addLayout(stabilityRow);
   drawing_ = new ScaleDrawingView(results_);
   drawing_->setObjectName(QStringLiteral("practiceDrawing"));
   drawing_->setAccessibleName(QStringLiteral("دیوار کنترل با ضوابط روز به مقیاس"));
@@ -103,7 +118,8 @@ PracticePage::PracticePage(LatestDesign& latest, DesignExtras& extras, QWidget* 
       previous = khOffer_;
     }
   }
-  setTabOrder(previous, checks_);
+  setTabOrder(previous, stability_);
+  setTabOrder(stability_, checks_);
   setTabOrder(checks_, steel_);
 
   connect(&latest_, &LatestDesign::Changed, this, &PracticePage::Refresh);
@@ -276,11 +292,13 @@ void PracticePage::ShowCheck(PracticeCheck check) {
   const bool figures = practice_cells::HasFigures(shown_);
   results_->setVisible(figures);
   if (figures) {
+    practice_tables::FillStability(*stability_, shown_, latest_.Format());
     practice_tables::FillChecks(*checks_, shown_, latest_.Format());
     practice_tables::FillSteel(*steel_, shown_, latest_.Format());
     drawing_->SetDrawing(CheckScaleDrawing(shown_, latest_.Record(), latest_.Format()));
   } else {
     drawing_->SetDrawing({});
+    stability_->setRowCount(0);
     checks_->setRowCount(0);
     steel_->setRowCount(0);
   }

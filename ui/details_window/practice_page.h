@@ -17,7 +17,8 @@ class ScaleDrawingView;
 // The details window's page of the check to current practice: the wall's
 // seven dimensions and the check's other data as boxes (laid out by
 // kPracticeDataRows), a heading that names the method's verdict and the
-// check's, and the check's wall drawn to scale and its tables; a refusal's notice in their place
+// check's, the stability figures with and without an earthquake side by side,
+// and the check's wall drawn to scale and its tables; a refusal's notice in their place
 // when a datum or a dimension is refused. The texts typed live in DesignExtras, so the design file
 // and the report read them; the page only edits them. It checks the wall again after every run and
 // every change of a datum, at once while it is in view, else when it next comes into view.
@@ -61,6 +62,7 @@ class PracticePage : public QWidget {
   QLabel* heading_ = nullptr;
   QLabel* notice_ = nullptr;
   QWidget* results_ = nullptr;
+  QTableWidget* stability_ = nullptr;  // the static and the seismic case side by side
   QTableWidget* checks_ = nullptr;
   QTableWidget* steel_ = nullptr;
   ScaleDrawingView* drawing_ = nullptr;

@@ -29,6 +29,8 @@ using details_tables::kFigureAlign;
 
 // Pixels above and below a header's titles.
 constexpr int kHeaderPadding = 8;
+// The stability table's column of names: "FS واژگونی", "qmax" over "kg/cm2".
+constexpr int kQuantityWidth = 76;
 
 // Every row fitted to its text, and the table as tall as its rows: the page
 // scrolls as a whole, not each table in it.
@@ -59,7 +61,7 @@ void FitHeaderToTitles(QTableWidget& table) {
 }
 
 // Gives the columns the table's width as it changes (the fixed ones keep
-// theirs, the one of width 0 takes the rest), then fits the rows and the
+// theirs, those of width 0 share the rest), then fits the rows and the
 // table's height to the text at those widths.
 class WholeTableFitter : public QObject {
  public:
@@ -85,16 +87,20 @@ class WholeTableFitter : public QObject {
 
   void Fit() {
     int left = fittedWidth_;
-    for (const int width : widths_) left -= width;
+    int stretching = 0;
+    for (const int width : widths_) {
+      left -= width;
+      if (width == 0) ++stretching;
+    }
+    const int share = std::max(kLeastStretch, left / std::max(1, stretching));
     for (std::size_t c = 0; c < widths_.size(); ++c)
-      table_.setColumnWidth(static_cast<int>(c),
-                            widths_[c] > 0 ? widths_[c] : std::max(kLeastStretch, left));
+      table_.setColumnWidth(static_cast<int>(c), widths_[c] > 0 ? widths_[c] : share);
     FitHeaderToTitles(table_);
     FitHeightToRows(table_);
   }
 
   QTableWidget& table_;
-  std::vector<int> widths_;  // a width, or 0 for the column that stretches
+  std::vector<int> widths_;  // a width, or 0 for a column that stretches
   int fittedWidth_ = -1;
 };
 
@@ -108,6 +114,7 @@ QTableWidget* MakeWhole(const QStringList& headers, const QString& name, QWidget
   return table;
 }
 
+enum StabilityColumn { kQuantity, kStatic, kSeismic, kStabilityColumns };
 enum CheckColumn { kName, kDemand, kCapacity, kRatio, kVerdict, kCheckColumns };
 enum SteelColumn { kSteel, kRequired, kMinimum, kBars, kProvided, kDevelopment, kSteelColumns };
 
@@ -135,6 +142,51 @@ QAbstractItemDelegate* LeftToRightDelegate(QTableWidget& table) {
 }
 
 }  // namespace
+
+QTableWidget* MakeStability(QWidget* parent) {
+  const practice_cells::StabilityHeadings h = practice_cells::StabilityColumnHeadings();
+  QTableWidget* table = MakeWhole({h.quantity, h.staticCase, h.seismicCase},
+                                  QStringLiteral("پایداری بدون زلزله و در زلزله"), parent);
+  details_tables::LeftToRightColumns(*table, {kStatic, kSeismic});
+  // The quantities' names are short ("FS واژگونی", "qmax" over its unit);
+  // the two cases share the rest, so that "0.0967 <= 0.42 = B/6" keeps to a
+  // line in a 380 px window.
+  new WholeTableFitter(*table, {kQuantityWidth, 0, 0});
+  return table;
+}
+
+void FillStability(QTableWidget& table, const PracticeCheck& check, const NumberFormat& format) {
+  table.setUpdatesEnabled(false);
+  Empty(table);
+  const auto cell = [](const practice_cells::CaseCell& c) {
+    QTableWidgetItem* item =
+        Item(c.verdictWords.isEmpty() ? c.figure : c.figure + '\n' + c.verdictWords, kFigureAlign);
+    if (!c.verdictWords.isEmpty()) item->setForeground(practice_cells::VerdictColour(c.verdict));
+    return item;
+  };
+  for (const practice_cells::StabilityLine& line : practice_cells::StabilityLines(check, format)) {
+    const int r = table.rowCount();
+    table.setRowCount(r + 1);
+    table.setItem(r, kQuantity, Item(line.quantity));
+    table.setItem(r, kStatic, cell(line.staticCase));
+    table.setItem(r, kSeismic, cell(line.seismicCase));
+  }
+  const practice_cells::UnstableNotice unstable = practice_cells::SeismicUnstableNotice(check);
+  if (!unstable.notice.isEmpty()) {
+    // Persian across both cases: the row takes the table's right-to-left
+    // delegate over the columns' left-to-right one.
+    const int r = table.rowCount();
+    table.setRowCount(r + 1);
+    table.setItem(r, kQuantity, Item(unstable.name));
+    QTableWidgetItem* notice = Item(unstable.notice);
+    notice->setForeground(practice_cells::VerdictColour(PracticeVerdict::Failed));
+    table.setItem(r, kStatic, notice);
+    table.setSpan(r, kStatic, 1, kStabilityColumns - kStatic);
+    table.setItemDelegateForRow(r, table.itemDelegate());
+  }
+  FitHeightToRows(table);
+  table.setUpdatesEnabled(true);
+}
 
 QTableWidget* MakeChecks(QWidget* parent) {
   const practice_cells::CheckHeadings h = practice_cells::CheckColumnHeadings();
