@@ -14,6 +14,7 @@
 #include "design/stability.h"
 #include "design/stem_design.h"
 #include "design/wall_constants.h"
+#include "report/left_to_right.h"
 #include "ui/controls/core_text.h"
 
 namespace {
@@ -22,9 +23,7 @@ namespace {
 QString C(double value) { return CoreText(ConstantText(value)); }
 
 // A formula read left to right inside the Persian sentence.
-QString F(const QString& formula) {
-  return QChar(0x202A) + formula.toHtmlEscaped() + QChar(0x202C);
-}
+QString F(const QString& formula) { return InlineFormula(formula.toHtmlEscaped()); }
 
 QString Point(const QString& text) { return "<p dir=\"rtl\">• " + text + "</p>"; }
 

@@ -6,16 +6,13 @@
 #include "design/check_rows.h"
 #include "practice_check/practice_words.h"
 #include "report/calculation_report.h"
+#include "report/left_to_right.h"
 #include "report/report_objects.h"
 #include "ui/controls/core_text.h"
 #include "ui/details_window/practice_cells.h"
 #include "ui/details_window/practice_data_rows.h"
 
 namespace {
-
-// Figures, symbols and formulas read left to right inside the right-to-left
-// text: a left-to-right embedding, closed at its end.
-QString LeftToRight(const QString& html) { return QChar(0x202A) + html + QChar(0x202C); }
 
 QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
 
@@ -111,7 +108,7 @@ QString Coefficients(const PracticeCheck& check, const NumberFormat& format) {
   if (std::isfinite(check.Kp)) parts << "Kp = " + figure(check.Kp);
   if (std::isfinite(check.crackDepth)) parts << "z0 = " + figure(check.crackDepth) + " m";
   QStringList shown;
-  for (const QString& part : parts) shown << LeftToRight(Escaped(part));
+  for (const QString& part : parts) shown << InlineFormula(Escaped(part));
   return Paragraph(shown.join(QStringLiteral("، ")));
 }
 
@@ -122,7 +119,8 @@ QString StabilityTable(const CalculationReport& report) {
   const practice_cells::StabilityHeadings h = practice_cells::StabilityColumnHeadings();
   Table table({h.quantity, h.staticCase, h.seismicCase});
   const auto cell = [](const practice_cells::CaseCell& c) {
-    const QString figure = FigureCell(c.figure);
+    // A figure against its limit ("3.92 >= 1.5") stays on its line.
+    const QString figure = c.figure.isEmpty() ? QString() : InlineFormula(Escaped(c.figure));
     if (c.verdictWords.isEmpty()) return figure;
     return figure + "<br>" +
            Coloured(Escaped(c.verdictWords), practice_cells::VerdictColour(c.verdict));
@@ -152,7 +150,7 @@ QString Checks(const CalculationReport& report) {
     table.Row({Escaped(c.name), LeftToRight(Escaped(c.clause)), FigureCell(c.demand),
                FigureCell(c.capacity), FigureCell(c.ratio),
                Coloured(Escaped(c.verdict), practice_cells::VerdictColour(row.verdict))});
-    if (!c.formula.isEmpty()) table.Spanning(FigureCell(c.formula));
+    if (!c.formula.isEmpty()) table.Spanning(FormulaBlock(Escaped(c.formula)));
     if (!c.note.isEmpty()) table.Spanning(Escaped(c.note));
   }
   return Heading(QStringLiteral("کنترل‌ها")) + table.Html();

@@ -18,6 +18,7 @@
 #include "design/result_texts.h"
 #include "program_version.h"
 #include "report/calculation_report.h"
+#include "report/left_to_right.h"
 #include "report/report_method.h"
 #include "report/report_objects.h"
 #include "report/report_practice.h"
@@ -70,10 +71,6 @@ class Table {
  private:
   QString html_;
 };
-
-// Formulas, figures with their units and dates read left to right inside
-// the right-to-left text: a left-to-right embedding, closed at its end.
-QString LeftToRight(const QString& html) { return QChar(0x202A) + html + QChar(0x202C); }
 
 QString Header(const CalculationReport& report) {
   const QLocale c = QLocale::c();
@@ -150,7 +147,8 @@ QString Checks(const CalculationReport& report) {
   for (const CheckRow& row : CheckRows(record)) {
     if (!CheckEntryOf(row.id).box.empty()) continue;  // an input's row
     table.Row(
-        {Escaped(CheckName(row.id)), LeftToRight(Escaped(CheckFormula(record, row, report.format))),
+        {Escaped(CheckName(row.id)),
+         FormulaBlock(Escaped(CheckFormula(record, row, report.format))),
          LeftToRight(Figure(row.value, report.format)),
          LeftToRight(Figure(row.limit, report.format)),
          "<span style=\"color:" + VerdictColour(row.verdict) + "\">" + CoreText(VerdictWords(row)) +
@@ -240,14 +238,14 @@ QString SteelAndKey(const CalculationReport& report) {
     html += "<p dir=\"rtl\">طراحی پیش از رسیدن به لغزش متوقف شد.</p>";
   } else if (sliding.needsKey) {
     html += "<p dir=\"rtl\">" +
-            LeftToRight(
+            InlineFormula(
                 ("FSs = " + Figure(sliding.FSs, report.format) + " < " + least).toHtmlEscaped()) +
             "؛ " + Shown(report, box::kShearKeyMessage) + "</p>";
     html += "<p dir=\"rtl\">عمق و عرض زبانه: " + LeftToRight(Shown(report, box::kShearKeyDepth)) +
             "</p>";
   } else {
     html += "<p dir=\"rtl\">" +
-            LeftToRight(
+            InlineFormula(
                 ("FSs = " + Figure(sliding.FSs, report.format) + " >= " + least).toHtmlEscaped()) +
             "؛ نیازی به زبانه برشی نیست.</p>";
   }
@@ -258,8 +256,8 @@ QString SteelAndKey(const CalculationReport& report) {
 QString DerivationTable(const std::vector<DerivationRow>& rows, const NumberFormat& format) {
   Table table({"نماد", "شرح", "رابطه با اعداد طرح", "مقدار", "واحد"});
   for (const DerivationRow& row : rows) {
-    QString formula = LeftToRight(Escaped(row.formula));
-    if (!row.note.empty()) formula += "<br>" + Escaped(row.note);
+    QString formula = FormulaBlock(Escaped(row.formula));
+    if (!row.note.empty()) formula += "<div dir=\"rtl\">" + Escaped(row.note) + "</div>";
     table.Row({LeftToRight(Escaped(row.symbol)), Escaped(row.meaning), formula,
                LeftToRight(Value(row.value, row.unit, format)),
                LeftToRight(row.unit == "-" ? QStringLiteral("—") : Escaped(row.unit))});
@@ -275,8 +273,8 @@ QString Loads(const CalculationReport& report) {
   Table weights({"وزن", "رابطه", "(kg/m)", "بازو", "(m)", "لنگر (kg.m/m)"});
   for (const WeightRow& row : WeightsAndArms(report.record, f)) {
     weights.Row({LeftToRight(Escaped(row.weight)) + "<br>" + Escaped(row.meaning),
-                 LeftToRight(Escaped(row.weightFormula)), LeftToRight(Figure(row.W, f)),
-                 LeftToRight(Escaped(row.arm) + " = " + Escaped(row.armFormula)),
+                 FormulaBlock(Escaped(row.weightFormula)), LeftToRight(Figure(row.W, f)),
+                 FormulaBlock(Escaped(row.arm) + " = " + Escaped(row.armFormula)),
                  LeftToRight(Figure(row.x, f)), LeftToRight(Figure(row.moment, f))});
   }
   return html + weights.Html() + DerivationTable(ResultantDerivation(report.record, f), f);
@@ -364,18 +362,18 @@ QString SmallestFactor(const CalculationReport& report) {
            ".</p>";
   }
   if (!smallest.tenths) {
-    return html + "<p dir=\"rtl\">تا " + LeftToRight("k = 5") +
+    return html + "<p dir=\"rtl\">تا " + InlineFormula("k = 5") +
            " هیچ ضریبی طرح را کامل نمی‌کند.</p>";
   }
   const auto factor = [&](int tenths) {
-    return LeftToRight("k = " + CoreText(SizeFactorText(tenths, report.format)));
+    return InlineFormula("k = " + CoreText(SizeFactorText(tenths, report.format)));
   };
   html += "<p dir=\"rtl\">" + factor(*smallest.tenths) +
           (smallest.needsKey ? "، با زبانه برشی" : "، بدون زبانه برشی") + "</p>";
   if (smallest.needsKey) {
     html += "<p dir=\"rtl\">بدون زبانه برشی: " +
             (smallest.tenthsWithoutKey ? factor(*smallest.tenthsWithoutKey)
-                                       : "تا " + LeftToRight("k = 5") + " هیچ") +
+                                       : "تا " + InlineFormula("k = 5") + " هیچ") +
             "</p>";
   }
   return html;
@@ -421,7 +419,7 @@ QString PageHeaderText(const CalculationReport& report) {
     }
   }
   parts << (report.fileName.isEmpty() ? QStringLiteral("ذخیره نشده") : report.fileName);
-  parts << QChar(0x202A) + QStringLiteral("SHA-256 ") + report.designHash + QChar(0x202C);
+  parts << LeftToRight(QStringLiteral("SHA-256 ") + report.designHash);
   return parts.join(QStringLiteral("  |  "));
 }
 

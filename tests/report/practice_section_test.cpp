@@ -1,7 +1,8 @@
 // The report's section of the check to current practice as a checker reads
 // it: the PDF's text through pdftotext (poppler-utils), normalised as in
-// the report's own test (NFKC, without U+200C and U+202A to U+202E) and
-// searched without blanks, from the section's heading on.
+// the report's own test (NFKC, without U+200C, U+202A to U+202E and
+// U+2066 to U+2069) and searched without blanks, from the section's
+// heading on.
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -45,7 +46,8 @@ QString WithoutBlanks(QString text) {
 QString Normalised(const QString& text) {
   QString normal = text.normalized(QString::NormalizationForm_KC);
   normal.removeIf([](QChar c) {
-    return c.unicode() == 0x200C || (c.unicode() >= 0x202A && c.unicode() <= 0x202E);
+    return c.unicode() == 0x200C || (c.unicode() >= 0x202A && c.unicode() <= 0x202E) ||
+           (c.unicode() >= 0x2066 && c.unicode() <= 0x2069);
   });
   return normal;
 }
@@ -256,8 +258,8 @@ std::vector<QStringList> TableRows(const QString& html) {
     for (const auto& c : cell.globalMatch(r.captured(1))) {
       QString text = c.captured(1);
       text.remove(tag);
-      text.remove(QChar(0x202A));
-      text.remove(QChar(0x202C));
+      text.remove(QChar(0x2066));
+      text.remove(QChar(0x2069));
       cells << text;
     }
     rows.push_back(cells);

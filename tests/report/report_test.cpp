@@ -1,7 +1,7 @@
 // The calculation report as a checker reads it: the PDF's text through
 // pdftotext (poppler-utils), which gives Persian as presentation forms
 // wrapped in direction marks, so the text is normalised (NFKC, without
-// U+200C and U+202A to U+202E) before it is searched.
+// U+200C, U+202A to U+202E and U+2066 to U+2069) before it is searched.
 
 #include <sys/resource.h>
 
@@ -18,8 +18,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QTimer>
 #include <array>
@@ -38,6 +40,7 @@
 #include "report/report_text.h"
 #include "report/window_report.h"
 #include "tests/report/default_design.h"
+#include "ui/desktop/ui_fonts.h"
 #include "ui/main_window/design_files.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/widget_boxes.h"
@@ -54,7 +57,8 @@ SavedDesign Design(const std::map<QString, QString>& changes, std::optional<int>
 QString Normalised(const QString& text) {
   QString normal = text.normalized(QString::NormalizationForm_KC);
   normal.removeIf([](QChar c) {
-    return c.unicode() == 0x200C || (c.unicode() >= 0x202A && c.unicode() <= 0x202E);
+    return c.unicode() == 0x200C || (c.unicode() >= 0x202A && c.unicode() <= 0x202E) ||
+           (c.unicode() >= 0x2066 && c.unicode() <= 0x2069);
   });
   return normal;
 }
@@ -78,6 +82,55 @@ QString U(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// How `html`, laid out right to left at `width` points in the report's
+// font, as its pages lay it out, sets its formulas: "" when each reads left
+// to right on every line, else where one does not. A formula alone in its
+// cell is a left-to-right paragraph, whose lines read left to right however
+// they wrap; a formula in a Persian sentence is a left-to-right run (between
+// U+2066 and U+2069, or U+202A and U+202C) that may not wrap at a space:
+// there, the text layout sets the next line's head ("6000)", no letter of
+// its own) right to left, its bracket turned round. A formula has an "=",
+// a "*" or a "<". `ltrParagraphs` counts the paragraphs left to right.
+QString FormulasWrongIn(const QString& html, double width, int& ltrParagraphs) {
+  QTextDocument document;
+  document.setDefaultFont(MakeFont({9, false, Script::Persian}));
+  QTextOption option = document.defaultTextOption();
+  option.setTextDirection(Qt::RightToLeft);
+  document.setDefaultTextOption(option);
+  document.setHtml(html);
+  document.setTextWidth(width);
+  document.size();  // lays every block out
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    const QString text = block.text();
+    const QTextLayout* layout = block.layout();
+    if (!text.isEmpty() && layout->lineCount() == 0) return "not laid out: " + text;
+    if (block.blockFormat().layoutDirection() == Qt::LeftToRight) {
+      ++ltrParagraphs;
+      continue;
+    }
+    // Each character's formula: the left-to-right run it stands in, when
+    // the run has an operator (a figure with its unit or a name may wrap).
+    std::vector<bool> inFormula(static_cast<std::size_t>(text.size()), false);
+    for (int i = 0; i < text.size(); ++i) {
+      if (text[i] != QChar(0x2066) && text[i] != QChar(0x202A)) continue;
+      int end = i + 1;
+      while (end < text.size() && text[end] != QChar(0x2069) && text[end] != QChar(0x202C)) ++end;
+      const QString run = text.mid(i, end - i);
+      const bool formula = run.contains('=') || run.contains('*') || run.contains('<');
+      for (int j = i + 1; j < end; ++j) inFormula[static_cast<std::size_t>(j)] = formula;
+      i = end;
+    }
+    for (int l = 1; l < layout->lineCount(); ++l) {
+      const int start = layout->lineAt(l).textStart();
+      if (inFormula[static_cast<std::size_t>(start)] && text[start - 1].isSpace())
+        return QString("width %1: \"%2\" wraps at its space before \"%3\"")
+            .arg(width)
+            .arg(text, text.mid(start, 12));
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 class ReportTest : public QObject {
@@ -93,6 +146,8 @@ class ReportTest : public QObject {
   void noPageIsMostlyEmpty();
   void aTableRunOnRepeatsItsHeader();
   void methodStatesTheConstantsOfItsArithmetic();
+  void formulasReadLeftToRightOnEveryLine_data();
+  void formulasReadLeftToRightOnEveryLine();
   void checkToCurrentPracticeAfterTheMethod();
   void areasAtTheirBoxesPrecision();
   void barCalculatorSaysWhichSpacingGoverns_data();
@@ -224,8 +279,9 @@ void ReportTest::sheetOfThePdf_data() {
   // 3.78 x 2400 = 2722; sumW = 14527; the arms 0.69, 1.34, 1.26, 1.44;
   // sumWx = 6119 + 532 + 3201 + 3919 = 13770; xbar = 13770/14527 = 0.948;
   // MR = 14527 x (2.52 - 0.948) = 22836; xR = (13770 + 3011)/14527 = 1.16;
-  // e = 1.16 - 1.26 = -0.105.
-  const QStringList defaults{"max(1700*0.271,480)",
+  // e = 1.16 - 1.26 = -0.105. (pdftotext reads the closing bracket at a
+  // wrapped formula's end into the line below, so some end before it.)
+  const QStringList defaults{"max(1700*0.271,480",
                              "max(461,480",
                              "2016",
                              "2083",
@@ -319,11 +375,27 @@ void ReportTest::sheetOfThePdf() {
   // that every datum lies in its range.
   QVERIFY(joined.contains(WithoutBlanks(Normalised(
       QStringLiteral("همه داده‌ها در بازه فیزیکی خود هستند")))));
+  // No row of the checks' table is an input's: its formula ("qa = 2.4",
+  // which may also end a wrapped line of the bearing check) in a cell.
+  QTextDocument document;
+  document.setHtml(ReportHtml(report));
+  QStringList formulaCells;
+  for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+    auto* table = qobject_cast<QTextTable*>(frame);
+    if (table == nullptr || table->columns() < 2) continue;
+    for (int r = 0; r < table->rows(); ++r) {
+      QString cell = table->cellAt(r, 1).firstCursorPosition().block().text();
+      cell.remove(QChar(0x2066));
+      cell.remove(QChar(0x2069));
+      formulaCells << cell;
+    }
+  }
+  QVERIFY(
+      formulaCells.contains(U(CheckFormula(report.record, CheckRows(report.record).back(), {}))));
   for (const CheckRow& row : CheckRows(report.record)) {
     if (CheckEntryOf(row.id).box.empty()) continue;
-    const QString input = WithoutBlanks(Normalised(U(CheckFormula(report.record, row, {}))));
-    QVERIFY2(!joined.contains(input + WithoutBlanks(Normalised(U(VerdictWords(row))))),
-             qPrintable(input));
+    const QString input = U(CheckFormula(report.record, row, {}));
+    QVERIFY2(!formulaCells.contains(input), qPrintable(input));
   }
 
   // The sign-off on the last page, with the names the design keeps: the
@@ -350,7 +422,7 @@ void ReportTest::stoppedDesignPrintsWhatItsRunComputed() {
   const SavedDesign design = Design({{"qa", "0.4"}}, std::nullopt);
   const QString html = ReportHtml(MakeCalculationReport(design, NumberFormat{}, "", {}, QDate()));
   const auto cell = [](const QString& text) {
-    return "<td>" + QString(QChar(0x202A)) + text + QChar(0x202C) + "</td>";
+    return "<td>" + QString(QChar(0x2066)) + text + QChar(0x2069) + "</td>";
   };
   for (const char* dimension : {"252cm", "42cm", "126cm", "84cm"}) {
     QVERIFY2(html.contains(cell(dimension)), dimension);
@@ -430,7 +502,8 @@ void ReportTest::aTableRunOnRepeatsItsHeader() {
 void ReportTest::methodStatesTheConstantsOfItsArithmetic() {
   const QString html = MethodSection();
   const auto ltr = [](const QString& text) {
-    return QString(QChar(0x202A)) + text.toHtmlEscaped() + QChar(0x202C);
+    return "<span style=\"white-space:nowrap\">" + QString(QChar(0x2066)) + text.toHtmlEscaped() +
+           QChar(0x2069) + "</span>";
   };
   const QStringList phrases{
       "دست‌کم " + ltr("1.5"),
@@ -462,6 +535,50 @@ void ReportTest::methodStatesTheConstantsOfItsArithmetic() {
   QCOMPARE(html.count("انحراف از روش:"), 2);
   QVERIFY(html.contains(ltr("|e| <= B/6")));
   QVERIFY(html.contains(ltr("max(qmax, qmin)/10000 <= qa")));
+}
+
+void ReportTest::formulasReadLeftToRightOnEveryLine_data() {
+  QTest::addColumn<SavedDesign>("design");
+  QTest::newRow("defaults") << Design({}, 12);
+  QTest::newRow("9 m with a surcharge") << Design({{"H", "9"}, {"q", "2"}}, 12);
+}
+
+// Every formula reads left to right on every line it takes, however its
+// line wraps: the method's sentences at every width from a narrow column to
+// the page's, the whole report at the page's width (510 points) and about
+// it (a narrower page breaks a figure against its limit, longer than its
+// cell, anywhere). Before, the method's rhoMax wrapped
+// at its last space, and "6000)" came out right to left at the head of the
+// next line; the checks' formulas wrapped in right-to-left cells.
+void ReportTest::formulasReadLeftToRightOnEveryLine() {
+  QFETCH(SavedDesign, design);
+  int ltrParagraphs = 0;
+  for (double width = 150; width <= 560; width += 2) {
+    const QString wrong = FormulasWrongIn(MethodSection(), width, ltrParagraphs);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+  }
+  const CalculationReport report = MakeCalculationReport(design, NumberFormat{}, "", {}, QDate());
+  const QString html = ReportHtml(report);
+  for (const double width : {480.0, 510.0, 540.0}) {
+    const QString wrong = FormulasWrongIn(html, width, ltrParagraphs);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+  }
+  // Each check's formula, the loads' and the weights' are paragraphs of
+  // their own, left to right.
+  QTextDocument document;
+  document.setHtml(html);
+  QStringList ltr;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    if (block.blockFormat().layoutDirection() == Qt::LeftToRight) ltr << block.text();
+  }
+  for (const CheckRow& row : CheckRows(report.record)) {
+    if (!CheckEntryOf(row.id).box.empty()) continue;  // an input's row
+    const QString formula = U(CheckFormula(report.record, row, NumberFormat{}));
+    QVERIFY2(ltr.contains(formula), qPrintable(formula));
+  }
+  for (const QString& formula : {QString("H + Df = "), QString("x3 = B*0.5 = ")}) {
+    QVERIFY2(!ltr.filter(formula).isEmpty(), qPrintable(formula));
+  }
 }
 
 // The wall checked to current practice, after the method's section: its
@@ -498,10 +615,10 @@ void ReportTest::areasAtTheirBoxesPrecision() {
   const QString area = U(HundredthsText(As, NumberFormat{}));
   QVERIFY2(area != U(FigureText(As, NumberFormat{})), qPrintable(area));
   const QString html = ReportHtml(report);
-  QVERIFY2(html.contains("<td>" + QString(QChar(0x202A)) + area + QChar(0x202C) + "</td>"),
+  QVERIFY2(html.contains("<td>" + QString(QChar(0x2066)) + area + QChar(0x2069) + "</td>"),
            qPrintable(area));
   QVERIFY(html.contains(U(AreaText(As, NumberFormat{}))));
-  QVERIFY(!html.contains(U(FigureText(As, NumberFormat{})) + QChar(0x202C)));
+  QVERIFY(!html.contains(U(FigureText(As, NumberFormat{})) + QChar(0x2069)));
 }
 
 void ReportTest::barCalculatorSaysWhichSpacingGoverns_data() {
