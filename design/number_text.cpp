@@ -302,7 +302,173 @@ std::string WholeText(long long whole) {
   return std::string(buffer, result.ptr);
 }
 
+// The digits the 15-digit default form shows.
+constexpr int kDefaultDigits = 15;
+
+// Appends the decimal -0.d1d2...dn x 10^(exponent + 1) (`digits` without
+// trailing zeros, the first not zero, at most 15 of them) as the 15-digit
+// default form lays it out: positional from 10^-4 up to below 10^15,
+// else "1.23E+20", "1.23E-05" (two exponent digits at least).
+void AppendLaidOut(std::string& out, bool negative, std::string_view digits, int exponent,
+                   const NumberFormat& format) {
+  const auto length = static_cast<int>(digits.size());
+  if (negative) out += '-';
+  if (exponent < -4 || exponent >= kDefaultDigits) {
+    out += digits[0];
+    if (length > 1) {
+      out += format.decimalSeparator;
+      out.append(digits.substr(1));
+    }
+    out += 'E';
+    out += exponent < 0 ? '-' : '+';
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude < 10) out += '0';
+    char buffer[8];
+    const auto printed = std::to_chars(buffer, buffer + sizeof buffer, magnitude);
+    out.append(buffer, printed.ptr);
+  } else if (exponent >= 0) {
+    if (length <= exponent + 1) {
+      out.append(digits);
+      out.append(static_cast<std::size_t>(exponent + 1 - length), '0');
+    } else {
+      out.append(digits.substr(0, static_cast<std::size_t>(exponent) + 1));
+      out += format.decimalSeparator;
+      out.append(digits.substr(static_cast<std::size_t>(exponent) + 1));
+    }
+  } else {
+    out += '0';
+    out += format.decimalSeparator;
+    out.append(static_cast<std::size_t>(-exponent - 1), '0');
+    out.append(digits);
+  }
+}
+
+// The powers of ten that are exact doubles.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kLargestExactPower = 22;
+
+// The sign of magnitude x 10^k - count, exactly (-1, 0, 1): one fma gives
+// the exact difference rounded once, which keeps its sign. |k| at most 22,
+// count below 2^52 with at most one binary fraction digit.
+int SignOfScaledLess(double magnitude, int k, double count) {
+  const double difference =
+      k >= 0 ? std::fma(magnitude, kExactPowersOfTen[k], -count)
+             : std::fma(-count, kExactPowersOfTen[-k], magnitude);  // scaled by 10^-k > 0
+  return (difference > 0) - (difference < 0);
+}
+
+// The magnitude (finite, > 0) rounded to `figures` significant figures from
+// its exact binary value, an exact tie to the even last digit: the count of
+// units, 10^(figures-1) to below 10^figures, and the decimal exponent of its
+// first digit. False where the powers of ten involved are no exact doubles.
+bool RoundToSignificant(double magnitude, int figures, long long& count, int& exponent) {
+  const double lower = kExactPowersOfTen[figures - 1];
+  const double upper = kExactPowersOfTen[figures];
+  exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+  // log10 may miss by one next to a power of ten: the exact comparisons settle it.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int k = figures - 1 - exponent;
+    if (k > kLargestExactPower || k < -kLargestExactPower) return false;
+    if (SignOfScaledLess(magnitude, k, lower) < 0) {
+      --exponent;
+      continue;
+    }
+    if (SignOfScaledLess(magnitude, k, upper) >= 0) {
+      ++exponent;
+      continue;
+    }
+    // floor of the rounded scaled value is the exact floor or one above it
+    // (just below a whole number); either way the half above it decides.
+    const double scaled =
+        k >= 0 ? magnitude * kExactPowersOfTen[k] : magnitude / kExactPowersOfTen[-k];
+    const double whole = std::floor(scaled);
+    const int aboveHalf = SignOfScaledLess(magnitude, k, whole + 0.5);
+    count = static_cast<long long>(whole);
+    if (aboveHalf > 0 || (aboveHalf == 0 && count % 2 != 0)) ++count;
+    if (count == static_cast<long long>(upper)) {
+      count = static_cast<long long>(lower);
+      ++exponent;
+    }
+    return true;
+  }
+  return false;
+}
+
+// The 15-digit default form by the general exact path of to_chars.
+void AppendDefaultText(std::string& out, double value, const NumberFormat& format) {
+  out += DefaultText(value, kDefaultDigits, format);
+}
+
 }  // namespace
+
+void AppendDoubleText(std::string& out, double value, const NumberFormat& format) {
+  // -0 is whole too, and prints as "0".
+  if (!std::isfinite(value)) return AppendDefaultText(out, value, format);  // never shown
+  if (IsPrintableWhole(value)) {
+    char buffer[24];
+    const auto printed =
+        std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value));
+    out.append(buffer, printed.ptr);
+    return;
+  }
+  // The shortest form that reads back as the value: where it has at most 15
+  // digits it is also the value rounded to 15 (every decimal of 15 digits
+  // survives the trip to a double and back), so only the layout is left.
+  char buffer[32];
+  const auto printed =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+  const std::string_view shortest(buffer, static_cast<std::size_t>(printed.ptr - buffer));
+  const bool negative = shortest[0] == '-';
+  const std::size_t mark = shortest.find('e');
+  char digits[20];
+  std::size_t length = 0;
+  for (std::size_t i = negative ? 1 : 0; i < mark; ++i) {
+    if (shortest[i] == '.') continue;
+    if (length == kDefaultDigits) return AppendDefaultText(out, value, format);
+    digits[length++] = shortest[i];
+  }
+  while (length > 1 && digits[length - 1] == '0') --length;
+  int exponent = 0;
+  std::from_chars(shortest.data() + mark + (shortest[mark + 1] == '+' ? 2 : 1), printed.ptr,
+                  exponent);
+  AppendLaidOut(out, negative, std::string_view(digits, length), exponent, format);
+}
+
+void AppendSignificantText(std::string& out, double value, int figures,
+                           const NumberFormat& format) {
+  if (value == 0) {
+    out += '0';  // also for -0
+    return;
+  }
+  if (figures < 1) figures = 1;
+  if (figures > kDefaultDigits) figures = kDefaultDigits;
+  long long count = 0;
+  int exponent = 0;
+  if (std::isfinite(value) && RoundToSignificant(std::fabs(value), figures, count, exponent)) {
+    char digits[24];
+    auto length =
+        static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, count).ptr - digits);
+    while (length > 1 && digits[length - 1] == '0') --length;
+    AppendLaidOut(out, value < 0, std::string_view(digits, length), exponent, format);
+    return;
+  }
+  // to_chars rounds the exact binary value correctly; reading the digits back
+  // gives the double nearest the rounded decimal, printed in its default form.
+  char buffer[400];
+  const auto printed = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                     std::chars_format::scientific, figures - 1);
+  double rounded = value;
+  std::from_chars(buffer, printed.ptr, rounded);
+  AppendDoubleText(out, rounded, format);
+}
+
+std::string SignificantText(double value, int figures, const NumberFormat& format) {
+  std::string text;
+  AppendSignificantText(text, value, figures, format);
+  return text;
+}
 
 std::array<std::string_view, 4> DecimalMarks(const NumberFormat& format) {
   std::array<std::string_view, 4> marks{};
@@ -329,9 +495,9 @@ Parsed<double> ParseDouble(std::string_view text, const NumberFormat& format) {
 }
 
 std::string DoubleText(double value, const NumberFormat& format) {
-  // -0 is whole too, and prints as "0".
-  if (IsPrintableWhole(value)) return WholeText(static_cast<long long>(value));
-  return DefaultText(value, 15, format);
+  std::string text;
+  AppendDoubleText(text, value, format);
+  return text;
 }
 
 std::string SingleText(float value, const NumberFormat& format) {

@@ -52,6 +52,14 @@ Parsed<double> ParseDouble(std::string_view text, const NumberFormat& format);
 // shortest form, no trailing zeros, the user's decimal separator; "0", never
 // "-0". Only finite values are ever shown.
 std::string DoubleText(double value, const NumberFormat& format);
+// The same appended to `out`, for texts built of many numbers.
+void AppendDoubleText(std::string& out, double value, const NumberFormat& format);
+
+// The value rounded to `figures` significant figures (1 to 15) from its
+// exact binary value, an exact tie to the even last digit, in its default
+// text: DoubleText of the double nearest that decimal ("0.00506", "1230").
+std::string SignificantText(double value, int figures, const NumberFormat& format);
+void AppendSignificantText(std::string& out, double value, int figures, const NumberFormat& format);
 
 // The default text of a single-precision value: at most 7 significant digits.
 std::string SingleText(float value, const NumberFormat& format);

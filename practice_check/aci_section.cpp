@@ -355,46 +355,49 @@ namespace {
 std::string FlexureFormula(double Mu, const SectionForces& forces, const FlexureFigures& figures,
                            const BarChoice& bars, double phiMn, const AciMaterials& materials,
                            const NumberFormat& format) {
-  const auto n = [&format](double value) { return CheckFigureText(value, format); };
-  const auto k = [&format](double value) { return DoubleText(value, format); };
-  std::string text;
-  if (!(forces.d > 0)) return "d = " + n(forces.d * kMmPerCm) + " mm <= 0";
+  using n = FormulaText::Figure;
+  using k = FormulaText::Constant;
+  FormulaText text(format);
+  if (!(forces.d > 0)) return (text << "d = " << n{forces.d * kMmPerCm} << " mm <= 0").Take();
   if (figures.otherFace) {
-    text = "Mu = " + n(Mu) + " t.m/m <= 0: As = As,min";
+    text << "Mu = " << n{Mu} << " t.m/m <= 0: As = As,min";
   } else {
-    text = "As = " + k(kStressBlock) + " fc b d/fy (1 - sqrt(1 - 2 Mu/(" + k(kPhiFlexure) + " " +
-           k(kStressBlock) + " fc b d^2))), fc = " + n(Mpa(materials.fc)) +
-           " MPa, fy = " + n(Mpa(materials.fy)) + " MPa, b = " + k(kStripWidthMm) +
-           " mm, d = " + n(forces.d * kMmPerCm) + " mm, Mu = " + n(Mu) + " t.m/m";
-    if (figures.rootNegative) return text + ": 1 - 2 Mu/(...) < 0";
-    text += ": As = " + n(figures.AsRequired) + " cm2/m";
+    text << "As = " << k{kStressBlock} << " fc b d/fy (1 - sqrt(1 - 2 Mu/(" << k{kPhiFlexure} << " "
+         << k{kStressBlock} << " fc b d^2))), fc = " << n{Mpa(materials.fc)}
+         << " MPa, fy = " << n{Mpa(materials.fy)} << " MPa, b = " << k{kStripWidthMm}
+         << " mm, d = " << n{forces.d * kMmPerCm} << " mm, Mu = " << n{Mu} << " t.m/m";
+    if (figures.rootNegative) return (text << ": 1 - 2 Mu/(...) < 0").Take();
+    text << ": As = " << n{figures.AsRequired} << " cm2/m";
   }
-  text += "; As,min = " + k(kMinimumSteelRatio) + " b h = " + n(figures.AsMin) + " cm2/m";
-  text += "; " + bars.text;
-  if (std::isfinite(bars.AsProvided)) text += " = " + n(bars.AsProvided) + " cm2/m";
-  if (std::isfinite(phiMn))
-    text += "; phiMn = " + k(kPhiFlexure) + " As fy (d - a/2) = " + n(phiMn) + " t.m/m";
-  text += "; et = " + k(kConcreteStrainLimit) + " (d - c)/c = " + n(figures.epsilonT) +
-          (figures.tensionControlled ? " >= " : " < ") + "fy/Es + " + k(kTensionControlMargin) +
-          " = " + n(figures.epsilonTMin);
-  return text;
+  text << "; As,min = " << k{kMinimumSteelRatio} << " b h = " << n{figures.AsMin} << " cm2/m";
+  text << "; " << bars.text;
+  if (std::isfinite(bars.AsProvided)) text << " = " << n{bars.AsProvided} << " cm2/m";
+  if (std::isfinite(phiMn)) {
+    text << "; phiMn = " << k{kPhiFlexure} << " As fy (d - a/2) = " << n{phiMn} << " t.m/m";
+  }
+  text << "; et = " << k{kConcreteStrainLimit} << " (d - c)/c = " << n{figures.epsilonT}
+       << (figures.tensionControlled ? " >= " : " < ") << "fy/Es + " << k{kTensionControlMargin}
+       << " = " << n{figures.epsilonTMin};
+  return text.Take();
 }
 
 std::string ShearFormula(double Vu, const SectionForces& forces, double As,
                          const ShearFigures& figures, const AciMaterials& materials,
                          const NumberFormat& format) {
-  const auto n = [&format](double value) { return CheckFigureText(value, format); };
-  const auto k = [&format](double value) { return DoubleText(value, format); };
+  using n = FormulaText::Figure;
+  using k = FormulaText::Constant;
   const double fc = Mpa(materials.fc);
-  std::string text = "phiVc = " + k(kPhiShear) + " " + k(kShearCoefficient) +
-                     " lambda_s rho_w^(1/3) sqrt(fc) b d, lambda_s = sqrt(2/(1 + " +
-                     k(kSizeEffectDepth) + " d)) = " + n(figures.lambdaS) + ", rho_w = " + n(As) +
-                     "/(b d) = " + n(figures.rhoW) + ", fc = " + n(fc) +
-                     " MPa, b = " + k(kStripWidthMm) + " mm, d = " + n(forces.d * kMmPerCm) + " mm";
-  if (figures.capped) text += ", Vc <= " + k(kShearCap) + " sqrt(fc) b d";
-  text += ": phiVc = " + n(figures.phiVc) + " t/m" +
-          (std::fabs(Vu) <= figures.phiVc ? " >= " : " < ") + "|Vu| = " + n(std::fabs(Vu)) + " t/m";
-  return text;
+  FormulaText text(format);
+  text << "phiVc = " << k{kPhiShear} << " " << k{kShearCoefficient}
+       << " lambda_s rho_w^(1/3) sqrt(fc) b d, lambda_s = sqrt(2/(1 + " << k{kSizeEffectDepth}
+       << " d)) = " << n{figures.lambdaS} << ", rho_w = " << n{As} << "/(b d) = " << n{figures.rhoW}
+       << ", fc = " << n{fc} << " MPa, b = " << k{kStripWidthMm}
+       << " mm, d = " << n{forces.d * kMmPerCm} << " mm";
+  if (figures.capped) text << ", Vc <= " << k{kShearCap} << " sqrt(fc) b d";
+  text << ": phiVc = " << n{figures.phiVc} << " t/m"
+       << (std::fabs(Vu) <= figures.phiVc ? " >= " : " < ") << "|Vu| = " << n{std::fabs(Vu)}
+       << " t/m";
+  return text.Take();
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "practice_check/figure_text.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -8,15 +7,16 @@ namespace {
 constexpr int kSignificantFigures = 3;
 }  // namespace
 
+void AppendCheckFigureText(std::string& out, double value, const NumberFormat& format) {
+  if (!std::isfinite(value)) {
+    out += "—";  // never shown: callers print computed figures
+    return;
+  }
+  AppendSignificantText(out, value, kSignificantFigures, format);
+}
+
 std::string CheckFigureText(double value, const NumberFormat& format) {
-  if (!std::isfinite(value)) return "—";  // never shown: callers print computed figures
-  // to_chars rounds the exact binary value correctly; reading the digits back
-  // gives the double nearest the rounded decimal, which DoubleText prints in
-  // its shortest form.
-  char buffer[32];
-  const auto printed = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                     std::chars_format::scientific, kSignificantFigures - 1);
-  double rounded = value;
-  std::from_chars(buffer, printed.ptr, rounded);
-  return DoubleText(rounded, format);
+  std::string text;
+  AppendCheckFigureText(text, value, format);
+  return text;
 }

@@ -19,14 +19,14 @@ constexpr std::string_view kBackfillUnstable =
 constexpr std::string_view kWithSurchargeGoverns = "با وزن سربار";
 constexpr std::string_view kWithoutSurchargeGoverns = "بدون وزن سربار";
 
-std::string F(double value, const NumberFormat& format) { return CheckFigureText(value, format); }
+using F = FormulaText::Figure;
 
 // ">= 1.5" when it holds, "< 1.5" when it fails.
-std::string AtLeast(bool holds, double limit, const NumberFormat& format) {
-  return std::string(holds ? " >= " : " < ") + F(limit, format);
+void AtLeast(FormulaText& text, bool holds, double limit) {
+  text << (holds ? " >= " : " < ") << F{limit};
 }
-std::string AtMost(bool holds, double limit, const NumberFormat& format) {
-  return std::string(holds ? " <= " : " > ") + F(limit, format);
+void AtMost(FormulaText& text, bool holds, double limit) {
+  text << (holds ? " <= " : " > ") << F{limit};
 }
 
 PracticeVerdict VerdictOf(bool passes) {
@@ -65,13 +65,12 @@ PracticeCheckRow DimensionsRow(const CheckWall& w, const NumberFormat& format,
       Row(PracticeCheckId::Dimensions, "dimensions", "ابعاد دیوار", kDimensionsClause, "m");
   row.verdict = PracticeVerdict::Passed;
   if (formulas == CheckFormulas::Omitted) return row;
-  row.formula =
-      "B = " + F(w.B, format) + ", t = " + F(w.t, format) + ", toe = " + F(w.toe, format) +
-      ", heel = B - toe - stem base = " + F(w.heel, format) + ", stem " + F(w.stemTop, format) +
-      " / " + F(w.stemBase, format) + ", hs = Htot - t = " + F(w.stemHeight, format);
-  if (w.HasKey()) {
-    row.formula += ", key " + F(w.keyDepth, format) + " x " + F(w.keyWidth, format);
-  }
+  FormulaText text(format);
+  text << "B = " << F{w.B} << ", t = " << F{w.t} << ", toe = " << F{w.toe}
+       << ", heel = B - toe - stem base = " << F{w.heel} << ", stem " << F{w.stemTop} << " / "
+       << F{w.stemBase} << ", hs = Htot - t = " << F{w.stemHeight};
+  if (w.HasKey()) text << ", key " << F{w.keyDepth} << " x " << F{w.keyWidth};
+  row.formula = text.Take();
   return row;
 }
 
@@ -110,25 +109,25 @@ std::vector<PracticeCheckRow> RowsOf(const CaseRows& spec, const StabilityCase& 
       Row(spec.ids[0], spec.words[0], spec.names[0], kStabilityClause, "");
   FactorSides(overturning, spec.fsOverturningMin, s.FSoverturning);
   if (written) {
-    overturning.formula = "FS = MR/MO = " + F(s.sumMR, format) + " / " + F(s.sumMO, format) +
-                          " = " + F(s.FSoverturning, format);
-  }
-  if (written && !std::isnan(s.FSoverturning)) {
-    overturning.formula +=
-        AtLeast(overturning.verdict == PracticeVerdict::Passed, spec.fsOverturningMin, format);
+    FormulaText text(format);
+    text << "FS = MR/MO = " << F{s.sumMR} << " / " << F{s.sumMO} << " = " << F{s.FSoverturning};
+    if (!std::isnan(s.FSoverturning)) {
+      AtLeast(text, overturning.verdict == PracticeVerdict::Passed, spec.fsOverturningMin);
+    }
+    overturning.formula = text.Take();
   }
   rows.push_back(overturning);
 
   PracticeCheckRow sliding = Row(spec.ids[1], spec.words[1], spec.names[1], kStabilityClause, "");
   FactorSides(sliding, spec.fsSlidingMin, s.FSsliding);
   if (written) {
-    sliding.formula = "FS = (mu V + Pp)/H = (" + F(soil.mu, format) + " x " + F(s.sumV, format) +
-                      " + " + F(s.passive, format) + ") / " + F(s.sumH, format) + " = " +
-                      F(s.FSsliding, format);
-  }
-  if (written && !std::isnan(s.FSsliding)) {
-    sliding.formula +=
-        AtLeast(sliding.verdict == PracticeVerdict::Passed, spec.fsSlidingMin, format);
+    FormulaText text(format);
+    text << "FS = (mu V + Pp)/H = (" << F{soil.mu} << " x " << F{s.sumV} << " + " << F{s.passive}
+         << ") / " << F{s.sumH} << " = " << F{s.FSsliding};
+    if (!std::isnan(s.FSsliding)) {
+      AtLeast(text, sliding.verdict == PracticeVerdict::Passed, spec.fsSlidingMin);
+    }
+    sliding.formula = text.Take();
   }
   rows.push_back(sliding);
 
@@ -144,11 +143,11 @@ std::vector<PracticeCheckRow> RowsOf(const CaseRows& spec, const StabilityCase& 
   middle.verdict = VerdictOf(middle.demand <= limitE);
   middle.limit = spec.eLimit;
   if (written) {
-    middle.formula = "e = B/2 - (MR - MO)/V = " + F(wall.B / 2, format) + " - (" + F(MR, format) +
-                     " - " + F(s.sumMO, format) + ") / " + F(V, format) + " = " + F(s.e, format) +
-                     "; |e| = " + F(middle.demand, format) +
-                     AtMost(middle.verdict == PracticeVerdict::Passed, limitE, format) + " = " +
-                     middle.limit;
+    FormulaText text(format);
+    text << "e = B/2 - (MR - MO)/V = " << F{wall.B / 2} << " - (" << F{MR} << " - " << F{s.sumMO}
+         << ") / " << F{V} << " = " << F{s.e} << "; |e| = " << F{middle.demand};
+    AtMost(text, middle.verdict == PracticeVerdict::Passed, limitE);
+    middle.formula = (text << " = " << middle.limit).Take();
   }
   if (soil.q > 0) middle.note = withGovernsE ? kWithSurchargeGoverns : kWithoutSurchargeGoverns;
   rows.push_back(middle);
@@ -157,11 +156,11 @@ std::vector<PracticeCheckRow> RowsOf(const CaseRows& spec, const StabilityCase& 
       Row(spec.ids[3], spec.words[3], spec.names[3], spec.bearingClause, "kg/cm2");
   const double qa = spec.qaFactor * soil.qa;  // kg/cm2
   bearing.capacity = qa;
-  bearing.limit = spec.qaFactor == 1 ? "qa" : F(spec.qaFactor, format) + " qa";
+  bearing.limit = spec.qaFactor == 1 ? "qa" : CheckFigureText(spec.qaFactor, format) + " qa";
   if (s.resultantLeaves) {
     bearing.verdict = PracticeVerdict::Failed;
     bearing.note = kResultantLeaves;
-    if (written) bearing.formula = "|e| >= B/2 = " + F(wall.B / 2, format);
+    if (written) bearing.formula = (FormulaText(format) << "|e| >= B/2 = " << F{wall.B / 2}).Take();
   } else {
     const bool withGoverns = s.qmax == s.qmaxWith && s.qmax != s.qmaxWithout;
     const double Vq = withGoverns ? s.sumVWith : s.sumV;
@@ -172,16 +171,17 @@ std::vector<PracticeCheckRow> RowsOf(const CaseRows& spec, const StabilityCase& 
     // qmax <= qa, both in t/m2.
     bearing.verdict = VerdictOf(s.qmax <= qa * kTonnesPerSquareMetrePerKgPerSquareCm);
     if (written) {
+      FormulaText text(format);
       if (eq <= wall.B / 6) {
-        bearing.formula = "qmax = V/B (1 + 6|e|/B) = " + F(Vq, format) + " / " + F(wall.B, format) +
-                          " x (1 + 6 x " + F(eq, format) + " / " + F(wall.B, format) + ")";
+        text << "qmax = V/B (1 + 6|e|/B) = " << F{Vq} << " / " << F{wall.B} << " x (1 + 6 x "
+             << F{eq} << " / " << F{wall.B} << ")";
       } else {
-        bearing.formula = "qmax = 2V/(3 (B/2 - |e|)) = 2 x " + F(Vq, format) + " / (3 x (" +
-                          F(wall.B / 2, format) + " - " + F(eq, format) + "))";
+        text << "qmax = 2V/(3 (B/2 - |e|)) = 2 x " << F{Vq} << " / (3 x (" << F{wall.B / 2} << " - "
+             << F{eq} << "))";
       }
-      bearing.formula += " = " + F(s.qmax, format) + " t/m2 = " + F(qmaxKg, format) + " kg/cm2" +
-                         AtMost(bearing.verdict == PracticeVerdict::Passed, qa, format) + " = " +
-                         bearing.limit;
+      text << " = " << F{s.qmax} << " t/m2 = " << F{qmaxKg} << " kg/cm2";
+      AtMost(text, bearing.verdict == PracticeVerdict::Passed, qa);
+      bearing.formula = (text << " = " << bearing.limit).Take();
     }
     if (soil.q > 0) bearing.note = withGoverns ? kWithSurchargeGoverns : kWithoutSurchargeGoverns;
   }
@@ -238,10 +238,11 @@ PracticeCheckRow SeismicUnstableRow(const NumberFormat& format, const CheckSoil&
   row.note = kBackfillUnstable;
   if (formulas == CheckFormulas::Written) {
     const double psi = SeismicInertiaAngle(soil.kh, soil.kv);
-    row.formula = "psi = atan(kh/(1 - kv)) = atan(" + F(soil.kh, format) + " / (1 - " +
-                  F(soil.kv, format) + ")) = " + F(psi, format) +
-                  "; phi - beta - psi = " + F(soil.phi, format) + " - " + F(soil.beta, format) +
-                  " - " + F(psi, format) + " = " + F(soil.phi - soil.beta - psi, format) + " < 0";
+    FormulaText text(format);
+    text << "psi = atan(kh/(1 - kv)) = atan(" << F{soil.kh} << " / (1 - " << F{soil.kv}
+         << ")) = " << F{psi} << "; phi - beta - psi = " << F{soil.phi} << " - " << F{soil.beta}
+         << " - " << F{psi} << " = " << F{soil.phi - soil.beta - psi} << " < 0";
+    row.formula = text.Take();
   }
   return row;
 }
