@@ -1,5 +1,6 @@
 #include "design/number_text.h"
 
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -311,35 +312,56 @@ constexpr int kDefaultDigits = 15;
 // else "1.23E+20", "1.23E-05" (two exponent digits at least).
 void AppendLaidOut(std::string& out, bool negative, std::string_view digits, int exponent,
                    const NumberFormat& format) {
-  const auto length = static_cast<int>(digits.size());
-  if (negative) out += '-';
-  if (exponent < -4 || exponent >= kDefaultDigits) {
-    out += digits[0];
-    if (length > 1) {
-      out += format.decimalSeparator;
-      out.append(digits.substr(1));
-    }
-    out += 'E';
-    out += exponent < 0 ? '-' : '+';
-    const int magnitude = exponent < 0 ? -exponent : exponent;
-    if (magnitude < 10) out += '0';
-    char buffer[8];
-    const auto printed = std::to_chars(buffer, buffer + sizeof buffer, magnitude);
-    out.append(buffer, printed.ptr);
+  const std::string_view separator = format.decimalSeparator;
+  const std::size_t length = digits.size();
+  const bool scientific = exponent < -4 || exponent >= kDefaultDigits;
+  const int magnitude = exponent < 0 ? -exponent : exponent;
+  // The text's length first, so that it is written in place with one growth.
+  std::size_t size = negative ? 1 : 0;
+  if (scientific) {
+    size += 1 + (length > 1 ? separator.size() + length - 1 : 0) + 2 + (magnitude < 100 ? 2 : 3);
   } else if (exponent >= 0) {
-    if (length <= exponent + 1) {
-      out.append(digits);
-      out.append(static_cast<std::size_t>(exponent + 1 - length), '0');
+    const auto whole = static_cast<std::size_t>(exponent) + 1;
+    size += length <= whole ? whole : length + separator.size();
+  } else {
+    size += 1 + separator.size() + static_cast<std::size_t>(-exponent - 1) + length;
+  }
+  const std::size_t start = out.size();
+  out.resize(start + size);
+  char* p = out.data() + start;
+  const auto put = [&p](std::string_view piece) {
+    for (const char c : piece) *p++ = c;
+  };
+  const auto zeros = [&p](std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) *p++ = '0';
+  };
+  if (negative) *p++ = '-';
+  if (scientific) {
+    *p++ = digits[0];
+    if (length > 1) {
+      put(separator);
+      put(digits.substr(1));
+    }
+    *p++ = 'E';
+    *p++ = exponent < 0 ? '-' : '+';
+    if (magnitude >= 100) *p++ = static_cast<char>('0' + magnitude / 100);
+    *p++ = static_cast<char>('0' + magnitude / 10 % 10);
+    *p++ = static_cast<char>('0' + magnitude % 10);
+  } else if (exponent >= 0) {
+    const auto whole = static_cast<std::size_t>(exponent) + 1;
+    if (length <= whole) {
+      put(digits);
+      zeros(whole - length);
     } else {
-      out.append(digits.substr(0, static_cast<std::size_t>(exponent) + 1));
-      out += format.decimalSeparator;
-      out.append(digits.substr(static_cast<std::size_t>(exponent) + 1));
+      put(digits.substr(0, whole));
+      put(separator);
+      put(digits.substr(whole));
     }
   } else {
-    out += '0';
-    out += format.decimalSeparator;
-    out.append(static_cast<std::size_t>(-exponent - 1), '0');
-    out.append(digits);
+    *p++ = '0';
+    put(separator);
+    zeros(static_cast<std::size_t>(-exponent - 1));
+    put(digits);
   }
 }
 
@@ -366,8 +388,10 @@ int SignOfScaledLess(double magnitude, int k, double count) {
 bool RoundToSignificant(double magnitude, int figures, long long& count, int& exponent) {
   const double lower = kExactPowersOfTen[figures - 1];
   const double upper = kExactPowersOfTen[figures];
-  exponent = static_cast<int>(std::floor(std::log10(magnitude)));
-  // log10 may miss by one next to a power of ten: the exact comparisons settle it.
+  // log10(2) times the binary exponent: the decimal one or one below it,
+  // which the exact comparisons settle.
+  constexpr double kLog10Of2 = 0.30102999566398120;
+  exponent = static_cast<int>(std::floor(std::ilogb(magnitude) * kLog10Of2));
   for (int attempt = 0; attempt < 3; ++attempt) {
     const int k = figures - 1 - exponent;
     if (k > kLargestExactPower || k < -kLargestExactPower) return false;
@@ -405,7 +429,11 @@ void AppendDefaultText(std::string& out, double value, const NumberFormat& forma
 
 void AppendDoubleText(std::string& out, double value, const NumberFormat& format) {
   // -0 is whole too, and prints as "0".
-  if (!std::isfinite(value)) return AppendDefaultText(out, value, format);  // never shown
+  // Not finite (never shown) or subnormal: fewer than 15 digits survive the
+  // trip there, so the shortest form is no rounding to 15.
+  if (!std::isfinite(value) || (value != 0 && std::fabs(value) < DBL_MIN)) {
+    return AppendDefaultText(out, value, format);
+  }
   if (IsPrintableWhole(value)) {
     char buffer[24];
     const auto printed =

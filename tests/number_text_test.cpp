@@ -5,6 +5,8 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <random>
 #include <string>
 #include <utility>
@@ -356,6 +358,119 @@ TEST(FixedText, KeepsTrailingZerosAndNeverShowsNegativeZero) {
   EXPECT_EQ(FixedText(0.0625, 3, kPoint), "0.062");  // an exact tie goes to the even digit
   EXPECT_EQ(FixedText(-7.125, 2, kComma), "-7,12");
   EXPECT_EQ(FixedText(3.5, 0, kPoint), "4");
+}
+
+}  // namespace
+
+namespace {
+
+// The plainly exact forms the fast paths must agree with: the 15-digit
+// default form by the exact general path of to_chars, and a value rounded
+// to its significant figures by to_chars from its exact binary value (ties
+// to even), read back and printed in that default form.
+std::string ReferenceDoubleText(double value) {
+  if (std::fabs(value) < 1e15 && value == std::floor(value)) {
+    return std::to_string(static_cast<long long>(value));
+  }
+  char general[64];
+  const auto last =
+      std::to_chars(general, general + sizeof general, value, std::chars_format::general, 15);
+  std::string text(general, last.ptr);
+  for (char& c : text) c = c == 'e' ? 'E' : c;
+  return text;
+}
+
+std::string ReferenceSignificantText(double value, int figures) {
+  if (value == 0) return "0";
+  char scientific[400];
+  const auto end = std::to_chars(scientific, scientific + sizeof scientific, value,
+                                 std::chars_format::scientific, figures - 1);
+  double rounded = value;
+  std::from_chars(scientific, end.ptr, rounded);
+  return ReferenceDoubleText(rounded);
+}
+
+void ExpectSignificantAsReference(double value, int figures) {
+  ASSERT_EQ(SignificantText(value, figures, kPoint), ReferenceSignificantText(value, figures))
+      << value << " to " << figures;
+}
+
+TEST(SignificantText, AgreesWithTheExactDecimalRoundingOnTiesAndTheirNeighbours) {
+  // The exact ties of three figures: (2N + 1)/2 x 10^j for N = 100..999,
+  // a binary fraction when j >= 0, or when 5^-j divides 2N + 1.
+  for (long long N = 100; N <= 999; ++N) {
+    const long long odd = 2 * N + 1;
+    for (int j = -6; j <= 12; ++j) {
+      double tie = 0;
+      if (j >= 0) {
+        tie = static_cast<double>(odd) / 2 * std::pow(10.0, j);
+      } else {
+        const auto fives = static_cast<long long>(std::llround(std::pow(5.0, -j)));
+        if (odd % fives != 0) continue;
+        tie = std::ldexp(static_cast<double>(odd / fives), j - 1);
+      }
+      for (const double value : {tie, -tie, std::nextafter(tie, HUGE_VAL),
+                                 std::nextafter(tie, -HUGE_VAL), -std::nextafter(tie, HUGE_VAL)}) {
+        ExpectSignificantAsReference(value, 3);
+      }
+    }
+  }
+  // Next to the powers of ten, where a logarithm misses by one, and next to
+  // the carry of 999.5 to 1000.
+  for (int j = -30; j <= 30; ++j) {
+    const double power = std::pow(10.0, j);
+    for (const double value : {power, std::nextafter(power, HUGE_VAL),
+                               std::nextafter(power, -HUGE_VAL), 0.9995 * power, 0.99949 * power}) {
+      ExpectSignificantAsReference(value, 3);
+      ExpectSignificantAsReference(-value, 3);
+    }
+  }
+}
+
+TEST(SignificantText, AgreesWithTheExactDecimalRoundingOverEveryMagnitude) {
+  std::mt19937_64 random(20261233);
+  std::uniform_real_distribution<double> exponent(-30, 30);
+  for (int i = 0; i < 300000; ++i) {
+    const double value = std::pow(10.0, exponent(random)) * (random() % 2 ? 1 : -1);
+    ExpectSignificantAsReference(value, 3);
+  }
+  for (int figures = 1; figures <= 15; ++figures) {
+    SCOPED_TRACE(figures);
+    for (int i = 0; i < 20000; ++i) {
+      ExpectSignificantAsReference(std::pow(10.0, exponent(random)), figures);
+    }
+  }
+  for (const double edge : {DBL_MAX, -DBL_MAX, DBL_MIN, DBL_TRUE_MIN, 1e300, 1e-300}) {
+    ExpectSignificantAsReference(edge, 3);
+  }
+  EXPECT_EQ(SignificantText(-0.0, 3, kPoint), "0");
+  EXPECT_EQ(SignificantText(0.0050594, 3, kComma), "0,00506");
+  EXPECT_EQ(SignificantText(-1.23456e-7, 3, kMomayyez), "-1٫23E-07");
+  EXPECT_EQ(SignificantText(9.996e20, 3, kPoint), "1E+21");
+}
+
+TEST(DoubleText, AgreesWithTheFifteenDigitFormOnEveryKindOfValue) {
+  std::mt19937_64 random(20261234);
+  std::uniform_real_distribution<double> exponent(-30, 30);
+  for (int i = 0; i < 200000; ++i) {
+    // Any finite double, bit pattern by bit pattern, and values of every magnitude.
+    std::uint64_t bits = random();
+    double value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    if (std::isfinite(value)) ASSERT_EQ(DoubleText(value, kPoint), ReferenceDoubleText(value));
+    value = std::pow(10.0, exponent(random)) * (random() % 2 ? 1 : -1);
+    ASSERT_EQ(DoubleText(value, kPoint), ReferenceDoubleText(value)) << value;
+  }
+  // Decimals of few digits, whose shortest forms are short, and thirds, whose are long.
+  for (int m = -3000; m <= 3000; ++m) {
+    for (const double value : {m / 100.0, m / 3.0, m * 1e-6, m * 1e13 + 0.5}) {
+      ASSERT_EQ(DoubleText(value, kPoint), ReferenceDoubleText(value)) << value;
+    }
+  }
+  EXPECT_EQ(DoubleText(0.00012, kComma), "0,00012");
+  EXPECT_EQ(DoubleText(0.000012, kMomayyez), "1٫2E-05");
+  EXPECT_EQ(DoubleText(1.5e15, kPoint), "1.5E+15");
+  EXPECT_EQ(DoubleText(-2.5, kPoint), "-2.5");
 }
 
 }  // namespace
