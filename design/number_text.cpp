@@ -1,6 +1,5 @@
 #include "design/number_text.h"
 
-#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -420,6 +419,23 @@ bool RoundToSignificant(double magnitude, int figures, long long& count, int& ex
   return false;
 }
 
+// Appends the value (not 0) rounded to `figures` significant figures in the
+// 15-digit layout; false, appending nothing, where the fast rounding does not reach.
+bool AppendRoundedToSignificant(std::string& out, double value, int figures,
+                                const NumberFormat& format) {
+  long long count = 0;
+  int exponent = 0;
+  if (!std::isfinite(value) || !RoundToSignificant(std::fabs(value), figures, count, exponent)) {
+    return false;
+  }
+  char digits[24];
+  auto length =
+      static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, count).ptr - digits);
+  while (length > 1 && digits[length - 1] == '0') --length;
+  AppendLaidOut(out, value < 0, std::string_view(digits, length), exponent, format);
+  return true;
+}
+
 // The 15-digit default form by the general exact path of to_chars.
 void AppendDefaultText(std::string& out, double value, const NumberFormat& format) {
   out += DefaultText(value, kDefaultDigits, format);
@@ -429,11 +445,6 @@ void AppendDefaultText(std::string& out, double value, const NumberFormat& forma
 
 void AppendDoubleText(std::string& out, double value, const NumberFormat& format) {
   // -0 is whole too, and prints as "0".
-  // Not finite (never shown) or subnormal: fewer than 15 digits survive the
-  // trip there, so the shortest form is no rounding to 15.
-  if (!std::isfinite(value) || (value != 0 && std::fabs(value) < DBL_MIN)) {
-    return AppendDefaultText(out, value, format);
-  }
   if (IsPrintableWhole(value)) {
     char buffer[24];
     const auto printed =
@@ -441,27 +452,10 @@ void AppendDoubleText(std::string& out, double value, const NumberFormat& format
     out.append(buffer, printed.ptr);
     return;
   }
-  // The shortest form that reads back as the value: where it has at most 15
-  // digits it is also the value rounded to 15 (every decimal of 15 digits
-  // survives the trip to a double and back), so only the layout is left.
-  char buffer[32];
-  const auto printed =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-  const std::string_view shortest(buffer, static_cast<std::size_t>(printed.ptr - buffer));
-  const bool negative = shortest[0] == '-';
-  const std::size_t mark = shortest.find('e');
-  char digits[20];
-  std::size_t length = 0;
-  for (std::size_t i = negative ? 1 : 0; i < mark; ++i) {
-    if (shortest[i] == '.') continue;
-    if (length == kDefaultDigits) return AppendDefaultText(out, value, format);
-    digits[length++] = shortest[i];
+  // The 15-digit form is the value rounded to 15 significant figures.
+  if (!AppendRoundedToSignificant(out, value, kDefaultDigits, format)) {
+    AppendDefaultText(out, value, format);  // not finite (never shown), or far from 1
   }
-  while (length > 1 && digits[length - 1] == '0') --length;
-  int exponent = 0;
-  std::from_chars(shortest.data() + mark + (shortest[mark + 1] == '+' ? 2 : 1), printed.ptr,
-                  exponent);
-  AppendLaidOut(out, negative, std::string_view(digits, length), exponent, format);
 }
 
 void AppendSignificantText(std::string& out, double value, int figures,
@@ -472,16 +466,7 @@ void AppendSignificantText(std::string& out, double value, int figures,
   }
   if (figures < 1) figures = 1;
   if (figures > kDefaultDigits) figures = kDefaultDigits;
-  long long count = 0;
-  int exponent = 0;
-  if (std::isfinite(value) && RoundToSignificant(std::fabs(value), figures, count, exponent)) {
-    char digits[24];
-    auto length =
-        static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, count).ptr - digits);
-    while (length > 1 && digits[length - 1] == '0') --length;
-    AppendLaidOut(out, value < 0, std::string_view(digits, length), exponent, format);
-    return;
-  }
+  if (AppendRoundedToSignificant(out, value, figures, format)) return;
   // to_chars rounds the exact binary value correctly; reading the digits back
   // gives the double nearest the rounded decimal, printed in its default form.
   char buffer[400];
