@@ -46,8 +46,8 @@ std::string AllTexts(const PracticeCheck& check) {
   out << "outcome " << check.outcomeWord << "\nnotice " << check.notice << '\n';
   for (const PracticeCheckRow& row : check.rows) {
     out << "row " << row.word << ' ' << VerdictWord(row.verdict) << ' ' << Hex(row.demand) << ' '
-        << Hex(row.capacity) << ' ' << Hex(row.ratio) << "\n  formula " << row.formula
-        << "\n  note " << row.note << '\n';
+        << Hex(row.capacity) << ' ' << Hex(row.ratio) << "\n  limit " << row.limit << "\n  formula "
+        << row.formula << "\n  note " << row.note << '\n';
   }
   for (const SteelRow& steel : check.steel) {
     out << "steel " << steel.name << ' ' << Hex(steel.Mu) << ' ' << Hex(steel.Vu) << ' '
