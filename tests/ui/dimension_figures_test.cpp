@@ -1,6 +1,6 @@
 // Where the drawing to scale writes a dimension's figure: beside its line,
 // on the side away from what the line measures, so that a small key's depth
-// and width figures stand apart.
+// and width figures stand apart; past its line's end when longer than it.
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -15,6 +15,7 @@ class DimensionFiguresTest : public QObject {
   void verticalFigureStandsOnItsOffsetsSide_data();
   void verticalFigureStandsOnItsOffsetsSide();
   void horizontalFigureStandsAboveItsLine();
+  void figureLongerThanItsLineStandsPastItsUpperEnd();
 };
 
 void DimensionFiguresTest::verticalFigureStandsOnItsOffsetsSide_data() {
@@ -53,6 +54,25 @@ void DimensionFiguresTest::horizontalFigureStandsAboveItsLine() {
     QCOMPARE(box.bottom(), 200.0);
     QCOMPARE(box.center().x(), 130.0);
   }
+}
+
+// A frost depth less than the footing's thickness: "Df = 0.3 m" on a line
+// 20 units long (from y = 60 up to 40) stands outside it, past its upper
+// end and its tick (a quarter of a line of text), beside the line above it
+// (the height's) and not across both; below the footing stand the toe's
+// figures.
+void DimensionFiguresTest::figureLongerThanItsLineStandsPastItsUpperEnd() {
+  const QFontMetricsF metrics(QFont(QStringLiteral("DejaVu Sans"), 9));
+  const QString text = QStringLiteral("Df = 0.3 m");
+  QVERIFY(metrics.horizontalAdvance(text) > 20);
+  const QRectF box = DimensionFigureBox(metrics, text, {100, 60}, {100, 40}, -0.6);
+  QCOMPARE(box.right(), 100.0);  // on its offset's side, as any vertical figure
+  QCOMPARE(box.bottom(), 40 - 0.25 * metrics.height());
+  QCOMPARE(box.height(), metrics.horizontalAdvance(text) + 2);  // turned, its whole length
+  // A line as long as its figure keeps it at its middle.
+  const double fits = metrics.horizontalAdvance(text) + 2;
+  const QRectF centred = DimensionFigureBox(metrics, text, {100, 40 + fits}, {100, 40}, -0.6);
+  QCOMPARE(centred.center().y(), 40 + fits / 2);
 }
 
 QTEST_MAIN(DimensionFiguresTest)

@@ -27,6 +27,8 @@ const QColor kIncrementLine(0xC0, 0x50, 0x00);
 // their weight whatever the size of the wall.
 constexpr double kOutlinePen = 1.2;
 constexpr double kThinPen = 0.6;
+// A dimension line's ticks reach this share of the text's height past its ends.
+constexpr double kTickShare = 0.25;
 
 // The backfill and the ground reach this share of the wall's height beyond
 // the wall.
@@ -112,6 +114,13 @@ QRectF DimensionFigureBox(const QFontMetricsF& metrics, const QString& text, QPo
   const QPointF middle = (a + b) / 2;
   if (std::fabs(a.x() - b.x()) < 1e-9) {
     const double left = offset > 0 ? middle.x() : middle.x() - height;
+    // A figure longer than its line (a frost depth less than the footing's
+    // thickness) stands outside it, past its upper end and clear of its
+    // tick, as a drawing writes a figure that does not fit between its
+    // extension lines: below the footing stand the toe's steel and pressure.
+    if (width > std::fabs(a.y() - b.y())) {
+      return {left, std::min(a.y(), b.y()) - kTickShare * height - width, height, width};
+    }
     return {left, middle.y() - width / 2, height, width};
   }
   return {middle.x() - width / 2, middle.y() - height, width, height};
@@ -313,7 +322,7 @@ void PaintDimensions(QPainter& painter, const ScaleDrawing& d, const Mapping& ma
     painter.setPen(QPen(kDimension, pen));
     painter.drawLine(map(a), map(b));
     // Ticks at 45 degrees at both ends.
-    const double tick = metrics.height() * 0.25;
+    const double tick = metrics.height() * kTickShare;
     for (const QPointF end : {map(a), map(b)}) {
       painter.drawLine(end + QPointF(-tick, tick), end + QPointF(tick, -tick));
     }

@@ -29,6 +29,8 @@ double ScaleDrawingHeightForWidth(QPainter& painter, double width, const ScaleDr
 // line's on the side it stands off to from what it measures (`offset`, the
 // row's, in metres), turned to read from below. A key's depth, measured on
 // its back face, then reads beside the line and clear of the key's face and
-// of the width figure under the key, not squeezed between them.
+// of the width figure under the key, not squeezed between them. A vertical
+// figure longer than its line (a frost depth less than the footing's
+// thickness) stands past the line's upper end instead.
 QRectF DimensionFigureBox(const QFontMetricsF& metrics, const QString& text, QPointF a, QPointF b,
                           double offset);
