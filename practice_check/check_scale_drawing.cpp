@@ -52,7 +52,11 @@ ScaleDrawing CheckScaleDrawing(const PracticeCheck& check, const DesignRecord& r
   drawing.groundLevel = Finite(Df) && Df >= 0 && Df < w.Htot ? Df : kNotReached;
   drawing.surcharge = Finite(check.soil.q) && check.soil.q > 0 ? check.soil.q : 0;
   drawing.pressureScale = PressureScaleOf(g, w.Htot);
-  drawing.baseDiagramTop = w.HasKey() ? -(w.keyDepth + kScaleLabelGap) : 0;
+  // The gaps in proportion to the wall, as the method's drawing has them.
+  const ScaleGaps gaps = ScaleGapsFor(w.Htot);
+  const double dimensionGap = gaps.dimension;
+  const double labelGap = gaps.label;
+  drawing.baseDiagramTop = w.HasKey() ? -(w.keyDepth + labelGap) : 0;
   double baseDepth = 0;
   for (const PressureOrdinate& o : g.basePressure)
     baseDepth = std::max(baseDepth, o.pressure * drawing.pressureScale);
@@ -60,47 +64,37 @@ ScaleDrawing CheckScaleDrawing(const PracticeCheck& check, const DesignRecord& r
   const double earthWidth = LateralReach(g) * drawing.pressureScale;
 
   // Below the base-pressure diagram: toe, stem base and heel, then B.
-  const double below = -drawing.baseDiagramTop + baseDepth + kScaleDimensionGap;
+  const double below = -drawing.baseDiagramTop + baseDepth + dimensionGap;
   const double back = w.toe + w.stemBase;
   drawing.dimensions.push_back({{0, 0}, {w.toe, 0}, -below, Cm(w.toe, f)});
   drawing.dimensions.push_back({{w.toe, 0}, {back, 0}, -below, Cm(w.stemBase, f)});
   drawing.dimensions.push_back({{back, 0}, {w.B, 0}, -below, Cm(w.heel, f)});
-  drawing.dimensions.push_back({{0, 0}, {w.B, 0}, -(below + kScaleDimensionGap), Cm(w.B, f)});
-  drawing.dimensions.push_back({{0, 0}, {0, w.t}, -kScaleDimensionGap, Cm(w.t, f)});
-  drawing.dimensions.push_back({{0, 0},
-                                {0, w.Htot},
-                                -2 * kScaleDimensionGap,
-                                "Htot = " + CheckFigureText(w.Htot, f) + " m"});
+  drawing.dimensions.push_back({{0, 0}, {w.B, 0}, -(below + dimensionGap), Cm(w.B, f)});
+  drawing.dimensions.push_back({{0, 0}, {0, w.t}, -dimensionGap, Cm(w.t, f)});
   drawing.dimensions.push_back(
-      {{w.toe, w.Htot}, {w.toe + w.stemTop, w.Htot}, kScaleDimensionGap, Cm(w.stemTop, f)});
+      {{0, 0}, {0, w.Htot}, -2 * dimensionGap, "Htot = " + CheckFigureText(w.Htot, f) + " m"});
+  drawing.dimensions.push_back(
+      {{w.toe, w.Htot}, {w.toe + w.stemTop, w.Htot}, dimensionGap, Cm(w.stemTop, f)});
   if (w.HasKey()) {
-    drawing.dimensions.push_back({{w.toe + w.keyWidth, 0},
-                                  {w.toe + w.keyWidth, -w.keyDepth},
-                                  kScaleLabelGap,
-                                  Cm(w.keyDepth, f)});
-    drawing.dimensions.push_back({{w.toe, -w.keyDepth},
-                                  {w.toe + w.keyWidth, -w.keyDepth},
-                                  -kScaleLabelGap,
-                                  Cm(w.keyWidth, f)});
+    drawing.dimensions.push_back(
+        {{w.toe + w.keyWidth, 0}, {w.toe + w.keyWidth, -w.keyDepth}, labelGap, Cm(w.keyDepth, f)});
+    drawing.dimensions.push_back(
+        {{w.toe, -w.keyDepth}, {w.toe + w.keyWidth, -w.keyDepth}, -labelGap, Cm(w.keyWidth, f)});
   }
 
   // The pressures' figures at the diagrams' ends.
   for (const PressureOrdinate& o : g.earthPressure) {
     if (o.pressure == 0) continue;
     const WallPoint end{w.B + o.pressure * drawing.pressureScale, o.at};
-    drawing.labels.push_back({end,
-                              {end.x + kScaleLabelGap, o.at},
-                              LabelAnchor::Start,
-                              Pressure(o.pressure, f),
-                              false,
-                              true});
+    drawing.labels.push_back(
+        {end, {end.x + labelGap, o.at}, LabelAnchor::Start, Pressure(o.pressure, f), false, true});
   }
   // The water's level named inside the backfill at the heel end, above its
   // line (the earth's figure stands at the line's other side).
   if (std::isfinite(g.waterLevel)) {
     const WallPoint level{w.B, g.waterLevel};
     drawing.labels.push_back({level,
-                              {w.B - kScaleLabelGap, g.waterLevel + kScaleLabelGap},
+                              {w.B - labelGap, g.waterLevel + labelGap},
                               LabelAnchor::End,
                               std::string(kWaterLevelWords),
                               false,
@@ -111,7 +105,7 @@ ScaleDrawing CheckScaleDrawing(const PracticeCheck& check, const DesignRecord& r
     const PressureOrdinate& top = g.seismicIncrement.front();
     const WallPoint end{w.B + top.pressure * drawing.pressureScale, top.at};
     drawing.labels.push_back({end,
-                              {end.x + kScaleLabelGap, top.at + kScaleLabelGap},
+                              {end.x + labelGap, top.at + labelGap},
                               LabelAnchor::Start,
                               std::string(kIncrementWords) + Pressure(top.pressure, f),
                               false,
@@ -123,7 +117,7 @@ ScaleDrawing CheckScaleDrawing(const PracticeCheck& check, const DesignRecord& r
     const WallPoint end{o.at, drawing.baseDiagramTop - o.pressure * drawing.pressureScale};
     const bool atToe = i == 0;
     drawing.labels.push_back({end,
-                              {atToe ? end.x - kScaleLabelGap : end.x + kScaleLabelGap, end.y},
+                              {atToe ? end.x - labelGap : end.x + labelGap, end.y},
                               atToe ? LabelAnchor::End : LabelAnchor::Start,
                               Pressure(o.pressure, f),
                               false,
@@ -133,7 +127,7 @@ ScaleDrawing CheckScaleDrawing(const PracticeCheck& check, const DesignRecord& r
     const WallPoint middle{(g.backfill.front().x + g.backfill.back().x) / 2,
                            (g.backfill.front().y + g.backfill.back().y) / 2};
     drawing.labels.push_back({middle,
-                              {middle.x, middle.y + 2.5 * kScaleLabelGap},
+                              {middle.x, middle.y + 2.5 * labelGap},
                               LabelAnchor::Centre,
                               "q = " + CheckFigureText(drawing.surcharge, f) + " t/m2",
                               false,
@@ -144,10 +138,10 @@ ScaleDrawing CheckScaleDrawing(const PracticeCheck& check, const DesignRecord& r
   // footing, the heel's at its top, the toe's at its bottom, the key's at
   // its front face.
   if (const SteelRow* stem = SteelOf(check, SteelId::Stem)) {
-    const double y = w.t + kScaleLabelGap;
+    const double y = w.t + labelGap;
     const double face = w.toe + w.stemBase + (w.stemTop - w.stemBase) * (y - w.t) / w.stemHeight;
     drawing.labels.push_back({{face - CoverOf(*stem), y},
-                              {face + kScaleLabelGap, y + kScaleLabelGap},
+                              {face + labelGap, y + labelGap},
                               LabelAnchor::Start,
                               stem->bars,
                               true,
@@ -155,7 +149,7 @@ ScaleDrawing CheckScaleDrawing(const PracticeCheck& check, const DesignRecord& r
   }
   if (const SteelRow* heel = SteelOf(check, SteelId::Heel)) {
     drawing.labels.push_back({{w.B - CoverOf(*heel), w.t - CoverOf(*heel)},
-                              {w.B + earthWidth + kScaleLabelGap, w.t / 2},
+                              {w.B + earthWidth + labelGap, w.t / 2},
                               LabelAnchor::Start,
                               heel->bars,
                               true,
@@ -163,7 +157,7 @@ ScaleDrawing CheckScaleDrawing(const PracticeCheck& check, const DesignRecord& r
   }
   if (const SteelRow* toe = SteelOf(check, SteelId::Toe)) {
     drawing.labels.push_back({{CoverOf(*toe), CoverOf(*toe)},
-                              {-kScaleLabelGap, drawing.baseDiagramTop - kScaleLabelGap},
+                              {-labelGap, drawing.baseDiagramTop - labelGap},
                               LabelAnchor::End,
                               toe->bars,
                               true,
@@ -172,7 +166,7 @@ ScaleDrawing CheckScaleDrawing(const PracticeCheck& check, const DesignRecord& r
   if (const SteelRow* key = SteelOf(check, SteelId::Key); key && w.HasKey()) {
     const double y = -w.keyDepth / 2;
     drawing.labels.push_back({{w.toe + CoverOf(*key), y},
-                              {w.toe - kScaleLabelGap, y},
+                              {w.toe - labelGap, y},
                               LabelAnchor::End,
                               key->bars,
                               true,

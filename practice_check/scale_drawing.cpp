@@ -106,6 +106,10 @@ CheckDrawing MethodWallGeometry(const DesignRecord& r) {
   return d;
 }
 
+ScaleGaps ScaleGapsFor(double Htot) {
+  return {kScaleDimensionGap * Htot / kGapsWallHeight, kScaleLabelGap * Htot / kGapsWallHeight};
+}
+
 ScaleDrawing MethodScaleDrawing(const DesignRecord& r, const NumberFormat& f) {
   ScaleDrawing drawing;
   drawing.geometry = MethodWallGeometry(r);
@@ -125,8 +129,9 @@ ScaleDrawing MethodScaleDrawing(const DesignRecord& r, const NumberFormat& f) {
                             : kNotReached;
   drawing.surcharge = Finite(r.q) && r.q > 0 ? r.q : 0;
 
-  const double dimensionGap = kScaleDimensionGap * Htot / kGapsWallHeight;
-  const double labelGap = kScaleLabelGap * Htot / kGapsWallHeight;
+  const ScaleGaps gaps = ScaleGapsFor(Htot);
+  const double dimensionGap = gaps.dimension;
+  const double labelGap = gaps.label;
   drawing.pressureScale = PressureScaleOf(g, Htot);
   drawing.baseDiagramTop = keyDepth > 0 ? -(keyDepth + labelGap) : 0;
   double baseDepth = 0;

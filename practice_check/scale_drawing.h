@@ -59,6 +59,15 @@ struct ScaleDrawing {
 inline constexpr double kScaleDimensionGap = 0.3;
 inline constexpr double kScaleLabelGap = 0.12;
 
+// The gaps of a wall `Htot` m tall, m: those above for a wall of the
+// window's defaults (4.2 m), in proportion for another, so that a tall wall,
+// drawn at a smaller scale, keeps room on the page between its figures.
+struct ScaleGaps {
+  double dimension = 0;  // between a part and its dimension line, and two lines
+  double label = 0;      // between a label and what it names
+};
+ScaleGaps ScaleGapsFor(double Htot);
+
 // A pressure diagram's ordinate at the height y (t/m2): linear between its
 // ordinates, which run from the top down; 0 above and below them.
 double PressureAt(const std::vector<PressureOrdinate>& diagram, double y);

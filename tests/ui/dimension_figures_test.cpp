@@ -4,8 +4,14 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 
+#include "design/box_names.h"
+#include "practice_check/check_scale_drawing.h"
+#include "practice_check/practice_check.h"
+#include "tests/recording_boxes.h"
 #include "ui/drawings/scale_drawing_painter.h"
 
 class DimensionFiguresTest : public QObject {
@@ -16,6 +22,8 @@ class DimensionFiguresTest : public QObject {
   void verticalFigureStandsOnItsOffsetsSide();
   void horizontalFigureStandsAboveItsLine();
   void figureLongerThanItsLineStandsPastItsUpperEnd();
+  void checksFiguresStandApartOnTallWalls_data();
+  void checksFiguresStandApartOnTallWalls();
 };
 
 void DimensionFiguresTest::verticalFigureStandsOnItsOffsetsSide_data() {
@@ -73,6 +81,44 @@ void DimensionFiguresTest::figureLongerThanItsLineStandsPastItsUpperEnd() {
   const double fits = metrics.horizontalAdvance(text) + 2;
   const QRectF centred = DimensionFigureBox(metrics, text, {100, 40 + fits}, {100, 40}, -0.6);
   QCOMPARE(centred.center().y(), 40 + fits / 2);
+}
+
+void DimensionFiguresTest::checksFiguresStandApartOnTallWalls_data() {
+  QTest::addColumn<QString>("H");
+  for (const char* H : {"3", "6", "9", "12"}) QTest::newRow(H) << QString(H);
+}
+
+// The check's wall to scale, its data left to their defaults, fitted as the
+// report fits it: 0.7 of an A4 page's 180 mm of text wide (357 points), at
+// most 0.62 of its height (about 450 points) tall, its figures in 7 points,
+// on an image at 72 dots an inch, so one point a dot: no two of its figures
+// and labels overlap, however tall the wall. Before, its gaps stayed those
+// of a 4.2 m wall while a taller wall is drawn at a smaller scale.
+void DimensionFiguresTest::checksFiguresStandApartOnTallWalls() {
+  QFETCH(QString, H);
+  RecordingBoxes boxes = RecordingBoxes::WithDefaults();
+  boxes.texts[box::kHeight] = H.toStdString();
+  const DesignRecord record = DesignWall(boxes, NumberFormat{});
+  const PracticeCheck check = CheckToCurrentPractice(record, CheckDataTexts{}, NumberFormat{});
+  const ScaleDrawing drawing = CheckScaleDrawing(check, record, NumberFormat{});
+  QVERIFY(drawing.HasWall());
+  QImage page(1, 1, QImage::Format_RGB32);
+  page.setDotsPerMeterX(2835);  // 72 dots an inch
+  page.setDotsPerMeterY(2835);
+  QPainter painter(&page);
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPointSizeF(7);
+  const double width = 357;
+  const double height = std::min(ScaleDrawingHeightForWidth(painter, width, drawing, font), 450.0);
+  const std::vector<QRectF> texts = ScaleDrawingTextBoxes(QRectF(0, 0, width, height), drawing,
+                                                          QFontMetricsF(font, painter.device()));
+  QCOMPARE(texts.size(), drawing.dimensions.size() + drawing.labels.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      QVERIFY2(!texts[i].intersects(texts[j]),
+               qPrintable(QString("H = %1: text %2 and %3 overlap").arg(H).arg(i).arg(j)));
+    }
+  }
 }
 
 QTEST_MAIN(DimensionFiguresTest)

@@ -8,6 +8,7 @@
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "practice_check/scale_drawing.h"
 
@@ -128,6 +129,13 @@ QRectF DimensionFigureBox(const QFontMetricsF& metrics, const QString& text, QPo
 
 namespace {
 
+// The ends of a row's dimension line, `offset` away from what it measures.
+std::pair<WallPoint, WallPoint> DimensionLineEnds(const DimensionRow& row) {
+  if (row.from.x == row.to.x)
+    return {{row.from.x + row.offset, row.from.y}, {row.to.x + row.offset, row.to.y}};
+  return {{row.from.x, row.from.y + row.offset}, {row.to.x, row.to.y + row.offset}};
+}
+
 // Everything the drawing paints, text included, at `scale` (target units
 // per metre) with the wall's top left corner at the origin.
 QRectF Bounds(const ScaleDrawing& d, const Extent& e, double scale, const QFontMetricsF& metrics) {
@@ -138,11 +146,7 @@ QRectF Bounds(const ScaleDrawing& d, const Extent& e, double scale, const QFontM
         all.united(TextBox(metrics, QString::fromStdString(row.words), map(row.text), row.anchor));
   }
   for (const DimensionRow& row : d.dimensions) {
-    const bool vertical = row.from.x == row.to.x;
-    const WallPoint a = vertical ? WallPoint{row.from.x + row.offset, row.from.y}
-                                 : WallPoint{row.from.x, row.from.y + row.offset};
-    const WallPoint b = vertical ? WallPoint{row.to.x + row.offset, row.to.y}
-                                 : WallPoint{row.to.x, row.to.y + row.offset};
+    const auto [a, b] = DimensionLineEnds(row);
     all = all.united(
         DimensionFigureBox(metrics, QString::fromStdString(row.text), map(a), map(b), row.offset));
   }
@@ -311,10 +315,7 @@ void PaintDimensions(QPainter& painter, const ScaleDrawing& d, const Mapping& ma
                      const QFontMetricsF& metrics) {
   for (const DimensionRow& row : d.dimensions) {
     const bool vertical = row.from.x == row.to.x;
-    const WallPoint a = vertical ? WallPoint{row.from.x + row.offset, row.from.y}
-                                 : WallPoint{row.from.x, row.from.y + row.offset};
-    const WallPoint b = vertical ? WallPoint{row.to.x + row.offset, row.to.y}
-                                 : WallPoint{row.to.x, row.to.y + row.offset};
+    const auto [a, b] = DimensionLineEnds(row);
     painter.setPen(QPen(kDimension, pen * 0.6));
     // Extension lines from the wall to the dimension line.
     painter.drawLine(map(row.from), map(a));
@@ -399,6 +400,22 @@ void PaintScaleDrawing(QPainter& painter, const QRectF& target, const ScaleDrawi
   PaintDimensions(painter, drawing, map, kThinPen * unit, metrics);
   PaintLabels(painter, drawing, map, kThinPen * unit, metrics);
   painter.restore();
+}
+
+std::vector<QRectF> ScaleDrawingTextBoxes(const QRectF& target, const ScaleDrawing& drawing,
+                                          const QFontMetricsF& metrics) {
+  std::vector<QRectF> boxes;
+  if (!drawing.HasWall()) return boxes;
+  const Mapping map = Fit(target, drawing, metrics);
+  for (const DimensionRow& row : drawing.dimensions) {
+    const auto [a, b] = DimensionLineEnds(row);
+    boxes.push_back(
+        DimensionFigureBox(metrics, QString::fromStdString(row.text), map(a), map(b), row.offset));
+  }
+  for (const LabelRow& row : drawing.labels) {
+    boxes.push_back(TextBox(metrics, QString::fromStdString(row.words), map(row.text), row.anchor));
+  }
+  return boxes;
 }
 
 double ScaleDrawingHeightForWidth(QPainter& painter, double width, const ScaleDrawing& drawing,

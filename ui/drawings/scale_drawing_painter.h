@@ -3,6 +3,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <vector>
 
 class QFont;
 class QFontMetricsF;
@@ -23,6 +24,12 @@ void PaintScaleDrawing(QPainter& painter, const QRectF& target, const ScaleDrawi
 // device `painter`: the proportions a target should have to be filled.
 double ScaleDrawingHeightForWidth(QPainter& painter, double width, const ScaleDrawing& drawing,
                                   const QFont& font);
+
+// The boxes of every text the drawing paints in `target`, in the painter's
+// units, `metrics` those of its font on its device: the dimensions'
+// figures, then the labels'. Empty without a wall.
+std::vector<QRectF> ScaleDrawingTextBoxes(const QRectF& target, const ScaleDrawing& drawing,
+                                          const QFontMetricsF& metrics);
 
 // Where a dimension line's figure stands, in the painter's units: centred on
 // the line drawn from `a` to `b`; a horizontal line's above it; a vertical
