@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -304,6 +305,8 @@ std::string WholeText(long long whole) {
 
 // The digits the 15-digit default form shows.
 constexpr int kDefaultDigits = 15;
+// The figures tried first for a constant's text.
+constexpr int kShortDigits = 3;
 
 // Appends the decimal -0.d1d2...dn x 10^(exponent + 1) (`digits` without
 // trailing zeros, the first not zero, at most 15 of them) as the 15-digit
@@ -325,9 +328,12 @@ void AppendLaidOut(std::string& out, bool negative, std::string_view digits, int
   } else {
     size += 1 + separator.size() + static_cast<std::size_t>(-exponent - 1) + length;
   }
+  // Written in a local buffer and appended at once; in place for a long separator.
+  char local[64];
   const std::size_t start = out.size();
-  out.resize(start + size);
-  char* p = out.data() + start;
+  if (size > sizeof local) out.resize(start + size);
+  char* const first = size > sizeof local ? out.data() + start : local;
+  char* p = first;
   const auto put = [&p](std::string_view piece) {
     for (const char c : piece) *p++ = c;
   };
@@ -362,6 +368,7 @@ void AppendLaidOut(std::string& out, bool negative, std::string_view digits, int
     zeros(static_cast<std::size_t>(-exponent - 1));
     put(digits);
   }
+  if (first == local) out.append(local, size);
 }
 
 // The powers of ten that are exact doubles.
@@ -387,27 +394,39 @@ int SignOfScaledLess(double magnitude, int k, double count) {
 bool RoundToSignificant(double magnitude, int figures, long long& count, int& exponent) {
   const double lower = kExactPowersOfTen[figures - 1];
   const double upper = kExactPowersOfTen[figures];
-  // log10(2) times the binary exponent: the decimal one or one below it,
-  // which the exact comparisons settle.
-  constexpr double kLog10Of2 = 0.30102999566398120;
-  exponent = static_cast<int>(std::floor(std::ilogb(magnitude) * kLog10Of2));
+  // The binary exponent from the bits (a subnormal is left to the slow
+  // path), times log10(2) as 78913 / 2^18 rounded down: the decimal
+  // exponent or one below it, which the comparisons below settle.
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &magnitude, sizeof bits);
+  const int binaryExponent = static_cast<int>((bits >> 52) & 0x7ff) - 1023;
+  if (binaryExponent == -1023) return false;
+  const int product = binaryExponent * 78913;
+  exponent = product >= 0 ? product / 262144 : -((-product + 262143) / 262144);
   for (int attempt = 0; attempt < 3; ++attempt) {
     const int k = figures - 1 - exponent;
     if (k > kLargestExactPower || k < -kLargestExactPower) return false;
-    if (SignOfScaledLess(magnitude, k, lower) < 0) {
+    // The scaled value rounded once: within 2^-52 of it of the exact one.
+    // Further than 2^-49 of it from a boundary it decides alone; nearer, one
+    // fma tells exactly.
+    const double scaled =
+        k >= 0 ? magnitude * kExactPowersOfTen[k] : magnitude / kExactPowersOfTen[-k];
+    const double margin = scaled * 0x1p-49;
+    if (!(scaled > lower + margin) && SignOfScaledLess(magnitude, k, lower) < 0) {
       --exponent;
       continue;
     }
-    if (SignOfScaledLess(magnitude, k, upper) >= 0) {
+    if (!(scaled < upper - margin) && SignOfScaledLess(magnitude, k, upper) >= 0) {
       ++exponent;
       continue;
     }
     // floor of the rounded scaled value is the exact floor or one above it
     // (just below a whole number); either way the half above it decides.
-    const double scaled =
-        k >= 0 ? magnitude * kExactPowersOfTen[k] : magnitude / kExactPowersOfTen[-k];
-    const double whole = std::floor(scaled);
-    const int aboveHalf = SignOfScaledLess(magnitude, k, whole + 0.5);
+    const double whole = static_cast<double>(static_cast<long long>(scaled));  // floor: positive
+    const double fromHalf = (scaled - whole) - 0.5;  // scaled - whole is exact
+    const int aboveHalf = std::fabs(fromHalf) > margin
+                              ? (fromHalf > 0) - (fromHalf < 0)
+                              : SignOfScaledLess(magnitude, k, whole + 0.5);
     count = static_cast<long long>(whole);
     if (aboveHalf > 0 || (aboveHalf == 0 && count % 2 != 0)) ++count;
     if (count == static_cast<long long>(upper)) {
@@ -420,18 +439,36 @@ bool RoundToSignificant(double magnitude, int figures, long long& count, int& ex
 }
 
 // Appends the value (not 0) rounded to `figures` significant figures in the
-// 15-digit layout; false, appending nothing, where the fast rounding does not reach.
+// 15-digit layout; false, appending nothing, where the fast rounding does not
+// reach, or with `onlyIfExact` where the value is not the double nearest
+// the rounded decimal.
 bool AppendRoundedToSignificant(std::string& out, double value, int figures,
-                                const NumberFormat& format) {
+                                const NumberFormat& format, bool onlyIfExact = false) {
   long long count = 0;
   int exponent = 0;
-  if (!std::isfinite(value) || !RoundToSignificant(std::fabs(value), figures, count, exponent)) {
+  const double magnitude = std::fabs(value);
+  if (!std::isfinite(value) || !RoundToSignificant(magnitude, figures, count, exponent)) {
     return false;
   }
-  char digits[24];
-  auto length =
-      static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, count).ptr - digits);
-  while (length > 1 && digits[length - 1] == '0') --length;
+  if (onlyIfExact) {
+    // The double nearest the rounded decimal: one correctly rounded
+    // operation of two exact doubles (the count and a power of ten).
+    const int k = figures - 1 - exponent;
+    if (k > kLargestExactPower || k < -kLargestExactPower) return false;
+    const auto whole = static_cast<double>(count);
+    const double nearest = k >= 0 ? whole / kExactPowersOfTen[k] : whole * kExactPowersOfTen[-k];
+    if (nearest != magnitude) return false;
+  }
+  // The count's digits, its trailing zeros dropped (it has exactly `figures`).
+  char digits[kDefaultDigits];
+  std::size_t length = 0;
+  for (int i = figures - 1; i >= 0; --i) {
+    const auto digit = static_cast<char>('0' + count % 10);
+    count /= 10;
+    if (length == 0 && digit == '0' && i > 0) continue;
+    if (length == 0) length = static_cast<std::size_t>(i) + 1;
+    digits[i] = digit;
+  }
   AppendLaidOut(out, value < 0, std::string_view(digits, length), exponent, format);
   return true;
 }
@@ -452,7 +489,11 @@ void AppendDoubleText(std::string& out, double value, const NumberFormat& format
     out.append(buffer, printed.ptr);
     return;
   }
-  // The 15-digit form is the value rounded to 15 significant figures.
+  // The 15-digit form is the value rounded to 15 significant figures. Most
+  // constants of a formula are the doubles nearest a decimal of a few
+  // digits, and then it is that decimal (every decimal of up to 15 digits
+  // survives the trip to a double and back): three figures tell it cheaply.
+  if (AppendRoundedToSignificant(out, value, kShortDigits, format, true)) return;
   if (!AppendRoundedToSignificant(out, value, kDefaultDigits, format)) {
     AppendDefaultText(out, value, format);  // not finite (never shown), or far from 1
   }
