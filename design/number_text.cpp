@@ -462,6 +462,15 @@ bool AppendRoundedToSignificant(std::string& out, double value, int figures,
   // The count's digits, its trailing zeros dropped (it has exactly `figures`).
   char digits[kDefaultDigits];
   std::size_t length = 0;
+  if (figures == kShortDigits) {  // the formulas' figures: three digits in 32 bits
+    const auto three = static_cast<unsigned>(count);
+    digits[0] = static_cast<char>('0' + three / 100);
+    digits[1] = static_cast<char>('0' + three / 10 % 10);
+    digits[2] = static_cast<char>('0' + three % 10);
+    length = digits[2] != '0' ? 3 : digits[1] != '0' ? 2 : 1;
+    AppendLaidOut(out, value < 0, std::string_view(digits, length), exponent, format);
+    return true;
+  }
   for (int i = figures - 1; i >= 0; --i) {
     const auto digit = static_cast<char>('0' + count % 10);
     count /= 10;
