@@ -312,8 +312,9 @@ constexpr int kShortDigits = 3;
 // trailing zeros, the first not zero, at most 15 of them) as the 15-digit
 // default form lays it out: positional from 10^-4 up to below 10^15,
 // else "1.23E+20", "1.23E-05" (two exponent digits at least).
-void AppendLaidOut(std::string& out, bool negative, std::string_view digits, int exponent,
-                   const NumberFormat& format) {
+// Writes it at `dest` when it fits in `capacity`; returns its length either way.
+std::size_t LayOut(char* dest, std::size_t capacity, bool negative, std::string_view digits,
+                   int exponent, const NumberFormat& format) {
   const std::string_view separator = format.decimalSeparator;
   const std::size_t length = digits.size();
   const bool scientific = exponent < -4 || exponent >= kDefaultDigits;
@@ -328,12 +329,8 @@ void AppendLaidOut(std::string& out, bool negative, std::string_view digits, int
   } else {
     size += 1 + separator.size() + static_cast<std::size_t>(-exponent - 1) + length;
   }
-  // Written in a local buffer and appended at once; in place for a long separator.
-  char local[64];
-  const std::size_t start = out.size();
-  if (size > sizeof local) out.resize(start + size);
-  char* const first = size > sizeof local ? out.data() + start : local;
-  char* p = first;
+  if (size > capacity) return size;
+  char* p = dest;
   const auto put = [&p](std::string_view piece) {
     for (const char c : piece) *p++ = c;
   };
@@ -368,7 +365,21 @@ void AppendLaidOut(std::string& out, bool negative, std::string_view digits, int
     zeros(static_cast<std::size_t>(-exponent - 1));
     put(digits);
   }
-  if (first == local) out.append(local, size);
+  return size;
+}
+
+void AppendLaidOut(std::string& out, bool negative, std::string_view digits, int exponent,
+                   const NumberFormat& format) {
+  // Written in a local buffer and appended at once; in place for a long separator.
+  char local[64];
+  const std::size_t size = LayOut(local, sizeof local, negative, digits, exponent, format);
+  if (size <= sizeof local) {
+    out.append(local, size);
+    return;
+  }
+  const std::size_t start = out.size();
+  out.resize(start + size);
+  LayOut(out.data() + start, size, negative, digits, exponent, format);
 }
 
 // The powers of ten that are exact doubles.
@@ -442,10 +453,22 @@ bool RoundToSignificant(double magnitude, int figures, long long& count, int& ex
 // 15-digit layout; false, appending nothing, where the fast rounding does not
 // reach, or with `onlyIfExact` where the value is not the double nearest
 // the rounded decimal.
-bool AppendRoundedToSignificant(std::string& out, double value, int figures,
-                                const NumberFormat& format, bool onlyIfExact = false) {
-  long long count = 0;
+// The value (not 0) rounded to `figures` significant figures: its digits
+// without trailing zeros and the decimal exponent of the first. False where
+// the fast rounding does not reach, or with `onlyIfExact` where the value is
+// not the double nearest the rounded decimal.
+struct SignificantDigits {
+  char digits[kDefaultDigits];
+  std::size_t length = 0;
   int exponent = 0;
+  bool negative = false;
+
+  std::string_view View() const { return {digits, length}; }
+};
+
+bool RoundedDigits(double value, int figures, bool onlyIfExact, SignificantDigits& rounded) {
+  long long count = 0;
+  int& exponent = rounded.exponent;
   const double magnitude = std::fabs(value);
   if (!std::isfinite(value) || !RoundToSignificant(magnitude, figures, count, exponent)) {
     return false;
@@ -459,16 +482,17 @@ bool AppendRoundedToSignificant(std::string& out, double value, int figures,
     const double nearest = k >= 0 ? whole / kExactPowersOfTen[k] : whole * kExactPowersOfTen[-k];
     if (nearest != magnitude) return false;
   }
+  rounded.negative = value < 0;
   // The count's digits, its trailing zeros dropped (it has exactly `figures`).
-  char digits[kDefaultDigits];
-  std::size_t length = 0;
+  char* const digits = rounded.digits;
+  std::size_t& length = rounded.length;
+  length = 0;
   if (figures == kShortDigits) {  // the formulas' figures: three digits in 32 bits
     const auto three = static_cast<unsigned>(count);
     digits[0] = static_cast<char>('0' + three / 100);
     digits[1] = static_cast<char>('0' + three / 10 % 10);
     digits[2] = static_cast<char>('0' + three % 10);
     length = digits[2] != '0' ? 3 : digits[1] != '0' ? 2 : 1;
-    AppendLaidOut(out, value < 0, std::string_view(digits, length), exponent, format);
     return true;
   }
   for (int i = figures - 1; i >= 0; --i) {
@@ -478,8 +502,26 @@ bool AppendRoundedToSignificant(std::string& out, double value, int figures,
     if (length == 0) length = static_cast<std::size_t>(i) + 1;
     digits[i] = digit;
   }
-  AppendLaidOut(out, value < 0, std::string_view(digits, length), exponent, format);
   return true;
+}
+
+bool AppendRoundedToSignificant(std::string& out, double value, int figures,
+                                const NumberFormat& format, bool onlyIfExact = false) {
+  SignificantDigits rounded;
+  if (!RoundedDigits(value, figures, onlyIfExact, rounded)) return false;
+  AppendLaidOut(out, rounded.negative, rounded.View(), rounded.exponent, format);
+  return true;
+}
+
+// The same written at `dest`: its length, or 0 when the fast rounding does
+// not reach or the text does not fit.
+std::size_t WriteRoundedToSignificant(char* dest, std::size_t capacity, double value, int figures,
+                                      const NumberFormat& format, bool onlyIfExact = false) {
+  SignificantDigits rounded;
+  if (!RoundedDigits(value, figures, onlyIfExact, rounded)) return 0;
+  const std::size_t size =
+      LayOut(dest, capacity, rounded.negative, rounded.View(), rounded.exponent, format);
+  return size <= capacity ? size : 0;
 }
 
 // The 15-digit default form by the general exact path of to_chars.
@@ -525,6 +567,30 @@ void AppendSignificantText(std::string& out, double value, int figures,
   double rounded = value;
   std::from_chars(buffer, printed.ptr, rounded);
   AppendDoubleText(out, rounded, format);
+}
+
+std::size_t WriteDoubleText(char* dest, std::size_t capacity, double value,
+                            const NumberFormat& format) {
+  if (IsPrintableWhole(value)) {
+    const auto printed = std::to_chars(dest, dest + capacity, static_cast<long long>(value));
+    return printed.ec == std::errc() ? static_cast<std::size_t>(printed.ptr - dest) : 0;
+  }
+  if (const std::size_t size =
+          WriteRoundedToSignificant(dest, capacity, value, kShortDigits, format, true)) {
+    return size;
+  }
+  return WriteRoundedToSignificant(dest, capacity, value, kDefaultDigits, format);
+}
+
+std::size_t WriteSignificantText(char* dest, std::size_t capacity, double value, int figures,
+                                 const NumberFormat& format) {
+  if (value == 0) {
+    if (capacity == 0) return 0;
+    *dest = '0';  // also for -0
+    return 1;
+  }
+  if (figures < 1 || figures > kDefaultDigits) return 0;
+  return WriteRoundedToSignificant(dest, capacity, value, figures, format);
 }
 
 std::string SignificantText(double value, int figures, const NumberFormat& format) {

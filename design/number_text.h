@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,14 @@ void AppendDoubleText(std::string& out, double value, const NumberFormat& format
 // text: DoubleText of the double nearest that decimal ("0.00506", "1230").
 std::string SignificantText(double value, int figures, const NumberFormat& format);
 void AppendSignificantText(std::string& out, double value, int figures, const NumberFormat& format);
+
+// The same two texts written at `dest`, for a buffer of many numbers: the
+// length written, or 0 when nothing was (the text does not fit in
+// `capacity`, or the value needs the slow exact path): then append instead.
+std::size_t WriteDoubleText(char* dest, std::size_t capacity, double value,
+                            const NumberFormat& format);
+std::size_t WriteSignificantText(char* dest, std::size_t capacity, double value, int figures,
+                                 const NumberFormat& format);
 
 // The default text of a single-precision value: at most 7 significant digits.
 std::string SingleText(float value, const NumberFormat& format);

@@ -20,3 +20,35 @@ std::string CheckFigureText(double value, const NumberFormat& format) {
   AppendCheckFigureText(text, value, format);
   return text;
 }
+
+std::string& FormulaText::Spill() {
+  if (!spilled_) {
+    spill_.assign(buffer_, size_);
+    spilled_ = true;
+  }
+  return spill_;
+}
+
+FormulaText& FormulaText::operator<<(Figure figure) {
+  if (!spilled_ && std::isfinite(figure.value)) {
+    if (const std::size_t written = WriteSignificantText(
+            buffer_ + size_, kCapacity - size_, figure.value, kSignificantFigures, format_)) {
+      size_ += written;
+      return *this;
+    }
+  }
+  AppendCheckFigureText(Spill(), figure.value, format_);
+  return *this;
+}
+
+FormulaText& FormulaText::operator<<(Constant constant) {
+  if (!spilled_) {
+    if (const std::size_t written =
+            WriteDoubleText(buffer_ + size_, kCapacity - size_, constant.value, format_)) {
+      size_ += written;
+      return *this;
+    }
+  }
+  AppendDoubleText(Spill(), constant.value, format_);
+  return *this;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,7 +21,7 @@ void AppendCheckFigureText(std::string& out, double value, const NumberFormat& f
 // some hundred figures a check, and a sum of temporary strings costs more
 // than the arithmetic. Pieces are text, a Figure (three significant
 // figures, as CheckFigureText) or a Constant of the code (its full default
-// text, as DoubleText).
+// text, as DoubleText). A formula longer than the buffer goes on in a string.
 class FormulaText {
  public:
   struct Figure {
@@ -29,24 +31,30 @@ class FormulaText {
     double value;
   };
 
-  explicit FormulaText(const NumberFormat& format) : format_(format) { text_.reserve(320); }
+  explicit FormulaText(const NumberFormat& format) : format_(format) {}
 
   FormulaText& operator<<(std::string_view piece) {
-    text_.append(piece);
+    if (!spilled_ && piece.size() <= kCapacity - size_) {
+      std::memcpy(buffer_ + size_, piece.data(), piece.size());
+      size_ += piece.size();
+    } else {
+      Spill().append(piece);
+    }
     return *this;
   }
-  FormulaText& operator<<(Figure figure) {
-    AppendCheckFigureText(text_, figure.value, format_);
-    return *this;
-  }
-  FormulaText& operator<<(Constant constant) {
-    AppendDoubleText(text_, constant.value, format_);
-    return *this;
-  }
+  FormulaText& operator<<(Figure figure);
+  FormulaText& operator<<(Constant constant);
 
-  std::string Take() { return std::move(text_); }
+  std::string Take() { return spilled_ ? std::move(spill_) : std::string(buffer_, size_); }
 
  private:
+  static constexpr std::size_t kCapacity = 1024;
+
+  std::string& Spill();
+
   const NumberFormat& format_;
-  std::string text_;
+  char buffer_[kCapacity];
+  std::size_t size_ = 0;
+  bool spilled_ = false;
+  std::string spill_;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -32,6 +33,41 @@ TEST(CheckFigureText, ThreeSignificantFiguresWithoutTrailingZeros) {
     EXPECT_EQ(CheckFigureText(c.value, NumberFormat{}), c.text);
   }
   EXPECT_EQ(CheckFigureText(20.593965, comma), "20,6");
+}
+
+}  // namespace
+
+namespace {
+
+// A formula is the same text whether its pieces land in the buffer, spill
+// past its end into a string, or take the slow exact path (a figure far from
+// one, a long separator): each figure as CheckFigureText, each constant as
+// DoubleText.
+TEST(FormulaText, TheSameTextInTheBufferAndPastIt) {
+  NumberFormat longSeparator;
+  longSeparator.decimalSeparator = std::string(70, ',');  // longer than a number's own buffer
+  const double figures[] = {35.94, -0.0050594, 1e-300, 1234.5, 0, 9.996, 2.5e25};
+  const double constants[] = {0.85, 1000, 0.0018, 1.0 / 3, -2.5e-7, 4503599627370497.0};
+  for (const NumberFormat& format : {NumberFormat{}, longSeparator}) {
+    FormulaText text(format);
+    std::string expected;
+    for (int round = 0; round < 40; ++round) {  // some 2000 bytes: past the buffer
+      for (const double value : figures) {
+        text << " f = " << FormulaText::Figure{value};
+        expected += " f = " + CheckFigureText(value, format);
+      }
+      for (const double value : constants) {
+        text << "; k " << FormulaText::Constant{value};
+        expected += "; k " + DoubleText(value, format);
+      }
+    }
+    EXPECT_EQ(text.Take(), expected);
+  }
+  FormulaText shortText(NumberFormat{});
+  EXPECT_EQ(
+      (shortText << "FS = " << FormulaText::Figure{7.6149} << " >= " << FormulaText::Constant{1.5})
+          .Take(),
+      "FS = 7.61 >= 1.5");
 }
 
 }  // namespace

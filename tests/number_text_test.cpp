@@ -457,7 +457,9 @@ TEST(DoubleText, AgreesWithTheFifteenDigitFormOnEveryKindOfValue) {
     std::uint64_t bits = random();
     double value = 0;
     std::memcpy(&value, &bits, sizeof value);
-    if (std::isfinite(value)) ASSERT_EQ(DoubleText(value, kPoint), ReferenceDoubleText(value));
+    if (std::isfinite(value)) {
+      ASSERT_EQ(DoubleText(value, kPoint), ReferenceDoubleText(value));
+    }
     value = std::pow(10.0, exponent(random)) * (random() % 2 ? 1 : -1);
     ASSERT_EQ(DoubleText(value, kPoint), ReferenceDoubleText(value)) << value;
   }
