@@ -624,6 +624,8 @@ Parsed<double> ParseDouble(std::string_view text, const NumberFormat& format) {
 }
 
 std::string DoubleText(double value, const NumberFormat& format) {
+  // -0 is whole too, and prints as "0".
+  if (IsPrintableWhole(value)) return WholeText(static_cast<long long>(value));
   std::string text;
   AppendDoubleText(text, value, format);
   return text;
