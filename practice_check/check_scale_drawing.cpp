@@ -114,14 +114,8 @@ ScaleDrawing CheckScaleDrawing(const PracticeCheck& check, const DesignRecord& r
   for (std::size_t i = 0; i < g.basePressure.size(); ++i) {
     const PressureOrdinate& o = g.basePressure[i];
     if (o.pressure == 0) continue;
-    const WallPoint end{o.at, drawing.baseDiagramTop - o.pressure * drawing.pressureScale};
-    const bool atToe = i == 0;
-    drawing.labels.push_back({end,
-                              {atToe ? end.x - labelGap : end.x + labelGap, end.y},
-                              atToe ? LabelAnchor::End : LabelAnchor::Start,
-                              Pressure(o.pressure, f),
-                              false,
-                              true});
+    drawing.labels.push_back(
+        BasePressureLabel(drawing, o.at, o.pressure, i == 0, labelGap, Pressure(o.pressure, f)));
   }
   if (drawing.surcharge > 0 && g.backfill.size() >= 2) {
     const WallPoint middle{(g.backfill.front().x + g.backfill.back().x) / 2,

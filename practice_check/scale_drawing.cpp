@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "design/messages.h"
 #include "design/result_texts.h"
@@ -110,6 +111,17 @@ ScaleGaps ScaleGapsFor(double Htot) {
   return {kScaleDimensionGap * Htot / kGapsWallHeight, kScaleLabelGap * Htot / kGapsWallHeight};
 }
 
+LabelRow BasePressureLabel(const ScaleDrawing& drawing, double at, double pressure, bool atToe,
+                           double labelGap, std::string words) {
+  const WallPoint end{at, drawing.baseDiagramTop - pressure * drawing.pressureScale};
+  return {end,
+          {atToe ? end.x - labelGap : end.x + labelGap, end.y},
+          atToe ? LabelAnchor::End : LabelAnchor::Start,
+          std::move(words),
+          false,
+          true};
+}
+
 ScaleDrawing MethodScaleDrawing(const DesignRecord& r, const NumberFormat& f) {
   ScaleDrawing drawing;
   drawing.geometry = MethodWallGeometry(r);
@@ -180,14 +192,8 @@ ScaleDrawing MethodScaleDrawing(const DesignRecord& r, const NumberFormat& f) {
   }
   for (std::size_t i = 0; i < g.basePressure.size(); ++i) {
     const PressureOrdinate& o = g.basePressure[i];
-    const WallPoint end{o.at, drawing.baseDiagramTop - o.pressure * drawing.pressureScale};
-    const bool atToe = i == 0;
-    drawing.labels.push_back({end,
-                              {atToe ? end.x - labelGap : end.x + labelGap, end.y},
-                              atToe ? LabelAnchor::End : LabelAnchor::Start,
-                              Pressure(o.pressure, f),
-                              false,
-                              true});
+    drawing.labels.push_back(
+        BasePressureLabel(drawing, o.at, o.pressure, i == 0, labelGap, Pressure(o.pressure, f)));
   }
   if (drawing.surcharge > 0) {
     const double middle = (toe + kStemTop + B) / 2;

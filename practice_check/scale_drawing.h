@@ -83,6 +83,12 @@ double LateralReach(const CheckDrawing& geometry);
 // total height `Htot`; 0 without a pressure.
 double PressureScaleOf(const CheckDrawing& geometry, double Htot);
 
+// The figure of the soil pressure at the base ordinate `at` (m from the
+// toe) under the base diagram of `drawing`: the one at the toe written to
+// its left, the others to their right, `labelGap` m away.
+LabelRow BasePressureLabel(const ScaleDrawing& drawing, double at, double pressure, bool atToe,
+                           double labelGap, std::string words);
+
 // The method's wall of a run, outline only: the footing B wide and t thick,
 // the stem's front face vertical at B/2 - t from the toe, the stem 0.3 m
 // thick at its top and t at its base (so the heel is B/2), the key (hKey

@@ -19,7 +19,7 @@
 #include "report/report_pages.h"
 #include "report/report_practice.h"
 #include "report/window_report.h"
-#include "tests/report/default_design.h"
+#include "tests/report/report_fixtures.h"
 #include "ui/controls/core_text.h"
 #include "ui/details_window/practice_cells.h"
 #include "ui/details_window/practice_data_rows.h"
@@ -41,15 +41,6 @@ SavedDesign Design(const std::map<QString, QString>& inputs,
 QString WithoutBlanks(QString text) {
   text.remove(QRegularExpression("\\s"));
   return text;
-}
-
-QString Normalised(const QString& text) {
-  QString normal = text.normalized(QString::NormalizationForm_KC);
-  normal.removeIf([](QChar c) {
-    return c.unicode() == 0x200C || (c.unicode() >= 0x202A && c.unicode() <= 0x202E) ||
-           (c.unicode() >= 0x2066 && c.unicode() <= 0x2069);
-  });
-  return normal;
 }
 
 QString U(std::string_view text) {

@@ -39,7 +39,7 @@
 #include "report/report_pages.h"
 #include "report/report_text.h"
 #include "report/window_report.h"
-#include "tests/report/default_design.h"
+#include "tests/report/report_fixtures.h"
 #include "ui/desktop/ui_fonts.h"
 #include "ui/main_window/design_files.h"
 #include "ui/main_window/main_window.h"
@@ -52,15 +52,6 @@ SavedDesign Design(const std::map<QString, QString>& changes, std::optional<int>
   SavedDesign design = DefaultDesign(changes);
   design.barDiameterMm = barDiameterMm;
   return design;
-}
-
-QString Normalised(const QString& text) {
-  QString normal = text.normalized(QString::NormalizationForm_KC);
-  normal.removeIf([](QChar c) {
-    return c.unicode() == 0x200C || (c.unicode() >= 0x202A && c.unicode() <= 0x202E) ||
-           (c.unicode() >= 0x2066 && c.unicode() <= 0x2069);
-  });
-  return normal;
 }
 
 QString Run(const QString& program, const QStringList& arguments) {

@@ -1,5 +1,8 @@
 #pragma once
 
+// What the report's tests share: the window's defaults as a design file,
+// and the report's text normalised for comparing words.
+
 #include <QString>
 #include <map>
 
@@ -21,4 +24,16 @@ inline SavedDesign DefaultDesign(const std::map<QString, QString>& changes = {})
     design.inputs[i] = changed != changes.end() ? changed->second : defaults.at(key);
   }
   return design;
+}
+
+// A text of the report as words are compared: compatibility forms folded
+// (the PDF's Arabic presentation forms to their letters), the zero-width
+// non-joiner and the direction marks and isolates dropped.
+inline QString Normalised(const QString& text) {
+  QString normal = text.normalized(QString::NormalizationForm_KC);
+  normal.removeIf([](QChar c) {
+    return c.unicode() == 0x200C || (c.unicode() >= 0x202A && c.unicode() <= 0x202E) ||
+           (c.unicode() >= 0x2066 && c.unicode() <= 0x2069);
+  });
+  return normal;
 }
