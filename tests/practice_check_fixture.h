@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -47,3 +49,26 @@ inline const SteelRow* SteelOf(const PracticeCheck& check, SteelId id) {
 // precision, 1.9e-7 m below, and B and t follow it: t, t.m and m figures
 // agree to this.
 inline constexpr double kHandTolerance = 1e-4;
+
+// One check's verdict for a wall on the defaults with some boxes and some of
+// the check's data changed: a row of a table of limits, each check just
+// passing and just failing.
+struct VerdictCase {
+  const char* name;
+  std::vector<std::pair<std::string, std::string>> boxes;
+  std::initializer_list<std::pair<const char*, const char*>> data;
+  PracticeCheckId id;
+  PracticeVerdict verdict;
+};
+
+// Each case's check row has its verdict (the row's formula told otherwise).
+template <std::size_t N>
+void ExpectVerdicts(const VerdictCase (&cases)[N]) {
+  for (const VerdictCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PracticeCheck check = CheckWith(c.boxes, c.data);
+    const PracticeCheckRow* row = RowOf(check, c.id);
+    ASSERT_NE(row, nullptr) << check.notice;
+    EXPECT_EQ(row->verdict, c.verdict) << row->formula;
+  }
+}

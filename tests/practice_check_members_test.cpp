@@ -164,13 +164,7 @@ namespace {
 // d >= 90.886 mm. A stem 14 cm at its top and 15.0 at its base (d = 92 mm) has
 // a real root; 14.8 (d = 90 mm) has none: no As, no bars, its shear not computed.
 TEST(PracticeCheckMembers, MemberChecksJustPassAndJustFail) {
-  const struct {
-    const char* name;
-    std::vector<std::pair<std::string, std::string>> boxes;
-    std::initializer_list<std::pair<const char*, const char*>> data;
-    PracticeCheckId id;
-    PracticeVerdict verdict;
-  } cases[] = {
+  const VerdictCase cases[] = {
       {"toe shear passes",
        {{box::kConcreteStrength, "48.2"}},
        {},
@@ -197,13 +191,7 @@ TEST(PracticeCheckMembers, MemberChecksJustPassAndJustFail) {
        PracticeCheckId::StemShear,
        PracticeVerdict::NotComputed},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const PracticeCheck check = CheckWith(c.boxes, c.data);
-    const PracticeCheckRow* row = RowOf(check, c.id);
-    ASSERT_NE(row, nullptr) << check.notice;
-    EXPECT_EQ(row->verdict, c.verdict) << row->formula;
-  }
+  ExpectVerdicts(cases);
   const PracticeCheck thin = CheckWith({}, {{"stem_top_cm", "14"}, {"stem_base_cm", "14.8"}});
   const auto cells = CheckBatchCells(thin);
   EXPECT_EQ(cells[6], "");  // stem_As

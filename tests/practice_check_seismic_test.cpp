@@ -179,13 +179,7 @@ TEST(PracticeCheckSeismic, NoEarthquakeWithoutKhAndAnUnstableBackfill) {
 // The seismic limits at their edges, on the default wall with kh = 0.15:
 // FS overturning 1.691316, sliding 1.136620, qmax 14.924989 t/m2 against 1.33 qa.
 TEST(PracticeCheckSeismic, EachSeismicLimitJustPassesAndJustFails) {
-  const struct {
-    const char* name;
-    std::vector<std::pair<std::string, std::string>> boxes;
-    std::initializer_list<std::pair<const char*, const char*>> data;
-    PracticeCheckId id;
-    PracticeVerdict verdict;
-  } cases[] = {
+  const VerdictCase cases[] = {
       {"overturning passes",
        {},
        {{"kh", "0.15"}, {"FS_overturning_seismic_min", "1.6913"}},
@@ -218,13 +212,7 @@ TEST(PracticeCheckSeismic, EachSeismicLimitJustPassesAndJustFails) {
        PracticeCheckId::SeismicBearing,
        PracticeVerdict::Failed},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const PracticeCheck check = CheckWith(c.boxes, c.data);
-    const PracticeCheckRow* row = RowOf(check, c.id);
-    ASSERT_NE(row, nullptr) << check.notice;
-    EXPECT_EQ(row->verdict, c.verdict) << row->formula;
-  }
+  ExpectVerdicts(cases);
 }
 
 }  // namespace

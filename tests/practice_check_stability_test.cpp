@@ -181,16 +181,8 @@ TEST(PracticeCheckStability, PassiveResistanceInFrontOfTheMethodsKey) {
 
 // Each stability check at its limit. On the defaults FS overturning =
 // 3.922033, FS sliding = 2.109910, qmax = 6.975136 t/m2 = 0.697514 kg/cm2.
-struct LimitCase {
-  const char* name;
-  std::vector<std::pair<std::string, std::string>> boxes;
-  std::initializer_list<std::pair<const char*, const char*>> data;
-  PracticeCheckId id;
-  PracticeVerdict verdict;
-};
-
 TEST(PracticeCheckStability, EachCheckJustPassesAndJustFails) {
-  const LimitCase cases[] = {
+  const VerdictCase cases[] = {
       {"overturning passes",
        {},
        {{"FS_overturning_min", "3.922"}},
@@ -241,15 +233,7 @@ TEST(PracticeCheckStability, EachCheckJustPassesAndJustFails) {
        PracticeCheckId::MiddleThird,
        PracticeVerdict::Failed},
   };
-  for (const LimitCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    const PracticeCheck check = CheckWith(c.boxes, c.data);
-    ASSERT_TRUE(check.outcome == CheckOutcome::Complete || check.outcome == CheckOutcome::Failed)
-        << check.notice;
-    const PracticeCheckRow* row = RowOf(check, c.id);
-    ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->verdict, c.verdict) << row->formula;
-  }
+  ExpectVerdicts(cases);
 }
 
 }  // namespace
