@@ -31,7 +31,10 @@ class FormulaText {
     double value;
   };
 
+  // The format is held by reference: it must outlive the text (a
+  // temporary would not, so none is taken).
   explicit FormulaText(const NumberFormat& format) : format_(format) {}
+  explicit FormulaText(const NumberFormat&& format) = delete;
 
   FormulaText& operator<<(std::string_view piece) {
     if (!spilled_ && piece.size() <= kCapacity - size_) {

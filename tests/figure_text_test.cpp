@@ -63,7 +63,8 @@ TEST(FormulaText, TheSameTextInTheBufferAndPastIt) {
     }
     EXPECT_EQ(text.Take(), expected);
   }
-  FormulaText shortText(NumberFormat{});
+  const NumberFormat point;
+  FormulaText shortText(point);
   EXPECT_EQ(
       (shortText << "FS = " << FormulaText::Figure{7.6149} << " >= " << FormulaText::Constant{1.5})
           .Take(),
