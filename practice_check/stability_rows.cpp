@@ -98,7 +98,7 @@ struct CaseRows {
   double qaFactor;          // qmax <= this x qa
 };
 
-std::vector<PracticeCheckRow> RowsOf(const CaseRows& spec, const StabilityCase& s,
+std::vector<PracticeCheckRow> RowsOf(const CaseRows& facts, const StabilityCase& s,
                                      const CheckWall& wall, const CheckSoil& soil,
                                      const NumberFormat& format, CheckFormulas formulas) {
   const bool written = formulas == CheckFormulas::Written;
@@ -106,26 +106,27 @@ std::vector<PracticeCheckRow> RowsOf(const CaseRows& spec, const StabilityCase& 
   rows.reserve(4);
 
   PracticeCheckRow overturning =
-      Row(spec.ids[0], spec.words[0], spec.names[0], kStabilityClause, "");
-  FactorSides(overturning, spec.fsOverturningMin, s.FSoverturning);
+      Row(facts.ids[0], facts.words[0], facts.names[0], kStabilityClause, "");
+  FactorSides(overturning, facts.fsOverturningMin, s.FSoverturning);
   if (written) {
     FormulaText text(format);
     text << "FS = MR/MO = " << F{s.sumMR} << " / " << F{s.sumMO} << " = " << F{s.FSoverturning};
     if (!std::isnan(s.FSoverturning)) {
-      AtLeast(text, overturning.verdict == PracticeVerdict::Passed, spec.fsOverturningMin);
+      AtLeast(text, overturning.verdict == PracticeVerdict::Passed, facts.fsOverturningMin);
     }
     overturning.formula = text.Take();
   }
   rows.push_back(overturning);
 
-  PracticeCheckRow sliding = Row(spec.ids[1], spec.words[1], spec.names[1], kStabilityClause, "");
-  FactorSides(sliding, spec.fsSlidingMin, s.FSsliding);
+  PracticeCheckRow sliding =
+      Row(facts.ids[1], facts.words[1], facts.names[1], kStabilityClause, "");
+  FactorSides(sliding, facts.fsSlidingMin, s.FSsliding);
   if (written) {
     FormulaText text(format);
     text << "FS = (mu V + Pp)/H = (" << F{soil.mu} << " x " << F{s.sumV} << " + " << F{s.passive}
          << ") / " << F{s.sumH} << " = " << F{s.FSsliding};
     if (!std::isnan(s.FSsliding)) {
-      AtLeast(text, sliding.verdict == PracticeVerdict::Passed, spec.fsSlidingMin);
+      AtLeast(text, sliding.verdict == PracticeVerdict::Passed, facts.fsSlidingMin);
     }
     sliding.formula = text.Take();
   }
@@ -135,13 +136,14 @@ std::vector<PracticeCheckRow> RowsOf(const CaseRows& spec, const StabilityCase& 
   const bool withGovernsE = s.e == s.eWith && s.e != s.eWithout;
   const double V = withGovernsE ? s.sumVWith : s.sumV;
   const double MR = withGovernsE ? s.sumMRWith : s.sumMR;
-  const double limitE = wall.B / spec.eDivisor;
-  PracticeCheckRow middle = Row(spec.ids[2], spec.words[2], spec.names[2], spec.middleClause, "m");
+  const double limitE = wall.B / facts.eDivisor;
+  PracticeCheckRow middle =
+      Row(facts.ids[2], facts.words[2], facts.names[2], facts.middleClause, "m");
   middle.demand = std::fabs(s.e);
   middle.capacity = limitE;
   middle.ratio = middle.demand / limitE;
   middle.verdict = VerdictOf(middle.demand <= limitE);
-  middle.limit = spec.eLimit;
+  middle.limit = facts.eLimit;
   if (written) {
     FormulaText text(format);
     text << "e = B/2 - (MR - MO)/V = " << F{wall.B / 2} << " - (" << F{MR} << " - " << F{s.sumMO}
@@ -153,10 +155,10 @@ std::vector<PracticeCheckRow> RowsOf(const CaseRows& spec, const StabilityCase& 
   rows.push_back(middle);
 
   PracticeCheckRow bearing =
-      Row(spec.ids[3], spec.words[3], spec.names[3], spec.bearingClause, "kg/cm2");
-  const double qa = spec.qaFactor * soil.qa;  // kg/cm2
+      Row(facts.ids[3], facts.words[3], facts.names[3], facts.bearingClause, "kg/cm2");
+  const double qa = facts.qaFactor * soil.qa;  // kg/cm2
   bearing.capacity = qa;
-  bearing.limit = spec.qaFactor == 1 ? "qa" : CheckFigureText(spec.qaFactor, format) + " qa";
+  bearing.limit = facts.qaFactor == 1 ? "qa" : CheckFigureText(facts.qaFactor, format) + " qa";
   if (s.resultantLeaves) {
     bearing.verdict = PracticeVerdict::Failed;
     bearing.note = kResultantLeaves;
@@ -194,7 +196,7 @@ std::vector<PracticeCheckRow> RowsOf(const CaseRows& spec, const StabilityCase& 
 std::vector<PracticeCheckRow> StabilityRows(const StabilityCase& s, const CheckWall& wall,
                                             const CheckSoil& soil, const NumberFormat& format,
                                             CheckFormulas formulas) {
-  const CaseRows spec{
+  const CaseRows facts{
       {PracticeCheckId::Overturning, PracticeCheckId::Sliding, PracticeCheckId::MiddleThird,
        PracticeCheckId::Bearing},
       {"overturning", "sliding", "middle_third", "bearing"},
@@ -206,7 +208,7 @@ std::vector<PracticeCheckRow> StabilityRows(const StabilityCase& s, const CheckW
       6,
       "B/6",
       1};
-  return RowsOf(spec, s, wall, soil, format, formulas);
+  return RowsOf(facts, s, wall, soil, format, formulas);
 }
 
 std::vector<PracticeCheckRow> SeismicStabilityRows(const StabilityCase& s, const CheckWall& wall,
@@ -214,7 +216,7 @@ std::vector<PracticeCheckRow> SeismicStabilityRows(const StabilityCase& s, const
                                                    const NumberFormat& format,
                                                    CheckFormulas formulas) {
   // The resultant within the middle two thirds in an earthquake.
-  const CaseRows spec{
+  const CaseRows facts{
       {PracticeCheckId::SeismicOverturning, PracticeCheckId::SeismicSliding,
        PracticeCheckId::SeismicMiddleThird, PracticeCheckId::SeismicBearing},
       {"seismic_overturning", "seismic_sliding", "seismic_middle_third", "seismic_bearing"},
@@ -227,7 +229,7 @@ std::vector<PracticeCheckRow> SeismicStabilityRows(const StabilityCase& s, const
       3,
       "B/3",
       soil.qaSeismicFactor};
-  return RowsOf(spec, s, wall, soil, format, formulas);
+  return RowsOf(facts, s, wall, soil, format, formulas);
 }
 
 PracticeCheckRow SeismicUnstableRow(const NumberFormat& format, const CheckSoil& soil,
