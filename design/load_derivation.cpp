@@ -43,6 +43,17 @@ std::string Formula(const std::string& generic, double value, const std::string&
   return std::isfinite(value) ? generic + " = " + numbers : generic;
 }
 
+// A derived quantity's row: its name and unit from the run's quantities, its
+// formula with the numbers where the run reached it, and a note only then.
+DerivationRow RowOf(const std::vector<NamedQuantity>& quantities, std::string_view symbol,
+                    double value, const std::string& generic, const std::string& numbers,
+                    std::string note = {}) {
+  const Named named = NamedOf(quantities, symbol);
+  return {symbol,     named.meaning,
+          named.unit, Formula(generic, value, numbers),
+          value,      std::isfinite(value) ? std::move(note) : std::string()};
+}
+
 }  // namespace
 
 std::vector<DerivationRow> LoadDerivation(const DesignRecord& r, const NumberFormat& f) {
@@ -53,9 +64,7 @@ std::vector<DerivationRow> LoadDerivation(const DesignRecord& r, const NumberFor
   std::vector<DerivationRow> rows;
   const auto add = [&](std::string_view symbol, double value, const std::string& generic,
                        const std::string& numbers, std::string note = {}) {
-    const Named named = NamedOf(quantities, symbol);
-    rows.push_back({symbol, named.meaning, named.unit, Formula(generic, value, numbers), value,
-                    std::isfinite(value) ? std::move(note) : std::string()});
+    rows.push_back(RowOf(quantities, symbol, value, generic, numbers, std::move(note)));
   };
   const std::string pi = n.Constant(kMethodPi);
   const std::string radians = "(" + pi + "/180)*phi";
@@ -142,9 +151,7 @@ std::vector<DerivationRow> ResultantDerivation(const DesignRecord& r, const Numb
   std::vector<DerivationRow> rows;
   const auto add = [&](std::string_view symbol, double value, const std::string& generic,
                        const std::string& numbers) {
-    const Named named = NamedOf(quantities, symbol);
-    rows.push_back(
-        {symbol, named.meaning, named.unit, Formula(generic, value, numbers), value, {}});
+    rows.push_back(RowOf(quantities, symbol, value, generic, numbers));
   };
   add("sumW", s.sumW, "W1 + W2 + W3 + W4",
       n(s.W1) + " + " + n(s.W2) + " + " + n(s.W3) + " + " + n(s.W4));
