@@ -100,6 +100,14 @@ bool WaitForWindowManager() {
   return false;
 }
 
+// Whether the X server's keyboard focus is on `window` itself: Qt may count
+// a window active a moment before the window manager has moved the input
+// focus to it, and keys typed then go to the window that had it.
+bool HasXFocus(const QWidget& window) {
+  const std::string focus = Output("xdotool getwindowfocus 2>/dev/null");
+  return !focus.empty() && std::strtoull(focus.c_str(), nullptr, 10) == window.winId();
+}
+
 bool withOpenbox = false;
 
 }  // namespace
@@ -177,6 +185,7 @@ void TypingAtStartTest::keysReachTheWindowAgainWhenADialogCloses() {
   QTRY_VERIFY_WITH_TIMEOUT(escaped && QApplication::activeModalWidget() == nullptr, 10000);
   // The main window has the keyboard again without a click.
   QVERIFY(QTest::qWaitForWindowActive(&window, 5000));
+  QVERIFY(QTest::qWaitFor([&] { return HasXFocus(window); }, 5000));
   QLineEdit* height = Box(window, box::kHeight);
   height->setFocus();
   height->selectAll();
@@ -210,6 +219,7 @@ void TypingAtStartTest::keysReachTheWindowAgainWhenTheDetailsWindowCloses() {
   QTRY_VERIFY_WITH_TIMEOUT(!details->isVisible(), 5000);
   // The main window has the keyboard again without a click.
   QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, 5000));
+  QVERIFY(QTest::qWaitFor([&] { return HasXFocus(window); }, 5000));
   QLineEdit* height = Box(window, box::kHeight);
   height->setFocus();
   height->selectAll();
