@@ -37,8 +37,9 @@ void ButtonFacesTest::facesAreSolidInTheirColours() {
   QFETCH(QColor, face);
   MainWindow window;
   QPushButton* pushed = Button(window, qPrintable(button));
+  // As the window shows it: an up button's face is painted behind it.
   const auto render = [&] {
-    return pushed->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return window.grab(pushed->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
   };
   const QImage raised = render();
   const int h = raised.height();
@@ -71,7 +72,7 @@ void ButtonFacesTest::aFocusedButtonStillShowsItsEdgeRaisedAndSunken() {
   pushed->setFocus(Qt::TabFocusReason);
   QVERIFY(pushed->hasFocus());
   const auto render = [&] {
-    return pushed->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return window.grab(pushed->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
   };
   const int in = focus_frame::kWidth;  // the frame's ring, outside the edge
   const QImage raised = render();

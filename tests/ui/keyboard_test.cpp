@@ -202,7 +202,8 @@ void KeyboardTest::focusFrameLiesOutsideEveryTextAndCaption() {
   const auto render = [&](const QString& shown) {
     if (box) box->setText(shown);
     if (button) button->setText(shown);
-    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // As the window shows it: an up button's face is painted behind it.
+    return window_->grab(widget->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
   };
   const QImage withText = render(box ? text : button->text());
   const QImage blank = render(QString());

@@ -1,13 +1,16 @@
-// The window painted with its labels, frames and drawing in one layer made
-// off the main thread looks exactly as when each control paints itself:
-// after start, after Tab has moved the focus, and after a design run. Run
-// at scale 1 and, by CTest, at scale 2.
+// The window painted with its labels, frames, drawing and up button faces
+// in one layer made off the main thread looks exactly as when each control
+// paints itself: after start, after Tab has moved the focus, after a design
+// run, with a button focused, held down, up again once the focus has left
+// it, and held down without the focus. Run at scale 1 and, by CTest, at scale 2.
 
 #include <QApplication>
 #include <QImage>
+#include <QPushButton>
 #include <QTest>
 #include <memory>
 
+#include "design/box_names.h"
 #include "tests/ui/window_driver.h"
 #include "ui/main_window/main_window.h"
 
@@ -42,7 +45,7 @@ QString Difference(const QImage& a, const QImage& b) {
 // Pictures of one window at the three moments, the window alone on the
 // screen and active, as a user sees it.
 struct Pictures {
-  QImage atStart, afterTab, afterRun;
+  QImage atStart, afterTab, afterRun, buttonFocused, buttonDown, buttonUpAgain, downUnfocused;
 };
 
 Pictures Take(StaticPainting painting) {
@@ -56,6 +59,18 @@ Pictures Take(StaticPainting painting) {
   pictures.afterTab = Picture(window);
   Click(window, "Command1");
   pictures.afterRun = Picture(window);
+  // The bar calculator's button: narrow, its caption in two lines, lying
+  // over the edge of the list beside it.
+  auto* bars = window.findChild<QPushButton*>("Command2");
+  bars->setFocus(Qt::TabFocusReason);
+  pictures.buttonFocused = Picture(window);
+  bars->setDown(true);
+  pictures.buttonDown = Picture(window);
+  bars->setDown(false);
+  window.findChild<QWidget*>(box::kHeight)->setFocus(Qt::TabFocusReason);
+  pictures.buttonUpAgain = Picture(window);
+  bars->setDown(true);
+  pictures.downUnfocused = Picture(window);
   return pictures;
 }
 
@@ -80,6 +95,10 @@ void StaticLayerTest::looksAsTheControlsPaintIt() {
       {"after start", layered.atStart, controls.atStart},
       {"after Tab", layered.afterTab, controls.afterTab},
       {"after a design run", layered.afterRun, controls.afterRun},
+      {"with a button focused", layered.buttonFocused, controls.buttonFocused},
+      {"with a button held down", layered.buttonDown, controls.buttonDown},
+      {"with the button up again", layered.buttonUpAgain, controls.buttonUpAgain},
+      {"held down without the focus", layered.downUnfocused, controls.downUnfocused},
   };
   for (const auto& moment : moments) {
     const QString difference = Difference(moment.layered, moment.controls);
@@ -88,6 +107,8 @@ void StaticLayerTest::looksAsTheControlsPaintIt() {
   // The three moments do look different (the focus moved, results came).
   QVERIFY(controls.atStart != controls.afterTab);
   QVERIFY(controls.afterTab != controls.afterRun);
+  QVERIFY(controls.afterRun != controls.buttonFocused);
+  QVERIFY(controls.buttonFocused != controls.buttonDown);
 }
 
 QTEST_MAIN(StaticLayerTest)

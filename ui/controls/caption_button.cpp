@@ -42,22 +42,44 @@ CaptionButton::CaptionButton(QWidget* parent) : QPushButton(parent) {
   setDefault(false);
 }
 
-void CaptionButton::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  const QColor face = palette().color(QPalette::Button);
+void PaintButtonFace(QPainter& painter, const QRect& rect, const QColor& face, const QColor& text,
+                     const QFont& font, const QString& caption, bool sunken, bool down, int ring) {
   const QBrush fill(face);
+  const QRect edge = rect.adjusted(ring, ring, -ring, -ring);
+  qDrawWinButton(&painter, edge, EdgeColours(face), sunken, &fill);
+  // The caption moves with the face when it is pressed in.
+  QRect area = rect.adjusted(3, 2, -3, -2);
+  if (down) area.translate(1, 1);
+  // Shaping the caption is most of the cost, and a clip to the edge shows
+  // none of it.
+  if (painter.hasClipping() && !painter.clipBoundingRect().intersects(area)) return;
+  painter.setPen(text);
+  painter.setFont(font);
+  painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextForceLeftToRight, caption);
+}
+
+void CaptionButton::LeaveUpFaceBehind(const QRegion& overControls) {
+  faceBehind_ = true;
+  behind_ = Now();
+  overControls_ = overControls;
+}
+
+CaptionButton::Face CaptionButton::Now() const {
+  return {text(), palette().color(QPalette::Button), palette().color(QPalette::ButtonText), font()};
+}
+
+void CaptionButton::paintEvent(QPaintEvent*) {
+  const bool sunken = isDown() || isChecked();
+  const bool behind = faceBehind_ && !sunken && !hasFocus() && Now() == behind_;
+  if (behind && overControls_.isEmpty()) return;
+  QPainter painter(this);
+  if (behind) painter.setClipRegion(overControls_);
   // The focus frame covers the outer ring of a focused button (a press
   // gives the focus too), so its edge is drawn just inside that ring, where
   // it still shows the button raised or pressed in.
   const int ring = hasFocus() ? focus_frame::kWidth : 0;
-  const QRect edge = rect().adjusted(ring, ring, -ring, -ring);
-  qDrawWinButton(&painter, edge, EdgeColours(face), isDown() || isChecked(), &fill);
-  // The caption moves with the face when it is pressed in.
-  QRect area = rect().adjusted(3, 2, -3, -2);
-  if (isDown()) area.translate(1, 1);
-  painter.setPen(palette().color(QPalette::ButtonText));
-  painter.setFont(font());
-  painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextForceLeftToRight, text());
+  PaintButtonFace(painter, rect(), palette().color(QPalette::Button),
+                  palette().color(QPalette::ButtonText), font(), text(), sunken, isDown(), ring);
 }
 
 void CaptionButton::keyPressEvent(QKeyEvent* event) {

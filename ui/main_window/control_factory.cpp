@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 #include <algorithm>
@@ -45,6 +46,8 @@ QRect WindowPixelRect(const TwipRect& box) {
 bool IsPaintedBehind(ControlKind kind) {
   return kind == ControlKind::Label || kind == ControlKind::Frame;
 }
+
+bool IsFacePaintedBehind(ControlKind kind) { return kind == ControlKind::Button; }
 
 namespace {
 
@@ -153,6 +156,26 @@ QWidget* MakeControl(const ControlRow& row, QWidget& window) {
   return nullptr;
 }
 
+// Each button's up face is the layer's to paint, but where the button lies
+// over a control raised before it, that control hides the layer's face and
+// the button paints its own there.
+struct Raised {
+  ControlKind kind;
+  QWidget* widget;
+};
+
+void LeaveButtonFacesBehind(const std::vector<Raised>& raised) {
+  for (std::size_t i = 0; i < raised.size(); ++i) {
+    if (!IsFacePaintedBehind(raised[i].kind)) continue;
+    auto& button = static_cast<CaptionButton&>(*raised[i].widget);
+    QRegion overControls;
+    for (std::size_t below = 0; below < i; ++below) {
+      overControls += raised[below].widget->geometry().intersected(button.geometry());
+    }
+    button.LeaveUpFaceBehind(overControls.translated(-button.pos()));
+  }
+}
+
 bool IsWindowed(ControlKind kind) {
   return kind == ControlKind::InputBox || kind == ControlKind::ResultBox ||
          kind == ControlKind::Button || kind == ControlKind::List;
@@ -173,7 +196,7 @@ void BuildWindow(const WindowLayout& layout, QWidget& window, StaticPainting pai
   window.setPalette(palette);
   window.setAutoFillBackground(true);
 
-  std::vector<QWidget*> windowed;
+  std::vector<Raised> windowed;
   auto* const noPainting =
       painting == StaticPainting::ByLayerBehind ? new NoPainting(&window) : nullptr;
   std::vector<std::pair<int, QWidget*>> tabOrder;
@@ -191,7 +214,7 @@ void BuildWindow(const WindowLayout& layout, QWidget& window, StaticPainting pai
     // keep) what the widget is.
     if (control.readAs != ReadAs::Itself) SetReadAs(*widget, control.readAs);
     if (!control.accessibleName.empty()) widget->setAccessibleName(AccessibleName(control));
-    if (IsWindowed(control.kind)) windowed.push_back(widget);
+    if (IsWindowed(control.kind)) windowed.push_back({control.kind, widget});
     if (painting == StaticPainting::ByLayerBehind && IsPaintedBehind(control.kind)) {
       widget->setAutoFillBackground(false);
       widget->installEventFilter(noPainting);
@@ -203,7 +226,8 @@ void BuildWindow(const WindowLayout& layout, QWidget& window, StaticPainting pai
       widget->setFocusPolicy(Qt::NoFocus);
     }
   }
-  for (QWidget* widget : windowed) widget->raise();
+  for (const Raised& control : windowed) control.widget->raise();
+  if (painting == StaticPainting::ByLayerBehind) LeaveButtonFacesBehind(windowed);
 
   std::sort(tabOrder.begin(), tabOrder.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });

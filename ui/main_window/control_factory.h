@@ -21,14 +21,19 @@ Qt::Alignment LabelAlignment(const ControlRow& row);
 // A box of the layout in whole pixels (a twip figure over 15).
 QRect WindowPixelRect(const TwipRect& box);
 
-// Who paints the controls that never change (labels and frames).
+// Who paints the controls that never change (labels and frames), and the
+// buttons' faces while they are up.
 enum class StaticPainting {
-  ByControls,     // each label and frame paints itself
+  ByControls,     // each control paints itself
   ByLayerBehind,  // a StaticLayer below them does; they paint nothing
 };
 
 // Whether a control of this kind is one that never changes.
 bool IsPaintedBehind(ControlKind kind);
+
+// Whether a control of this kind has its up face painted behind it: it
+// paints itself only when focused or pressed.
+bool IsFacePaintedBehind(ControlKind kind);
 
 // Gives `window` the name, title, fixed client size, background and font of
 // `layout`, and creates every control of its table as a child: boxes,

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/controls/caption_button.h"
 #include "ui/controls/colour.h"
 #include "ui/controls/core_text.h"
 #include "ui/desktop/ui_fonts.h"
@@ -21,14 +22,15 @@
 
 namespace {
 
-// One label or frame as the layer paints it, its colours and caption
+// One label, frame or button as the layer paints it, its colours and caption
 // resolved on the main thread (the application's palette belongs to it).
 struct StaticPart {
   QRect box;  // pixels
   bool filled = false;
   QColor back;
   QColor text;
-  bool frame = false;  // a frame's one-pixel border, else a label's caption
+  bool frame = false;   // a frame's one-pixel border
+  bool button = false;  // a button's up face, else a label's caption
   QString caption;
   FontStyle font;
   int flags = 0;  // the caption's alignment and direction
@@ -43,6 +45,17 @@ struct StaticScene {
   std::vector<StaticPart> parts;  // in the layout's order, as the widgets stack
 };
 
+StaticPart DescribePart(const ControlRow& row) {
+  StaticPart part;
+  part.box = WindowPixelRect(row.box);
+  part.filled = row.back.kind != Colour::Kind::None;
+  part.back = ResolveColour(row.back);
+  part.text = ResolveColour(row.text);
+  part.caption = CoreText(row.caption);
+  part.font = row.font;
+  return part;
+}
+
 StaticScene DescribeScene(const WindowLayout& layout, const Drawing& drawing,
                           const QWidget& window) {
   constexpr double kMetresPerInch = 0.0254;
@@ -55,16 +68,18 @@ StaticScene DescribeScene(const WindowLayout& layout, const Drawing& drawing,
   scene.drawing = &drawing;
   for (const ControlRow& row : layout.controls) {
     if (!IsPaintedBehind(row.kind)) continue;
-    StaticPart part;
-    part.box = WindowPixelRect(row.box);
-    part.filled = row.back.kind != Colour::Kind::None;
-    part.back = ResolveColour(row.back);
-    part.text = ResolveColour(row.text);
+    StaticPart part = DescribePart(row);
     part.frame = row.kind == ControlKind::Frame;
     if (part.frame && !row.border) part.text = QColor();
-    part.caption = CoreText(row.caption);
-    part.font = row.font;
     part.flags = int(LabelAlignment(row)) | Qt::TextForceLeftToRight;
+    scene.parts.push_back(std::move(part));
+  }
+  // Above the labels and frames, as the buttons are raised over them.
+  for (const ControlRow& row : layout.controls) {
+    if (!IsFacePaintedBehind(row.kind)) continue;
+    StaticPart part = DescribePart(row);
+    part.button = true;
+    part.filled = false;  // the face fills itself; the button fills no background
     scene.parts.push_back(std::move(part));
   }
   return scene;
@@ -87,7 +102,11 @@ QImage PaintScene(const StaticScene& scene) {
     painter.save();
     painter.setClipRect(part.box);
     if (part.filled) painter.fillRect(part.box, part.back);
-    if (part.frame) {
+    if (part.button) {
+      painter.translate(part.box.topLeft());
+      PaintButtonFace(painter, QRect(QPoint(), part.box.size()), part.back, part.text,
+                      MakeFont(part.font), part.caption, false, false, 0);
+    } else if (part.frame) {
       if (part.text.isValid()) qDrawPlainRect(&painter, part.box, part.text, 1);
     } else if (!part.caption.isEmpty()) {
       painter.setFont(MakeFont(part.font));

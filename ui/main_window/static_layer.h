@@ -8,14 +8,15 @@ struct Drawing;
 struct WindowLayout;
 
 // What never changes in a window made from a layout — its background, the
-// drawing of the wall, every label's background and caption, the frames —
-// painted into one opaque image by a worker thread while the main thread
-// makes the controls, and shown by this one widget, lowest in the window.
-// Most of the main window's first paint was shaping and rasterising the
-// labels' Persian text at twelve sizes; in the worker that time overlaps
-// with making the controls. The labels and frames stay as widgets (screen
-// readers and the layout find them) but paint nothing: BuildWindow is told
-// so. The first paint waits for the worker.
+// drawing of the wall, every label's background and caption, the frames,
+// and each button's face as it looks while up — painted into one opaque
+// image by a worker thread while the main thread makes the controls, and
+// shown by this one widget, lowest in the window. Most of the main window's
+// first paint was shaping and rasterising the Persian captions at twelve
+// sizes; in the worker that time overlaps with making the controls. The
+// labels and frames stay as widgets (screen readers and the layout find
+// them) but paint nothing, and a button paints itself only while focused
+// or pressed: BuildWindow is told so. The first paint waits for the worker.
 class StaticLayer : public QWidget {
  public:
   // Starts the worker at once, for `window`'s size and pixel ratio as they
