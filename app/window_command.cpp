@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
+#include <future>
 
 #include "app/command_line.h"
 #include "app/design_file_at_start.h"
@@ -50,8 +51,9 @@ int RunWindowCommand(int& argc, char** argv, const CommandLine& line) {
   }
   // Before Qt fills its font database: from four faces rather than from
   // every face installed on the system.
-  UseProgramFaces();
+  std::future<bool> faces = UseProgramFacesMeanwhile();
   QApplication application(argc, argv);
+  faces.wait();
   // Before any window and any setting: the folders of the settings and of
   // the recovery file, the window class and the desktop entry follow.
   SetProgramIdentity();

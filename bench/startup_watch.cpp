@@ -133,6 +133,9 @@ int main(int argc, char** argv) {
         Fail("the program ended before its window was painted");
       continue;
     }
+    // When the server's report came, before the watcher's own work on it
+    // (marking a full window's pixels takes a millisecond or more).
+    const double receivedMs = MillisecondsSince(start);
     const uint8_t type = event->response_type & 0x7F;
     if (type == XCB_CREATE_NOTIFY) {
       const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
@@ -156,7 +159,7 @@ int main(int argc, char** argv) {
       auto found = windows.find(mapped->window);
       if (found != windows.end() && mapped->event == screen->root) {
         found->second.mapped = true;
-        if (mapMs < 0) mapMs = MillisecondsSince(start);
+        if (mapMs < 0) mapMs = receivedMs;
       }
     } else if (type == XCB_EXPOSE) {
       const auto* exposed = reinterpret_cast<xcb_expose_event_t*>(event);
@@ -170,7 +173,7 @@ int main(int argc, char** argv) {
       if (found != windows.end() && found->second.exposed) {
         Coverage& coverage = found->second.coverage;
         coverage.Add(damaged->area.x, damaged->area.y, damaged->area.width, damaged->area.height);
-        if (coverage.remaining == 0) paintMs = MillisecondsSince(start);
+        if (coverage.remaining == 0) paintMs = receivedMs;
       }
     }
     std::free(event);

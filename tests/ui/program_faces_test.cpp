@@ -8,6 +8,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <future>
 #include <memory>
 #include <string_view>
 
@@ -94,12 +96,23 @@ class ProgramFacesTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void qtKnowsOnlyTheProgramsFaces();
   void rendersItsFacesAsTheSystemDoes();
   void everyCaptionOfTheLayoutsHasItsGlyphs();
   void everyTextOfTheDesignRunHasItsGlyphs();
   void everyTextOfTheWindowAfterARunHasItsGlyphs();
   void everyTextOfTheDetailsWindowHasItsGlyphs();
 };
+
+// Chosen while the application was made, the faces are the only ones Qt's
+// font database was filled from: it asked fontconfig nothing before.
+void ProgramFacesTest::qtKnowsOnlyTheProgramsFaces() {
+  QStringList families = QFontDatabase::families();
+  // Qt's own generic names, which it adds to whatever fontconfig holds.
+  for (const char* generic : {"Monospace", "Sans Serif", "Serif"}) families.removeAll(generic);
+  families.sort();
+  QCOMPARE(families, QStringList({"Noto Sans", "Noto Sans Arabic UI"}));
+}
 
 void ProgramFacesTest::rendersItsFacesAsTheSystemDoes() {
   FcConfig* system = FcInitLoadConfigAndFonts();
@@ -226,12 +239,14 @@ void ProgramFacesTest::everyTextOfTheDetailsWindowHasItsGlyphs() {
 }
 
 int main(int argc, char** argv) {
-  // As the program starts: the faces chosen before Qt reads any font.
-  if (!UseProgramFaces()) {
+  // As the program starts: the faces chosen while the application is made,
+  // before Qt reads any font.
+  std::future<bool> faces = UseProgramFacesMeanwhile();
+  QApplication app(argc, argv);
+  if (!faces.get()) {
     qCritical("The program's faces are not installed: scripts/setup.sh installs them.");
     return 1;
   }
-  QApplication app(argc, argv);
   ProgramFacesTest test;
   return QTest::qExec(&test, argc, argv);
 }

@@ -99,3 +99,7 @@ bool UseProgramFaces() {
   FcConfigDestroy(config);
   return used;
 }
+
+std::future<bool> UseProgramFacesMeanwhile() {
+  return std::async(std::launch::async, UseProgramFaces);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 struct _FcConfig;
 
 // A fontconfig configuration that knows only the program's own faces (see
@@ -13,3 +15,9 @@ _FcConfig* CreateProgramFaceConfig();
 // or the user has chosen a configuration through FONTCONFIG_FILE or
 // FONTCONFIG_PATH.
 bool UseProgramFaces();
+
+// The same in a thread of its own, started before the QApplication is made
+// and waited for once it stands: making the application asks fontconfig
+// nothing (Qt fills its font database when the first font is wanted), so
+// the two overlap.
+std::future<bool> UseProgramFacesMeanwhile();
