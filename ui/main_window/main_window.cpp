@@ -164,6 +164,9 @@ MainWindow::MainWindow(QWidget* parent, StaticPainting painting)
   connect(button("Command4"), &QPushButton::clicked, this, &MainWindow::OnExitClicked);
   connect(button("Command6"), &QPushButton::clicked, this, &MainWindow::OnDetailsClicked);
   // Command5 is a banner: it reacts to nothing.
+  // The defaults go in before the design's file watches the boxes: what a
+  // save would write is then worked out once below, not once per default.
+  OnLoad();
   files_ = new DesignFiles(*this, *boxes_, format_, [this] { Design(); });
   CopySummaryOnCopyKey(*this, *boxes_);
   for (const DesignAction& action : kDesignActions) {
@@ -182,7 +185,6 @@ MainWindow::MainWindow(QWidget* parent, StaticPainting painting)
     return SmallestFactorWords(latest_->SmallestFactor(), format_);
   });
 
-  OnLoad();
   // What a save would write now is the design as it starts: not changed.
   files_->MarkUnchanged();
   recovery_ = new RecoveryFile(*files_, this);
