@@ -9,6 +9,7 @@
 #include "app/design_file_at_start.h"
 #include "app/display_platform.h"
 #include "app/handed_files.h"
+#include "app/session_bus.h"
 #include "program_version.h"
 #include "report/window_report.h"
 #include "single_instance/instance_server.h"
@@ -53,6 +54,9 @@ int RunWindowCommand(int& argc, char** argv, const CommandLine& line) {
   // every face installed on the system.
   std::future<bool> faces = UseProgramFacesMeanwhile();
   QApplication application(argc, argv);
+  // Before the window, whose first label wants the connection; the future
+  // is kept until the window stands.
+  const std::future<void> bus = ConnectSessionBusMeanwhile();
   faces.wait();
   // Before any window and any setting: the folders of the settings and of
   // the recovery file, the window class and the desktop entry follow.
