@@ -18,6 +18,7 @@ TEST_PACKAGES=(
   xvfb xauth x11-utils libxcb-damage0-dev dbus-daemon
   dpkg-dev lintian desktop-file-utils appstream shared-mime-info help2man librsvg2-bin
   openbox xdotool
+  at-spi2-core python3-pyatspi libglib2.0-bin
   poppler-utils
 )
 if [[ "${1:-}" == "--all" ]]; then
