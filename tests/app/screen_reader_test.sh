@@ -5,7 +5,7 @@
 # program connects to the session bus while it makes its window; the bridge
 # must still register the application and expose the window, its boxes,
 # its buttons (which the window's static layer paints while they are up)
-# and the list.
+# and the list, and nothing a screen reader cannot name.
 #   bash screen_reader_test.sh PROGRAM
 source "$(dirname "$0")/../shell_test_setup.sh"
 
@@ -49,4 +49,7 @@ if grep '^push button|$' "$scratch/tree.txt" >/dev/null; then fail "a button wit
 [ "$(count text)" -ge 40 ] || fail "$(count text) boxes"
 [ "$(count list)" -eq 1 ] || fail "$(count list) lists, not the diameters' one"
 [ "$(count label)" -ge 15 ] || fail "$(count label) labels"
+# The focus rings and the unit-slip marks are marks on their controls, not
+# objects of their own with neither name nor meaning.
+[ "$(count filler)" -eq 0 ] || fail "$(count filler) nameless fillers in the tree"
 echo "PASS: the window, 5 buttons, $(count text) boxes and $(count label) labels reach the screen reader"

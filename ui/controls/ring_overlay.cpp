@@ -5,7 +5,7 @@
 #include <QRegion>
 
 RingOverlay::RingOverlay(QWidget& under, const QColor& colour, int width)
-    : QWidget(&under), colour_(colour), width_(width) {
+    : QFocusFrame(&under), colour_(colour), width_(width) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);
   setFocusPolicy(Qt::NoFocus);
