@@ -13,7 +13,7 @@ cmake --build build-bench -j "$(nproc)" --target retaining_wall design_bench che
 echo "== The engine against its floors"
 ./build-bench/bench/design_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
   --benchmark_color=false
-bash bench/with_xvfb.sh ./build-bench/bench/window_boxes_bench \
+bash scripts/with_xvfb.sh ./build-bench/bench/window_boxes_bench \
   --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_color=false
 echo "== The check to current practice against a design run"
 ./build-bench/bench/check_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
@@ -23,7 +23,7 @@ echo "== A million stations against a design run and the CSV floor"
 echo "== Start-up"
 bash bench/startup.sh build-bench 21
 echo "== Interaction"
-bash bench/with_xvfb.sh ./build-bench/bench/interaction_bench
-bash bench/with_xvfb.sh ./build-bench/bench/details_bench
+bash scripts/with_xvfb.sh ./build-bench/bench/interaction_bench
+bash scripts/with_xvfb.sh ./build-bench/bench/details_bench
 echo "== Soak"
 ./build-bench/bench/soak

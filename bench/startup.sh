@@ -19,7 +19,7 @@ program=$build/app/retaining_wall
 bare=$build/bench/bare_window
 text=$build/bench/text_window
 
-if [ -z "${WALL_BENCH_XVFB:-}" ]; then exec bash bench/with_xvfb.sh bash bench/startup.sh "$@"; fi
+if [ -z "${WALL_OWN_XVFB:-}" ]; then exec bash scripts/with_xvfb.sh bash bench/startup.sh "$@"; fi
 if [ -z "${WALL_BENCH_BUS:-}" ]; then
   exec dbus-run-session -- env WALL_BENCH_BUS=1 bash bench/startup.sh "$@"
 fi

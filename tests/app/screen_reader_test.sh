@@ -9,14 +9,6 @@
 #   bash screen_reader_test.sh PROGRAM
 source "$(dirname "$0")/../shell_test_setup.sh"
 
-xvfb=""
-trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$scratch"' EXIT
-mkfifo "$scratch/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-xvfb=$!
-read -r display <"$scratch/display"
-mkdir -m 700 "$scratch/runtime"
-
 cat >"$scratch/session.sh" <<'SESSION'
 set -euo pipefail
 program=$1 tree=$2 out=$3
@@ -34,8 +26,8 @@ exit "$status"
 SESSION
 
 status=0
-env -u DBUS_SESSION_BUS_ADDRESS -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON \
-  DISPLAY=":$display" XDG_RUNTIME_DIR="$scratch/runtime" LC_ALL=C.UTF-8 \
+bash "$(dirname "$0")/../../scripts/with_xvfb.sh" \
+  env -u DBUS_SESSION_BUS_ADDRESS -u WAYLAND_DISPLAY -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON LC_ALL=C.UTF-8 \
   dbus-run-session -- bash "$scratch/session.sh" "$program" "$(dirname "$0")/screen_reader_tree.py" \
   "$scratch/tree.txt" >"$scratch/session.log" 2>&1 || status=$?
 [ "$status" -eq 0 ] || fail "no window of the program reached the screen reader: $(tail -n 5 "$scratch/session.log")"
