@@ -47,18 +47,8 @@ void RemoveStartupNotice(xcb_connection_t* connection, xcb_window_t window, xcb_
 // Asks the window manager to activate `window` as of the launch's time.
 void Activate(xcb_connection_t* connection, xcb_window_t window, xcb_window_t root,
               std::uint32_t time) {
-  constexpr uint32_t kFromApplication = 1;
-  xcb_client_message_event_t message{};
-  message.response_type = XCB_CLIENT_MESSAGE;
-  message.format = 32;
-  message.window = window;
-  message.type = X11Atom(connection, "_NET_ACTIVE_WINDOW");
-  message.data.data32[0] = kFromApplication;
-  message.data.data32[1] = time;
-  message.data.data32[2] = XCB_WINDOW_NONE;
-  xcb_send_event(connection, 0, root,
-                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                 reinterpret_cast<const char*>(&message));
+  AskWindowManager(connection, root, window, X11Atom(connection, "_NET_ACTIVE_WINDOW"),
+                   {kFromApplication, time, XCB_WINDOW_NONE, 0, 0});
 }
 
 }  // namespace

@@ -24,18 +24,8 @@ void KeepOffTaskbar(QWidget& window) {
   // manages a normal window that it must keep out of the taskbar, and such
   // windows are never given the focus when they appear.
   constexpr uint32_t kAdd = 1;
-  constexpr uint32_t kFromApplication = 1;
-  xcb_client_message_event_t message{};
-  message.response_type = XCB_CLIENT_MESSAGE;
-  message.format = 32;
-  message.window = id;
-  message.type = X11Atom(connection, "_NET_WM_STATE");
-  message.data.data32[0] = kAdd;
-  message.data.data32[1] = X11Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
-  message.data.data32[2] = X11Atom(connection, "_NET_WM_STATE_SKIP_PAGER");
-  message.data.data32[3] = kFromApplication;
-  xcb_send_event(connection, 0, root,
-                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                 reinterpret_cast<const char*>(&message));
+  AskWindowManager(connection, root, id, X11Atom(connection, "_NET_WM_STATE"),
+                   {kAdd, X11Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
+                    X11Atom(connection, "_NET_WM_STATE_SKIP_PAGER"), kFromApplication, 0});
   xcb_flush(connection);
 }
