@@ -54,18 +54,29 @@ DerivationRow RowOf(const std::vector<NamedQuantity>& quantities, std::string_vi
           value,      std::isfinite(value) ? std::move(note) : std::string()};
 }
 
+// A derivation's rows as they are added, each named from the run's own
+// quantities.
+class DerivationRows {
+ public:
+  explicit DerivationRows(const DesignRecord& r) : quantities_(Quantities(r)) {}
+  void operator()(std::string_view symbol, double value, const std::string& generic,
+                  const std::string& numbers, std::string note = {}) {
+    rows_.push_back(RowOf(quantities_, symbol, value, generic, numbers, std::move(note)));
+  }
+  std::vector<DerivationRow> Take() { return std::move(rows_); }
+
+ private:
+  std::vector<NamedQuantity> quantities_;
+  std::vector<DerivationRow> rows_;
+};
+
 }  // namespace
 
 std::vector<DerivationRow> LoadDerivation(const DesignRecord& r, const NumberFormat& f) {
-  const std::vector<NamedQuantity> quantities = Quantities(r);
   const Numbers n(f);
   const EarthPressure& p = r.pressure;
   const DesignInputs& in = r.inputs;
-  std::vector<DerivationRow> rows;
-  const auto add = [&](std::string_view symbol, double value, const std::string& generic,
-                       const std::string& numbers, std::string note = {}) {
-    rows.push_back(RowOf(quantities, symbol, value, generic, numbers, std::move(note)));
-  };
+  DerivationRows add(r);
   const std::string pi = n.Constant(kMethodPi);
   const std::string radians = "(" + pi + "/180)*phi";
   add("Ka", p.Ka, "(1 - sin " + radians + ")/(sin " + radians + " + 1)",
@@ -99,7 +110,7 @@ std::vector<DerivationRow> LoadDerivation(const DesignRecord& r, const NumberFor
   const std::string least = n.Constant(kLeastWidthShare);
   add("Bmin", p.Bmin, least + "*Htot", least + "*" + n(p.Htot));
   add("B", p.B, "max(Bt, Bmin)", "max(" + n(p.Bt) + ", " + n(p.Bmin) + ")");
-  return rows;
+  return add.Take();
 }
 
 std::vector<WeightRow> WeightsAndArms(const DesignRecord& r, const NumberFormat& f) {
@@ -144,15 +155,10 @@ std::vector<WeightRow> WeightsAndArms(const DesignRecord& r, const NumberFormat&
 }
 
 std::vector<DerivationRow> ResultantDerivation(const DesignRecord& r, const NumberFormat& f) {
-  const std::vector<NamedQuantity> quantities = Quantities(r);
   const Numbers n(f);
   const EarthPressure& p = r.pressure;
   const Stability& s = r.stability;
-  std::vector<DerivationRow> rows;
-  const auto add = [&](std::string_view symbol, double value, const std::string& generic,
-                       const std::string& numbers) {
-    rows.push_back(RowOf(quantities, symbol, value, generic, numbers));
-  };
+  DerivationRows add(r);
   add("sumW", s.sumW, "W1 + W2 + W3 + W4",
       n(s.W1) + " + " + n(s.W2) + " + " + n(s.W3) + " + " + n(s.W4));
   add("sumWx", s.sumWx, "W1*x1 + W2*x2 + W3*x3 + W4*x4",
@@ -161,5 +167,5 @@ std::vector<DerivationRow> ResultantDerivation(const DesignRecord& r, const Numb
   add("MR", s.MR, "sumW*(B - xbar)", n(s.sumW) + "*(" + n(p.B) + " - " + n(s.xbar) + ")");
   add("xR", s.xR, "(sumWx + MO)/sumW", "(" + n(s.sumWx) + " + " + n(p.MO) + ")/" + n(s.sumW));
   add("e", s.e, "xR - B/2", n(s.xR) + " - " + n(p.B) + "/2");
-  return rows;
+  return add.Take();
 }
