@@ -5,6 +5,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +15,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <chrono>
 #include <cstring>
 #include <future>
 #include <vector>
@@ -33,6 +36,7 @@ class SingleInstanceTest : public QObject {
 
  private slots:
   void aHandedFileOpensInTheRunningWindow();
+  void aStartNamingNoFileOpensNothing();
   void withNoProgramRunningNothingIsHanded();
   void aSocketLeftBehindIsTakenOver();
   void aFileThatIsNoSocketIsLeftAlone();
@@ -77,6 +81,38 @@ void SingleInstanceTest::aHandedFileOpensInTheRunningWindow() {
   QTRY_COMPARE(BoxText(window, box::kHeight), QString("4.5"));
   QCOMPARE(handed.get(), HandOver::kTaken);
   QCOMPARE(window.Files().FilePath(), path);
+}
+
+void SingleInstanceTest::aStartNamingNoFileOpensNothing() {
+  const QString name = folder_.filePath("no-file");
+  InstanceServer server;
+  QVERIFY(server.Listen(name));
+  MainWindow window;
+  OpenHandedFiles(server, window);
+  const QString path =
+      WriteFile("kept.rwall", design_file_samples::DefaultsWith("\"H\": \"3\"", "\"H\": \"4.5\""));
+  window.Files().OpenAndTell(path);
+  QCOMPARE(BoxText(window, box::kHeight), QString("4.5"));
+  // A question or notice would be a file the start never named: any that
+  // comes is noted and closed.
+  bool asked = false;
+  QTimer closer;
+  connect(&closer, &QTimer::timeout, [&asked] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      asked = true;
+      modal->close();
+    }
+  });
+  closer.start(20);
+
+  // A later start with no file only brings the window to the front.
+  auto handed = std::async(std::launch::async, [&] { return HandToRunningProgram(name, ""); });
+  QTRY_VERIFY(handed.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+  QCOMPARE(handed.get(), HandOver::kTaken);
+  QTest::qWait(200);
+  QVERIFY(!asked);
+  QCOMPARE(window.Files().FilePath(), path);
+  QCOMPARE(BoxText(window, box::kHeight), QString("4.5"));
 }
 
 void SingleInstanceTest::withNoProgramRunningNothingIsHanded() {
