@@ -44,4 +44,8 @@ if grep '^push button|$' "$scratch/tree.txt" >/dev/null; then fail "a button wit
 # The focus rings and the unit-slip marks are marks on their controls, not
 # objects of their own with neither name nor meaning.
 [ "$(count filler)" -eq 0 ] || fail "$(count filler) nameless fillers in the tree"
+# The figures drawn on the wall's section are part of the picture.
+for mark in 30 q Ld; do
+  if grep -x "label|$mark" "$scratch/tree.txt" >/dev/null; then fail "the drawing's \"$mark\" is read"; fi
+done
 echo "PASS: the window, 5 buttons, $(count text) boxes and $(count label) labels reach the screen reader"

@@ -72,8 +72,10 @@ void SetColours(QWidget& widget, QPalette::ColorRole textRole, QPalette::ColorRo
   widget.setAutoFillBackground(row.back.kind != Colour::Kind::None);
 }
 
+// The controls are made without their texts (captions, items, names):
+// GiveTexts adds them once every control stands.
 QWidget* MakeLabel(const ControlRow& row, QWidget& window) {
-  auto* label = new CaptionLabel(CoreText(row.caption), &window);
+  auto* label = new CaptionLabel(&window);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(LabelAlignment(row));
   SetColours(*label, QPalette::WindowText, QPalette::Window, row);
@@ -99,8 +101,6 @@ QWidget* MakeTextBox(const ControlRow& row, QWidget& window) {
 
 QWidget* MakeButton(const ControlRow& row, QWidget& window) {
   auto* button = new CaptionButton(&window);
-  if (row.readAs != ReadAs::Itself) SetReadAs(*button, row.readAs);
-  button->setText(CoreText(row.caption));
   SetColours(*button, QPalette::ButtonText, QPalette::Button, row);
   button->setAutoFillBackground(false);
   return button;
@@ -109,7 +109,6 @@ QWidget* MakeButton(const ControlRow& row, QWidget& window) {
 QWidget* MakeList(const ControlRow& row, QWidget& window) {
   auto* list = new QListWidget(&window);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
-  for (const std::string_view item : row.items) list->addItem(CoreText(item));
   SetColours(*list, QPalette::Text, QPalette::Base, row);
   return list;
 }
@@ -156,6 +155,30 @@ QWidget* MakeControl(const ControlRow& row, QWidget& window) {
   return nullptr;
 }
 
+// The texts of a control made by MakeControl. The first text any control
+// is given starts Qt's bridge to screen readers, which waits for the
+// session bus (for a bus launched on demand when the desktop has none, about
+// 8 ms): given after every control is made and placed, they let that wait
+// overlap with making the controls.
+void GiveTexts(const ControlRow& row, QWidget& widget) {
+  switch (row.kind) {
+    case ControlKind::Label:
+      static_cast<QLabel&>(widget).setText(CoreText(row.caption));
+      break;
+    case ControlKind::Button:
+      static_cast<QPushButton&>(widget).setText(CoreText(row.caption));
+      break;
+    case ControlKind::List:
+      for (const std::string_view item : row.items) {
+        static_cast<QListWidget&>(widget).addItem(CoreText(item));
+      }
+      break;
+    default:
+      break;
+  }
+  if (!row.accessibleName.empty()) widget.setAccessibleName(AccessibleName(row));
+}
+
 // Each button's up face is the layer's to paint, but where the button lies
 // over a control raised before it, that control hides the layer's face and
 // the button paints its own there.
@@ -200,8 +223,10 @@ void BuildWindow(const WindowLayout& layout, QWidget& window, StaticPainting pai
   auto* const noPainting =
       painting == StaticPainting::ByLayerBehind ? new NoPainting(&window) : nullptr;
   std::vector<std::pair<int, QWidget*>> tabOrder;
+  std::vector<std::pair<const ControlRow*, QWidget*>> made;
   for (const ControlRow& control : layout.controls) {
     QWidget* widget = MakeControl(control, window);
+    made.emplace_back(&control, widget);
     widget->setObjectName(CoreText(control.name));
     widget->setGeometry(WindowPixelRect(control.box));
     // A text box has its font and tooltip already: it keeps its own
@@ -210,10 +235,9 @@ void BuildWindow(const WindowLayout& layout, QWidget& window, StaticPainting pai
       widget->setFont(MakeFont(control.font));
       if (!control.tooltip.empty()) widget->setToolTip(CoreText(control.tooltip));
     }
-    // Before the name: naming a widget makes Qt's accessibility read (and
-    // keep) what the widget is.
+    // Before any text: a caption or a name makes Qt's accessibility read
+    // (and keep) what the widget is, when a screen reader runs.
     if (control.readAs != ReadAs::Itself) SetReadAs(*widget, control.readAs);
-    if (!control.accessibleName.empty()) widget->setAccessibleName(AccessibleName(control));
     if (IsWindowed(control.kind)) windowed.push_back({control.kind, widget});
     if (painting == StaticPainting::ByLayerBehind && IsPaintedBehind(control.kind)) {
       widget->setAutoFillBackground(false);
@@ -226,6 +250,7 @@ void BuildWindow(const WindowLayout& layout, QWidget& window, StaticPainting pai
       widget->setFocusPolicy(Qt::NoFocus);
     }
   }
+  for (const auto& [row, widget] : made) GiveTexts(*row, *widget);
   for (const Raised& control : windowed) control.widget->raise();
   if (painting == StaticPainting::ByLayerBehind) LeaveButtonFacesBehind(windowed);
 
