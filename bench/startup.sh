@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Start-up of the program beside a bare Qt 6 window of the same size, and
 # beside that window with one line of Persian text, all under one Xvfb,
-# interleaved, 21 starts each, in two ways: without a D-Bus session bus (as a
-# bare server has none, so Qt tries to launch one) and with one, as a desktop
-# has, under dbus-run-session. Each start is timed from exec to the window
+# interleaved in a random order, 21 starts each, in two ways: without a
+# D-Bus session bus (as a bare server has none, so Qt tries to launch one)
+# and with one, as a desktop has, under dbus-run-session. Each start is timed from exec to the window
 # mapped and to the window painted in full, as the X server reports them,
 # with the resident memory at that moment. Prints medians and the ratios to
 # the bare window of the same way. A start that is not painted within the
@@ -39,11 +39,17 @@ watch() {
   fi
 }
 
+# In a new order each round: a start's place in the round was seen to move
+# its median by over a millisecond.
 for ((i = 0; i < starts; i++)); do
   for way in without with; do
-    watch "program-$way" $way "$program"
-    watch "bare-$way" $way "$bare"
-    watch "text-$way" $way "$text"
+    for name in $(printf '%s\n' program bare text | shuf); do
+      case $name in
+        program) watch "program-$way" $way "$program" ;;
+        bare) watch "bare-$way" $way "$bare" ;;
+        text) watch "text-$way" $way "$text" ;;
+      esac
+    done
   done
 done
 
