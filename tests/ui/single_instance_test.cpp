@@ -31,6 +31,24 @@
 
 using namespace window_driver;
 
+namespace {
+
+// The program that runs: its window, in which the files handed to the
+// server open.
+struct RunningProgram {
+  InstanceServer server;
+  MainWindow window;
+
+  // Listens under `name`: false when the name cannot be taken.
+  bool Listen(const QString& name) {
+    if (!server.Listen(name)) return false;
+    OpenHandedFiles(server, window);
+    return true;
+  }
+};
+
+}  // namespace
+
 class SingleInstanceTest : public QObject {
   Q_OBJECT
 
@@ -55,6 +73,8 @@ class SingleInstanceTest : public QObject {
 
  private:
   QString WriteFile(const QString& name, const QByteArray& bytes) const;
+  // A design file of the window's defaults but a 4.5 m wall.
+  QString WriteTallDesign(const QString& name) const;
 
   QTemporaryDir folder_;
 };
@@ -66,14 +86,16 @@ QString SingleInstanceTest::WriteFile(const QString& name, const QByteArray& byt
   return path;
 }
 
+QString SingleInstanceTest::WriteTallDesign(const QString& name) const {
+  return WriteFile(name, design_file_samples::DefaultsWith("\"H\": \"3\"", "\"H\": \"4.5\""));
+}
+
 void SingleInstanceTest::aHandedFileOpensInTheRunningWindow() {
   const QString name = folder_.filePath("handed");
-  InstanceServer server;
-  QVERIFY(server.Listen(name));
-  MainWindow window;
-  OpenHandedFiles(server, window);
-  const QString path =
-      WriteFile("tall.rwall", design_file_samples::DefaultsWith("\"H\": \"3\"", "\"H\": \"4.5\""));
+  RunningProgram running;
+  QVERIFY(running.Listen(name));
+  MainWindow& window = running.window;
+  const QString path = WriteTallDesign("tall.rwall");
 
   // The later start, on a thread of its own: it waits for the answer that
   // this thread's event loop gives.
@@ -85,12 +107,10 @@ void SingleInstanceTest::aHandedFileOpensInTheRunningWindow() {
 
 void SingleInstanceTest::aStartNamingNoFileOpensNothing() {
   const QString name = folder_.filePath("no-file");
-  InstanceServer server;
-  QVERIFY(server.Listen(name));
-  MainWindow window;
-  OpenHandedFiles(server, window);
-  const QString path =
-      WriteFile("kept.rwall", design_file_samples::DefaultsWith("\"H\": \"3\"", "\"H\": \"4.5\""));
+  RunningProgram running;
+  QVERIFY(running.Listen(name));
+  MainWindow& window = running.window;
+  const QString path = WriteTallDesign("kept.rwall");
   window.Files().OpenAndTell(path);
   QCOMPARE(BoxText(window, box::kHeight), QString("4.5"));
   // A question or notice would be a file the start never named: any that
@@ -327,10 +347,9 @@ void SingleInstanceTest::aSecondStartMeetingABusyProgramSaysSoAndEndsWithOne() {
 
 void SingleInstanceTest::silentStartsHoldUpNeitherTheWindowNorAHandOver() {
   const QString name = folder_.filePath("silent");
-  InstanceServer server;
-  QVERIFY(server.Listen(name));
-  MainWindow window;
-  OpenHandedFiles(server, window);
+  RunningProgram running;
+  QVERIFY(running.Listen(name));
+  MainWindow& window = running.window;
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   std::strcpy(address.sun_path, QFile::encodeName(name).constData());
