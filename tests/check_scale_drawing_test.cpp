@@ -102,3 +102,40 @@ TEST(CheckScaleDrawing, NothingWithoutFigures) {
   const DesignRecord stopped = DesignWall(boxes, NumberFormat{});
   EXPECT_FALSE(CheckScaleDrawing(CheckWith(stopped, {}), stopped, NumberFormat{}).HasWall());
 }
+
+// The defaults' soil pressure under the base, drawn at the toe and at the
+// heel of a wall 2.52 m wide (the method's B, and the check's wall the
+// same): each figure stands at the end of its ordinate, below the diagram's
+// line and lower for the larger pressure, and outside the diagram, the
+// toe's to its left and the heel's to its right. So in the method's drawing
+// (4.33 t/m2 at the toe, 7.2 at the heel) and in the check's, whose larger
+// pressure is at the toe.
+TEST(ScaleDrawings, BasePressureFiguresStandOutsideTheDiagram) {
+  const DesignRecord record = Defaults();
+  const struct {
+    const char* drawing;
+    ScaleDrawing d;
+  } drawings[] = {
+      {"the method's", MethodScaleDrawing(record, NumberFormat{})},
+      {"the check's", CheckScaleDrawing(CheckWith(record, {}), record, NumberFormat{})},
+  };
+  for (const auto& [name, d] : drawings) {
+    SCOPED_TRACE(name);
+    const std::vector<LabelRow> figures = BasePressureFigures(d);
+    ASSERT_EQ(figures.size(), 2u);
+    const LabelRow& toe = figures[0];
+    const LabelRow& heel = figures[1];
+    EXPECT_NEAR(toe.at.x, 0, kMetreTolerance);
+    EXPECT_NEAR(heel.at.x, 2.52, kMetreTolerance);
+    ASSERT_EQ(d.geometry.basePressure.size(), 2u);
+    const bool largerAtToe =
+        d.geometry.basePressure.front().pressure > d.geometry.basePressure.back().pressure;
+    EXPECT_EQ(toe.at.y < heel.at.y, largerAtToe);
+    EXPECT_EQ(toe.anchor, LabelAnchor::End);
+    EXPECT_LT(toe.text.x, toe.at.x);
+    EXPECT_EQ(heel.anchor, LabelAnchor::Start);
+    EXPECT_GT(heel.text.x, heel.at.x);
+    EXPECT_EQ(toe.text.y, toe.at.y);
+    EXPECT_EQ(heel.text.y, heel.at.y);
+  }
+}

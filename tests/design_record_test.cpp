@@ -5,9 +5,11 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "design/box_names.h"
+#include "design/load_derivation.h"
 #include "design/messages.h"
 #include "design/notices.h"
 #include "design/size_factor_search.h"
@@ -342,6 +344,31 @@ TEST(DesignRecord, LimitNoticesNameTheInputsThatLeadThere) {
   const DesignRecord cohesive = RecordWith({{box::kCohesion, "3"}});
   EXPECT_EQ(cohesive.limit, MethodLimit::NegativeOverturning);
   EXPECT_NE(cohesive.notice.find(wall_text::kCohesionName), std::string::npos);
+}
+
+// The note a row of the load derivation carries, empty for none.
+std::string NoteOf(const std::vector<DerivationRow>& rows, std::string_view symbol) {
+  for (const DerivationRow& row : rows) {
+    if (row.symbol == symbol) return row.note;
+  }
+  ADD_FAILURE() << "no row " << symbol;
+  return {};
+}
+
+// The defaults (by hand above) take Kg at its floor, 1700 x 0.27119 = 461 <
+// 480, and Ps at zero, as q = 0 leaves ps x Htot - cT = 0 - 2083.1 < 0: the
+// two rows say so. With gamma 2 and q 2: Kg = 2000 x 0.27119 = 542.4 > 480,
+// hs = 2 x 1000/2000 = 1, ps x Htot - cT = 542.4 x 4.2 - 2083.1 = 194.9 > 0,
+// and neither row has a note.
+TEST(LoadDerivation, NotesTheFloorOfKgAndPsTakenAtZero) {
+  const std::vector<DerivationRow> defaults = LoadDerivation(RecordWith({}), NumberFormat{});
+  EXPECT_EQ(NoteOf(defaults, "Kg"), "کمینه 480 گرفته شد");
+  EXPECT_EQ(NoteOf(defaults, "Ps"), "منفی شد و صفر گرفته شد");
+  EXPECT_EQ(NoteOf(defaults, "Ka"), "");
+  const std::vector<DerivationRow> heavier =
+      LoadDerivation(RecordWith({{box::kUnitWeight, "2"}, {box::kSurcharge, "2"}}), NumberFormat{});
+  EXPECT_EQ(NoteOf(heavier, "Kg"), "");
+  EXPECT_EQ(NoteOf(heavier, "Ps"), "");
 }
 
 // The program's faces lack the math symbols: formulas keep to ASCII relations.

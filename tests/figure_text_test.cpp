@@ -4,8 +4,14 @@
 
 #include <cmath>
 #include <string>
+#include <type_traits>
 
 namespace {
+
+// A formula's text holds its number format by reference: one made from a
+// temporary format would read it after it is gone, so none can be.
+static_assert(std::is_constructible_v<FormulaText, const NumberFormat&>);
+static_assert(!std::is_constructible_v<FormulaText, NumberFormat>);
 
 TEST(CheckFigureText, ThreeSignificantFiguresWithoutTrailingZeros) {
   NumberFormat comma;

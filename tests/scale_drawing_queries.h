@@ -22,3 +22,15 @@ inline std::vector<std::string> SteelWords(const ScaleDrawing& d) {
   }
   return words;
 }
+
+// The figures of the soil pressure under the base (the pressure labels below
+// the base diagram's line), from the toe on.
+inline std::vector<LabelRow> BasePressureFigures(const ScaleDrawing& d) {
+  std::vector<LabelRow> figures;
+  for (const LabelRow& row : d.labels) {
+    if (row.pressure && row.at.y < d.baseDiagramTop) figures.push_back(row);
+  }
+  std::sort(figures.begin(), figures.end(),
+            [](const LabelRow& a, const LabelRow& b) { return a.at.x < b.at.x; });
+  return figures;
+}
