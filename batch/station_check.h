@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "batch/check_cells.h"
 #include "design/design_record.h"
 #include "practice_check/check_data.h"
 #include "practice_check/practice_check.h"

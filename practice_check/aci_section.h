@@ -4,7 +4,7 @@
 #include <string>
 
 #include "design/number_text.h"
-#include "practice_check/practice_check.h"
+#include "practice_check/check_types.h"
 
 // The strength design of one section of the wall to ACI 318-19, per metre of
 // wall: flexure with its minimum and tension control, one-way shear without

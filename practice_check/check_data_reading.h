@@ -3,7 +3,7 @@
 #include <string>
 
 #include "design/design_record.h"
-#include "practice_check/practice_check.h"
+#include "practice_check/check_types.h"
 
 // Reading the check's data: each text in the window's number grammar (an
 // empty text is the default), the option words, and the range of each

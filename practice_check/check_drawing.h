@@ -1,6 +1,6 @@
 #pragma once
 
-#include "practice_check/practice_check.h"
+#include "practice_check/check_types.h"
 #include "practice_check/wall_loads.h"
 
 // The ordinates of the wall drawn to scale: the outlines of the stem, the

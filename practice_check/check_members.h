@@ -1,8 +1,8 @@
 #pragma once
 
 #include "design/number_text.h"
+#include "practice_check/check_types.h"
 #include "practice_check/factored_loads.h"
-#include "practice_check/practice_check.h"
 
 // The stem, the heel, the toe and the shear key designed to ACI 318-19 under
 // their factored forces, and the shrinkage and temperature steel of the stem

@@ -2,7 +2,7 @@
 
 #include "design/design_record.h"
 #include "design/number_text.h"
-#include "practice_check/practice_check.h"
+#include "practice_check/check_types.h"
 #include "practice_check/scale_drawing.h"
 
 // The wall of the check to current practice drawn to scale, as rows for the

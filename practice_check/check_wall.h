@@ -4,7 +4,7 @@
 
 #include "design/design_record.h"
 #include "practice_check/check_data_reading.h"
-#include "practice_check/practice_check.h"
+#include "practice_check/check_types.h"
 
 // The wall the check takes: the method's own (the run's unrounded B and t,
 // its single-precision Htot, a toe of B/2 - t, a stem 0.30 m at its top and

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "practice_check/practice_check.h"
+#include "practice_check/check_types.h"
 #include "practice_check/wall_loads.h"
 
 // Strength design loads (ACI 318-19 5.3.1 and 5.3.8): U = 1.2 D + 1.6 H +

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "practice_check/practice_check.h"
+#include "practice_check/check_types.h"
 
 // The words the views of the check to current practice show for a check's
 // verdict: the same as the method's checks table says for its own.

@@ -5,7 +5,7 @@
 
 #include "design/design_record.h"
 #include "design/number_text.h"
-#include "practice_check/practice_check.h"
+#include "practice_check/check_types.h"
 
 // The wall drawn to scale, as data: its outline and pressure diagrams (the
 // geometry of CheckDrawing) and the rows a painter draws over them, the

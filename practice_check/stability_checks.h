@@ -1,6 +1,6 @@
 #pragma once
 
-#include "practice_check/practice_check.h"
+#include "practice_check/check_types.h"
 #include "practice_check/wall_loads.h"
 
 // The wall as a rigid body at service level (IBC 2021 §1807.2.3):

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "design/number_text.h"
-#include "practice_check/practice_check.h"
+#include "practice_check/check_types.h"
 
 // The rows of the dimensions and of the four stability checks, each with
 // its demand, capacity, ratio, verdict and clause, and its formula with the

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "practice_check/practice_check.h"
+#include "practice_check/check_types.h"
 #include "practice_check/rankine_pressure.h"
 
 // The forces on the wall at service level, per metre: the weights of the

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "batch/batch_run.h"
+#include "batch/check_cells.h"
 #include "batch/csv_reader.h"
 #include "design/messages.h"
 #include "design/notices.h"

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "design/box_names.h"
+#include "practice_check/practice_check.h"
 #include "tests/recording_boxes.h"
 #include "tests/scale_drawing_queries.h"
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "batch/check_cells.h"
 #include "design/box_names.h"
 #include "tests/practice_check_fixture.h"
 

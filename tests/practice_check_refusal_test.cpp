@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "batch/check_cells.h"
 #include "design/box_names.h"
 #include "tests/practice_check_fixture.h"
 

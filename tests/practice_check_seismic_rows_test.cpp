@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "batch/check_cells.h"
 #include "design/box_names.h"
 #include "practice_check/rankine_pressure.h"
 #include "practice_check/seismic_coefficient.h"

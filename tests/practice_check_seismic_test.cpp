@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "batch/check_cells.h"
 #include "practice_check/wall_loads.h"
 #include "tests/practice_check_fixture.h"
 

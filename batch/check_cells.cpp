@@ -1,7 +1,8 @@
+#include "batch/check_cells.h"
+
 #include <cmath>
 #include <string>
 
-#include "practice_check/practice_check.h"
 #include "practice_check/wall_loads.h"
 
 namespace {
