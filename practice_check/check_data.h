@@ -26,7 +26,7 @@ struct CheckDatum {
   std::array<std::string_view, 2> options{};  // the option words, first the default
 };
 
-inline constexpr std::array<CheckDatum, 21> kCheckData{{
+inline constexpr std::array<CheckDatum, 24> kCheckData{{
     // The wall as built; an empty box keeps the method's dimension.
     {"B_check_cm", "عرض پی", "cm", CheckDatumKind::Number, "عرض پی روش"},
     {"t_check_cm", "ضخامت پی", "cm", CheckDatumKind::Number, "ضخامت پی روش"},
@@ -68,6 +68,19 @@ inline constexpr std::array<CheckDatum, 21> kCheckData{{
      "1.1"},
     {"FS_sliding_seismic_min", "ضریب اطمینان لغزش در زلزله", "", CheckDatumKind::Number, "1.1"},
     {"qa_seismic_factor", "افزایش تنش مجاز خاک در زلزله", "", CheckDatumKind::Number, "1.33"},
+    // Clear covers, ACI 318-19 Table 20.5.1.3.1: cast against earth (the
+    // footing's underside and ends, the key), and formed faces exposed to
+    // earth (the stem, the footing's top).
+    {"cover_earth_mm", "پوشش بتن روی خاک", "mm", CheckDatumKind::Number, "75"},
+    {"cover_formed_mm", "پوشش رویه قالب‌دار", "mm", CheckDatumKind::Number, "50"},
+    // The stem's bars at its base: dowels from the footing lapped to them, or
+    // the stem's bars themselves run down into the footing.
+    {"stem_dowels",
+     "میلگرد پای دیوار",
+     "",
+     CheckDatumKind::Option,
+     "lapped",
+     {"lapped", "continuous"}},
 }};
 
 // The index of `key` in kCheckData, or kCheckData.size().

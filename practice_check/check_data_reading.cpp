@@ -21,6 +21,8 @@ enum class Range {
   VerticalCoefficient,  // kv: from -0.3 to 0.3
   WaterHeight,          // from 0 to Htot
   SaturatedWeight,      // above 0, and at least the water's with water behind the wall
+  CoverAgainstEarth,    // Table 20.5.1.3.1: 75 mm or more
+  CoverFormed,          // Table 20.5.1.3.1: 40 mm or more (50 mm for bars of 18 mm and more)
   Option,
 };
 
@@ -55,6 +57,9 @@ constexpr std::array<DatumRule, kCheckData.size()> kRules{{
     {"FS_overturning_seismic_min", Range::AtLeastOne, &CheckSoil::fsOverturningSeismicMin},
     {"FS_sliding_seismic_min", Range::AtLeastOne, &CheckSoil::fsSlidingSeismicMin},
     {"qa_seismic_factor", Range::AtLeastOne, &CheckSoil::qaSeismicFactor},
+    {"cover_earth_mm", Range::CoverAgainstEarth, &CheckSoil::coverEarth},
+    {"cover_formed_mm", Range::CoverFormed, &CheckSoil::coverFormed},
+    {"stem_dowels", Range::Option, nullptr, nullptr, &CheckSoil::continuousStemBars},
 }};
 
 constexpr bool RulesFollowTheData() {
@@ -101,6 +106,13 @@ std::string RangeRefusal(const CheckDatum& datum, Range range, double value, con
       return value >= 0 && static_cast<float>(value) <= static_cast<float>(Htot)
                  ? ""
                  : check_notice::WaterAboveWall(datum);
+    case Range::CoverAgainstEarth:
+      return value >= kCoverAgainstEarthMin
+                 ? ""
+                 : check_notice::CoverBelowMinimum(datum, kCoverAgainstEarthMin);
+    case Range::CoverFormed:
+      return value >= kCoverFormedMin ? ""
+                                      : check_notice::CoverBelowMinimum(datum, kCoverFormedMin);
     case Range::SaturatedWeight:
       if (!(value > 0)) return notice::NotPositive(datum.words);
       return soil.hw > 0 && value < kWaterUnitWeight ? check_notice::SaturatedBelowWater(datum)

@@ -26,6 +26,11 @@ std::string OutsideInterval(const CheckDatum& datum, std::string_view low, std::
 std::string WaterAboveWall(const CheckDatum& datum);
 // A saturated unit weight below the water's (1 t/m3) with water behind the wall.
 std::string SaturatedBelowWater(const CheckDatum& datum);
+// A clear cover below the least of ACI 318-19 Table 20.5.1.3.1, `least` mm.
+std::string CoverBelowMinimum(const CheckDatum& datum, double least);
+// A formed face's cover below 50 mm with bars of 18 mm or more on it: names
+// the bar, `diameter` mm.
+std::string CoverBelowMinimumForBar(const CheckDatum& datum, double least, double diameter);
 
 // Dimensions that cannot be built, each named by its datum.
 std::string DimensionNotPositive(const CheckDatum& datum);

@@ -91,6 +91,19 @@ struct CheckWall {
   bool HasKey() const { return keyDepth > 0 && keyWidth > 0; }
 };
 
+inline constexpr double kMillimetresPerMetre = 1000;
+
+// The least clear covers, mm, ACI 318-19 Table 20.5.1.3.1: concrete cast
+// against and permanently in contact with ground; formed and exposed to
+// earth, bars of 16 mm and smaller, and bars of 18 mm and larger.
+inline constexpr double kCoverAgainstEarthMin = 75;
+inline constexpr double kCoverFormedMin = 40;
+inline constexpr double kCoverFormedLargeBarMin = 50;
+inline constexpr double kCoverFormedLargeBar = 18;  // mm: the smallest bar that needs 50 mm
+// The check's effective depths take the bar's centre half a 16 mm bar
+// inside the cover, mm.
+inline constexpr double kHalfDesignBar = 8;
+
 // The data the check used: the method's as the run read them, and the
 // check's own with its defaults.
 struct CheckSoil {
@@ -118,6 +131,18 @@ struct CheckSoil {
   double fsOverturningSeismicMin = 1.1;
   double fsSlidingSeismicMin = 1.1;
   double qaSeismicFactor = 1.33;
+  // Clear covers, mm (ACI 318-19 Table 20.5.1.3.1), and the stem's bars at its base.
+  double coverEarth = 75;   // cast against earth: the footing's underside and ends, the key
+  double coverFormed = 50;  // formed and exposed to earth: the stem's faces, the footing's top
+  bool continuousStemBars = false;  // false: dowels lapped to the stem's bars
+
+  // d = h - cover - 8 mm (half a 16 mm bar), m, for a section h m thick.
+  double DepthAgainstEarth(double h) const {
+    return h - (coverEarth + kHalfDesignBar) / kMillimetresPerMetre;
+  }
+  double DepthFormed(double h) const {
+    return h - (coverFormed + kHalfDesignBar) / kMillimetresPerMetre;
+  }
 };
 
 // One force on the wall as a rigid body, service level, per metre: a weight,
