@@ -41,11 +41,14 @@ enum class PracticeCheckId {
   SeismicBearing,
   StemFlexure,
   StemShear,
+  StemAnchorage,  // the stem's bars into the footing: straight, else hooked
   HeelFlexure,
   HeelShear,
+  HeelAnchorage,  // the heel's top bars beyond the stem's back face
   ToeFlexure,
   ToeShear,
-  KeyFlexure,  // both key rows go by the one batch word "key"
+  ToeAnchorage,  // the toe's bottom bars beyond the stem's front face
+  KeyFlexure,    // both key rows go by the one batch word "key"
   KeyShear,
 };
 
@@ -93,17 +96,6 @@ struct CheckWall {
 
 inline constexpr double kMillimetresPerMetre = 1000;
 
-// The least clear covers, mm, ACI 318-19 Table 20.5.1.3.1: concrete cast
-// against and permanently in contact with ground; formed and exposed to
-// earth, bars of 16 mm and smaller, and bars of 18 mm and larger.
-inline constexpr double kCoverAgainstEarthMin = 75;
-inline constexpr double kCoverFormedMin = 40;
-inline constexpr double kCoverFormedLargeBarMin = 50;
-inline constexpr double kCoverFormedLargeBar = 18;  // mm: the smallest bar that needs 50 mm
-// The check's effective depths take the bar's centre half a 16 mm bar
-// inside the cover, mm.
-inline constexpr double kHalfDesignBar = 8;
-
 // The data the check used: the method's as the run read them, and the
 // check's own with its defaults.
 struct CheckSoil {
@@ -135,14 +127,6 @@ struct CheckSoil {
   double coverEarth = 75;   // cast against earth: the footing's underside and ends, the key
   double coverFormed = 50;  // formed and exposed to earth: the stem's faces, the footing's top
   bool continuousStemBars = false;  // false: dowels lapped to the stem's bars
-
-  // d = h - cover - 8 mm (half a 16 mm bar), m, for a section h m thick.
-  double DepthAgainstEarth(double h) const {
-    return h - (coverEarth + kHalfDesignBar) / kMillimetresPerMetre;
-  }
-  double DepthFormed(double h) const {
-    return h - (coverFormed + kHalfDesignBar) / kMillimetresPerMetre;
-  }
 };
 
 // One force on the wall as a rigid body, service level, per metre: a weight,
@@ -217,10 +201,18 @@ struct SteelRow {
   double spacing = kNotReached;     // cm
   std::string bars;                 // "Ø16@20", "Ø12@17.5", "none"; empty when not computed
   double AsProvided = kNotReached;  // cm2/m
-  double ld = kNotReached;          // development length, cm (stem, heel, toe)
-  bool hookNeeded = false;          // stem bars: ld > t - 7.5 cm
-  bool seismicGoverns = false;      // the seismic combination gave the larger steel
-  std::string note;                 // Persian: the other face in tension, a hook, ...
+  double cover = kNotReached;       // cm, clear cover of these bars (d = h - cover - 0.8 cm)
+  // Development (stem, heel, toe), cm: ld of a straight bar (25.4.2.4a),
+  // the length there is at its anchorage, ldh of a standard hook where the
+  // straight bar does not fit (NaN else), and the stem bars' Class B lap
+  // with the dowels (NaN for the others).
+  double ld = kNotReached;
+  double ldAvailable = kNotReached;
+  double ldh = kNotReached;
+  double lap = kNotReached;
+  bool hookNeeded = false;      // ld > ldAvailable
+  bool seismicGoverns = false;  // the seismic combination gave the larger steel
+  std::string note;             // Persian: the other face in tension, a hook, ...
 };
 
 // A pressure ordinate along a line of the drawing.

@@ -135,7 +135,8 @@ MemberForce StemForce(const WallLoads& loads, const CheckWall& wall, const Check
                       const LoadCombination& c, bool seismic) {
   MemberForce f;
   f.h = wall.stemBase;
-  f.d = soil.DepthFormed(wall.stemBase);
+  f.cover = soil.coverFormed / kMillimetresPerMetre;
+  f.d = wall.stemBase - f.cover - kAssumedHalfBar;
   const double hs = wall.stemHeight;
   const double zv = std::max(0.0, hs - f.d);
   double Mu = 0, Vu = 0;
@@ -171,7 +172,8 @@ MemberForce HeelForce(const WallLoads& loads, const CheckWall& wall, const Check
                       bool seismic) {
   MemberForce f;
   f.h = wall.t;
-  f.d = soil.DepthFormed(wall.t);
+  f.cover = soil.coverFormed / kMillimetresPerMetre;
+  f.d = wall.t - f.cover - kAssumedHalfBar;
   const double face = wall.toe + wall.stemBase;
   const double heel = wall.heel;
   // The wedge above the heel, from the stem's sloping back (u = s from its
@@ -214,7 +216,8 @@ MemberForce ToeForce(const WallLoads& loads, const CheckWall& wall, const CheckS
                      const FactoredBasePressure& pressure, const LoadCombination& c) {
   MemberForce f;
   f.h = wall.t;
-  f.d = soil.DepthAgainstEarth(wall.t);
+  f.cover = soil.coverEarth / kMillimetresPerMetre;
+  f.d = wall.t - f.cover - kAssumedHalfBar;
   const double toe = wall.toe;
   const double slabPerMetre = c.relieving * wall.t * kConcreteWeight;  // t/m2
   const double upliftSlope = c.Factor(LoadKind::Uplift) * kWaterWeight * loads.hw / wall.B;
@@ -232,7 +235,8 @@ MemberForce ToeForce(const WallLoads& loads, const CheckWall& wall, const CheckS
 MemberForce KeyForce(const WallLoads& loads, const CheckWall& wall, const CheckSoil& soil) {
   MemberForce f;
   f.h = wall.keyWidth;
-  f.d = soil.DepthAgainstEarth(wall.keyWidth);
+  f.cover = soil.coverEarth / kMillimetresPerMetre;
+  f.d = wall.keyWidth - f.cover - kAssumedHalfBar;
   f.Vu = kPassiveFactor * loads.passive;
   f.Mu = f.Vu * (2 * wall.keyDepth / 3);
   return f;
