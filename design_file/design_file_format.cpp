@@ -39,6 +39,9 @@ constexpr std::array<const char*, N> KeysOf(const std::array<Row, N>& rows) {
 constexpr auto kInputKeys = KeysOf(kFileInputs);
 constexpr auto kProjectKeys = KeysOf(kProjectFields);
 constexpr auto kCheckKeys = KeysOf(kCheckData);
+// The check's data that the third version added.
+constexpr const char* kCheckKeysSinceThirdVersion[] = {"footing_size_effect", "price_concrete",
+                                                       "price_steel"};
 
 // A string as JSON writes it, quotes and escapes included: Qt's own writer
 // does the escaping.
@@ -153,10 +156,16 @@ QByteArray TextsObject(const char* key, const std::array<const char*, N>& keys,
 // text no longer than a box holds. "" when good, else the problem.
 template <std::size_t N>
 QString ReadTexts(const QJsonObject& top, const char* key, const std::array<const char*, N>& keys,
-                  std::array<QString, N>& texts) {
+                  std::array<QString, N>& texts,
+                  const std::vector<std::string_view>& mayMiss = {}) {
   if (!top[key].isObject()) return WrongType(key, "یک شیء JSON").problem;
   const QJsonObject object = top[key].toObject();
   for (std::size_t i = 0; i < N; ++i) {
+    if (!object.contains(keys[i]) &&
+        std::find(mayMiss.begin(), mayMiss.end(), keys[i]) != mayMiss.end()) {
+      texts[i].clear();
+      continue;
+    }
     if (!object.contains(keys[i])) return MissingKey(keys[i]).problem;
     if (!object[keys[i]].isString()) return WrongType(keys[i], "متن").problem;
     texts[i] = object[keys[i]].toString();
@@ -268,7 +277,13 @@ DesignFileReading ReadDesignFile(const QByteArray& bytes) {
     if (const QString problem = ReadTexts(top, kProjectKey, kProjectKeys, design.project);
         !problem.isEmpty())
       return Problem(problem);
-    if (const QString problem = ReadTexts(top, kCheckKey, kCheckKeys, design.check);
+    // The check's data of the third version are not in a file of the
+    // second: they take their defaults.
+    const std::vector<std::string_view> sinceThird =
+        version < 3 ? std::vector<std::string_view>(std::begin(kCheckKeysSinceThirdVersion),
+                                                    std::end(kCheckKeysSinceThirdVersion))
+                    : std::vector<std::string_view>{};
+    if (const QString problem = ReadTexts(top, kCheckKey, kCheckKeys, design.check, sinceThird);
         !problem.isEmpty())
       return Problem(problem);
     if (const QString problem = UnknownOption(design.check); !problem.isEmpty())

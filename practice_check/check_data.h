@@ -26,7 +26,7 @@ struct CheckDatum {
   std::array<std::string_view, 2> options{};  // the option words, first the default
 };
 
-inline constexpr std::array<CheckDatum, 21> kCheckData{{
+inline constexpr std::array<CheckDatum, 24> kCheckData{{
     // The wall as built; an empty box keeps the method's dimension.
     {"B_check_cm", "عرض پی", "cm", CheckDatumKind::Number, "عرض پی روش"},
     {"t_check_cm", "ضخامت پی", "cm", CheckDatumKind::Number, "ضخامت پی روش"},
@@ -68,6 +68,18 @@ inline constexpr std::array<CheckDatum, 21> kCheckData{{
      "1.1"},
     {"FS_sliding_seismic_min", "ضریب اطمینان لغزش در زلزله", "", CheckDatumKind::Number, "1.1"},
     {"qa_seismic_factor", "افزایش تنش مجاز خاک در زلزله", "", CheckDatumKind::Number, "1.33"},
+    // The footing's one-way shear (heel, toe, key): ACI 318-19 13.2.6.2 lets a
+    // shallow foundation take lambda_s = 1; "applied" keeps 22.5.5.1.3's.
+    {"footing_size_effect",
+     "اثر اندازه در برش پی",
+     "",
+     CheckDatumKind::Option,
+     "neglected",
+     {"neglected", "applied"}},
+    // The design's prices, in the engineer's own currency: each 0 or more, not
+    // both 0; by default 100 kg of steel cost what 1 m3 of concrete costs.
+    {"price_concrete", "بهای بتن هر متر مکعب", "", CheckDatumKind::Number, "1"},
+    {"price_steel", "بهای فولاد هر کیلوگرم", "", CheckDatumKind::Number, "0.01"},
 }};
 
 // The index of `key` in kCheckData, or kCheckData.size().

@@ -21,6 +21,7 @@ enum class Range {
   VerticalCoefficient,  // kv: from -0.3 to 0.3
   WaterHeight,          // from 0 to Htot
   SaturatedWeight,      // above 0, and at least the water's with water behind the wall
+  Price,                // 0 or more (both prices 0 are refused after reading)
   Option,
 };
 
@@ -55,6 +56,9 @@ constexpr std::array<DatumRule, kCheckData.size()> kRules{{
     {"FS_overturning_seismic_min", Range::AtLeastOne, &CheckSoil::fsOverturningSeismicMin},
     {"FS_sliding_seismic_min", Range::AtLeastOne, &CheckSoil::fsSlidingSeismicMin},
     {"qa_seismic_factor", Range::AtLeastOne, &CheckSoil::qaSeismicFactor},
+    {"footing_size_effect", Range::Option, nullptr, nullptr, &CheckSoil::footingSizeEffect},
+    {"price_concrete", Range::Price, &CheckSoil::priceConcrete},
+    {"price_steel", Range::Price, &CheckSoil::priceSteel},
 }};
 
 constexpr bool RulesFollowTheData() {
@@ -101,6 +105,8 @@ std::string RangeRefusal(const CheckDatum& datum, Range range, double value, con
       return value >= 0 && static_cast<float>(value) <= static_cast<float>(Htot)
                  ? ""
                  : check_notice::WaterAboveWall(datum);
+    case Range::Price:
+      return value >= 0 ? "" : check_notice::PriceNegative(datum);
     case Range::SaturatedWeight:
       if (!(value > 0)) return notice::NotPositive(datum.words);
       return soil.hw > 0 && value < kWaterUnitWeight ? check_notice::SaturatedBelowWater(datum)
@@ -177,6 +183,10 @@ CheckDataReading ReadCheckData(const DesignRecord& record, const CheckDataTexts&
     } else {
       soil.*rule.soil = parsed.value;
     }
+  }
+  if (soil.priceConcrete == 0 && soil.priceSteel == 0) {
+    reading.refusal = check_notice::PricesBothZero(kCheckData[CheckDatumIndex("price_concrete")],
+                                                   kCheckData[CheckDatumIndex("price_steel")]);
   }
   return reading;
 }

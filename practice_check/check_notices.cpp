@@ -31,6 +31,15 @@ std::string BelowOne(const CheckDatum& datum) {
          " باید ۱ یا بیشتر باشد؛ لطفاً عدد بزرگ‌تری وارد کنید";
 }
 
+std::string PriceNegative(const CheckDatum& datum) {
+  return "مقدار " + Named(datum) + " باید صفر یا بیشتر باشد؛ لطفاً بها را درست وارد کنید";
+}
+
+std::string PricesBothZero(const CheckDatum& concrete, const CheckDatum& steel) {
+  return Named(concrete) + " و " + Named(steel) +
+         " هر دو صفرند و هیچ دیواری از دیگری ارزان‌تر نیست؛ لطفاً دست کم یکی را بیشتر از صفر وارد کنید";
+}
+
 std::string OutsideInterval(const CheckDatum& datum, std::string_view low, std::string_view high) {
   return "مقدار " + Named(datum) + " باید از " + std::string(low) + " تا " + std::string(high) +
          " باشد؛ لطفاً عددی در این بازه وارد کنید";

@@ -27,6 +27,11 @@ std::string WaterAboveWall(const CheckDatum& datum);
 // A saturated unit weight below the water's (1 t/m3) with water behind the wall.
 std::string SaturatedBelowWater(const CheckDatum& datum);
 
+// A price below 0.
+std::string PriceNegative(const CheckDatum& datum);
+// Both prices 0: no wall would cost more than another.
+std::string PricesBothZero(const CheckDatum& concrete, const CheckDatum& steel);
+
 // Dimensions that cannot be built, each named by its datum.
 std::string DimensionNotPositive(const CheckDatum& datum);
 std::string HeelNotPositive();

@@ -118,6 +118,10 @@ struct CheckSoil {
   double fsOverturningSeismicMin = 1.1;
   double fsSlidingSeismicMin = 1.1;
   double qaSeismicFactor = 1.33;
+  bool footingSizeEffect = false;  // lambda_s of 22.5.5.1.3 in the footing's shear too
+  // The design's prices per m3 of concrete and per kg of steel.
+  double priceConcrete = 1;
+  double priceSteel = 0.01;
 };
 
 // One force on the wall as a rigid body, service level, per metre: a weight,

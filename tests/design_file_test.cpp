@@ -65,9 +65,29 @@ TEST(DesignFileFormat, AFirstVersionFileOpensWithNoProjectAndTheCheckAtItsDefaul
   EXPECT_EQ(reading.design->check, expected.check);
   for (const QString& text : reading.design->project) EXPECT_TRUE(text.isEmpty());
   for (const QString& text : reading.design->check) EXPECT_TRUE(text.isEmpty());
-  // Saved again it is a file of the second version.
+  // Saved again it is a file of the latest version.
   EXPECT_EQ(DesignFileBytes(*reading.design),
             design_file_samples::DefaultsWith("\"H\": \"3\"", "\"H\": \"4.2\""));
+}
+
+// A second version's file has no footing option and no prices: they take
+// their defaults; a third version's file without them is broken.
+TEST(DesignFileFormat, ASecondVersionFileOpensWithoutTheThirdVersionsData) {
+  QByteArray second = Defaults();
+  second.replace("\"version\": 3", "\"version\": 2");
+  second.replace("\"qa_seismic_factor\": \"\",\n", "\"qa_seismic_factor\": \"\"\n");
+  for (const char* key : {"footing_size_effect", "price_concrete", "price_steel"}) {
+    const QByteArray line = QByteArray("        \"") + key + "\": \"\"";
+    second.replace(line + ",\n", "");
+    second.replace(line + "\n", "");
+  }
+  ASSERT_FALSE(second.contains("price_steel"));
+  const DesignFileReading reading = ReadDesignFile(second);
+  ASSERT_TRUE(reading.design) << reading.problem.toStdString();
+  for (const QString& text : reading.design->check) EXPECT_TRUE(text.isEmpty());
+  QByteArray third = second;
+  third.replace("\"version\": 2", "\"version\": 3");
+  EXPECT_FALSE(ReadDesignFile(third).design);
 }
 
 TEST(DesignFileFormat, ReadsTheDefaultsFileWithAByteOrderMark) {
