@@ -39,6 +39,17 @@ constexpr std::array<const char*, N> KeysOf(const std::array<Row, N>& rows) {
 constexpr auto kInputKeys = KeysOf(kFileInputs);
 constexpr auto kProjectKeys = KeysOf(kProjectFields);
 constexpr auto kCheckKeys = KeysOf(kCheckData);
+// Keys that version 3 added: a file of version 2 opens with them empty (the
+// default). The covers and the stem's dowels; the wall's length; the footing's size effect and the
+// prices.
+constexpr const char* kKeysSinceVersion3[] = {
+    "cover_earth_mm", "cover_formed_mm", "stem_dowels",  "footing_size_effect",
+    "price_concrete", "price_steel",     "wall_length_m"};
+
+bool AddedInVersion3(const char* key) {
+  return std::any_of(std::begin(kKeysSinceVersion3), std::end(kKeysSinceVersion3),
+                     [&](const char* added) { return std::string_view(added) == key; });
+}
 
 // A string as JSON writes it, quotes and escapes included: Qt's own writer
 // does the escaping.
@@ -150,13 +161,15 @@ QByteArray TextsObject(const char* key, const std::array<const char*, N>& keys,
 }
 
 // Reads the object of texts under `key` of `top`: exactly `keys`, each a
-// text no longer than a box holds. "" when good, else the problem.
+// text no longer than a box holds (a file of a version before 3 without
+// those version 3 added). "" when good, else the problem.
 template <std::size_t N>
 QString ReadTexts(const QJsonObject& top, const char* key, const std::array<const char*, N>& keys,
-                  std::array<QString, N>& texts) {
+                  std::array<QString, N>& texts, double version) {
   if (!top[key].isObject()) return WrongType(key, "یک شیء JSON").problem;
   const QJsonObject object = top[key].toObject();
   for (std::size_t i = 0; i < N; ++i) {
+    if (!object.contains(keys[i]) && version < 3 && AddedInVersion3(keys[i])) continue;
     if (!object.contains(keys[i])) return MissingKey(keys[i]).problem;
     if (!object[keys[i]].isString()) return WrongType(keys[i], "متن").problem;
     texts[i] = object[keys[i]].toString();
@@ -259,16 +272,16 @@ DesignFileReading ReadDesignFile(const QByteArray& bytes) {
   if (!top[kProgramVersionKey].isString()) return WrongType(kProgramVersionKey, "متن");
 
   SavedDesign design;
-  if (const QString problem = ReadTexts(top, kInputsKey, kInputKeys, design.inputs);
+  if (const QString problem = ReadTexts(top, kInputsKey, kInputKeys, design.inputs, version);
       !problem.isEmpty())
     return Problem(problem);
   // A file of the first version opens with no project fields and every
   // datum of the check at its default.
   if (!firstVersion) {
-    if (const QString problem = ReadTexts(top, kProjectKey, kProjectKeys, design.project);
+    if (const QString problem = ReadTexts(top, kProjectKey, kProjectKeys, design.project, version);
         !problem.isEmpty())
       return Problem(problem);
-    if (const QString problem = ReadTexts(top, kCheckKey, kCheckKeys, design.check);
+    if (const QString problem = ReadTexts(top, kCheckKey, kCheckKeys, design.check, version);
         !problem.isEmpty())
       return Problem(problem);
     if (const QString problem = UnknownOption(design.check); !problem.isEmpty())

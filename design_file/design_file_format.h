@@ -10,7 +10,7 @@
 // program's version, the twelve input texts, the bar diameter, the project
 // fields and the data of the check to current practice.
 inline constexpr const char* kDesignFileFormat = "retaining-wall-design";
-inline constexpr int kDesignFileVersion = 2;
+inline constexpr int kDesignFileVersion = 3;
 inline constexpr const char* kDesignFileSuffix = "rwall";
 inline constexpr const char* kDesignFileMimeType = "application/x-retaining-wall-design";
 // No design file comes near this; anything larger is not one, and is not

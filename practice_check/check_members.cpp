@@ -6,6 +6,7 @@
 #include "practice_check/aci_section.h"
 #include "practice_check/check_data_reading.h"
 #include "practice_check/development_length.h"
+#include "practice_check/figure_text.h"
 
 namespace {
 
@@ -15,8 +16,40 @@ constexpr std::string_view kStaticGovernsNote = "ترکیب بار بدون زل
 
 constexpr std::string_view kNoBarsNote = "میلگردی انتخاب نشد؛ طول مهاری محاسبه نشد";
 
-constexpr std::string_view kResultantLeavesNote =
-    "برآیند نیروها از زیر پی بیرون می‌افتد؛ فشار خاک زیر پی و نیروهای این بخش محاسبه نمی‌شوند";
+// Why the heel or the toe has no figure: which resultant leaves the base,
+// its e against B/2.
+constexpr std::string_view kServiceLeaves = "برآیند بارهای بهره‌برداری";
+constexpr std::string_view kSeismicServiceLeaves =
+    "برآیند بارهای بهره‌برداری با زلزله";
+constexpr std::string_view kFactoredLeaves = "برآیند ترکیب بار ضریب‌دار";
+constexpr std::string_view kLeavesBase = "از زیر پی بیرون می‌افتد";
+constexpr std::string_view kServiceWithin =
+    "برآیند بارهای بهره‌برداری درون پی است";
+constexpr std::string_view kNoFiguresHere =
+    "فشار خاک زیر پی و نیروهای این بخش محاسبه نمی‌شوند";
+
+std::string LeavesNote(const MemberForce& force, const MemberForce& seismic,
+                       const PracticeCheck& check, const NumberFormat& format) {
+  using n = FormulaText::Figure;
+  FormulaText text(format);
+  const double halfB = check.wall.B / 2;
+  if (force.leaves && !force.factoredLeaves) {
+    text << kServiceLeaves << " " << kLeavesBase << ": |e| = " << n{std::fabs(check.stability.e)};
+  } else if (seismic.leaves && !seismic.factoredLeaves) {
+    text << kSeismicServiceLeaves << " " << kLeavesBase
+         << ": |e| = " << n{std::fabs(check.seismic.e)};
+  } else {
+    const MemberForce& leaving = force.leaves ? force : seismic;
+    text << kFactoredLeaves << " U = " << CombinationText(leaving.leavingCombination, format) << " "
+         << kLeavesBase << ": |eu| = " << n{std::fabs(leaving.leavingE)};
+  }
+  text << " m >= B/2 = " << n{halfB} << " m";
+  if ((force.leaves && force.factoredLeaves) || (!force.leaves && seismic.factoredLeaves)) {
+    text << "، " << kServiceWithin;
+  }
+  text << "؛ " << kNoFiguresHere;
+  return text.Take();
+}
 
 SectionForces SectionOf(const MemberForce& force, const MemberForce& seismic) {
   SectionForces section;
@@ -26,6 +59,7 @@ SectionForces SectionOf(const MemberForce& force, const MemberForce& seismic) {
   section.seismicVu = seismic.Vu;
   section.d = force.d * kCentimetresPerMetre;
   section.h = force.h * kCentimetresPerMetre;
+  section.cover = force.cover * kCentimetresPerMetre;
   return section;
 }
 
@@ -55,16 +89,15 @@ const AnchorageFacts* AnchorageFactsOf(SectionMember member) {
   return nullptr;
 }
 
-constexpr double kEndCover = kCoverCastAgainstEarth * kCentimetresPerMetre;
-
-double AvailableLength(SectionMember member, const CheckWall& wall) {
+double AvailableLength(SectionMember member, const CheckWall& wall, const CheckSoil& soil) {
+  const double endCover = soil.coverEarth / kMillimetresPerMetre * kCentimetresPerMetre;
   switch (member) {
     case SectionMember::Stem:
-      return wall.t * kCentimetresPerMetre - kEndCover;
+      return wall.t * kCentimetresPerMetre - endCover;
     case SectionMember::Heel:
-      return (wall.stemBase + wall.toe) * kCentimetresPerMetre - kEndCover;
+      return (wall.stemBase + wall.toe) * kCentimetresPerMetre - endCover;
     case SectionMember::Toe:
-      return (wall.stemBase + wall.heel) * kCentimetresPerMetre - kEndCover;
+      return (wall.stemBase + wall.heel) * kCentimetresPerMetre - endCover;
     case SectionMember::Key:
       break;
   }
@@ -74,8 +107,8 @@ double AvailableLength(SectionMember member, const CheckWall& wall) {
 // The member's anchorage row, and its development figures on its steel row.
 PracticeCheckRow AnchorageOfMember(const AnchorageFacts& facts, SteelRow& steel,
                                    const PracticeCheckRow& flexure, const CheckWall& wall,
-                                   const AciMaterials& materials, const NumberFormat& format,
-                                   CheckFormulas formulas) {
+                                   const CheckSoil& soil, const AciMaterials& materials,
+                                   const NumberFormat& format, CheckFormulas formulas) {
   if (!std::isfinite(steel.diameter)) {
     return AnchorageRowWithoutFigures(
         facts.id, facts.word, facts.name,
@@ -88,7 +121,8 @@ PracticeCheckRow AnchorageOfMember(const AnchorageFacts& facts, SteelRow& steel,
   bar.sideCover = steel.cover;
   // The heel's top bars have the footing's depth below them, cast in one lift.
   if (facts.member == SectionMember::Heel) bar.concreteBelow = steel.h - steel.cover - bar.db / 10;
-  const Anchorage anchorage = AnchorageOf(bar, AvailableLength(facts.member, wall), materials);
+  const Anchorage anchorage =
+      AnchorageOf(bar, AvailableLength(facts.member, wall, soil), materials);
   steel.ld = anchorage.straight.ld;
   steel.ldAvailable = anchorage.available;
   steel.hookNeeded = anchorage.hooked;
@@ -124,7 +158,7 @@ void AddMemberChecks(PracticeCheck& check, const MemberForces& forces, const Num
     const MemberForce& seismic = m.seismic != nullptr ? *m.seismic : none;
     MemberDesign design =
         m.force->leaves || seismic.leaves
-            ? MemberWithoutFigures(m.member, std::string(kResultantLeavesNote))
+            ? MemberWithoutFigures(m.member, LeavesNote(*m.force, seismic, check, format))
             : DesignMember(m.member, SectionOf(*m.force, seismic), materials, format, formulas);
     // With an earthquake the sheet says which combination gave the steel.
     if (std::isfinite(seismic.Mu) && std::isfinite(design.steel.Mu)) {
@@ -137,7 +171,7 @@ void AddMemberChecks(PracticeCheck& check, const MemberForces& forces, const Num
     check.rows.push_back(std::move(design.shear));
     if (const AnchorageFacts* anchorage = AnchorageFactsOf(m.member)) {
       check.rows.push_back(AnchorageOfMember(*anchorage, design.steel, check.rows.end()[-2],
-                                             check.wall, materials, format, formulas));
+                                             check.wall, check.soil, materials, format, formulas));
     }
     check.steel.push_back(std::move(design.steel));
   }

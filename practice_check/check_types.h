@@ -94,6 +94,8 @@ struct CheckWall {
   bool HasKey() const { return keyDepth > 0 && keyWidth > 0; }
 };
 
+inline constexpr double kMillimetresPerMetre = 1000;
+
 // The data the check used: the method's as the run read them, and the
 // check's own with its defaults.
 struct CheckSoil {
@@ -121,6 +123,14 @@ struct CheckSoil {
   double fsOverturningSeismicMin = 1.1;
   double fsSlidingSeismicMin = 1.1;
   double qaSeismicFactor = 1.33;
+  // Clear covers, mm (ACI 318-19 Table 20.5.1.3.1), and the stem's bars at its base.
+  double coverEarth = 75;   // cast against earth: the footing's underside and ends, the key
+  double coverFormed = 50;  // formed and exposed to earth: the stem's faces, the footing's top
+  bool continuousStemBars = false;  // false: dowels lapped to the stem's bars
+  bool footingSizeEffect = false;   // lambda_s of 22.5.5.1.3 in the footing's shear too
+  // The design's prices per m3 of concrete and per kg of steel.
+  double priceConcrete = 1;
+  double priceSteel = 0.01;
 };
 
 // One force on the wall as a rigid body, service level, per metre: a weight,
@@ -193,6 +203,9 @@ struct SteelRow {
   double AsUsed = kNotReached;      // cm2/m, the larger of the two
   double diameter = kNotReached;    // mm; NaN when none fits
   double spacing = kNotReached;     // cm
+  double spacingLimit =
+      kNotReached;  // cm: min(3 h, 45) flexural (7.7.2.3), min(5 h, 45) else (24.4.3.3)
+  double crackSpacingLimit = kNotReached;  // cm, flexural steel in tension (24.3.2); NaN else
   std::string bars;                 // "Ø16@20", "Ø12@17.5", "none"; empty when not computed
   double AsProvided = kNotReached;  // cm2/m
   double cover = kNotReached;       // cm, clear cover of these bars (d = h - cover - 0.8 cm)

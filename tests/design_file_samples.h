@@ -41,7 +41,7 @@ inline QByteArray Defaults() {
   return QByteArray(
              "{\n"
              "    \"format\": \"retaining-wall-design\",\n"
-             "    \"version\": 2,\n"
+             "    \"version\": 3,\n"
              "    \"program_version\": \"") +
          kProgramVersion +
          "\",\n"
@@ -66,6 +66,7 @@ inline QByteArray Defaults() {
          "        \"designer\": \"\",\n"
          "        \"checker\": \"\",\n"
          "        \"revision\": \"\",\n"
+         "        \"wall_length_m\": \"\",\n"
          "        \"note\": \"\"\n"
          "    },\n"
          "    \"check\": {\n"
@@ -89,7 +90,13 @@ inline QByteArray Defaults() {
          "        \"gamma_sat\": \"\",\n"
          "        \"FS_overturning_seismic_min\": \"\",\n"
          "        \"FS_sliding_seismic_min\": \"\",\n"
-         "        \"qa_seismic_factor\": \"\"\n"
+         "        \"qa_seismic_factor\": \"\",\n"
+         "        \"cover_earth_mm\": \"\",\n"
+         "        \"cover_formed_mm\": \"\",\n"
+         "        \"stem_dowels\": \"\",\n"
+         "        \"footing_size_effect\": \"\",\n"
+         "        \"price_concrete\": \"\",\n"
+         "        \"price_steel\": \"\"\n"
          "    }\n"
          "}\n";
 }
@@ -123,17 +130,17 @@ inline std::vector<BrokenFile> BrokenFiles() {
       {"a JSON array", "[1, 2]", "شیء JSON نیست"},
       {"another format", DefaultsWith("retaining-wall-design", "spreadsheet"),
        "قالب آن «spreadsheet»"},
-      {"a newer version", DefaultsWith("\"version\": 2", "\"version\": 3"),
+      {"a newer version", DefaultsWith("\"version\": 3", "\"version\": 4"),
        "نسخه تازه‌تری"},
-      {"version zero", DefaultsWith("\"version\": 2", "\"version\": 0"), "شناخته نیست"},
-      {"version as text", DefaultsWith("\"version\": 2", "\"version\": \"2\""),
+      {"version zero", DefaultsWith("\"version\": 3", "\"version\": 0"), "شناخته نیست"},
+      {"version as text", DefaultsWith("\"version\": 3", "\"version\": \"3\""),
        "«version» باید عدد درست"},
       {"no format", DefaultsWith("\"format\": \"retaining-wall-design\",", ""),
        "«format» در آن نیست"},
       {"an input missing", DefaultsWith("\"phi\": \"35\",", ""), "«phi» در آن نیست"},
       {"no diameter", DefaultsWith("\n    \"bar_diameter_mm\": null,", ""),
        "«bar_diameter_mm» در آن نیست"},
-      {"a key too many", DefaultsWith("\"version\": 2,", "\"version\": 2, \"note\": \"x\","),
+      {"a key too many", DefaultsWith("\"version\": 3,", "\"version\": 3, \"note\": \"x\","),
        "ناشناخته «note»"},
       {"an input too many", DefaultsWith("\"H\": \"3\",", "\"H\": \"3\", \"Text1\": \"3\","),
        "ناشناخته «Text1»"},
