@@ -29,23 +29,6 @@ constexpr double kShearCoefficient = 0.66;
 constexpr double kShearCap = 0.42;
 constexpr double kSizeEffectDepth = 0.004;  // 1/mm, 22.5.5.1.3
 
-// Development length, 25.4.2.3 (MPa, mm): bars up to 19 mm take 2.1, larger 1.7.
-constexpr double kSmallBarLimit = 19;  // mm
-constexpr double kSmallBarDivisor = 2.1;
-constexpr double kLargeBarDivisor = 1.7;
-// psiG, Table 25.4.2.5.
-constexpr double kGrade420 = 420;  // MPa
-constexpr double kGrade550 = 550;  // MPa
-constexpr double kPsiG550 = 1.15;
-constexpr double kPsiGAbove = 1.3;
-// psiT: more than 300 mm of fresh concrete below the bars; the heel's top bars
-// stand 5 cm plus a bar below the top face.
-constexpr double kPsiTop = 1.3;
-constexpr double kFreshConcreteBelow = 30;  // cm
-constexpr double kTopBarDepth = 5;          // cm from the top face to the bar's top
-// A stem bar ends 7.5 cm above the footing's underside (the bottom cover).
-constexpr double kFootingBottomCover = 7.5;  // cm
-
 // Stem horizontal steel, 24.4.3.2 applied to the two faces of the stem: the
 // exposed front face takes two thirds.
 constexpr double kStemFrontShare = 2.0 / 3.0;
@@ -78,7 +61,6 @@ struct MemberFacts {
   std::string_view flexureName;
   std::string_view shearName;
   std::string_view flexureClause;  // the stem is a one-way slab (13.3.6.1)
-  bool development;                // the development length is shown
 };
 
 // Flexure: strength 22.3, the minimum 7.6.1.1 (24.4.3.2), tension control
@@ -90,15 +72,14 @@ constexpr std::string_view kStemFlexureClause = "ACI 318-19 13.3.6.1, 22.3, 7.6.
 constexpr std::array<MemberFacts, 4> kMembers{{
     {SectionMember::Stem, SteelId::Stem, PracticeCheckId::StemFlexure, PracticeCheckId::StemShear,
      "stem_flexure", "stem_shear", "میلگرد قائم پای دیوار، وجه پشت", "خمش پای دیوار",
-     "برش پای دیوار", kStemFlexureClause, true},
+     "برش پای دیوار", kStemFlexureClause},
     {SectionMember::Heel, SteelId::Heel, PracticeCheckId::HeelFlexure, PracticeCheckId::HeelShear,
-     "heel_flexure", "heel_shear", "میلگرد بالای پاشنه", "خمش پاشنه", "برش پاشنه", kFlexureClause,
-     true},
+     "heel_flexure", "heel_shear", "میلگرد بالای پاشنه", "خمش پاشنه", "برش پاشنه", kFlexureClause},
     {SectionMember::Toe, SteelId::Toe, PracticeCheckId::ToeFlexure, PracticeCheckId::ToeShear,
-     "toe_flexure", "toe_shear", "میلگرد پایین پنجه", "خمش پنجه", "برش پنجه", kFlexureClause, true},
+     "toe_flexure", "toe_shear", "میلگرد پایین پنجه", "خمش پنجه", "برش پنجه", kFlexureClause},
     {SectionMember::Key, SteelId::Key, PracticeCheckId::KeyFlexure, PracticeCheckId::KeyShear,
-     "key", "key", "میلگرد وجه جلوی زبانه برشی", "خمش زبانه برشی", "برش زبانه برشی", kFlexureClause,
-     false},
+     "key", "key", "میلگرد وجه جلوی زبانه برشی", "خمش زبانه برشی", "برش زبانه برشی",
+     kFlexureClause},
 }};
 
 constexpr bool InMemberOrder() {
@@ -130,8 +111,6 @@ constexpr std::string_view kNoteShearFails =
 constexpr std::string_view kNoteShearNotComputed = "خمش مقطع حل نشد؛ برش محاسبه نشد";
 constexpr std::string_view kNoteNoValue =
     "ارقام این مقطع مقدار ندارند؛ ابعاد و مشخصات مصالح را بررسی کنید";
-constexpr std::string_view kNoteHook =
-    "طول مهاری میلگردهای دیوار از ضخامت پی منهای 7.5 سانتیمتر بیشتر است؛ قلاب لازم است";
 
 constexpr std::string_view kNoteJoin = "؛ ";
 
@@ -257,34 +236,6 @@ BarChoice ChooseBars(double As, double h, BarUse use, const NumberFormat& format
   return choice;
 }
 
-// ---- Development length ------------------------------------------------------------
-
-double GradeFactor(double fy) {
-  const double fyMpa = Mpa(fy);
-  if (fyMpa <= kGrade420) return 1;
-  if (fyMpa <= kGrade550) return kPsiG550;
-  return kPsiGAbove;
-}
-
-double TopBarFactor(double t, double db) {
-  return t - kTopBarDepth - db / kMmPerCm > kFreshConcreteBelow ? kPsiTop : 1;
-}
-
-DevelopmentFigures DevelopmentLength(double db, double psiT, const AciMaterials& materials) {
-  DevelopmentFigures figures;
-  figures.psiT = psiT;
-  figures.psiG = GradeFactor(materials.fy);
-  figures.sqrtFc = std::min(std::sqrt(Mpa(materials.fc)), kSqrtFcLimit);
-  figures.divisor = db <= kSmallBarLimit ? kSmallBarDivisor : kLargeBarDivisor;
-  const double ldMm = Mpa(materials.fy) * figures.psiT * figures.psiE * figures.psiG /
-                      (figures.divisor * figures.lambda * figures.sqrtFc) * db;
-  figures.ldFormula = ldMm / kMmPerCm;
-  figures.ld = std::max(figures.ldFormula, kMinimumDevelopmentLength);
-  return figures;
-}
-
-bool StemBarsNeedHook(double ld, double t) { return ld > t - kFootingBottomCover; }
-
 // ---- Shrinkage and temperature steel ---------------------------------------------
 
 double ShrinkageSteelArea(double h) { return kMinimumSteelRatio * kStripWidthCm * h; }
@@ -406,7 +357,6 @@ MemberDesign DesignMember(SectionMember member, const SectionForces& forces,
                           const AciMaterials& materials, const NumberFormat& format,
                           CheckFormulas formulas) {
   const bool written = formulas == CheckFormulas::Written;
-  const MemberFacts& facts = Facts(member);
   MemberDesign design = MemberWithoutFigures(member, {});
   SteelRow& steel = design.steel;
   PracticeCheckRow& flexure = design.flexure;
@@ -472,16 +422,6 @@ MemberDesign DesignMember(SectionMember member, const SectionForces& forces,
   flexure.note.clear();
   if (!figures.tensionControlled) AppendNote(flexure.note, kNoteNotTensionControlled);
   if (!barsFit) AppendNote(flexure.note, kNoteNoBarFits);
-
-  if (facts.development && barsFit) {
-    const double psiT =
-        member == SectionMember::Heel ? TopBarFactor(forces.footingThickness, bars.diameter) : 1;
-    steel.ld = DevelopmentLength(bars.diameter, psiT, materials).ld;
-    if (member == SectionMember::Stem && StemBarsNeedHook(steel.ld, forces.footingThickness)) {
-      steel.hookNeeded = true;
-      AppendNote(steel.note, kNoteHook);
-    }
-  }
 
   // Shear with the section's steel after the minimum.
   const ShearFigures shearFigures = ShearStrength(figures.AsUsed, forces.d, materials);

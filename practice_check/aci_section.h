@@ -46,9 +46,6 @@ struct SectionForces {
   // takes the larger moment and the larger shear of the two.
   double seismicMu = kNotReached;
   double seismicVu = kNotReached;
-  // The footing's thickness t, cm: the heel's top-bar factor and whether the
-  // stem's bars need a hook in the footing. Unused for the key.
-  double footingThickness = kNotReached;
 };
 
 // ---- Flexure (22.2, 22.3, 7.6.1.1, 21.2.2) ---------------------------------
@@ -143,35 +140,6 @@ struct BarChoice {
 // thickness with no value gives an empty choice (no text).
 BarChoice ChooseBars(double As, double h, BarUse use, const NumberFormat& format);
 
-// ---- Development length (25.4.2.3) ------------------------------------------
-
-inline constexpr double kMinimumDevelopmentLength = 30;  // cm, 25.4.2.1
-inline constexpr double kSqrtFcLimit = 8.3;              // MPa, 25.4.1.4
-
-struct DevelopmentFigures {
-  double psiT = 1;                 // casting position, Table 25.4.2.5
-  double psiE = 1;                 // uncoated bars
-  double psiG = kNotReached;       // grade of the steel
-  double lambda = 1;               // normal-weight concrete
-  double sqrtFc = kNotReached;     // MPa, after the 8.3 MPa limit
-  double divisor = kNotReached;    // 2.1 for bars up to 19 mm, else 1.7
-  double ldFormula = kNotReached;  // cm, before the 30 cm floor
-  double ld = kNotReached;         // cm
-};
-
-// psiG for fy kg/cm2: 1 up to 420 MPa, 1.15 up to 550, 1.3 above.
-double GradeFactor(double fy);
-
-// psiT of the heel's top bars: 1.3 when more than 300 mm of fresh concrete
-// lies below them (t - 5 cm - db > 30 cm), t cm, db mm; else 1.
-double TopBarFactor(double t, double db);
-
-// ld of a straight bar of diameter db mm in tension, with its casting factor.
-DevelopmentFigures DevelopmentLength(double db, double psiT, const AciMaterials& materials);
-
-// The stem's bars need a hook in the footing when ld > t - 7.5 cm (cm).
-bool StemBarsNeedHook(double ld, double t);
-
 // ---- One member, as the check shows it --------------------------------------
 
 struct MemberDesign {
@@ -181,7 +149,7 @@ struct MemberDesign {
 };
 
 // The section of `member` designed under `forces`: its steel row (areas,
-// bars, development length, hook), its flexure row (Mu against phi Mn of
+// bars), its flexure row (Mu against phi Mn of
 // the bars provided; fails for a negative root, a section not
 // tension-controlled, or no bar that fits) and its shear row (|Vu| against
 // phi Vc). Formulas carry the run's numbers in `format`.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -17,58 +18,162 @@ enum class CheckDatumKind {
   Option,  // one of the words listed in `options`, in the file and the batch as written
 };
 
+// What one side of a datum's physical range is measured against.
+enum class BoundKind {
+  None,    // no bound on this side: a dimension's least is the wall's own question (check_wall.h)
+  Number,  // the number itself, in the datum's unit
+  Htot,    // a multiple of the wall's height from the footing's underside; a length in m or cm
+  Phi,     // a multiple of the backfill's friction angle phi; an angle in degrees
+};
+
+struct DatumBound {
+  BoundKind kind = BoundKind::None;
+  double value = 0;      // the number, or the multiple of Htot or phi
+  bool included = true;  // whether the bound itself lies in the range
+};
+
+// Where a number of the check makes physical sense. A value at an included
+// least bound always does (a level backfill on phi = 0).
+struct DatumRange {
+  DatumBound low;
+  DatumBound high;
+};
+
+// The sides of a range, as the rows below write them.
+constexpr DatumBound AtLeast(double value) { return {BoundKind::Number, value, true}; }
+constexpr DatumBound Above(double value) { return {BoundKind::Number, value, false}; }
+constexpr DatumBound AtMost(double value) { return {BoundKind::Number, value, true}; }
+constexpr DatumBound Below(double value) { return {BoundKind::Number, value, false}; }
+constexpr DatumBound AtMostTimesHtot(double multiple) { return {BoundKind::Htot, multiple, true}; }
+constexpr DatumBound BelowPhi() { return {BoundKind::Phi, 1, false}; }
+inline constexpr DatumBound kNoBound{};
+
 struct CheckDatum {
   const char* key;         // file key and batch column
   std::string_view words;  // Persian label, by which notices name the datum
   const char* unit;        // ASCII unit, "" for a pure number or an option
   CheckDatumKind kind;
   std::string_view defaultWords;              // Persian: what an empty text means
+  DatumRange range{};                         // a number's physical range; none for an option
   std::array<std::string_view, 2> options{};  // the option words, first the default
 };
 
+// The physical ranges the rows share. Unit weights of soils lie from 0.5
+// (a light fill, pumice) to 3 t/m3 (beyond any rock); a least factor of
+// safety from 1 (failure itself) to 10; an earthquake's kh up to 1 g and
+// |kv| up to 0.5 g; a dimension of the wall up to Htot, a width up to 3 Htot.
+inline constexpr DatumRange kWidthRange{kNoBound, AtMostTimesHtot(3)};
+inline constexpr DatumRange kDimensionRange{kNoBound, AtMostTimesHtot(1)};
+inline constexpr DatumRange kUnitWeightRange{AtLeast(0.5), AtMost(3)};
+inline constexpr DatumRange kLeastFactorRange{AtLeast(1), AtMost(10)};
+inline constexpr DatumRange kAngleRange{AtLeast(0), Below(90)};
+
 inline constexpr std::array<CheckDatum, 21> kCheckData{{
     // The wall as built; an empty box keeps the method's dimension.
-    {"B_check_cm", "عرض پی", "cm", CheckDatumKind::Number, "عرض پی روش"},
-    {"t_check_cm", "ضخامت پی", "cm", CheckDatumKind::Number, "ضخامت پی روش"},
-    {"toe_check_cm", "طول پنجه", "cm", CheckDatumKind::Number, "پنجه روش"},
-    {"stem_top_cm", "ضخامت بالای دیوار", "cm", CheckDatumKind::Number, "30"},
-    {"stem_base_cm", "ضخامت پای دیوار", "cm", CheckDatumKind::Number, "ضخامت پی"},
-    {"key_depth_cm", "عمق زبانه برشی", "cm", CheckDatumKind::Number, "زبانه روش"},
-    {"key_width_cm", "عرض زبانه برشی", "cm", CheckDatumKind::Number, "زبانه روش"},
+    {"B_check_cm", "عرض پی", "cm", CheckDatumKind::Number, "عرض پی روش", kWidthRange},
+    {"t_check_cm", "ضخامت پی", "cm", CheckDatumKind::Number, "ضخامت پی روش", kDimensionRange},
+    {"toe_check_cm", "طول پنجه", "cm", CheckDatumKind::Number, "پنجه روش", kWidthRange},
+    {"stem_top_cm", "ضخامت بالای دیوار", "cm", CheckDatumKind::Number, "30", kDimensionRange},
+    {"stem_base_cm", "ضخامت پای دیوار", "cm", CheckDatumKind::Number, "ضخامت پی", kDimensionRange},
+    {"key_depth_cm", "عمق زبانه برشی", "cm", CheckDatumKind::Number, "زبانه روش", kDimensionRange},
+    {"key_width_cm", "عرض زبانه برشی", "cm", CheckDatumKind::Number, "زبانه روش", kDimensionRange},
     // The backfill and the soil under the footing.
-    {"beta", "شیب سطح خاکریز", "deg", CheckDatumKind::Number, "0"},
+    {"beta", "شیب سطح خاکریز", "deg", CheckDatumKind::Number, "0", {AtLeast(0), BelowPhi()}},
     {"backfill_cohesion",
      "چسبندگی خاکریز",
      "",
      CheckDatumKind::Option,
      "neglected",
+     {},
      {"neglected", "tension_crack"}},
     {"passive",
      "مقاومت مقاوم جلوی زبانه",
      "",
      CheckDatumKind::Option,
      "neglected",
+     {},
      {"neglected", "counted"}},
     {"phi_foundation", "زاویه اصطکاک خاک زیر پی", "deg", CheckDatumKind::Number,
-     "زاویه اصطکاک خاکریز"},
-    {"gamma_foundation", "وزن مخصوص خاک زیر پی", "t/m3", CheckDatumKind::Number,
-     "وزن مخصوص خاکریز"},
+     "زاویه اصطکاک خاکریز", kAngleRange},
+    {"gamma_foundation", "وزن مخصوص خاک زیر پی", "t/m3", CheckDatumKind::Number, "وزن مخصوص خاکریز",
+     kUnitWeightRange},
     // Stability limits, IBC 2021 1807.2.3 by default.
-    {"FS_overturning_min", "ضریب اطمینان واژگونی", "", CheckDatumKind::Number, "1.5"},
-    {"FS_sliding_min", "ضریب اطمینان لغزش", "", CheckDatumKind::Number, "1.5"},
+    {"FS_overturning_min", "ضریب اطمینان واژگونی", "", CheckDatumKind::Number, "1.5",
+     kLeastFactorRange},
+    {"FS_sliding_min", "ضریب اطمینان لغزش", "", CheckDatumKind::Number, "1.5", kLeastFactorRange},
     // The earthquake: kh = 0 means no seismic case.
-    {"kh", "ضریب زلزله افقی kh", "", CheckDatumKind::Number, "0"},
-    {"kv", "ضریب زلزله قائم kv", "", CheckDatumKind::Number, "0"},
+    {"kh", "ضریب زلزله افقی kh", "", CheckDatumKind::Number, "0", {AtLeast(0), AtMost(1)}},
+    {"kv", "ضریب زلزله قائم kv", "", CheckDatumKind::Number, "0", {AtLeast(-0.5), AtMost(0.5)}},
     // Water behind the wall, its height above the footing's underside.
-    {"hw", "ارتفاع آب پشت دیوار", "m", CheckDatumKind::Number, "0"},
-    {"gamma_sat", "وزن مخصوص اشباع خاکریز", "t/m3", CheckDatumKind::Number, "وزن مخصوص خاکریز"},
+    {"hw",
+     "ارتفاع آب پشت دیوار",
+     "m",
+     CheckDatumKind::Number,
+     "0",
+     {AtLeast(0), AtMostTimesHtot(1)}},
+    {"gamma_sat", "وزن مخصوص اشباع خاکریز", "t/m3", CheckDatumKind::Number, "وزن مخصوص خاکریز",
+     kUnitWeightRange},
     // Limits of the seismic case: IBC 2021 1807.2.3, AASHTO LRFD 11.6.5
-    // (|e| <= B/3) and the one-third increase of IBC 2021 1806.1.
+    // (|e| <= B/3) and the one-third increase of IBC 2021 1806.1, which no
+    // code takes beyond a doubling.
     {"FS_overturning_seismic_min", "ضریب اطمینان واژگونی در زلزله", "", CheckDatumKind::Number,
-     "1.1"},
-    {"FS_sliding_seismic_min", "ضریب اطمینان لغزش در زلزله", "", CheckDatumKind::Number, "1.1"},
-    {"qa_seismic_factor", "افزایش تنش مجاز خاک در زلزله", "", CheckDatumKind::Number, "1.33"},
+     "1.1", kLeastFactorRange},
+    {"FS_sliding_seismic_min", "ضریب اطمینان لغزش در زلزله", "", CheckDatumKind::Number, "1.1",
+     kLeastFactorRange},
+    {"qa_seismic_factor",
+     "افزایش تنش مجاز خاک در زلزله",
+     "",
+     CheckDatumKind::Number,
+     "1.33",
+     {AtLeast(1), AtMost(2)}},
 }};
+
+// Every number of the check has a physical range bounded above; an option
+// has none. A bound in Htot is a length's, one in phi an angle's.
+constexpr bool EveryNumberHasARange() {
+  for (const CheckDatum& datum : kCheckData) {
+    const bool bounded = datum.range.high.kind != BoundKind::None;
+    if (bounded != (datum.kind == CheckDatumKind::Number)) return false;
+    const std::string_view unit = datum.unit;
+    for (const DatumBound& bound : {datum.range.low, datum.range.high}) {
+      if (bound.kind == BoundKind::Htot && unit != "m" && unit != "cm") return false;
+      if (bound.kind == BoundKind::Phi && unit != "deg") return false;
+    }
+  }
+  return true;
+}
+static_assert(EveryNumberHasARange(),
+              "each number of kCheckData gives its physical range in its row; an option none");
+
+// A length in cm, as the engineer types the dimensions, in m.
+inline constexpr double kCentimetresPerMetre = 100;
+
+// A range's bounds in its datum's unit, for a wall Htot m high on a backfill
+// of phi degrees; NaN for a side with no bound.
+struct RangeLimits {
+  double low;
+  double high;
+};
+
+constexpr double BoundLimit(const CheckDatum& datum, const DatumBound& bound, double Htot,
+                            double phi) {
+  switch (bound.kind) {
+    case BoundKind::None:
+      break;
+    case BoundKind::Number:
+      return bound.value;
+    case BoundKind::Htot:
+      return bound.value * Htot * (std::string_view(datum.unit) == "cm" ? kCentimetresPerMetre : 1);
+    case BoundKind::Phi:
+      return bound.value * phi;
+  }
+  return std::numeric_limits<double>::quiet_NaN();
+}
+
+constexpr RangeLimits RangeLimitsOf(const CheckDatum& datum, double Htot, double phi) {
+  return {BoundLimit(datum, datum.range.low, Htot, phi),
+          BoundLimit(datum, datum.range.high, Htot, phi)};
+}
 
 // The index of `key` in kCheckData, or kCheckData.size().
 constexpr std::size_t CheckDatumIndex(std::string_view key) {

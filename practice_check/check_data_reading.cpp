@@ -1,6 +1,7 @@
 #include "practice_check/check_data_reading.h"
 
 #include <cmath>
+#include <limits>
 
 #include "design/notices.h"
 #include "practice_check/check_notices.h"
@@ -9,24 +10,10 @@ bool SetDimensions::KeySet() const { return !std::isnan(keyDepth) || !std::isnan
 
 namespace {
 
-// What range a datum must lie in; its value goes to a member of CheckSoil,
-// or (a dimension, cm) of SetDimensions.
-enum class Range {
-  Dimension,            // any number: whether the wall can be built is asked later
-  Slope,                // 0, or from 0 up to but not including phi
-  Angle,                // from 0 up to but not including 90 degrees
-  Positive,             // above 0
-  AtLeastOne,           // a least factor of safety: 1 or more
-  SeismicCoefficient,   // kh: from 0 to 0.5
-  VerticalCoefficient,  // kv: from -0.3 to 0.3
-  WaterHeight,          // from 0 to Htot
-  SaturatedWeight,      // above 0, and at least the water's with water behind the wall
-  Option,
-};
-
+// Where a datum's value goes: a member of CheckSoil, or (a dimension, cm) of
+// SetDimensions, or (an option) a flag of CheckSoil.
 struct DatumRule {
   const char* key;
-  Range range;
   double CheckSoil::*soil = nullptr;
   double SetDimensions::*dimension = nullptr;
   bool CheckSoil::*option = nullptr;  // true for the second option word
@@ -34,77 +21,72 @@ struct DatumRule {
 
 // One rule for each datum of kCheckData, in its order.
 constexpr std::array<DatumRule, kCheckData.size()> kRules{{
-    {"B_check_cm", Range::Dimension, nullptr, &SetDimensions::B},
-    {"t_check_cm", Range::Dimension, nullptr, &SetDimensions::t},
-    {"toe_check_cm", Range::Dimension, nullptr, &SetDimensions::toe},
-    {"stem_top_cm", Range::Dimension, nullptr, &SetDimensions::stemTop},
-    {"stem_base_cm", Range::Dimension, nullptr, &SetDimensions::stemBase},
-    {"key_depth_cm", Range::Dimension, nullptr, &SetDimensions::keyDepth},
-    {"key_width_cm", Range::Dimension, nullptr, &SetDimensions::keyWidth},
-    {"beta", Range::Slope, &CheckSoil::beta},
-    {"backfill_cohesion", Range::Option, nullptr, nullptr, &CheckSoil::tensionCrack},
-    {"passive", Range::Option, nullptr, nullptr, &CheckSoil::passiveCounted},
-    {"phi_foundation", Range::Angle, &CheckSoil::phiFoundation},
-    {"gamma_foundation", Range::Positive, &CheckSoil::gammaFoundation},
-    {"FS_overturning_min", Range::AtLeastOne, &CheckSoil::fsOverturningMin},
-    {"FS_sliding_min", Range::AtLeastOne, &CheckSoil::fsSlidingMin},
-    {"kh", Range::SeismicCoefficient, &CheckSoil::kh},
-    {"kv", Range::VerticalCoefficient, &CheckSoil::kv},
-    {"hw", Range::WaterHeight, &CheckSoil::hw},
-    {"gamma_sat", Range::SaturatedWeight, &CheckSoil::gammaSat},
-    {"FS_overturning_seismic_min", Range::AtLeastOne, &CheckSoil::fsOverturningSeismicMin},
-    {"FS_sliding_seismic_min", Range::AtLeastOne, &CheckSoil::fsSlidingSeismicMin},
-    {"qa_seismic_factor", Range::AtLeastOne, &CheckSoil::qaSeismicFactor},
+    {"B_check_cm", nullptr, &SetDimensions::B},
+    {"t_check_cm", nullptr, &SetDimensions::t},
+    {"toe_check_cm", nullptr, &SetDimensions::toe},
+    {"stem_top_cm", nullptr, &SetDimensions::stemTop},
+    {"stem_base_cm", nullptr, &SetDimensions::stemBase},
+    {"key_depth_cm", nullptr, &SetDimensions::keyDepth},
+    {"key_width_cm", nullptr, &SetDimensions::keyWidth},
+    {"beta", &CheckSoil::beta},
+    {"backfill_cohesion", nullptr, nullptr, &CheckSoil::tensionCrack},
+    {"passive", nullptr, nullptr, &CheckSoil::passiveCounted},
+    {"phi_foundation", &CheckSoil::phiFoundation},
+    {"gamma_foundation", &CheckSoil::gammaFoundation},
+    {"FS_overturning_min", &CheckSoil::fsOverturningMin},
+    {"FS_sliding_min", &CheckSoil::fsSlidingMin},
+    {"kh", &CheckSoil::kh},
+    {"kv", &CheckSoil::kv},
+    {"hw", &CheckSoil::hw},
+    {"gamma_sat", &CheckSoil::gammaSat},
+    {"FS_overturning_seismic_min", &CheckSoil::fsOverturningSeismicMin},
+    {"FS_sliding_seismic_min", &CheckSoil::fsSlidingSeismicMin},
+    {"qa_seismic_factor", &CheckSoil::qaSeismicFactor},
 }};
 
 constexpr bool RulesFollowTheData() {
   for (std::size_t i = 0; i < kCheckData.size(); ++i) {
     if (std::string_view(kRules[i].key) != kCheckData[i].key) return false;
+    const bool option = kCheckData[i].kind == CheckDatumKind::Option;
+    if (option != (kRules[i].option != nullptr)) return false;
+    if (!option && (kRules[i].soil == nullptr) == (kRules[i].dimension == nullptr)) return false;
   }
   return true;
 }
 static_assert(RulesFollowTheData(), "one rule for each datum of kCheckData, in its order");
 
-// The largest kh and |kv| the seismic case takes.
-constexpr double kLargestKh = 0.5;
-constexpr double kLargestKv = 0.3;
 // Unit weight of water, t/m3.
 constexpr double kWaterUnitWeight = 1;
-// The largest angle, degrees (excluded).
-constexpr double kRightAngle = 90;
+
+// Whether `value` lies on the allowed side of `bound`, whose value in the
+// datum's unit is `limit`. Htot is the run's single-precision figure (4.2 is
+// held as 4.1999998): a datum typed up to a multiple of it is taken in the
+// same precision.
+bool Within(const DatumBound& bound, double limit, double value, bool least) {
+  if (bound.kind == BoundKind::None) return true;
+  if (bound.kind == BoundKind::Htot) {
+    const double step = std::fabs(limit) * std::numeric_limits<float>::epsilon();
+    limit += least ? -step : step;
+  }
+  if (least) return bound.included ? value >= limit : value > limit;
+  return bound.included ? value <= limit : value < limit;
+}
 
 // The refusal of a value outside its range; empty when it lies inside.
-std::string RangeRefusal(const CheckDatum& datum, Range range, double value, const CheckSoil& soil,
-                         double Htot) {
-  switch (range) {
-    case Range::Dimension:
-    case Range::Option:
-      return "";
-    case Range::Slope:
-      return value == 0 || (value > 0 && value < soil.phi) ? ""
-                                                           : check_notice::SlopeOutOfRange(datum);
-    case Range::Angle:
-      return value >= 0 && value < kRightAngle ? "" : notice::AngleOutOfRange(datum.words);
-    case Range::Positive:
-      return value > 0 ? "" : notice::NotPositive(datum.words);
-    case Range::AtLeastOne:
-      return value >= 1 ? "" : check_notice::BelowOne(datum);
-    case Range::SeismicCoefficient:
-      return value >= 0 && value <= kLargestKh ? ""
-                                               : check_notice::OutsideInterval(datum, "0", "0.5");
-    case Range::VerticalCoefficient:
-      return std::fabs(value) <= kLargestKv ? ""
-                                            : check_notice::OutsideInterval(datum, "-0.3", "0.3");
-    case Range::WaterHeight:
-      // Htot is the run's single-precision figure (4.2 is held as 4.1999998):
-      // water typed up to the wall's top is compared in the same precision.
-      return value >= 0 && static_cast<float>(value) <= static_cast<float>(Htot)
-                 ? ""
-                 : check_notice::WaterAboveWall(datum);
-    case Range::SaturatedWeight:
-      if (!(value > 0)) return notice::NotPositive(datum.words);
-      return soil.hw > 0 && value < kWaterUnitWeight ? check_notice::SaturatedBelowWater(datum)
-                                                     : "";
+std::string RangeRefusal(const CheckDatum& datum, double value, const CheckSoil& soil, double Htot,
+                         const NumberFormat& format) {
+  const RangeLimits limits = RangeLimitsOf(datum, Htot, soil.phi);
+  const DatumRange& range = datum.range;
+  const bool atIncludedLeast =
+      range.low.kind != BoundKind::None && range.low.included && value == limits.low;
+  if (!atIncludedLeast && !(Within(range.low, limits.low, value, true) &&
+                            Within(range.high, limits.high, value, false))) {
+    return check_notice::OutsideRange(datum, limits, format);
+  }
+  // With water behind the wall the saturated soil is at least as heavy as the water.
+  if (&datum == &kCheckData[CheckDatumIndex("gamma_sat")] && soil.hw > 0 &&
+      value < kWaterUnitWeight) {
+    return check_notice::SaturatedBelowWater(datum);
   }
   return "";
 }
@@ -149,7 +131,7 @@ CheckDataReading ReadCheckData(const DesignRecord& record, const CheckDataTexts&
     const DatumRule& rule = kRules[i];
     const std::string& text = texts[i];
     if (text.empty()) continue;  // the default
-    if (rule.range == Range::Option) {
+    if (datum.kind == CheckDatumKind::Option) {
       if (text == datum.options[0]) {
         soil.*rule.option = false;
       } else if (text == datum.options[1]) {
@@ -170,7 +152,7 @@ CheckDataReading ReadCheckData(const DesignRecord& record, const CheckDataTexts&
       reading.refusal = NumberRefusal(datum, parsed.status, format);
       return reading;
     }
-    reading.refusal = RangeRefusal(datum, rule.range, parsed.value, soil, Htot);
+    reading.refusal = RangeRefusal(datum, parsed.value, soil, Htot, format);
     if (!reading.refusal.empty()) return reading;
     if (rule.dimension != nullptr) {
       reading.set.*rule.dimension = parsed.value / kCentimetresPerMetre;

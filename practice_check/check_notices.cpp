@@ -16,29 +16,47 @@ std::string UnknownOption(const CheckDatum& datum) {
          "» نیست؛ لطفاً یکی از این دو را بنویسید یا آن را خالی بگذارید";
 }
 
-std::string SlopeOutOfRange(const CheckDatum& datum) {
-  return "مقدار " + Named(datum) +
-         " باید صفر یا بیشتر از صفر و کمتر از زاویه اصطکاک داخلی خاکریز باشد؛ لطفاً شیب کمتری وارد کنید";
-}
-
 std::string TensionCrackNeedsLevelBackfill(const CheckDatum& datum) {
   return "ترک کششی در " + Named(datum) +
          " فقط برای خاکریز افقی به کار می‌رود؛ لطفاً شیب سطح خاکریز را صفر کنید یا چسبندگی را نادیده بگیرید";
 }
 
-std::string BelowOne(const CheckDatum& datum) {
-  return "مقدار " + Named(datum) +
-         " باید ۱ یا بیشتر باشد؛ لطفاً عدد بزرگ‌تری وارد کنید";
-}
-
-std::string OutsideInterval(const CheckDatum& datum, std::string_view low, std::string_view high) {
-  return "مقدار " + Named(datum) + " باید از " + std::string(low) + " تا " + std::string(high) +
+std::string OutsideRange(const CheckDatum& datum, const RangeLimits& limits,
+                         const NumberFormat& format) {
+  const std::string_view unit = datum.unit;
+  const std::string unitText = unit == "deg"  ? " درجه"
+                               : unit.empty() ? ""
+                                              : " " + std::string(unit);
+  // The bound as a number in the datum's unit; a multiple of Htot is held in
+  // single precision, as Htot is.
+  const auto number = [&](const DatumBound& bound, double limit) {
+    const std::string text = bound.kind == BoundKind::Htot
+                                 ? SingleText(static_cast<float>(limit), format)
+                                 : DoubleText(limit, format);
+    return text + unitText;
+  };
+  const auto phrase = [&](const DatumBound& bound, double limit, bool least) {
+    const std::string word = least ? (bound.included ? "دست‌کم " : "بیشتر از ")
+                                   : (bound.included ? "حداکثر " : "کمتر از ");
+    switch (bound.kind) {
+      case BoundKind::None:
+      case BoundKind::Number:
+        break;
+      case BoundKind::Htot: {
+        const std::string times =
+            bound.value == 1 ? "" : DoubleText(bound.value, format) + " برابر ";
+        return word + times + "ارتفاع کل دیوار از زیر پی (" + number(bound, limit) + ")";
+      }
+      case BoundKind::Phi:
+        return word + "زاویه اصطکاک داخلی خاکریز (" + number(bound, limit) + ")";
+    }
+    return word + number(bound, limit);
+  };
+  std::string text = "مقدار " + Named(datum) + " باید ";
+  if (datum.range.low.kind != BoundKind::None)
+    text += phrase(datum.range.low, limits.low, true) + " و ";
+  return text + phrase(datum.range.high, limits.high, false) +
          " باشد؛ لطفاً عددی در این بازه وارد کنید";
-}
-
-std::string WaterAboveWall(const CheckDatum& datum) {
-  return "مقدار " + Named(datum) +
-         " باید صفر یا بیشتر و حداکثر برابر ارتفاع کل دیوار از زیر پی باشد؛ لطفاً ارتفاع کمتری وارد کنید";
 }
 
 std::string SaturatedBelowWater(const CheckDatum& datum) {

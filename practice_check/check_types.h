@@ -41,11 +41,14 @@ enum class PracticeCheckId {
   SeismicBearing,
   StemFlexure,
   StemShear,
+  StemAnchorage,  // the stem's bars into the footing: straight, else hooked
   HeelFlexure,
   HeelShear,
+  HeelAnchorage,  // the heel's top bars beyond the stem's back face
   ToeFlexure,
   ToeShear,
-  KeyFlexure,  // both key rows go by the one batch word "key"
+  ToeAnchorage,  // the toe's bottom bars beyond the stem's front face
+  KeyFlexure,    // both key rows go by the one batch word "key"
   KeyShear,
 };
 
@@ -192,10 +195,18 @@ struct SteelRow {
   double spacing = kNotReached;     // cm
   std::string bars;                 // "Ø16@20", "Ø12@17.5", "none"; empty when not computed
   double AsProvided = kNotReached;  // cm2/m
-  double ld = kNotReached;          // development length, cm (stem, heel, toe)
-  bool hookNeeded = false;          // stem bars: ld > t - 7.5 cm
-  bool seismicGoverns = false;      // the seismic combination gave the larger steel
-  std::string note;                 // Persian: the other face in tension, a hook, ...
+  double cover = kNotReached;       // cm, clear cover of these bars (d = h - cover - 0.8 cm)
+  // Development (stem, heel, toe), cm: ld of a straight bar (25.4.2.4a),
+  // the length there is at its anchorage, ldh of a standard hook where the
+  // straight bar does not fit (NaN else), and the stem bars' Class B lap
+  // with the dowels (NaN for the others).
+  double ld = kNotReached;
+  double ldAvailable = kNotReached;
+  double ldh = kNotReached;
+  double lap = kNotReached;
+  bool hookNeeded = false;      // ld > ldAvailable
+  bool seismicGoverns = false;  // the seismic combination gave the larger steel
+  std::string note;             // Persian: the other face in tension, a hook, ...
 };
 
 // A pressure ordinate along a line of the drawing.

@@ -135,7 +135,8 @@ MemberForce StemForce(const WallLoads& loads, const CheckWall& wall, const Check
                       const LoadCombination& c, bool seismic) {
   MemberForce f;
   f.h = wall.stemBase;
-  f.d = wall.stemBase - kDepthLossFormed;
+  f.cover = kCoverFormed;
+  f.d = wall.stemBase - f.cover - kAssumedHalfBar;
   const double hs = wall.stemHeight;
   const double zv = std::max(0.0, hs - f.d);
   double Mu = 0, Vu = 0;
@@ -171,7 +172,8 @@ MemberForce HeelForce(const WallLoads& loads, const CheckWall& wall, const Check
                       bool seismic) {
   MemberForce f;
   f.h = wall.t;
-  f.d = wall.t - kDepthLossFormed;
+  f.cover = kCoverFormed;
+  f.d = wall.t - f.cover - kAssumedHalfBar;
   const double face = wall.toe + wall.stemBase;
   const double heel = wall.heel;
   // The wedge above the heel, from the stem's sloping back (u = s from its
@@ -214,7 +216,8 @@ MemberForce ToeForce(const WallLoads& loads, const CheckWall& wall,
                      const FactoredBasePressure& pressure, const LoadCombination& c) {
   MemberForce f;
   f.h = wall.t;
-  f.d = wall.t - kDepthLossCastAgainstEarth;
+  f.cover = kCoverCastAgainstEarth;
+  f.d = wall.t - f.cover - kAssumedHalfBar;
   const double toe = wall.toe;
   const double slabPerMetre = c.relieving * wall.t * kConcreteWeight;  // t/m2
   const double upliftSlope = c.Factor(LoadKind::Uplift) * kWaterWeight * loads.hw / wall.B;
@@ -232,7 +235,8 @@ MemberForce ToeForce(const WallLoads& loads, const CheckWall& wall,
 MemberForce KeyForce(const WallLoads& loads, const CheckWall& wall) {
   MemberForce f;
   f.h = wall.keyWidth;
-  f.d = wall.keyWidth - kDepthLossCastAgainstEarth;
+  f.cover = kCoverCastAgainstEarth;
+  f.d = wall.keyWidth - f.cover - kAssumedHalfBar;
   f.Vu = kPassiveFactor * loads.passive;
   f.Mu = f.Vu * (2 * wall.keyDepth / 3);
   return f;

@@ -17,11 +17,13 @@ inline constexpr double kRelievingDeadFactor = 0.9;  // a dead load that relieve
 inline constexpr double kSeismicFactor = 1.0;        // E, 5.3.1 (e) and (g)
 inline constexpr double kSeismicLiveFactor = 1.0;    // L beside E, 5.3.1 (e)
 
-// d = h less these, m. The toe's bottom steel is cast against earth: 75 mm
-// cover (20.5.1.3.1) and half a 16 mm bar; the heel's top and the stem's
-// back face are formed and in contact with ground: 50 mm and half a 16 mm bar.
-inline constexpr double kDepthLossCastAgainstEarth = 0.083;
-inline constexpr double kDepthLossFormed = 0.058;
+// Covers, m: the toe's bottom and the key are cast against and permanently
+// exposed to earth, 75 mm (20.5.1.3.1); the heel's top and the stem's back
+// face are formed and in contact with ground, 50 mm.
+inline constexpr double kCoverCastAgainstEarth = 0.075;
+inline constexpr double kCoverFormed = 0.050;
+// d = h - cover - half a 16 mm bar, m: the bar is not chosen when d is needed.
+inline constexpr double kAssumedHalfBar = 0.008;
 
 // The factors of one combination, by kind of load.
 struct LoadCombination {
@@ -70,9 +72,10 @@ FactoredBasePressure FactoredPressure(const WallLoads& loads, double B,
 struct MemberForce {
   double Mu = kNotReached;
   double Vu = kNotReached;
-  double h = kNotReached;  // m
-  double d = kNotReached;  // m
-  bool leaves = false;     // a resultant the section needs leaves the base: no figure
+  double h = kNotReached;      // m
+  double d = kNotReached;      // m, h - cover - kAssumedHalfBar
+  double cover = kNotReached;  // m, clear cover of the section's steel
+  bool leaves = false;         // a resultant the section needs leaves the base: no figure
 };
 
 struct MemberForces {

@@ -252,60 +252,6 @@ TEST(AciBars, BarAreaWithTheExactPi) {
   EXPECT_EQ(MaxBarSpacing(10, BarUse::Shrinkage), 45);
 }
 
-// ---- Development length ------------------------------------------------------------
-
-TEST(AciDevelopment, StraightBarsInTension) {
-  // f'c 210, fy 4200: sqrt(f'c) = 4.5381 < 8.3, psiG = 1 (411.88 <= 420 MPa)
-  //   up to 19 mm: 411.88 / (2.1 x 4.5381) = 43.220 db; above: / 1.7: 53.389 db
-  const struct {
-    const char* name;
-    double db;  // mm
-    double psiT;
-    double ld;  // cm
-  } cases[] = {
-      {"12", 12, 1, 51.864},            // 43.220 x 12 = 518.64 mm
-      {"16", 16, 1, 69.151},            // 43.220 x 16 = 691.51 mm
-      {"19_still_2.1", 19, 1, 82.117},  // 43.220 x 19 = 821.17 mm
-      {"20", 20, 1, 106.778},           // 53.389 x 20 = 1067.78 mm
-      {"25", 25, 1, 133.472},           // 53.389 x 25 = 1334.72 mm
-      {"16_top", 16, 1.3, 89.897},      // 1.3 x 691.51 = 898.97 mm
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const DevelopmentFigures ld = DevelopmentLength(c.db, c.psiT, kMaterials);
-    EXPECT_NEAR(ld.ld, c.ld, kLengthTolerance);
-    EXPECT_EQ(ld.psiG, 1);
-  }
-}
-
-TEST(AciDevelopment, GradeRootLimitAndFloor) {
-  // psiG: 420 MPa = 4282.8 kg/cm2, 550 MPa = 5608.4 kg/cm2.
-  EXPECT_EQ(GradeFactor(4282), 1);
-  EXPECT_EQ(GradeFactor(4283), 1.15);
-  EXPECT_EQ(GradeFactor(5608), 1.15);
-  EXPECT_EQ(GradeFactor(5609), 1.3);
-  // f'c 800 kg/cm2 = 78.453 MPa, sqrt 8.857 > 8.3: 8.3 is used;
-  //   fy 4200: 411.88 / (2.1 x 8.3) x 16 = 378.1 mm = 37.81 cm
-  const DevelopmentFigures high = DevelopmentLength(16, 1, AciMaterials{800, 4200});
-  EXPECT_EQ(high.sqrtFc, 8.3);
-  EXPECT_NEAR(high.ld, 37.81, kLengthTolerance);
-  // f'c 400 (sqrt 6.2631), fy 3000 (294.20 MPa), 10 mm:
-  //   294.20 / (2.1 x 6.2631) x 10 = 223.68 mm, below the floor: 30 cm
-  const DevelopmentFigures low = DevelopmentLength(10, 1, AciMaterials{400, 3000});
-  EXPECT_NEAR(low.ldFormula, 22.368, kLengthTolerance);
-  EXPECT_EQ(low.ld, 30);
-}
-
-TEST(AciDevelopment, TopBarsAndTheStemsHook) {
-  // 16 mm bars: t - 5 - 1.6 > 30 cm from t = 36.6 cm on.
-  EXPECT_EQ(TopBarFactor(36.5, 16), 1);    // 29.9 cm below
-  EXPECT_EQ(TopBarFactor(36.7, 16), 1.3);  // 30.1 cm below
-  EXPECT_EQ(TopBarFactor(45, 16), 1.3);
-  // A hook when ld > t - 7.5: 40 cm footing, 32.5 cm straight.
-  EXPECT_FALSE(StemBarsNeedHook(32.5, 40));
-  EXPECT_TRUE(StemBarsNeedHook(32.6, 40));
-}
-
 // ---- Shrinkage and temperature steel -------------------------------------------
 
 TEST(AciShrinkage, StemTwoThirdsFrontFootingHalfEach) {
@@ -340,21 +286,18 @@ SectionForces Toe(double Mu, double Vu) {
   forces.Vu = Vu;
   forces.d = 31.7;
   forces.h = 40;
-  forces.footingThickness = 40;
   return forces;
 }
 
 TEST(AciMember, ToeOfAFortyCentimetreFooting) {
   // As 8.621 (above), Ø14@17.5 = 8.7965, phi Mn = 10.196: ratio 10 / 10.196 = 0.9808;
-  // shear phi Vc = 9.518 against 8: 0.8405; ld of 14 mm: 43.220 x 14 = 605.07 mm.
+  // shear phi Vc = 9.518 against 8: 0.8405.
   const MemberDesign toe =
       DesignMember(SectionMember::Toe, Toe(10, -8), kMaterials, NumberFormat{});
   EXPECT_EQ(toe.steel.id, SteelId::Toe);
   EXPECT_NEAR(toe.steel.AsRequired, 8.621, kAreaTolerance);
   EXPECT_NEAR(toe.steel.AsMin, 7.2, 1e-12);
   EXPECT_EQ(toe.steel.bars, "Ø14@17.5");
-  EXPECT_NEAR(toe.steel.ld, 60.507, kLengthTolerance);
-  EXPECT_FALSE(toe.steel.hookNeeded);
   EXPECT_EQ(toe.flexure.id, PracticeCheckId::ToeFlexure);
   EXPECT_EQ(toe.flexure.word, "toe_flexure");
   EXPECT_EQ(toe.flexure.verdict, PracticeVerdict::Passed);
@@ -447,12 +390,10 @@ TEST(AciMember, NoBarThatFitsFailsFlexureWithTheAreaShown) {
   forces.Vu = 10;
   forces.d = 51.7;
   forces.h = 60;
-  forces.footingThickness = 60;
   const AciMaterials strong{350, 4200};
   const MemberDesign heel = DesignMember(SectionMember::Heel, forces, strong, {});
   EXPECT_NEAR(heel.steel.AsRequired, 54.50, 0.02);
   EXPECT_EQ(heel.steel.bars, "none");
-  EXPECT_TRUE(std::isnan(heel.steel.ld));
   EXPECT_EQ(heel.flexure.verdict, PracticeVerdict::Failed);
   // No bars, no strength: phi Mn of the 54.50 required was 98.58 = Mu, shown
   // as "98.58 = 98.58", ratio 1, beside a failing verdict.
@@ -498,30 +439,16 @@ TEST(AciMember, OtherFaceTakesTheMinimumWithANote) {
   EXPECT_EQ(heel.flexure.verdict, PracticeVerdict::Passed);
 }
 
-TEST(AciMember, HeelTopBarsAndStemHook) {
-  // Heel of a 45 cm footing, 12 mm bars (Mu -2 gives the minimum 0.0018 x 100 x 45
-  // = 8.10: 12 mm 113.10 / 8.1 = 13.96 -> 12.5; 14 mm 153.94 / 8.1 = 19.0 -> 17.5):
-  //   45 - 5 - 1.4 = 38.6 > 30, psiT 1.3: ld = 1.3 x 43.220 x 14 = 786.6 mm
+TEST(AciMember, EachMemberNamesItsClauseAndWords) {
   SectionForces heel = Toe(-2, 3);
   heel.d = 39.2;
   heel.h = 45;
-  heel.footingThickness = 45;
   const MemberDesign h = DesignMember(SectionMember::Heel, heel, kMaterials, {});
-  EXPECT_EQ(h.steel.bars, "Ø14@17.5");
-  EXPECT_NEAR(h.steel.ld, 78.66, kLengthTolerance);
-  // The same section as a stem on a 40 cm footing: psiT 1, ld = 605.07 mm
-  // > 40 - 7.5 = 32.5: a hook.
-  SectionForces stem = heel;
-  stem.footingThickness = 40;
-  const MemberDesign s = DesignMember(SectionMember::Stem, stem, kMaterials, {});
-  EXPECT_NEAR(s.steel.ld, 60.507, kLengthTolerance);
-  EXPECT_TRUE(s.steel.hookNeeded);
+  const MemberDesign s = DesignMember(SectionMember::Stem, heel, kMaterials, {});
   EXPECT_EQ(s.flexure.word, "stem_flexure");
   EXPECT_EQ(s.flexure.clause, "ACI 318-19 13.3.6.1, 22.3, 7.6.1.1, 21.2.2");
   EXPECT_EQ(h.flexure.clause, "ACI 318-19 22.3, 7.6.1.1, 21.2.2");
-  // The key shows no development length.
-  const MemberDesign k = DesignMember(SectionMember::Key, stem, kMaterials, {});
-  EXPECT_TRUE(std::isnan(k.steel.ld));
+  const MemberDesign k = DesignMember(SectionMember::Key, heel, kMaterials, {});
   EXPECT_EQ(k.flexure.word, "key");
   EXPECT_EQ(k.shear.word, "key");
   EXPECT_EQ(k.shear.id, PracticeCheckId::KeyShear);

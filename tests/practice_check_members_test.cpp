@@ -103,10 +103,11 @@ TEST(PracticeCheckMembers, TheKeyUnderItsPassivePressure) {
 TEST(PracticeCheckMembers, EveryCheckInItsOrder) {
   const PracticeCheck check = CheckWith({{box::kBaseFriction, "0.2"}}, {{"passive", "counted"}});
   const PracticeCheckId order[] = {
-      PracticeCheckId::Dimensions,  PracticeCheckId::Overturning, PracticeCheckId::Sliding,
-      PracticeCheckId::MiddleThird, PracticeCheckId::Bearing,     PracticeCheckId::StemFlexure,
-      PracticeCheckId::StemShear,   PracticeCheckId::HeelFlexure, PracticeCheckId::HeelShear,
-      PracticeCheckId::ToeFlexure,  PracticeCheckId::ToeShear,    PracticeCheckId::KeyFlexure,
+      PracticeCheckId::Dimensions,  PracticeCheckId::Overturning,   PracticeCheckId::Sliding,
+      PracticeCheckId::MiddleThird, PracticeCheckId::Bearing,       PracticeCheckId::StemFlexure,
+      PracticeCheckId::StemShear,   PracticeCheckId::StemAnchorage, PracticeCheckId::HeelFlexure,
+      PracticeCheckId::HeelShear,   PracticeCheckId::HeelAnchorage, PracticeCheckId::ToeFlexure,
+      PracticeCheckId::ToeShear,    PracticeCheckId::ToeAnchorage,  PracticeCheckId::KeyFlexure,
       PracticeCheckId::KeyShear};
   ASSERT_EQ(check.rows.size(), std::size(order));
   for (std::size_t i = 0; i < check.rows.size(); ++i) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "batch/check_cells.h"
 #include "design/box_names.h"
@@ -58,9 +59,9 @@ TEST(PracticeCheckRefusal, DataAndDimensionsThatCannotBeCheckedNameTheirDatum) {
        {{"B_check_cm", "-10"}, {"gamma_foundation", "-1"}},
        CheckOutcome::Data,
        "gamma_foundation"},
-      {"kh above 0.5", {{"kh", "0.51"}}, CheckOutcome::Data, "kh"},
+      {"kh above 1", {{"kh", "1.01"}}, CheckOutcome::Data, "kh"},
       {"a negative kh", {{"kh", "-0.1"}}, CheckOutcome::Data, "kh"},
-      {"kv beyond 0.3", {{"kv", "-0.31"}}, CheckOutcome::Data, "kv"},
+      {"kv beyond 0.5", {{"kv", "-0.51"}}, CheckOutcome::Data, "kv"},
       // Htot = 4.2 m; 4.2 itself is the wall's top (see the water tests)
       {"water above the wall", {{"hw", "4.21"}}, CheckOutcome::Data, "hw"},
       {"negative water", {{"hw", "-1"}}, CheckOutcome::Data, "hw"},
@@ -100,10 +101,10 @@ TEST(PracticeCheckRefusal, DataAndDimensionsThatCannotBeCheckedNameTheirDatum) {
        {{"key_width_cm", "30"}},
        CheckOutcome::Dimensions,
        "key_depth_cm"},
-      // 1e298 m wide: the weights overflow; no figure, no verdict made from them.
+      // 1e298 m wide, beyond 3 Htot: refused before any weight is made from it.
       {"a footing beyond what can be held",
        {{"B_check_cm", "1e300"}},
-       CheckOutcome::Dimensions,
+       CheckOutcome::Data,
        "B_check_cm"},
       // 1.27 > toe + stem base = 1.26
       {"a key wider than toe and stem",
@@ -146,7 +147,8 @@ TEST(PracticeCheckRefusal, BuildableEdgesAreChecked) {
        ""},
       {"a slope just below phi", {{"beta", "34.9"}}, CheckOutcome::Failed, ""},
       {"kh of 0.5", {{"kh", "0.5"}}, CheckOutcome::Failed, ""},
-      {"kv of -0.3", {{"kh", "0.1"}, {"kv", "-0.3"}}, CheckOutcome::Failed, ""},
+      {"kh of 1", {{"kh", "1"}}, CheckOutcome::Failed, ""},
+      {"kv of -0.5", {{"kh", "0.1"}, {"kv", "-0.5"}}, CheckOutcome::Failed, ""},
       {"water at the footing's top", {{"hw", "0.42"}}, CheckOutcome::Failed, ""},
       {"no water, a light saturated weight", {{"gamma_sat", "0.9"}}, CheckOutcome::Complete, ""},
       {"the crack on a level backfill",
@@ -160,6 +162,83 @@ TEST(PracticeCheckRefusal, BuildableEdgesAreChecked) {
     EXPECT_TRUE(check.outcome == CheckOutcome::Complete || check.outcome == CheckOutcome::Failed)
         << check.notice;
     EXPECT_TRUE(check.notice.empty());
+  }
+}
+
+struct RangeCase {
+  const char* key;
+  std::vector<const char*> inside;  // each is taken
+  const char* outside;              // refused
+  std::string range;                // how the notice names the range
+};
+
+// Each datum is taken up to its bounds and refused beyond them, with a notice
+// that names the range. The default wall: Htot = 4.2 m, phi = 35 degrees.
+TEST(PracticeCheckRefusal, EachDatumStopsAtTheBoundsOfItsRange) {
+  // 3 Htot = 12.6 m = 1260 cm
+  const std::string width = "حداکثر 3 برابر ارتفاع کل دیوار از زیر پی (1260 cm)";
+  const std::string height = "حداکثر ارتفاع کل دیوار از زیر پی (420 cm)";
+  const std::string weight = "دست‌کم 0.5 t/m3 و حداکثر 3 t/m3";
+  const std::string factor = "دست‌کم 1 و حداکثر 10";
+  const RangeCase cases[] = {
+      {"B_check_cm", {"1260"}, "1260.1", width},
+      {"toe_check_cm", {}, "1261", width},
+      // t = 420 cm passes its range; the wall then cannot be built.
+      {"t_check_cm", {}, "421", height},
+      {"stem_top_cm", {}, "1e6", height},
+      {"stem_base_cm", {}, "420.1", height},
+      // A key 1e308 cm deep once gave an infinite passive resistance.
+      {"key_depth_cm", {}, "1e308", height},
+      {"key_width_cm", {}, "421", height},
+      {"beta",
+       {"0", "34.9"},
+       "35",
+       "دست‌کم 0 درجه و کمتر از زاویه اصطکاک داخلی خاکریز (35 درجه)"},
+      {"phi_foundation",
+       {"0", "89.9"},
+       "90",
+       "دست‌کم 0 درجه و کمتر از 90 درجه"},
+      {"gamma_foundation", {"0.5", "3"}, "0.49", weight},
+      {"gamma_sat", {"0.5", "3"}, "3.01", weight},
+      {"FS_overturning_min", {"1", "10"}, "10.01", factor},
+      {"FS_sliding_min", {"1", "10"}, "0.99", factor},
+      {"FS_overturning_seismic_min", {"1", "10"}, "11", factor},
+      {"FS_sliding_seismic_min", {"1", "10"}, "1e308", factor},
+      {"qa_seismic_factor", {"1", "2"}, "2.01", "دست‌کم 1 و حداکثر 2"},
+      {"kh", {"0", "1"}, "-0.01", "دست‌کم 0 و حداکثر 1"},
+      {"kv", {"-0.5", "0.5"}, "0.51", "دست‌کم -0.5 و حداکثر 0.5"},
+      // Htot = 4.2 m, held as 4.1999998: 4.2 is the wall's top.
+      {"hw",
+       {"0", "4.2"},
+       "4.21",
+       "دست‌کم 0 m و حداکثر ارتفاع کل دیوار از زیر پی (4.2 m)"},
+  };
+  for (const RangeCase& c : cases) {
+    SCOPED_TRACE(c.key);
+    for (const char* inside : c.inside) {
+      const PracticeCheck check = CheckWith({}, {{c.key, inside}});
+      EXPECT_NE(check.outcome, CheckOutcome::Data) << inside << ": " << check.notice;
+    }
+    const PracticeCheck refused = CheckWith({}, {{c.key, c.outside}});
+    EXPECT_EQ(refused.outcome, CheckOutcome::Data);
+    EXPECT_EQ(refused.notice, "مقدار «" + Words(c.key) + "» باید " + c.range +
+                                  " باشد؛ لطفاً عددی در این بازه وارد کنید");
+  }
+}
+
+// A datum added to the check's table comes with its range: no number of the
+// check takes an absurd size.
+TEST(PracticeCheckRefusal, NoNumberOfTheCheckTakesAnAbsurdSize) {
+  for (const CheckDatum& datum : kCheckData) {
+    if (datum.kind != CheckDatumKind::Number) continue;
+    SCOPED_TRACE(datum.key);
+    for (const char* absurd : {"1e300", "-1e300"}) {
+      const PracticeCheck check = CheckWith({}, {{datum.key, absurd}});
+      // A negative dimension is the wall's own question: it cannot be built.
+      EXPECT_TRUE(check.outcome == CheckOutcome::Data || check.outcome == CheckOutcome::Dimensions)
+          << absurd;
+      EXPECT_NE(check.notice.find(datum.words), std::string::npos) << check.notice;
+    }
   }
 }
 

@@ -3,10 +3,13 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QTest>
 #include <memory>
 #include <string_view>
@@ -46,6 +49,7 @@ class AccessibilityTest : public QObject {
   void diametersAreReadWithTheirUnit_data();
   void diametersAreReadWithTheirUnit();
   void theDetailsWindowIsAWindow();
+  void optionListsAndScrollBarsAreNamed();
   void theVerdictIsSpokenWhereTheFocusIs_data();
   void theVerdictIsSpokenWhereTheFocusIs();
 
@@ -204,6 +208,38 @@ void AccessibilityTest::theDetailsWindowIsAWindow() {
   QAccessibleInterface* details = QAccessible::queryAccessibleInterface(window_->Details());
   QCOMPARE(details->role(), QAccessible::Window);
   QCOMPARE(details->text(QAccessible::Name), window_->Details()->windowTitle().remove("[*]"));
+}
+
+void AccessibilityTest::optionListsAndScrollBarsAreNamed() {
+  window_->show();
+  Click(*window_, "Command6");
+  DetailsWindow& details = *window_->Details();
+  auto* pages = details.findChild<QTabWidget*>();
+  // Every page made, the check's among them.
+  for (int page = 0; page < pages->count(); ++page) pages->setCurrentIndex(page);
+  const QList<QComboBox*> lists = details.findChildren<QComboBox*>();
+  QCOMPARE(lists.size(), 3);  // the two options of the check and the zones
+  for (QComboBox* list : lists) {
+    QString label;
+    for (const QLabel* candidate : details.findChildren<QLabel*>()) {
+      if (candidate->buddy() == list) label = candidate->text();
+    }
+    QVERIFY2(!label.isEmpty(), qPrintable(list->objectName()));
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(list);
+    QCOMPARE(read->role(), QAccessible::ComboBox);
+    QCOMPARE(read->text(QAccessible::Name), label);
+    QCOMPARE(read->text(QAccessible::Value), list->currentText());
+    // The popup's items are still reached through it.
+    QCOMPARE(read->childCount(), 1);
+    QCOMPARE(read->child(0)->object(), list->view());
+  }
+  QList<QScrollBar*> bars = details.findChildren<QScrollBar*>();
+  bars += window_->findChildren<QScrollBar*>();
+  QVERIFY(bars.size() > 10);
+  for (QScrollBar* bar : bars) {
+    QVERIFY2(!QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Name).isEmpty(),
+             qPrintable(bar->parentWidget()->parentWidget()->objectName()));
+  }
 }
 
 void AccessibilityTest::theVerdictIsSpokenWhereTheFocusIs_data() {

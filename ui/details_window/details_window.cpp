@@ -280,6 +280,9 @@ void DetailsWindow::MakePage(int page) {
   for (QScrollArea* area : holder->findChildren<QScrollArea*>()) {
     if (area->accessibleName().isEmpty()) area->setAccessibleName(pages_->tabText(page));
   }
+  // The lists first: their popups' scroll bars are named too.
+  ReadOptionListsByName(*holder);
+  NameScrollBars(*holder);
   // A layout shows a widget added to a shown page only later, and places
   // it only then: the tables are filled at the widths they are drawn at.
   content->show();
