@@ -24,11 +24,38 @@ constexpr const char* kInputsKey = "inputs";
 constexpr const char* kDiameterKey = "bar_diameter_mm";
 constexpr const char* kProjectKey = "project";
 constexpr const char* kCheckKey = "check";
-// The first version had neither the project fields nor the check's data.
+constexpr const char* kDesignedKey = "designed";
+// The first version had neither the project fields nor the check's data;
+// the second had not the designed dimensions.
 constexpr const char* kFirstVersionKeys[] = {kFormatKey, kVersionKey, kProgramVersionKey,
                                              kInputsKey, kDiameterKey};
+constexpr const char* kSecondVersionKeys[] = {
+    kFormatKey, kVersionKey, kProgramVersionKey, kInputsKey, kDiameterKey, kProjectKey, kCheckKey};
 constexpr const char* kTopKeys[] = {kFormatKey,   kVersionKey, kProgramVersionKey, kInputsKey,
-                                    kDiameterKey, kProjectKey, kCheckKey};
+                                    kDiameterKey, kProjectKey, kCheckKey,          kDesignedKey};
+// The check's data of a second version's file: a datum added since takes
+// its default.
+constexpr std::array<const char*, 21> kSecondVersionCheckKeys = {"B_check_cm",
+                                                                 "t_check_cm",
+                                                                 "toe_check_cm",
+                                                                 "stem_top_cm",
+                                                                 "stem_base_cm",
+                                                                 "key_depth_cm",
+                                                                 "key_width_cm",
+                                                                 "beta",
+                                                                 "backfill_cohesion",
+                                                                 "passive",
+                                                                 "phi_foundation",
+                                                                 "gamma_foundation",
+                                                                 "FS_overturning_min",
+                                                                 "FS_sliding_min",
+                                                                 "kh",
+                                                                 "kv",
+                                                                 "hw",
+                                                                 "gamma_sat",
+                                                                 "FS_overturning_seismic_min",
+                                                                 "FS_sliding_seismic_min",
+                                                                 "qa_seismic_factor"};
 
 template <std::size_t N, typename Row>
 constexpr std::array<const char*, N> KeysOf(const std::array<Row, N>& rows) {
@@ -169,6 +196,62 @@ QString ReadTexts(const QJsonObject& top, const char* key, const std::array<cons
   return {};
 }
 
+// Reads the check's data of a second version's file: exactly its keys,
+// each into its place in kCheckData. "" when good, else the problem.
+QString ReadSecondVersionCheck(const QJsonObject& top,
+                               std::array<QString, kCheckData.size()>& check) {
+  std::array<QString, kSecondVersionCheckKeys.size()> texts;
+  if (const QString problem = ReadTexts(top, kCheckKey, kSecondVersionCheckKeys, texts);
+      !problem.isEmpty())
+    return problem;
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    check[CheckDatumIndex(kSecondVersionCheckKeys[i])] = texts[i];
+  return {};
+}
+
+std::size_t DimensionIndex(const QString& key) {
+  for (std::size_t i = 0; i < kWallDimensionKeys.size(); ++i) {
+    if (key == QLatin1String(kWallDimensionKeys[i].data(),
+                             static_cast<qsizetype>(kWallDimensionKeys[i].size())))
+      return i;
+  }
+  return kWallDimensionKeys.size();
+}
+
+// The designed dimensions: an object of dimension keys, each with what
+// governs it. "" when good, else the problem.
+QString ReadDesigned(const QJsonObject& top, SavedDesign& design) {
+  if (!top[kDesignedKey].isObject()) return WrongType(kDesignedKey, "یک شیء JSON").problem;
+  const QJsonObject object = top[kDesignedKey].toObject();
+  for (const QString& key : object.keys()) {
+    const std::size_t dimension = DimensionIndex(key);
+    if (dimension == kWallDimensionKeys.size()) return "کلید ناشناخته " + Quoted(key) + " دارد";
+    if (!object[key].isString()) return WrongType(key, "متن").problem;
+    design.designed[dimension] = true;
+    design.governing[dimension] = object[key].toString();
+    if (design.governing[dimension].size() > kLongestInputText)
+      return "متن " + Quoted(key) +
+             " بلندتر از آن است که در خانه‌اش جا شود";
+  }
+  return {};
+}
+
+// The designed dimensions as the file keeps them, in kWallDimensionKeys order.
+QByteArray DesignedObject(const SavedDesign& design) {
+  QByteArray out = "    \"" + QByteArray(kDesignedKey) + "\": {";
+  bool first = true;
+  for (std::size_t i = 0; i < kWallDimensionKeys.size(); ++i) {
+    if (!design.designed[i]) continue;
+    out += first ? "\n" : ",\n";
+    first = false;
+    out += "        \"" +
+           QByteArray(kWallDimensionKeys[i].data(),
+                      static_cast<qsizetype>(kWallDimensionKeys[i].size())) +
+           "\": " + JsonString(design.governing[i]);
+  }
+  return out + (first ? "}" : "\n    }");
+}
+
 // An option of the check that is neither empty (its default) nor one of
 // its words: the details window offers only those, so the file was edited
 // by hand. "" when good, else the problem.
@@ -200,7 +283,8 @@ QByteArray DesignFileBytes(const SavedDesign& design) {
   out += design.barDiameterMm ? QByteArray::number(*design.barDiameterMm) : QByteArray("null");
   out += ",\n";
   out += TextsObject(kProjectKey, kProjectKeys, design.project) + ",\n";
-  out += TextsObject(kCheckKey, kCheckKeys, design.check) + "\n";
+  out += TextsObject(kCheckKey, kCheckKeys, design.check) + ",\n";
+  out += DesignedObject(design) + "\n";
   out += "}\n";
   return out;
 }
@@ -252,8 +336,10 @@ DesignFileReading ReadDesignFile(const QByteArray& bytes) {
       return "کلید ناشناخته " + Quoted(extra) + " دارد";
     return QString();
   };
-  if (const QString problem =
-          firstVersion ? checkTopKeys(kFirstVersionKeys) : checkTopKeys(kTopKeys);
+  const bool secondVersion = version == 2;
+  if (const QString problem = firstVersion    ? checkTopKeys(kFirstVersionKeys)
+                              : secondVersion ? checkTopKeys(kSecondVersionKeys)
+                                              : checkTopKeys(kTopKeys);
       !problem.isEmpty())
     return Problem(problem);
   if (!top[kProgramVersionKey].isString()) return WrongType(kProgramVersionKey, "متن");
@@ -268,9 +354,15 @@ DesignFileReading ReadDesignFile(const QByteArray& bytes) {
     if (const QString problem = ReadTexts(top, kProjectKey, kProjectKeys, design.project);
         !problem.isEmpty())
       return Problem(problem);
-    if (const QString problem = ReadTexts(top, kCheckKey, kCheckKeys, design.check);
+    // A file of the second version opens with no dimension designed.
+    if (const QString problem = secondVersion ? ReadSecondVersionCheck(top, design.check)
+                                              : ReadTexts(top, kCheckKey, kCheckKeys, design.check);
         !problem.isEmpty())
       return Problem(problem);
+    if (!secondVersion) {
+      if (const QString problem = ReadDesigned(top, design); !problem.isEmpty())
+        return Problem(problem);
+    }
     if (const QString problem = UnknownOption(design.check); !problem.isEmpty())
       return Problem(problem);
   }
