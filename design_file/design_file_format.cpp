@@ -26,36 +26,15 @@ constexpr const char* kProjectKey = "project";
 constexpr const char* kCheckKey = "check";
 constexpr const char* kDesignedKey = "designed";
 // The first version had neither the project fields nor the check's data;
-// the second had not the designed dimensions.
+// those before the fourth had not the designed dimensions.
 constexpr const char* kFirstVersionKeys[] = {kFormatKey, kVersionKey, kProgramVersionKey,
                                              kInputsKey, kDiameterKey};
-constexpr const char* kSecondVersionKeys[] = {
+constexpr const char* kBeforeDesignKeys[] = {
     kFormatKey, kVersionKey, kProgramVersionKey, kInputsKey, kDiameterKey, kProjectKey, kCheckKey};
 constexpr const char* kTopKeys[] = {kFormatKey,   kVersionKey, kProgramVersionKey, kInputsKey,
                                     kDiameterKey, kProjectKey, kCheckKey,          kDesignedKey};
-// The check's data of a second version's file: a datum added since takes
-// its default.
-constexpr std::array<const char*, 21> kSecondVersionCheckKeys = {"B_check_cm",
-                                                                 "t_check_cm",
-                                                                 "toe_check_cm",
-                                                                 "stem_top_cm",
-                                                                 "stem_base_cm",
-                                                                 "key_depth_cm",
-                                                                 "key_width_cm",
-                                                                 "beta",
-                                                                 "backfill_cohesion",
-                                                                 "passive",
-                                                                 "phi_foundation",
-                                                                 "gamma_foundation",
-                                                                 "FS_overturning_min",
-                                                                 "FS_sliding_min",
-                                                                 "kh",
-                                                                 "kv",
-                                                                 "hw",
-                                                                 "gamma_sat",
-                                                                 "FS_overturning_seismic_min",
-                                                                 "FS_sliding_seismic_min",
-                                                                 "qa_seismic_factor"};
+// The version that first had the designed dimensions.
+constexpr double kDesignedSinceVersion = 4;
 
 template <std::size_t N, typename Row>
 constexpr std::array<const char*, N> KeysOf(const std::array<Row, N>& rows) {
@@ -66,6 +45,26 @@ constexpr std::array<const char*, N> KeysOf(const std::array<Row, N>& rows) {
 constexpr auto kInputKeys = KeysOf(kFileInputs);
 constexpr auto kProjectKeys = KeysOf(kProjectFields);
 constexpr auto kCheckKeys = KeysOf(kCheckData);
+// Keys a version after the second added: a file of an earlier version opens
+// with them empty (the default). Version 3: the covers and the stem's
+// dowels, the wall's length; version 4: the footing's size effect and the
+// design's prices.
+struct AddedKey {
+  const char* key;
+  double version;
+};
+constexpr AddedKey kAddedKeys[] = {
+    {"cover_earth_mm", 3},      {"cover_formed_mm", 3}, {"stem_dowels", 3}, {"wall_length_m", 3},
+    {"footing_size_effect", 4}, {"price_concrete", 4},  {"price_steel", 4},
+};
+
+// The version that first had `key`: the second for those not listed.
+double VersionThatAdded(const char* key) {
+  for (const AddedKey& added : kAddedKeys) {
+    if (std::string_view(added.key) == key) return added.version;
+  }
+  return 2;
+}
 
 // A string as JSON writes it, quotes and escapes included: Qt's own writer
 // does the escaping.
@@ -177,13 +176,15 @@ QByteArray TextsObject(const char* key, const std::array<const char*, N>& keys,
 }
 
 // Reads the object of texts under `key` of `top`: exactly `keys`, each a
-// text no longer than a box holds. "" when good, else the problem.
+// text no longer than a box holds (a file of an earlier version without
+// those a later one added). "" when good, else the problem.
 template <std::size_t N>
 QString ReadTexts(const QJsonObject& top, const char* key, const std::array<const char*, N>& keys,
-                  std::array<QString, N>& texts) {
+                  std::array<QString, N>& texts, double version) {
   if (!top[key].isObject()) return WrongType(key, "یک شیء JSON").problem;
   const QJsonObject object = top[key].toObject();
   for (std::size_t i = 0; i < N; ++i) {
+    if (!object.contains(keys[i]) && version < VersionThatAdded(keys[i])) continue;
     if (!object.contains(keys[i])) return MissingKey(keys[i]).problem;
     if (!object[keys[i]].isString()) return WrongType(keys[i], "متن").problem;
     texts[i] = object[keys[i]].toString();
@@ -193,19 +194,6 @@ QString ReadTexts(const QJsonObject& top, const char* key, const std::array<cons
   }
   if (const QString extra = UnknownKey(object, keys); !extra.isEmpty())
     return "کلید ناشناخته " + Quoted(extra) + " دارد";
-  return {};
-}
-
-// Reads the check's data of a second version's file: exactly its keys,
-// each into its place in kCheckData. "" when good, else the problem.
-QString ReadSecondVersionCheck(const QJsonObject& top,
-                               std::array<QString, kCheckData.size()>& check) {
-  std::array<QString, kSecondVersionCheckKeys.size()> texts;
-  if (const QString problem = ReadTexts(top, kCheckKey, kSecondVersionCheckKeys, texts);
-      !problem.isEmpty())
-    return problem;
-  for (std::size_t i = 0; i < texts.size(); ++i)
-    check[CheckDatumIndex(kSecondVersionCheckKeys[i])] = texts[i];
   return {};
 }
 
@@ -336,30 +324,29 @@ DesignFileReading ReadDesignFile(const QByteArray& bytes) {
       return "کلید ناشناخته " + Quoted(extra) + " دارد";
     return QString();
   };
-  const bool secondVersion = version == 2;
-  if (const QString problem = firstVersion    ? checkTopKeys(kFirstVersionKeys)
-                              : secondVersion ? checkTopKeys(kSecondVersionKeys)
-                                              : checkTopKeys(kTopKeys);
+  const bool designed = version >= kDesignedSinceVersion;
+  if (const QString problem = firstVersion ? checkTopKeys(kFirstVersionKeys)
+                              : designed   ? checkTopKeys(kTopKeys)
+                                           : checkTopKeys(kBeforeDesignKeys);
       !problem.isEmpty())
     return Problem(problem);
   if (!top[kProgramVersionKey].isString()) return WrongType(kProgramVersionKey, "متن");
 
   SavedDesign design;
-  if (const QString problem = ReadTexts(top, kInputsKey, kInputKeys, design.inputs);
+  if (const QString problem = ReadTexts(top, kInputsKey, kInputKeys, design.inputs, version);
       !problem.isEmpty())
     return Problem(problem);
   // A file of the first version opens with no project fields and every
   // datum of the check at its default.
   if (!firstVersion) {
-    if (const QString problem = ReadTexts(top, kProjectKey, kProjectKeys, design.project);
+    if (const QString problem = ReadTexts(top, kProjectKey, kProjectKeys, design.project, version);
         !problem.isEmpty())
       return Problem(problem);
-    // A file of the second version opens with no dimension designed.
-    if (const QString problem = secondVersion ? ReadSecondVersionCheck(top, design.check)
-                                              : ReadTexts(top, kCheckKey, kCheckKeys, design.check);
+    if (const QString problem = ReadTexts(top, kCheckKey, kCheckKeys, design.check, version);
         !problem.isEmpty())
       return Problem(problem);
-    if (!secondVersion) {
+    // A file of an earlier version opens with no dimension designed.
+    if (designed) {
       if (const QString problem = ReadDesigned(top, design); !problem.isEmpty())
         return Problem(problem);
     }

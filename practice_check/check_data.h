@@ -68,7 +68,17 @@ inline constexpr DatumRange kUnitWeightRange{AtLeast(0.5), AtMost(3)};
 inline constexpr DatumRange kLeastFactorRange{AtLeast(1), AtMost(10)};
 inline constexpr DatumRange kAngleRange{AtLeast(0), Below(90)};
 
-inline constexpr std::array<CheckDatum, 21> kCheckData{{
+// The least clear covers, mm, ACI 318-19 Table 20.5.1.3.1: concrete cast
+// against and permanently in contact with ground; formed and exposed to
+// earth, bars of 16 mm and smaller, and bars of 18 mm and larger. No cover
+// beyond 200 mm protects a bar better: a larger one is a slip of units.
+inline constexpr double kCoverAgainstEarthMin = 75;
+inline constexpr double kCoverFormedMin = 40;
+inline constexpr double kCoverFormedLargeBarMin = 50;
+inline constexpr double kCoverFormedLargeBar = 18;  // mm: the smallest bar that needs 50 mm
+inline constexpr double kLargestCover = 200;        // mm
+
+inline constexpr std::array<CheckDatum, 24> kCheckData{{
     // The wall as built; an empty box keeps the method's dimension.
     {"B_check_cm", "عرض پی", "cm", CheckDatumKind::Number, "عرض پی روش", kWidthRange},
     {"t_check_cm", "ضخامت پی", "cm", CheckDatumKind::Number, "ضخامت پی روش", kDimensionRange},
@@ -126,6 +136,29 @@ inline constexpr std::array<CheckDatum, 21> kCheckData{{
      CheckDatumKind::Number,
      "1.33",
      {AtLeast(1), AtMost(2)}},
+    // Clear covers: cast against earth (the footing's underside and ends, the
+    // key), and formed faces exposed to earth (the stem, the footing's top).
+    {"cover_earth_mm",
+     "پوشش بتن روی خاک",
+     "mm",
+     CheckDatumKind::Number,
+     "75",
+     {AtLeast(kCoverAgainstEarthMin), AtMost(kLargestCover)}},
+    {"cover_formed_mm",
+     "پوشش رویه قالب‌دار",
+     "mm",
+     CheckDatumKind::Number,
+     "50",
+     {AtLeast(kCoverFormedMin), AtMost(kLargestCover)}},
+    // The stem's bars at its base: dowels from the footing lapped to them, or
+    // the stem's bars themselves run down into the footing.
+    {"stem_dowels",
+     "میلگرد پای دیوار",
+     "",
+     CheckDatumKind::Option,
+     "lapped",
+     {},
+     {"lapped", "continuous"}},
 }};
 
 // Every number of the check has a physical range bounded above; an option

@@ -42,6 +42,9 @@ constexpr std::array<DatumRule, kCheckData.size()> kRules{{
     {"FS_overturning_seismic_min", &CheckSoil::fsOverturningSeismicMin},
     {"FS_sliding_seismic_min", &CheckSoil::fsSlidingSeismicMin},
     {"qa_seismic_factor", &CheckSoil::qaSeismicFactor},
+    {"cover_earth_mm", &CheckSoil::coverEarth},
+    {"cover_formed_mm", &CheckSoil::coverFormed},
+    {"stem_dowels", nullptr, nullptr, &CheckSoil::continuousStemBars},
 }};
 
 constexpr bool RulesFollowTheData() {

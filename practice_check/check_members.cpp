@@ -55,16 +55,15 @@ const AnchorageFacts* AnchorageFactsOf(SectionMember member) {
   return nullptr;
 }
 
-constexpr double kEndCover = kCoverCastAgainstEarth * kCentimetresPerMetre;
-
-double AvailableLength(SectionMember member, const CheckWall& wall) {
+double AvailableLength(SectionMember member, const CheckWall& wall, const CheckSoil& soil) {
+  const double endCover = soil.coverEarth / kMillimetresPerMetre * kCentimetresPerMetre;
   switch (member) {
     case SectionMember::Stem:
-      return wall.t * kCentimetresPerMetre - kEndCover;
+      return wall.t * kCentimetresPerMetre - endCover;
     case SectionMember::Heel:
-      return (wall.stemBase + wall.toe) * kCentimetresPerMetre - kEndCover;
+      return (wall.stemBase + wall.toe) * kCentimetresPerMetre - endCover;
     case SectionMember::Toe:
-      return (wall.stemBase + wall.heel) * kCentimetresPerMetre - kEndCover;
+      return (wall.stemBase + wall.heel) * kCentimetresPerMetre - endCover;
     case SectionMember::Key:
       break;
   }
@@ -74,8 +73,8 @@ double AvailableLength(SectionMember member, const CheckWall& wall) {
 // The member's anchorage row, and its development figures on its steel row.
 PracticeCheckRow AnchorageOfMember(const AnchorageFacts& facts, SteelRow& steel,
                                    const PracticeCheckRow& flexure, const CheckWall& wall,
-                                   const AciMaterials& materials, const NumberFormat& format,
-                                   CheckFormulas formulas) {
+                                   const CheckSoil& soil, const AciMaterials& materials,
+                                   const NumberFormat& format, CheckFormulas formulas) {
   if (!std::isfinite(steel.diameter)) {
     return AnchorageRowWithoutFigures(
         facts.id, facts.word, facts.name,
@@ -88,7 +87,8 @@ PracticeCheckRow AnchorageOfMember(const AnchorageFacts& facts, SteelRow& steel,
   bar.sideCover = steel.cover;
   // The heel's top bars have the footing's depth below them, cast in one lift.
   if (facts.member == SectionMember::Heel) bar.concreteBelow = steel.h - steel.cover - bar.db / 10;
-  const Anchorage anchorage = AnchorageOf(bar, AvailableLength(facts.member, wall), materials);
+  const Anchorage anchorage =
+      AnchorageOf(bar, AvailableLength(facts.member, wall, soil), materials);
   steel.ld = anchorage.straight.ld;
   steel.ldAvailable = anchorage.available;
   steel.hookNeeded = anchorage.hooked;
@@ -137,7 +137,7 @@ void AddMemberChecks(PracticeCheck& check, const MemberForces& forces, const Num
     check.rows.push_back(std::move(design.shear));
     if (const AnchorageFacts* anchorage = AnchorageFactsOf(m.member)) {
       check.rows.push_back(AnchorageOfMember(*anchorage, design.steel, check.rows.end()[-2],
-                                             check.wall, materials, format, formulas));
+                                             check.wall, check.soil, materials, format, formulas));
     }
     check.steel.push_back(std::move(design.steel));
   }

@@ -8,6 +8,9 @@ std::string Named(const CheckDatum& datum) { return "«" + std::string(datum.wor
 
 const CheckDatum& Datum(std::string_view key) { return kCheckData[CheckDatumIndex(key)]; }
 
+// A whole number of millimetres, as the table gives them.
+std::string WholeNumber(double value) { return std::to_string(static_cast<long>(value)); }
+
 }  // namespace
 
 std::string UnknownOption(const CheckDatum& datum) {
@@ -62,6 +65,12 @@ std::string OutsideRange(const CheckDatum& datum, const RangeLimits& limits,
 std::string SaturatedBelowWater(const CheckDatum& datum) {
   return "با آب پشت دیوار " + Named(datum) +
          " باید دست‌کم ۱ t/m3 باشد؛ لطفاً وزن مخصوص اشباع را بازبینی کنید";
+}
+
+std::string CoverBelowMinimumForBar(const CheckDatum& datum, double least, double diameter) {
+  return "با میلگرد Ø" + WholeNumber(diameter) + " مقدار " + Named(datum) +
+         " باید دست‌کم " + WholeNumber(least) +
+         " mm باشد (ACI 318-19 جدول 20.5.1.3.1)؛ لطفاً پوشش بیشتری وارد کنید";
 }
 
 std::string DimensionNotPositive(const CheckDatum& datum) {

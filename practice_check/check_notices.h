@@ -23,6 +23,9 @@ std::string OutsideRange(const CheckDatum& datum, const RangeLimits& limits,
                          const NumberFormat& format);
 // A saturated unit weight below the water's (1 t/m3) with water behind the wall.
 std::string SaturatedBelowWater(const CheckDatum& datum);
+// A formed face's cover below 50 mm with bars of 18 mm or more on it: names
+// the bar, `diameter` mm.
+std::string CoverBelowMinimumForBar(const CheckDatum& datum, double least, double diameter);
 
 // Dimensions that cannot be built, each named by its datum.
 std::string DimensionNotPositive(const CheckDatum& datum);

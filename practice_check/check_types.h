@@ -94,6 +94,8 @@ struct CheckWall {
   bool HasKey() const { return keyDepth > 0 && keyWidth > 0; }
 };
 
+inline constexpr double kMillimetresPerMetre = 1000;
+
 // The data the check used: the method's as the run read them, and the
 // check's own with its defaults.
 struct CheckSoil {
@@ -121,6 +123,10 @@ struct CheckSoil {
   double fsOverturningSeismicMin = 1.1;
   double fsSlidingSeismicMin = 1.1;
   double qaSeismicFactor = 1.33;
+  // Clear covers, mm (ACI 318-19 Table 20.5.1.3.1), and the stem's bars at its base.
+  double coverEarth = 75;   // cast against earth: the footing's underside and ends, the key
+  double coverFormed = 50;  // formed and exposed to earth: the stem's faces, the footing's top
+  bool continuousStemBars = false;  // false: dowels lapped to the stem's bars
 };
 
 // One force on the wall as a rigid body, service level, per metre: a weight,

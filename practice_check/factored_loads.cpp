@@ -135,7 +135,7 @@ MemberForce StemForce(const WallLoads& loads, const CheckWall& wall, const Check
                       const LoadCombination& c, bool seismic) {
   MemberForce f;
   f.h = wall.stemBase;
-  f.cover = kCoverFormed;
+  f.cover = soil.coverFormed / kMillimetresPerMetre;
   f.d = wall.stemBase - f.cover - kAssumedHalfBar;
   const double hs = wall.stemHeight;
   const double zv = std::max(0.0, hs - f.d);
@@ -172,7 +172,7 @@ MemberForce HeelForce(const WallLoads& loads, const CheckWall& wall, const Check
                       bool seismic) {
   MemberForce f;
   f.h = wall.t;
-  f.cover = kCoverFormed;
+  f.cover = soil.coverFormed / kMillimetresPerMetre;
   f.d = wall.t - f.cover - kAssumedHalfBar;
   const double face = wall.toe + wall.stemBase;
   const double heel = wall.heel;
@@ -212,11 +212,11 @@ MemberForce HeelForce(const WallLoads& loads, const CheckWall& wall, const Check
 // The toe: a cantilever from the stem's front face under the factored soil
 // pressure and the water's uplift u(x) = gamma_w hw x/B on its underside,
 // less its own slab at the relieving factor; Mu at the face, Vu at d from it.
-MemberForce ToeForce(const WallLoads& loads, const CheckWall& wall,
+MemberForce ToeForce(const WallLoads& loads, const CheckWall& wall, const CheckSoil& soil,
                      const FactoredBasePressure& pressure, const LoadCombination& c) {
   MemberForce f;
   f.h = wall.t;
-  f.cover = kCoverCastAgainstEarth;
+  f.cover = soil.coverEarth / kMillimetresPerMetre;
   f.d = wall.t - f.cover - kAssumedHalfBar;
   const double toe = wall.toe;
   const double slabPerMetre = c.relieving * wall.t * kConcreteWeight;  // t/m2
@@ -232,10 +232,10 @@ MemberForce ToeForce(const WallLoads& loads, const CheckWall& wall,
 
 // The key: a cantilever from the footing's underside under 1.6 Pp, a
 // triangle of pressure from 0 at its root, so at 2 hk/3 below the root.
-MemberForce KeyForce(const WallLoads& loads, const CheckWall& wall) {
+MemberForce KeyForce(const WallLoads& loads, const CheckWall& wall, const CheckSoil& soil) {
   MemberForce f;
   f.h = wall.keyWidth;
-  f.cover = kCoverCastAgainstEarth;
+  f.cover = soil.coverEarth / kMillimetresPerMetre;
   f.d = wall.keyWidth - f.cover - kAssumedHalfBar;
   f.Vu = kPassiveFactor * loads.passive;
   f.Mu = f.Vu * (2 * wall.keyDepth / 3);
@@ -262,10 +262,10 @@ MemberForces ComputeMemberForces(const WallLoads& loads, const CheckWall& wall,
   forces.stem = StemForce(loads, wall, soil, u, false);
   forces.heel = HeelForce(loads, wall, soil, forces.heelPressure, u, false);
   forces.heel.leaves = serviceLeaves || forces.heelPressure.Leaves();
-  forces.toe = ToeForce(loads, wall, forces.toePressure, u);
+  forces.toe = ToeForce(loads, wall, soil, forces.toePressure, u);
   forces.toe.leaves = serviceLeaves || forces.toePressure.Leaves();
   forces.keyDesigned = wall.HasKey() && soil.passiveCounted;
-  if (forces.keyDesigned) forces.key = KeyForce(loads, wall);
+  if (forces.keyDesigned) forces.key = KeyForce(loads, wall, soil);
 
   if (loads.seismic && !loads.unstable) {
     MemberForce stem[2], heel[2], toe[2];
@@ -278,7 +278,7 @@ MemberForces ComputeMemberForces(const WallLoads& loads, const CheckWall& wall,
       stem[i] = StemForce(loads, wall, soil, c, true);
       heel[i] = HeelForce(loads, wall, soil, heelPressure, c, true);
       heel[i].leaves = seismicLeaves || heelPressure.Leaves();
-      toe[i] = ToeForce(loads, wall, toePressure, c);
+      toe[i] = ToeForce(loads, wall, soil, toePressure, c);
       toe[i].leaves = seismicLeaves || toePressure.Leaves();
     }
     forces.stemSeismic = Larger(stem[0], stem[1]);

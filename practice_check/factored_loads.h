@@ -17,11 +17,6 @@ inline constexpr double kRelievingDeadFactor = 0.9;  // a dead load that relieve
 inline constexpr double kSeismicFactor = 1.0;        // E, 5.3.1 (e) and (g)
 inline constexpr double kSeismicLiveFactor = 1.0;    // L beside E, 5.3.1 (e)
 
-// Covers, m: the toe's bottom and the key are cast against and permanently
-// exposed to earth, 75 mm (20.5.1.3.1); the heel's top and the stem's back
-// face are formed and in contact with ground, 50 mm.
-inline constexpr double kCoverCastAgainstEarth = 0.075;
-inline constexpr double kCoverFormed = 0.050;
 // d = h - cover - half a 16 mm bar, m: the bar is not chosen when d is needed.
 inline constexpr double kAssumedHalfBar = 0.008;
 

@@ -1,5 +1,6 @@
 #include "practice_check/practice_check.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "design/single_precision.h"
@@ -50,6 +51,19 @@ void Conclude(PracticeCheck& check) {
       return;
     }
   }
+}
+
+// The largest bar on a formed face (the stem's faces, the footing's top), mm; 0 with none.
+double LargestFormedFaceBar(const std::vector<SteelRow>& steel) {
+  double largest = 0;
+  for (const SteelRow& row : steel) {
+    const bool formed = row.id == SteelId::Stem || row.id == SteelId::Heel ||
+                        row.id == SteelId::StemHorizontalFront ||
+                        row.id == SteelId::StemHorizontalBack ||
+                        row.id == SteelId::FootingLongitudinalTop;
+    if (formed && std::isfinite(row.diameter)) largest = std::max(largest, row.diameter);
+  }
+  return largest;
 }
 
 }  // namespace
@@ -149,6 +163,16 @@ PracticeCheck CheckToCurrentPractice(const DesignRecord& record, const CheckData
   const MemberForces forces = ComputeMemberForces(loads, check.wall, check.soil,
                                                   check.stability.resultantLeaves, seismicLeaves);
   AddMemberChecks(check, forces, format, formulas);
+  const double largeBar = LargestFormedFaceBar(check.steel);
+  if (check.soil.coverFormed < kCoverFormedLargeBarMin && largeBar >= kCoverFormedLargeBar) {
+    PracticeCheck refused;
+    refused.soil = check.soil;
+    refused.wall = check.wall;
+    Refuse(refused, CheckOutcome::Data, "data",
+           check_notice::CoverBelowMinimumForBar(kCheckData[CheckDatumIndex("cover_formed_mm")],
+                                                 kCoverFormedLargeBarMin, largeBar));
+    return refused;
+  }
   check.drawing = DrawingOf(check.wall, loads, check.soil, check.stability);
   Conclude(check);
   return check;

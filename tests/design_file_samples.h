@@ -34,13 +34,13 @@ inline QByteArray FirstVersionDefaults() {
       "}\n");
 }
 
-// The file of the second version of the format for the window's defaults:
-// no designed dimensions.
-inline QByteArray SecondVersionDefaults() {
+// The file of the third version of the format for the window's defaults:
+// no designed dimensions, no footing size effect and no prices.
+inline QByteArray ThirdVersionDefaults() {
   return QByteArray(
              "{\n"
              "    \"format\": \"retaining-wall-design\",\n"
-             "    \"version\": 2,\n"
+             "    \"version\": 3,\n"
              "    \"program_version\": \"") +
          kProgramVersion +
          "\",\n"
@@ -65,6 +65,7 @@ inline QByteArray SecondVersionDefaults() {
          "        \"designer\": \"\",\n"
          "        \"checker\": \"\",\n"
          "        \"revision\": \"\",\n"
+         "        \"wall_length_m\": \"\",\n"
          "        \"note\": \"\"\n"
          "    },\n"
          "    \"check\": {\n"
@@ -88,7 +89,10 @@ inline QByteArray SecondVersionDefaults() {
          "        \"gamma_sat\": \"\",\n"
          "        \"FS_overturning_seismic_min\": \"\",\n"
          "        \"FS_sliding_seismic_min\": \"\",\n"
-         "        \"qa_seismic_factor\": \"\"\n"
+         "        \"qa_seismic_factor\": \"\",\n"
+         "        \"cover_earth_mm\": \"\",\n"
+         "        \"cover_formed_mm\": \"\",\n"
+         "        \"stem_dowels\": \"\"\n"
          "    }\n"
          "}\n";
 }
@@ -97,15 +101,15 @@ inline QByteArray SecondVersionDefaults() {
 // chosen, no project field, every datum of the check at its default and no
 // dimension designed: the file a fresh window saves in any locale.
 inline QByteArray Defaults() {
-  QByteArray bytes = SecondVersionDefaults();
-  bytes.replace("\"version\": 2,", "\"version\": 3,");
+  QByteArray bytes = ThirdVersionDefaults();
+  bytes.replace("\"version\": 3,", "\"version\": 4,");
   bytes.replace("    }\n}\n", "    },\n    \"designed\": {}\n}\n");
   return bytes;
 }
 
-// The second version's defaults with one piece replaced.
-inline QByteArray SecondVersionWith(const char* piece, const QByteArray& replacement) {
-  QByteArray bytes = SecondVersionDefaults();
+// The third version's defaults with one piece replaced.
+inline QByteArray ThirdVersionWith(const char* piece, const QByteArray& replacement) {
+  QByteArray bytes = ThirdVersionDefaults();
   Q_ASSERT(bytes.contains(piece));
   return bytes.replace(piece, replacement);
 }
@@ -139,17 +143,17 @@ inline std::vector<BrokenFile> BrokenFiles() {
       {"a JSON array", "[1, 2]", "شیء JSON نیست"},
       {"another format", DefaultsWith("retaining-wall-design", "spreadsheet"),
        "قالب آن «spreadsheet»"},
-      {"a newer version", DefaultsWith("\"version\": 3", "\"version\": 4"),
+      {"a newer version", DefaultsWith("\"version\": 4", "\"version\": 5"),
        "نسخه تازه‌تری"},
-      {"version zero", DefaultsWith("\"version\": 3", "\"version\": 0"), "شناخته نیست"},
-      {"version as text", DefaultsWith("\"version\": 3", "\"version\": \"3\""),
+      {"version zero", DefaultsWith("\"version\": 4", "\"version\": 0"), "شناخته نیست"},
+      {"version as text", DefaultsWith("\"version\": 4", "\"version\": \"4\""),
        "«version» باید عدد درست"},
       {"no format", DefaultsWith("\"format\": \"retaining-wall-design\",", ""),
        "«format» در آن نیست"},
       {"an input missing", DefaultsWith("\"phi\": \"35\",", ""), "«phi» در آن نیست"},
       {"no diameter", DefaultsWith("\n    \"bar_diameter_mm\": null,", ""),
        "«bar_diameter_mm» در آن نیست"},
-      {"a key too many", DefaultsWith("\"version\": 3,", "\"version\": 3, \"note\": \"x\","),
+      {"a key too many", DefaultsWith("\"version\": 4,", "\"version\": 4, \"note\": \"x\","),
        "ناشناخته «note»"},
       {"an input too many", DefaultsWith("\"H\": \"3\",", "\"H\": \"3\", \"Text1\": \"3\","),
        "ناشناخته «Text1»"},
@@ -188,11 +192,10 @@ inline std::vector<BrokenFile> BrokenFiles() {
       {"no check", DefaultsWith("\"check\": {", "\"checks\": {"), "«check» در آن نیست"},
       {"a first version's keys under the second version",
        FirstVersionDefaults().replace("\"version\": 1", "\"version\": 2"), "«project» در آن نیست"},
-      {"a second version's keys under the third version",
-       SecondVersionDefaults().replace("\"version\": 2", "\"version\": 3"),
-       "«designed» در آن نیست"},
-      {"designed dimensions in a second version's file",
-       SecondVersionWith("    }\n}\n", "    },\n    \"designed\": {}\n}\n"), "ناشناخته «designed»"},
+      {"a third version's keys under the fourth version",
+       ThirdVersionDefaults().replace("\"version\": 3", "\"version\": 4"), "«designed» در آن نیست"},
+      {"designed dimensions in a third version's file",
+       ThirdVersionWith("    }\n}\n", "    },\n    \"designed\": {}\n}\n"), "ناشناخته «designed»"},
       {"a designed datum that is no dimension",
        DefaultsWith("\"designed\": {}", "\"designed\": {\"beta\": \"\"}"), "ناشناخته «beta»"},
       {"a designed dimension's governing check as a number",

@@ -12,6 +12,7 @@
 #include "design_file/decimal_mark.h"
 #include "design_file/design_file_format.h"
 #include "design_file/design_file_io.h"
+#include "practice_check/check_data.h"
 #include "tests/design_file_samples.h"
 
 namespace {
@@ -81,9 +82,9 @@ TEST(DesignFileFormat, KeepsWhichDimensionsWereDesignedAndWhatGovernsThem) {
   EXPECT_EQ(reading.design->governing, design.governing);
 }
 
-TEST(DesignFileFormat, ASecondVersionFileOpensAsBeforeWithNoDimensionDesigned) {
+TEST(DesignFileFormat, AThirdVersionFileOpensAsBeforeWithNoDimensionDesigned) {
   const DesignFileReading reading = ReadDesignFile(
-      design_file_samples::SecondVersionWith("\"B_check_cm\": \"\"", "\"B_check_cm\": \"260\""));
+      design_file_samples::ThirdVersionWith("\"B_check_cm\": \"\"", "\"B_check_cm\": \"260\""));
   ASSERT_TRUE(reading.design) << reading.problem.toStdString();
   SavedDesign expected = DefaultDesign();
   expected.check[CheckDatumIndex("B_check_cm")] = "260";
@@ -110,6 +111,28 @@ TEST(DesignFileFormat, AFirstVersionFileOpensWithNoProjectAndTheCheckAtItsDefaul
   // Saved again it is a file of the current version.
   EXPECT_EQ(DesignFileBytes(*reading.design),
             design_file_samples::DefaultsWith("\"H\": \"3\"", "\"H\": \"4.2\""));
+}
+
+TEST(DesignFileFormat, ASecondVersionFileOpensWithTheCoversDowelsAndWallLengthAtTheirDefaults) {
+  // Version 2 had neither the covers, the stem's dowels nor the wall's length.
+  QByteArray second = design_file_samples::ThirdVersionWith("\"version\": 3", "\"version\": 2");
+  for (const char* added :
+       {"        \"wall_length_m\": \"\",\n", ",\n        \"cover_earth_mm\": \"\"",
+        ",\n        \"cover_formed_mm\": \"\"", ",\n        \"stem_dowels\": \"\""}) {
+    ASSERT_TRUE(second.contains(added)) << added;
+    second.replace(added, "");
+  }
+  second.replace("\"beta\": \"\"", "\"beta\": \"10\"");
+  const DesignFileReading reading = ReadDesignFile(second);
+  ASSERT_TRUE(reading.design) << reading.problem.toStdString();
+  EXPECT_EQ(reading.design->check[CheckDatumIndex("beta")], QString("10"));
+  EXPECT_EQ(DesignFileBytes(*reading.design),
+            design_file_samples::DefaultsWith("\"beta\": \"\"", "\"beta\": \"10\""));
+  // In a file of version 3 or later they must stand.
+  const DesignFileReading third =
+      ReadDesignFile(design_file_samples::DefaultsWith("\"cover_earth_mm\": \"\",", ""));
+  EXPECT_FALSE(third.design);
+  EXPECT_TRUE(Holds(third.problem, "«cover_earth_mm» در آن نیست")) << third.problem.toStdString();
 }
 
 TEST(DesignFileFormat, ReadsTheDefaultsFileWithAByteOrderMark) {

@@ -74,6 +74,7 @@ TEST(PracticeCheckRefusal, DataAndDimensionsThatCannotBeCheckedNameTheirDatum) {
        {{"qa_seismic_factor", "0.9"}},
        CheckOutcome::Data,
        "qa_seismic_factor"},
+      {"an unknown dowels word", {{"stem_dowels", "spliced"}}, CheckOutcome::Data, "stem_dowels"},
       {"no footing width", {{"B_check_cm", "0"}}, CheckOutcome::Dimensions, "B_check_cm"},
       {"no footing thickness", {{"t_check_cm", "-42"}}, CheckOutcome::Dimensions, "t_check_cm"},
       {"no toe", {{"toe_check_cm", "0"}}, CheckOutcome::Dimensions, "toe_check_cm"},
@@ -155,6 +156,11 @@ TEST(PracticeCheckRefusal, BuildableEdgesAreChecked) {
        {{"beta", "0"}, {"backfill_cohesion", "tension_crack"}},
        CheckOutcome::Complete,
        ""},
+      {"the least covers with bars of 16 mm and less",
+       {{"cover_earth_mm", "75"}, {"cover_formed_mm", "40"}},
+       CheckOutcome::Complete,
+       ""},
+      {"continuous stem bars", {{"stem_dowels", "continuous"}}, CheckOutcome::Complete, ""},
   };
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -162,6 +168,46 @@ TEST(PracticeCheckRefusal, BuildableEdgesAreChecked) {
     EXPECT_TRUE(check.outcome == CheckOutcome::Complete || check.outcome == CheckOutcome::Failed)
         << check.notice;
     EXPECT_TRUE(check.notice.empty());
+  }
+}
+
+TEST(PracticeCheckRefusal, AFormedCoverBelow50mmIsRefusedWithBarsOf18mmAndMore) {
+  // H = 6 m: the stem's back face takes bars of 18 mm or more.
+  const std::vector<std::pair<std::string, std::string>> tall = {{box::kHeight, "6"}};
+  const PracticeCheck atFifty = CheckWith(tall, {{"cover_formed_mm", "50"}});
+  ASSERT_TRUE(atFifty.outcome == CheckOutcome::Complete || atFifty.outcome == CheckOutcome::Failed)
+      << atFifty.notice;
+  ASSERT_GE(SteelOf(atFifty, SteelId::Stem)->diameter, 18);
+  const PracticeCheck below = CheckWith(tall, {{"cover_formed_mm", "49"}});
+  EXPECT_EQ(below.outcome, CheckOutcome::Data);
+  EXPECT_NE(below.notice.find(Words("cover_formed_mm")), std::string::npos) << below.notice;
+  EXPECT_NE(below.notice.find("50 mm"), std::string::npos) << below.notice;
+  EXPECT_TRUE(below.steel.empty());
+}
+
+TEST(PracticeCheckRefusal, EffectiveDepthsFollowTheCovers) {
+  // d = h - cover - 8 mm; the default wall's t and stem base are 42 cm.
+  const struct {
+    const char* name;
+    std::initializer_list<std::pair<const char*, const char*>> data;
+    double stem, heel, toe;  // cm
+  } cases[] = {
+      // 42 - 5 - 0.8 = 36.2; 42 - 7.5 - 0.8 = 33.7
+      {"the defaults", {}, 36.2, 36.2, 33.7},
+      // 42 - 6 - 0.8 = 35.2; 42 - 10 - 0.8 = 31.2
+      {"covers of 60 and 100 mm",
+       {{"cover_formed_mm", "60"}, {"cover_earth_mm", "100"}},
+       35.2,
+       35.2,
+       31.2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PracticeCheck check = CheckWith({}, c.data);
+    ASSERT_NE(SteelOf(check, SteelId::Stem), nullptr) << check.notice;
+    EXPECT_NEAR(SteelOf(check, SteelId::Stem)->d, c.stem, kHandTolerance * 100);
+    EXPECT_NEAR(SteelOf(check, SteelId::Heel)->d, c.heel, kHandTolerance * 100);
+    EXPECT_NEAR(SteelOf(check, SteelId::Toe)->d, c.toe, kHandTolerance * 100);
   }
 }
 
@@ -212,6 +258,9 @@ TEST(PracticeCheckRefusal, EachDatumStopsAtTheBoundsOfItsRange) {
        {"0", "4.2"},
        "4.21",
        "دست‌کم 0 m و حداکثر ارتفاع کل دیوار از زیر پی (4.2 m)"},
+      // Table 20.5.1.3.1: 75 mm cast against earth, 40 mm on a formed face.
+      {"cover_earth_mm", {"75", "200"}, "74.9", "دست‌کم 75 mm و حداکثر 200 mm"},
+      {"cover_formed_mm", {"40", "200"}, "39.9", "دست‌کم 40 mm و حداکثر 200 mm"},
   };
   for (const RangeCase& c : cases) {
     SCOPED_TRACE(c.key);

@@ -44,7 +44,7 @@ PracticeDataRow Action(PracticeRowKind kind, std::string_view caption,
 
 }  // namespace
 
-const std::array<PracticeDataRow, 27> kPracticeDataRows{{
+const std::array<PracticeDataRow, 31> kPracticeDataRows{{
     Heading(
         "دیوار چنان که ساخته می‌شود (خانه خالی: اندازه روش)"),
     Number("B_check_cm", [](const PracticeCheck& c) { return c.wall.B * kCmPerM; }),
@@ -87,4 +87,13 @@ const std::array<PracticeDataRow, 27> kPracticeDataRows{{
     Number("FS_sliding_seismic_min",
            [](const PracticeCheck& c) { return c.soil.fsSlidingSeismicMin; }),
     Number("qa_seismic_factor", [](const PracticeCheck& c) { return c.soil.qaSeismicFactor; }),
+    Heading("پوشش بتن و میلگرد پای دیوار"),
+    Number(
+        "cover_earth_mm", [](const PracticeCheck& c) { return c.soil.coverEarth; },
+        "زیر و دو سر پی و زبانه (ACI 318-19 جدول 20.5.1.3.1)"),
+    Number(
+        "cover_formed_mm", [](const PracticeCheck& c) { return c.soil.coverFormed; },
+        "دو رویه دیوار و روی پی (ACI 318-19 جدول 20.5.1.3.1)"),
+    Option("stem_dowels", {"وصله با انتظار", "یکسره تا پی"},
+           "وصله پوششی رده B (ACI 318-19 جدول 25.5.2.1)"),
 }};
