@@ -199,6 +199,9 @@ struct SteelRow {
   double AsUsed = kNotReached;      // cm2/m, the larger of the two
   double diameter = kNotReached;    // mm; NaN when none fits
   double spacing = kNotReached;     // cm
+  double spacingLimit =
+      kNotReached;  // cm: min(3 h, 45) flexural (7.7.2.3), min(5 h, 45) else (24.4.3.3)
+  double crackSpacingLimit = kNotReached;  // cm, flexural steel in tension (24.3.2); NaN else
   std::string bars;                 // "Ø16@20", "Ø12@17.5", "none"; empty when not computed
   double AsProvided = kNotReached;  // cm2/m
   double cover = kNotReached;       // cm, clear cover of these bars (d = h - cover - 0.8 cm)

@@ -71,7 +71,9 @@ double LargestFormedFaceBar(const std::vector<SteelRow>& steel) {
 PracticeCheck CheckToCurrentPractice(const DesignRecord& record, const CheckDataTexts& texts,
                                      const NumberFormat& format, CheckFormulas formulas) {
   PracticeCheck check;
-  if (!RunGaveProportions(record)) return check;  // not reached
+  // Without the method's B and t the wall stands only on the engineer's dimensions.
+  if (!RunGaveProportions(record) && !(RunGaveHeight(record) && AllDimensionsSet(texts)))
+    return check;  // not reached
 
   // The data first, then the dimensions.
   const CheckDataReading data = ReadCheckData(record, texts, format);

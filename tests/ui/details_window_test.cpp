@@ -89,7 +89,7 @@ void ChooseInFileDialog(bool& seen, QWidget& over, QFileDialog::AcceptMode mode,
 }
 
 bool TitleNames(const QWidget& details, const QString& fileName) {
-  return details.windowTitle().startsWith(Utf8("جزئيات محاسبات")) &&
+  return details.windowTitle().startsWith(Utf8("جزئیات محاسبات")) &&
          details.windowTitle().endsWith(QStringLiteral(" \u2014 ") + fileName);
 }
 
@@ -151,7 +151,7 @@ void DetailsWindowTest::command6OpensOneWindowOfItsOwn() {
   QVERIFY(!details.windowFlags().testFlag(Qt::FramelessWindowHint));
   QCOMPARE(details.layoutDirection(), Qt::RightToLeft);
   // "[*]" stands for the mark of unsaved changes, shown only when there are.
-  QCOMPARE(details.windowTitle(), Utf8("جزئيات محاسبات") + "[*]");
+  QCOMPARE(details.windowTitle(), Utf8("جزئیات محاسبات") + "[*]");
   // Where it goes on this screen.
   DetailsPlacement placement;
   placement.mainWindow = window_->frameGeometry();
@@ -224,7 +224,7 @@ void DetailsWindowTest::titleNamesTheOpenDesignFile() {
   QTemporaryDir folder;
   QVERIFY(folder.isValid());
   QCOMPARE(window_->Files().SaveTo(folder.filePath("station 12.rwall")), QString());
-  QVERIFY2(details.windowTitle().startsWith(Utf8("جزئيات محاسبات")) &&
+  QVERIFY2(details.windowTitle().startsWith(Utf8("جزئیات محاسبات")) &&
                details.windowTitle().endsWith("station 12.rwall"),
            qPrintable(details.windowTitle()));
 }
@@ -331,7 +331,7 @@ void DetailsWindowTest::sizeFactorTooltipAddsTheSmallestFactor() {
 
 void DetailsWindowTest::unitSlipGetsAnAmberMarkAfterTheBoxsOwnTooltip() {
   auto& fy = static_cast<TextBox&>(*Box(*window_, box::kYieldStress));
-  const QString ownTip("AIII Fy=4000 , AII  Fy=3000  kg/cm2");
+  const QString ownTip("AIII Fy=4000, AII Fy=3000 kg/cm²");
   QCOMPARE(fy.toolTip(), ownTip);
   const auto render = [&] { return fy.grab().toImage().convertToFormat(QImage::Format_RGB32); };
   fy.setText("400");  // MPa, where the program takes kg/cm2
