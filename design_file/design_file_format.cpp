@@ -47,15 +47,14 @@ constexpr auto kProjectKeys = KeysOf(kProjectFields);
 constexpr auto kCheckKeys = KeysOf(kCheckData);
 // Keys a version after the second added: a file of an earlier version opens
 // with them empty (the default). Version 3: the covers and the stem's
-// dowels, the wall's length; version 4: the footing's size effect and the
-// design's prices.
+// dowels, the wall's length, the footing's size effect and the prices.
 struct AddedKey {
   const char* key;
   double version;
 };
 constexpr AddedKey kAddedKeys[] = {
     {"cover_earth_mm", 3},      {"cover_formed_mm", 3}, {"stem_dowels", 3}, {"wall_length_m", 3},
-    {"footing_size_effect", 4}, {"price_concrete", 4},  {"price_steel", 4},
+    {"footing_size_effect", 3}, {"price_concrete", 3},  {"price_steel", 3},
 };
 
 // The version that first had `key`: the second for those not listed.

@@ -127,6 +127,10 @@ struct CheckSoil {
   double coverEarth = 75;   // cast against earth: the footing's underside and ends, the key
   double coverFormed = 50;  // formed and exposed to earth: the stem's faces, the footing's top
   bool continuousStemBars = false;  // false: dowels lapped to the stem's bars
+  bool footingSizeEffect = false;   // lambda_s of 22.5.5.1.3 in the footing's shear too
+  // The design's prices per m3 of concrete and per kg of steel.
+  double priceConcrete = 1;
+  double priceSteel = 0.01;
 };
 
 // One force on the wall as a rigid body, service level, per metre: a weight,

@@ -35,7 +35,7 @@ inline QByteArray FirstVersionDefaults() {
 }
 
 // The file of the third version of the format for the window's defaults:
-// no designed dimensions, no footing size effect and no prices.
+// no designed dimensions.
 inline QByteArray ThirdVersionDefaults() {
   return QByteArray(
              "{\n"
@@ -92,7 +92,10 @@ inline QByteArray ThirdVersionDefaults() {
          "        \"qa_seismic_factor\": \"\",\n"
          "        \"cover_earth_mm\": \"\",\n"
          "        \"cover_formed_mm\": \"\",\n"
-         "        \"stem_dowels\": \"\"\n"
+         "        \"stem_dowels\": \"\",\n"
+         "        \"footing_size_effect\": \"\",\n"
+         "        \"price_concrete\": \"\",\n"
+         "        \"price_steel\": \"\"\n"
          "    }\n"
          "}\n";
 }

@@ -114,11 +114,14 @@ TEST(DesignFileFormat, AFirstVersionFileOpensWithNoProjectAndTheCheckAtItsDefaul
 }
 
 TEST(DesignFileFormat, ASecondVersionFileOpensWithTheCoversDowelsAndWallLengthAtTheirDefaults) {
-  // Version 2 had neither the covers, the stem's dowels nor the wall's length.
+  // Version 2 had neither the covers, the stem's dowels, the wall's length,
+  // the footing's size effect nor the prices.
   QByteArray second = design_file_samples::ThirdVersionWith("\"version\": 3", "\"version\": 2");
   for (const char* added :
        {"        \"wall_length_m\": \"\",\n", ",\n        \"cover_earth_mm\": \"\"",
-        ",\n        \"cover_formed_mm\": \"\"", ",\n        \"stem_dowels\": \"\""}) {
+        ",\n        \"cover_formed_mm\": \"\"", ",\n        \"stem_dowels\": \"\"",
+        ",\n        \"footing_size_effect\": \"\"", ",\n        \"price_concrete\": \"\"",
+        ",\n        \"price_steel\": \"\""}) {
     ASSERT_TRUE(second.contains(added)) << added;
     second.replace(added, "");
   }
