@@ -22,6 +22,7 @@
 #include "report/report_method.h"
 #include "report/report_objects.h"
 #include "report/report_practice.h"
+#include "report/report_table.h"
 #include "ui/controls/core_text.h"
 #include "ui/details_window/size_factor_words.h"
 
@@ -48,29 +49,7 @@ QString Value(double value, std::string_view unit, const NumberFormat& format) {
 
 QString Heading(const QString& text) { return "<h3 dir=\"rtl\">" + text + "</h3>"; }
 
-// A table, right to left, with a header row.
-class Table {
- public:
-  // No headers: no header row.
-  explicit Table(const QStringList& headers) {
-    html_ = "<table dir=\"rtl\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">";
-    if (headers.isEmpty()) return;
-    html_ += "<tr>";
-    for (const QString& header : headers) html_ += "<th>" + header + "</th>";
-    html_ += "</tr>";
-  }
-  // Cells are HTML; a cell in `ltr` is set left to right (formulas, units).
-  Table& Row(const QStringList& cells, const QString& style = {}) {
-    html_ += style.isEmpty() ? "<tr>" : "<tr style=\"" + style + "\">";
-    for (const QString& cell : cells) html_ += "<td>" + cell + "</td>";
-    html_ += "</tr>";
-    return *this;
-  }
-  QString Html() const { return html_ + "</table>"; }
-
- private:
-  QString html_;
-};
+using Table = ReportTable;
 
 QString Header(const CalculationReport& report) {
   const QLocale c = QLocale::c();
