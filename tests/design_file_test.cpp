@@ -281,7 +281,7 @@ TEST_F(DesignFileAt, AFileThatCannotBeReadIsNamedWithTheReason) {
   };
   Write(Path("wall.rwall"), Defaults());
   const Case cases[] = {
-      {"no such file", Path("none.rwall"), "«none.rwall» باز نشد: چنین فایلی نیست"},
+      {"no such file", Path("none.rwall"), "«\u2068none.rwall\u2069» باز نشد: چنین فایلی نیست"},
       {"a folder", folder_.path(), "یک پوشه است"},
       // A device is no design file, and is not read: it may never end.
       {"a device", "/dev/zero", "یک فایل معمولی نیست"},
@@ -308,10 +308,10 @@ TEST_F(DesignFileAt, SavingWhereNoFolderCanBeNamesTheReason) {
   // even root, for whom a folder's permissions do not bind.
   Write(Path("plan"), "a file");
   const QString notice = WriteDesignFileAt(Path("plan/wall.rwall"), Defaults());
-  EXPECT_TRUE(Holds(notice, "«wall.rwall» ذخیره نشد")) << notice.toStdString();
-  EXPECT_TRUE(Holds(notice, "plan» یک فایل است، نه پوشه")) << notice.toStdString();
-  EXPECT_TRUE(
-      Holds(WriteDesignFileAt(Path("missing/wall.rwall"), Defaults()), "missing» وجود ندارد"));
+  EXPECT_TRUE(Holds(notice, "«\u2068wall.rwall\u2069» ذخیره نشد")) << notice.toStdString();
+  EXPECT_TRUE(Holds(notice, "plan\u2069» یک فایل است، نه پوشه")) << notice.toStdString();
+  EXPECT_TRUE(Holds(WriteDesignFileAt(Path("missing/wall.rwall"), Defaults()),
+                    "missing\u2069» وجود ندارد"));
 }
 
 TEST_F(DesignFileAt, ASaveThatFailsWhileWritingLeavesTheEarlierFileAsItWas) {
