@@ -16,6 +16,7 @@
 #include "design/project_fields.h"
 #include "design/result_names.h"
 #include "design/result_texts.h"
+#include "design_file/isolated_text.h"
 #include "program_version.h"
 #include "report/calculation_report.h"
 #include "report/left_to_right.h"
@@ -56,8 +57,8 @@ QString Header(const CalculationReport& report) {
   const QString solar =
       report.date.toString(QStringLiteral("yyyy/MM/dd"), QCalendar(QCalendar::System::Jalali));
   const QString gregorian = c.toString(report.date, QStringLiteral("yyyy/MM/dd"));
-  const QString file =
-      report.fileName.isEmpty() ? QStringLiteral("ذخیره نشده") : report.fileName.toHtmlEscaped();
+  const QString file = report.fileName.isEmpty() ? QStringLiteral("ذخیره نشده")
+                                                 : Isolated(report.fileName).toHtmlEscaped();
   QString html =
       "<h2 align=\"center\" dir=\"rtl\">گزارش محاسبات دیوار حائل طره‌ای بتنی</h2>";
   html += Table({"برنامه", "تاریخ", "فایل طرح", "SHA-256"})
@@ -397,7 +398,7 @@ QString PageHeaderText(const CalculationReport& report) {
         parts << CoreText(kProjectFields[i].words) + ": " + text;
     }
   }
-  parts << (report.fileName.isEmpty() ? QStringLiteral("ذخیره نشده") : report.fileName);
+  parts << (report.fileName.isEmpty() ? QStringLiteral("ذخیره نشده") : Isolated(report.fileName));
   parts << LeftToRight(QStringLiteral("SHA-256 ") + report.designHash);
   return parts.join(QStringLiteral("  |  "));
 }

@@ -856,7 +856,7 @@ void ReportTest::windowExportCutShortLeavesTheEarlierFile() {
   ::setrlimit(RLIMIT_FSIZE, &unlimited);
   std::signal(SIGXFSZ, signalBefore);
 
-  QVERIFY2(notice.contains("«earlier.pdf» نوشته نشد"), qPrintable(notice));
+  QVERIFY2(notice.contains(u"«\u2068earlier.pdf\u2069» نوشته نشد"), qPrintable(notice));
   QVERIFY(earlier.open(QIODevice::ReadOnly));
   QCOMPARE(earlier.readAll(), QByteArray("the earlier report"));
 }
