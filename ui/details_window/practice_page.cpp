@@ -178,6 +178,9 @@ void PracticePage::MakeBoxes(QWidget* holder) {
         khOffer_->setAccessibleDescription(CoreText(SuggestedKhNote()));
         connect(khOffer_, &QComboBox::activated, this, &PracticePage::OfferKh);
         auto* label = new QLabel(caption, holder);
+        // Its words with the standard's number in Latin digits are the
+        // widest of the column: they wrap in a 380 px window.
+        label->setWordWrap(true);
         label->setBuddy(khOffer_);
         grid->addWidget(label, line, 0);
         grid->addWidget(khOffer_, line, 1, 1, 2);
