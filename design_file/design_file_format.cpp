@@ -40,9 +40,11 @@ constexpr auto kInputKeys = KeysOf(kFileInputs);
 constexpr auto kProjectKeys = KeysOf(kProjectFields);
 constexpr auto kCheckKeys = KeysOf(kCheckData);
 // Keys that version 3 added: a file of version 2 opens with them empty (the
-// default). The covers and the stem's dowels; the wall's length.
-constexpr const char* kKeysSinceVersion3[] = {"cover_earth_mm", "cover_formed_mm", "stem_dowels",
-                                              "wall_length_m"};
+// default). The covers and the stem's dowels; the wall's length; the footing's size effect and the
+// prices.
+constexpr const char* kKeysSinceVersion3[] = {
+    "cover_earth_mm", "cover_formed_mm", "stem_dowels",  "footing_size_effect",
+    "price_concrete", "price_steel",     "wall_length_m"};
 
 bool AddedInVersion3(const char* key) {
   return std::any_of(std::begin(kKeysSinceVersion3), std::end(kKeysSinceVersion3),

@@ -214,11 +214,23 @@ double MaxBarSpacing(double h, BarUse use) {
   return std::min(factor * h, kMaximumSpacing);
 }
 
-BarChoice ChooseBars(double As, double h, BarUse use, const NumberFormat& format) {
+CrackControlSpacing CrackSpacing(double fy, double cc) {
+  CrackControlSpacing c;
+  c.fs = kServiceStressShare * Mpa(fy);
+  c.byCover =
+      (kCrackSpacingBase * (kCrackStress / c.fs) - kCrackCoverFactor * cc * kMmPerCm) / kMmPerCm;
+  c.cap = kCrackSpacingCap * (kCrackStress / c.fs) / kMmPerCm;
+  c.smax = std::min(c.byCover, c.cap);
+  return c;
+}
+
+BarChoice ChooseBars(double As, double h, BarUse use, const NumberFormat& format,
+                     double crackLimit) {
   BarChoice choice;
   // No area or thickness to choose for: no choice, not "none".
   if (!(std::isfinite(As) && As >= 0 && std::isfinite(h) && h > 0)) return choice;
-  const double smax = MaxBarSpacing(h, use);
+  double smax = MaxBarSpacing(h, use);
+  if (std::isfinite(crackLimit)) smax = std::min(smax, crackLimit);
   for (const double db : kCheckBarDiameters) {
     const double Ab = BarArea(db);
     const double s =
@@ -251,6 +263,7 @@ SteelRow ShrinkageRow(SteelId id, std::string_view name, double h, double share,
   row.h = h;
   row.AsMin = share * ShrinkageSteelArea(h);
   row.AsUsed = row.AsMin;
+  row.spacingLimit = MaxBarSpacing(h, BarUse::Shrinkage);
   const BarChoice bars = ChooseBars(row.AsUsed, h, BarUse::Shrinkage, format);
   row.diameter = bars.diameter;
   row.spacing = bars.spacing;
@@ -401,7 +414,12 @@ MemberDesign DesignMember(SectionMember member, const SectionForces& forces,
     return design;
   }
 
-  const BarChoice bars = ChooseBars(figures.AsUsed, forces.h, BarUse::Flexural, format);
+  if (std::isfinite(forces.cover)) {
+    steel.crackSpacingLimit = CrackSpacing(materials.fy, forces.cover).smax;
+  }
+  steel.spacingLimit = MaxBarSpacing(forces.h, BarUse::Flexural);
+  const BarChoice bars =
+      ChooseBars(figures.AsUsed, forces.h, BarUse::Flexural, format, steel.crackSpacingLimit);
   steel.diameter = bars.diameter;
   steel.spacing = bars.spacing;
   steel.bars = bars.text;

@@ -38,10 +38,11 @@ enum class SectionMember { Stem, Heel, Toe, Key };
 
 // What the statics give one section.
 struct SectionForces {
-  double Mu = kNotReached;  // factored moment, t.m/m, positive with tension on the steel's face
-  double Vu = kNotReached;  // factored shear at its critical section, t/m (sign ignored)
-  double d = kNotReached;   // effective depth, cm
-  double h = kNotReached;   // thickness, cm
+  double Mu = kNotReached;     // factored moment, t.m/m, positive with tension on the steel's face
+  double Vu = kNotReached;     // factored shear at its critical section, t/m (sign ignored)
+  double d = kNotReached;      // effective depth, cm
+  double h = kNotReached;      // thickness, cm
+  double cover = kNotReached;  // clear cover of the steel, cm: the bars' crack control (24.3.2)
   // The seismic combination's, when there is one (NaN otherwise): the section
   // takes the larger moment and the larger shear of the two.
   double seismicMu = kNotReached;
@@ -136,9 +137,30 @@ struct BarChoice {
 };
 
 // The smallest bar whose spacing s = 2.5 floor(min(100 Ab/As, smax)/2.5)
-// is at least 15 cm, for As cm2/m in a section h cm thick. An area or a
+// is at least 15 cm, for As cm2/m in a section h cm thick; smax also kept
+// within `crackLimit` cm where it has a value (24.3.2). An area or a
 // thickness with no value gives an empty choice (no text).
-BarChoice ChooseBars(double As, double h, BarUse use, const NumberFormat& format);
+BarChoice ChooseBars(double As, double h, BarUse use, const NumberFormat& format,
+                     double crackLimit = kNotReached);
+
+// ---- Crack control (24.3.2) ---------------------------------------------------
+
+inline constexpr double kServiceStressShare = 2.0 / 3.0;  // fs = 2/3 fy, 24.3.2.1
+inline constexpr double kCrackSpacingBase = 380;          // mm, Table 24.3.2
+inline constexpr double kCrackSpacingCap = 300;           // mm
+inline constexpr double kCrackStress = 280;               // MPa
+inline constexpr double kCrackCoverFactor = 2.5;          // times cc
+
+// The spacing of flexural bars in tension that keeps cracks fine, cm:
+// s <= 380 (280/fs) - 2.5 cc and <= 300 (280/fs), fs = 2/3 fy, cc the clear
+// cover cm from the tension face.
+struct CrackControlSpacing {
+  double fs = kNotReached;       // MPa
+  double byCover = kNotReached;  // cm
+  double cap = kNotReached;      // cm
+  double smax = kNotReached;     // cm, the lesser
+};
+CrackControlSpacing CrackSpacing(double fy, double cc);
 
 // ---- One member, as the check shows it --------------------------------------
 

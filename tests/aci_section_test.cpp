@@ -245,6 +245,49 @@ TEST(AciBars, TheSpacingCarriesTheUsersSeparator) {
   EXPECT_EQ(ChooseBars(8.621, 40, BarUse::Flexural, persian).text, "Ø14@17٫5");
 }
 
+// Crack control, 24.3.2, fy 4200 kg/cm2 = 411.88 MPa: fs = 2/3 fy = 274.59 MPa,
+// 280/fs = 1.019717; s <= 380 x 1.019717 - 2.5 cc = 387.49 - 2.5 cc mm and <=
+// 300 x 1.019717 = 305.91 mm.
+TEST(AciBars, CrackControlKeepsTheSpacingWithinTwentyFourThreeTwo) {
+  const struct {
+    const char* name;
+    double fy, cc;                  // kg/cm2, cm
+    double fs, byCover, cap, smax;  // MPa, cm
+  } cases[] = {
+      // 387.49 - 187.5 = 199.99 mm: 20 cm bars are too far apart
+      {"cast_against_earth", 4200, 7.5, 274.59, 19.999, 30.591, 19.999},
+      // 387.49 - 125 = 262.49 mm
+      {"formed", 4200, 5, 274.59, 26.249, 30.591, 26.249},
+      // fy 5000 = 490.33 MPa, fs = 326.89, 280/fs = 0.856566: 325.50 - 12.5 = 313.00 mm,
+      //   cap 256.97 mm governs
+      {"cap_governs", 5000, 0.5, 326.89, 31.300, 25.697, 25.697},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CrackControlSpacing s = CrackSpacing(c.fy, c.cc);
+    EXPECT_NEAR(s.fs, c.fs, 0.005);
+    EXPECT_NEAR(s.byCover, c.byCover, 0.001);
+    EXPECT_NEAR(s.cap, c.cap, 0.001);
+    EXPECT_NEAR(s.smax, c.smax, 0.001);
+  }
+  // The minimum 0.0018 x 100 x 42 = 7.56 cm2/m of a 42 cm toe: 12 mm bars
+  // 113.10/7.56 = 14.96 < 15; 14 mm 153.94/7.56 = 20.36 -> 20 cm by 7.7.2.3
+  // alone; within 19.999 cm, 17.5.
+  const NumberFormat format;
+  EXPECT_EQ(ChooseBars(7.56, 42, BarUse::Flexural, format).text, "Ø14@20");
+  EXPECT_EQ(ChooseBars(7.56, 42, BarUse::Flexural, format, 19.999).text, "Ø14@17.5");
+  SectionForces toe;
+  toe.Mu = 1;
+  toe.Vu = 1;
+  toe.d = 33.7;
+  toe.h = 42;
+  toe.cover = 7.5;
+  const MemberDesign m = DesignMember(SectionMember::Toe, toe, kMaterials, format);
+  EXPECT_EQ(m.steel.bars, "Ø14@17.5");
+  EXPECT_NEAR(m.steel.crackSpacingLimit, 19.999, 0.001);
+  EXPECT_EQ(m.steel.spacingLimit, 45);  // min(3 x 40, 45)
+}
+
 TEST(AciBars, BarAreaWithTheExactPi) {
   // pi x 1.6^2 / 4 = 2.0106193 cm2 (3.14 would give 2.0096).
   EXPECT_NEAR(BarArea(16), 2.0106193, 1e-7);

@@ -93,7 +93,10 @@ inline QByteArray Defaults() {
          "        \"qa_seismic_factor\": \"\",\n"
          "        \"cover_earth_mm\": \"\",\n"
          "        \"cover_formed_mm\": \"\",\n"
-         "        \"stem_dowels\": \"\"\n"
+         "        \"stem_dowels\": \"\",\n"
+         "        \"footing_size_effect\": \"\",\n"
+         "        \"price_concrete\": \"\",\n"
+         "        \"price_steel\": \"\"\n"
          "    }\n"
          "}\n";
 }

@@ -72,11 +72,14 @@ TEST(DesignFileFormat, AFirstVersionFileOpensWithNoProjectAndTheCheckAtItsDefaul
 }
 
 TEST(DesignFileFormat, ASecondVersionFileOpensWithTheCoversDowelsAndWallLengthAtTheirDefaults) {
-  // Version 2 had neither the covers, the stem's dowels nor the wall's length.
+  // Version 2 had neither the covers, the stem's dowels, the wall's length,
+  // the footing's size effect nor the prices.
   QByteArray second = design_file_samples::DefaultsWith("\"version\": 3", "\"version\": 2");
   for (const char* added :
        {"        \"wall_length_m\": \"\",\n", ",\n        \"cover_earth_mm\": \"\"",
-        ",\n        \"cover_formed_mm\": \"\"", ",\n        \"stem_dowels\": \"\""}) {
+        ",\n        \"cover_formed_mm\": \"\"", ",\n        \"stem_dowels\": \"\"",
+        ",\n        \"footing_size_effect\": \"\"", ",\n        \"price_concrete\": \"\"",
+        ",\n        \"price_steel\": \"\""}) {
     ASSERT_TRUE(second.contains(added)) << added;
     second.replace(added, "");
   }
@@ -236,7 +239,7 @@ TEST_F(DesignFileAt, AFileThatCannotBeReadIsNamedWithTheReason) {
   };
   Write(Path("wall.rwall"), Defaults());
   const Case cases[] = {
-      {"no such file", Path("none.rwall"), "«none.rwall» باز نشد: چنین فایلی نیست"},
+      {"no such file", Path("none.rwall"), "«\u2068none.rwall\u2069» باز نشد: چنین فایلی نیست"},
       {"a folder", folder_.path(), "یک پوشه است"},
       // A device is no design file, and is not read: it may never end.
       {"a device", "/dev/zero", "یک فایل معمولی نیست"},
@@ -263,10 +266,10 @@ TEST_F(DesignFileAt, SavingWhereNoFolderCanBeNamesTheReason) {
   // even root, for whom a folder's permissions do not bind.
   Write(Path("plan"), "a file");
   const QString notice = WriteDesignFileAt(Path("plan/wall.rwall"), Defaults());
-  EXPECT_TRUE(Holds(notice, "«wall.rwall» ذخیره نشد")) << notice.toStdString();
-  EXPECT_TRUE(Holds(notice, "plan» یک فایل است، نه پوشه")) << notice.toStdString();
-  EXPECT_TRUE(
-      Holds(WriteDesignFileAt(Path("missing/wall.rwall"), Defaults()), "missing» وجود ندارد"));
+  EXPECT_TRUE(Holds(notice, "«\u2068wall.rwall\u2069» ذخیره نشد")) << notice.toStdString();
+  EXPECT_TRUE(Holds(notice, "plan\u2069» یک فایل است، نه پوشه")) << notice.toStdString();
+  EXPECT_TRUE(Holds(WriteDesignFileAt(Path("missing/wall.rwall"), Defaults()),
+                    "missing\u2069» وجود ندارد"));
 }
 
 TEST_F(DesignFileAt, ASaveThatFailsWhileWritingLeavesTheEarlierFileAsItWas) {

@@ -141,10 +141,40 @@ TEST(PracticeCheckMembers, AResultantOffTheBaseLeavesBearingHeelAndToeWithoutFig
     EXPECT_EQ(RowOf(check, id)->verdict, PracticeVerdict::Failed);
     EXPECT_TRUE(std::isnan(RowOf(check, id)->demand));
   }
+  // The reason names the resultant and its e against B/2 = 0.6.
+  EXPECT_EQ(
+      RowOf(check, PracticeCheckId::HeelFlexure)->note,
+      "برآیند بارهای بهره‌برداری از زیر پی بیرون می‌افتد: |e| = 0.641 m >= B/2 = 0.6 m؛ "
+      "فشار خاک زیر پی و نیروهای این بخش محاسبه نمی‌شوند");
   const auto cells = CheckBatchCells(check);
   EXPECT_EQ(cells[4], "0.641");  // e_m
   EXPECT_EQ(cells[5], "");       // qmax_kgcm2
   EXPECT_EQ(cells[8], "");       // heel_As
+}
+
+// In an earthquake with water at 2 m the service resultants stay within the
+// default base (B = 2.52), but the factored 0.9 D + 1.0 E + 1.6 H one, its
+// uplift and water at 1.6 and the weights at 0.9, leaves: the heel and the toe
+// say so, naming the combination, and that the service resultant is within.
+TEST(PracticeCheckMembers, TheFactoredResultantThatLeavesIsNamed) {
+  const PracticeCheck check = CheckWith({}, {{"kh", "0.15"}, {"hw", "2"}, {"gamma_sat", "2"}});
+  EXPECT_FALSE(check.stability.resultantLeaves);
+  EXPECT_FALSE(check.seismic.resultantLeaves);
+  for (const PracticeCheckId id :
+       {PracticeCheckId::HeelFlexure, PracticeCheckId::ToeShear, PracticeCheckId::HeelAnchorage}) {
+    const std::string& note = RowOf(check, id)->note;
+    EXPECT_EQ(
+        note.find(
+            "برآیند ترکیب بار ضریب‌دار U = 0.9 D + 1 E + 1.6 H از زیر پی بیرون "
+            "می‌افتد: |eu| = "),
+        0u)
+        << note;
+    EXPECT_NE(
+        note.find(
+            " m >= B/2 = 1.26 m، برآیند بارهای بهره‌برداری درون پی است؛ "),
+        std::string::npos)
+        << note;
+  }
 }
 
 }  // namespace

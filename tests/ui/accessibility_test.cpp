@@ -219,7 +219,7 @@ void AccessibilityTest::optionListsAndScrollBarsAreNamed() {
   // Every page made, the check's among them.
   for (int page = 0; page < pages->count(); ++page) pages->setCurrentIndex(page);
   const QList<QComboBox*> lists = details.findChildren<QComboBox*>();
-  QCOMPARE(lists.size(), 4);  // the three options of the check and the zones
+  QCOMPARE(lists.size(), 5);  // the four options of the check and the zones
   for (QComboBox* list : lists) {
     QString label;
     for (const QLabel* candidate : details.findChildren<QLabel*>()) {

@@ -90,7 +90,8 @@ void ChooseInFileDialog(bool& seen, QWidget& over, QFileDialog::AcceptMode mode,
 
 bool TitleNames(const QWidget& details, const QString& fileName) {
   return details.windowTitle().startsWith(Utf8("جزئیات محاسبات")) &&
-         details.windowTitle().endsWith(QStringLiteral(" \u2014 ") + fileName);
+         details.windowTitle().endsWith(QStringLiteral(" \u2014 \u2068") + fileName +
+                                        QChar(0x2069));
 }
 
 }  // namespace
@@ -225,7 +226,7 @@ void DetailsWindowTest::titleNamesTheOpenDesignFile() {
   QVERIFY(folder.isValid());
   QCOMPARE(window_->Files().SaveTo(folder.filePath("station 12.rwall")), QString());
   QVERIFY2(details.windowTitle().startsWith(Utf8("جزئیات محاسبات")) &&
-               details.windowTitle().endsWith("station 12.rwall"),
+               details.windowTitle().endsWith(u"\u2068station 12.rwall\u2069"),
            qPrintable(details.windowTitle()));
 }
 

@@ -28,7 +28,7 @@ struct PracticeDataRow {
 };
 
 // The rows of the page, in order. Every datum of kCheckData has one row.
-extern const std::array<PracticeDataRow, 31> kPracticeDataRows;
+extern const std::array<PracticeDataRow, 35> kPracticeDataRows;
 
 // The data that make the wall: "the method's wall" empties these.
 inline constexpr std::array<std::string_view, 7> kWallDimensionKeys = {
