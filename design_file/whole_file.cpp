@@ -4,9 +4,13 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "design_file/isolated_text.h"
+
 QString WriteWholeFile(const QString& path, const QString& what,
                        const std::function<bool(QIODevice&)>& write) {
-  const QString name = QFileInfo(path).fileName();
+  // The name set apart from the Persian around it: a Latin or digit-led name
+  // keeps its own order.
+  const QString name = Isolated(QFileInfo(path).fileName());
   const auto failed = [&](const QString& reason) {
     return reason.isEmpty() ? QString("%1 «%2» نوشته نشد").arg(what, name)
                             : QString("%1 «%2» نوشته نشد: %3").arg(what, name, reason);

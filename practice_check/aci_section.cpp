@@ -95,6 +95,8 @@ const MemberFacts& Facts(SectionMember member) {
 }
 
 constexpr std::string_view kShearClause = "ACI 318-19 22.5.5.1";
+// A footing's member without the size effect: 13.2.6.2 for a shallow foundation.
+constexpr std::string_view kFootingShearClause = "ACI 318-19 22.5.5.1, 13.2.6.2";
 constexpr std::string_view kMomentUnit = "t.m/m";
 constexpr std::string_view kForceUnit = "t/m";
 
@@ -166,13 +168,19 @@ FlexureFigures DesignFlexure(double Mu, double d, double h, const AciMaterials& 
     figures.AsRequired = AsMm2 / kMm2PerCm2;
   }
   figures.AsUsed = std::max(figures.AsRequired, figures.AsMin);
-  const double aMm = figures.AsUsed * kMm2PerCm2 * fy / (kStressBlock * fc * b);
+  return figures;
+}
+
+void TensionControlOf(FlexureFigures& figures, double As, double d, const AciMaterials& materials) {
+  const double fc = Mpa(materials.fc);
+  const double fy = Mpa(materials.fy);
+  const double dMm = d * kMmPerCm;
+  const double aMm = As * kMm2PerCm2 * fy / (kStressBlock * fc * kStripWidthMm);
   const double cMm = aMm / figures.beta1;
   figures.a = aMm / kMmPerCm;
   figures.c = cMm / kMmPerCm;
   figures.epsilonT = kConcreteStrainLimit * (dMm - cMm) / cMm;
   figures.tensionControlled = figures.epsilonT >= figures.epsilonTMin;
-  return figures;
 }
 
 double FlexuralStrength(double As, double d, const AciMaterials& materials) {
@@ -185,12 +193,12 @@ double FlexuralStrength(double As, double d, const AciMaterials& materials) {
 
 // ---- Shear ---------------------------------------------------------------------
 
-ShearFigures ShearStrength(double As, double d, const AciMaterials& materials) {
+ShearFigures ShearStrength(double As, double d, const AciMaterials& materials, bool sizeEffect) {
   ShearFigures figures;
   const double sqrtFc = std::sqrt(Mpa(materials.fc));
   const double b = kStripWidthMm;
   const double dMm = d * kMmPerCm;
-  figures.lambdaS = std::min(std::sqrt(2 / (1 + kSizeEffectDepth * dMm)), 1.0);
+  figures.lambdaS = sizeEffect ? std::min(std::sqrt(2 / (1 + kSizeEffectDepth * dMm)), 1.0) : 1.0;
   figures.rhoW = As * kMm2PerCm2 / (b * dMm);
   const double Vc =
       kShearCoefficient * figures.lambdaS * std::cbrt(figures.rhoW) * sqrtFc * b * dMm;
@@ -214,11 +222,23 @@ double MaxBarSpacing(double h, BarUse use) {
   return std::min(factor * h, kMaximumSpacing);
 }
 
-BarChoice ChooseBars(double As, double h, BarUse use, const NumberFormat& format) {
+CrackControlSpacing CrackSpacing(double fy, double cc) {
+  CrackControlSpacing c;
+  c.fs = kServiceStressShare * Mpa(fy);
+  c.byCover =
+      (kCrackSpacingBase * (kCrackStress / c.fs) - kCrackCoverFactor * cc * kMmPerCm) / kMmPerCm;
+  c.cap = kCrackSpacingCap * (kCrackStress / c.fs) / kMmPerCm;
+  c.smax = std::min(c.byCover, c.cap);
+  return c;
+}
+
+BarChoice ChooseBars(double As, double h, BarUse use, const NumberFormat& format,
+                     double crackLimit) {
   BarChoice choice;
   // No area or thickness to choose for: no choice, not "none".
   if (!(std::isfinite(As) && As >= 0 && std::isfinite(h) && h > 0)) return choice;
-  const double smax = MaxBarSpacing(h, use);
+  double smax = MaxBarSpacing(h, use);
+  if (std::isfinite(crackLimit)) smax = std::min(smax, crackLimit);
   for (const double db : kCheckBarDiameters) {
     const double Ab = BarArea(db);
     const double s =
@@ -251,6 +271,7 @@ SteelRow ShrinkageRow(SteelId id, std::string_view name, double h, double share,
   row.h = h;
   row.AsMin = share * ShrinkageSteelArea(h);
   row.AsUsed = row.AsMin;
+  row.spacingLimit = MaxBarSpacing(h, BarUse::Shrinkage);
   const BarChoice bars = ChooseBars(row.AsUsed, h, BarUse::Shrinkage, format);
   row.diameter = bars.diameter;
   row.spacing = bars.spacing;
@@ -340,10 +361,14 @@ std::string ShearFormula(double Vu, const SectionForces& forces, double As,
   const double fc = Mpa(materials.fc);
   FormulaText text(format);
   text << "phiVc = " << k{kPhiShear} << " " << k{kShearCoefficient}
-       << " lambda_s rho_w^(1/3) sqrt(fc) b d, lambda_s = sqrt(2/(1 + " << k{kSizeEffectDepth}
-       << " d)) = " << n{figures.lambdaS} << ", rho_w = " << n{As} << "/(b d) = " << n{figures.rhoW}
-       << ", fc = " << n{fc} << " MPa, b = " << k{kStripWidthMm}
-       << " mm, d = " << n{forces.d * kMmPerCm} << " mm";
+       << " lambda_s rho_w^(1/3) sqrt(fc) b d, lambda_s = ";
+  if (forces.sizeEffect) {
+    text << "sqrt(2/(1 + " << k{kSizeEffectDepth} << " d)) = " << n{figures.lambdaS};
+  } else {
+    text << n{figures.lambdaS} << " (13.2.6.2)";
+  }
+  text << ", rho_w = " << n{As} << "/(b d) = " << n{figures.rhoW} << ", fc = " << n{fc}
+       << " MPa, b = " << k{kStripWidthMm} << " mm, d = " << n{forces.d * kMmPerCm} << " mm";
   if (figures.capped) text << ", Vc <= " << k{kShearCap} << " sqrt(fc) b d";
   text << ": phiVc = " << n{figures.phiVc} << " t/m"
        << (std::fabs(Vu) <= figures.phiVc ? " >= " : " < ") << "|Vu| = " << n{std::fabs(Vu)}
@@ -385,7 +410,8 @@ MemberDesign DesignMember(SectionMember member, const SectionForces& forces,
   flexure.demand = Mu;
   shear.demand = Vu;
 
-  const FlexureFigures figures = DesignFlexure(Mu, forces.d, forces.h, materials);
+  if (!forces.sizeEffect) shear.clause = kFootingShearClause;
+  FlexureFigures figures = DesignFlexure(Mu, forces.d, forces.h, materials);
   steel.AsRequired = figures.AsRequired;
   steel.AsMin = figures.AsMin;
   steel.AsUsed = figures.AsUsed;
@@ -401,12 +427,21 @@ MemberDesign DesignMember(SectionMember member, const SectionForces& forces,
     return design;
   }
 
-  const BarChoice bars = ChooseBars(figures.AsUsed, forces.h, BarUse::Flexural, format);
+  if (std::isfinite(forces.cover)) {
+    steel.crackSpacingLimit = CrackSpacing(materials.fy, forces.cover).smax;
+  }
+  steel.spacingLimit = MaxBarSpacing(forces.h, BarUse::Flexural);
+  const BarChoice bars =
+      ChooseBars(figures.AsUsed, forces.h, BarUse::Flexural, format, steel.crackSpacingLimit);
   steel.diameter = bars.diameter;
   steel.spacing = bars.spacing;
   steel.bars = bars.text;
   steel.AsProvided = bars.AsProvided;
   const bool barsFit = std::isfinite(bars.diameter);
+  // Tension control (21.2.2) of the bars provided, as their strength. With
+  // none that fits, of the steel used: bars would be at least that much, and
+  // their strain no larger.
+  TensionControlOf(figures, barsFit ? bars.AsProvided : figures.AsUsed, forces.d, materials);
 
   // phi Mn of the bars provided. With none that fits there is no section to
   // give a strength: one of the steel required would only equal Mu.
@@ -423,13 +458,14 @@ MemberDesign DesignMember(SectionMember member, const SectionForces& forces,
   if (!figures.tensionControlled) AppendNote(flexure.note, kNoteNotTensionControlled);
   if (!barsFit) AppendNote(flexure.note, kNoteNoBarFits);
 
-  // Shear with the section's steel after the minimum.
-  const ShearFigures shearFigures = ShearStrength(figures.AsUsed, forces.d, materials);
+  // rho_w of the bars provided (Table 22.5.5.1); with none that fits, of the steel used.
+  const double AsShear = barsFit ? bars.AsProvided : figures.AsUsed;
+  const ShearFigures shearFigures = ShearStrength(AsShear, forces.d, materials, forces.sizeEffect);
   shear.capacity = shearFigures.phiVc;
   shear.ratio = Vu / shearFigures.phiVc;
   shear.verdict = Vu <= shearFigures.phiVc ? PracticeVerdict::Passed : PracticeVerdict::Failed;
   if (written) {
-    shear.formula = ShearFormula(Vu, forces, figures.AsUsed, shearFigures, materials, format);
+    shear.formula = ShearFormula(Vu, forces, AsShear, shearFigures, materials, format);
   }
   shear.note.clear();
   if (shear.verdict == PracticeVerdict::Failed) shear.note = kNoteShearFails;

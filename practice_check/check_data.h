@@ -68,6 +68,10 @@ inline constexpr DatumRange kUnitWeightRange{AtLeast(0.5), AtMost(3)};
 inline constexpr DatumRange kLeastFactorRange{AtLeast(1), AtMost(10)};
 inline constexpr DatumRange kAngleRange{AtLeast(0), Below(90)};
 
+// A price per m3 or per kg, in any currency: 0 or more; a trillion is beyond
+// what any currency asks for a cubic metre of concrete.
+inline constexpr DatumRange kPriceRange{AtLeast(0), AtMost(1e12)};
+
 // The least clear covers, mm, ACI 318-19 Table 20.5.1.3.1: concrete cast
 // against and permanently in contact with ground; formed and exposed to
 // earth, bars of 16 mm and smaller, and bars of 18 mm and larger. No cover
@@ -78,7 +82,7 @@ inline constexpr double kCoverFormedLargeBarMin = 50;
 inline constexpr double kCoverFormedLargeBar = 18;  // mm: the smallest bar that needs 50 mm
 inline constexpr double kLargestCover = 200;        // mm
 
-inline constexpr std::array<CheckDatum, 24> kCheckData{{
+inline constexpr std::array<CheckDatum, 27> kCheckData{{
     // The wall as built; an empty box keeps the method's dimension.
     {"B_check_cm", "عرض پی", "cm", CheckDatumKind::Number, "عرض پی روش", kWidthRange},
     {"t_check_cm", "ضخامت پی", "cm", CheckDatumKind::Number, "ضخامت پی روش", kDimensionRange},
@@ -159,6 +163,19 @@ inline constexpr std::array<CheckDatum, 24> kCheckData{{
      "lapped",
      {},
      {"lapped", "continuous"}},
+    // The footing's one-way shear (heel, toe, key): ACI 318-19 13.2.6.2 lets a
+    // shallow foundation take lambda_s = 1; "applied" keeps 22.5.5.1.3's.
+    {"footing_size_effect",
+     "اثر اندازه در برش پی",
+     "",
+     CheckDatumKind::Option,
+     "neglected",
+     {},
+     {"neglected", "applied"}},
+    // The design's prices, in the engineer's own currency: each 0 or more, not
+    // both 0; by default 100 kg of steel cost what 1 m3 of concrete costs.
+    {"price_concrete", "بهای بتن هر متر مکعب", "", CheckDatumKind::Number, "1", kPriceRange},
+    {"price_steel", "بهای فولاد هر کیلوگرم", "", CheckDatumKind::Number, "0.01", kPriceRange},
 }};
 
 // Every number of the check has a physical range bounded above; an option
@@ -215,6 +232,13 @@ constexpr std::size_t CheckDatumIndex(std::string_view key) {
   }
   return kCheckData.size();
 }
+
+// The data that make the wall, in kCheckData's order: "the method's wall"
+// empties these, the design to current practice finds those not typed, and
+// a design file names those it found.
+inline constexpr std::array<std::string_view, 7> kWallDimensionKeys = {
+    "B_check_cm",   "t_check_cm",   "toe_check_cm", "stem_top_cm",
+    "stem_base_cm", "key_depth_cm", "key_width_cm"};
 
 // The texts of the check's data, in kCheckData order; empty for a default.
 using CheckDataTexts = std::array<std::string, kCheckData.size()>;

@@ -45,6 +45,9 @@ constexpr std::array<DatumRule, kCheckData.size()> kRules{{
     {"cover_earth_mm", &CheckSoil::coverEarth},
     {"cover_formed_mm", &CheckSoil::coverFormed},
     {"stem_dowels", nullptr, nullptr, &CheckSoil::continuousStemBars},
+    {"footing_size_effect", nullptr, nullptr, &CheckSoil::footingSizeEffect},
+    {"price_concrete", &CheckSoil::priceConcrete},
+    {"price_steel", &CheckSoil::priceSteel},
 }};
 
 constexpr bool RulesFollowTheData() {
@@ -162,6 +165,10 @@ CheckDataReading ReadCheckData(const DesignRecord& record, const CheckDataTexts&
     } else {
       soil.*rule.soil = parsed.value;
     }
+  }
+  if (soil.priceConcrete == 0 && soil.priceSteel == 0) {
+    reading.refusal = check_notice::PricesBothZero(kCheckData[CheckDatumIndex("price_concrete")],
+                                                   kCheckData[CheckDatumIndex("price_steel")]);
   }
   return reading;
 }

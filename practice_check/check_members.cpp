@@ -6,6 +6,7 @@
 #include "practice_check/aci_section.h"
 #include "practice_check/check_data_reading.h"
 #include "practice_check/development_length.h"
+#include "practice_check/figure_text.h"
 
 namespace {
 
@@ -15,17 +16,53 @@ constexpr std::string_view kStaticGovernsNote = "ترکیب بار بدون زل
 
 constexpr std::string_view kNoBarsNote = "میلگردی انتخاب نشد؛ طول مهاری محاسبه نشد";
 
-constexpr std::string_view kResultantLeavesNote =
-    "برآیند نیروها از زیر پی بیرون می‌افتد؛ فشار خاک زیر پی و نیروهای این بخش محاسبه نمی‌شوند";
+// Why the heel or the toe has no figure: which resultant leaves the base,
+// its e against B/2.
+constexpr std::string_view kServiceLeaves = "برآیند بارهای بهره‌برداری";
+constexpr std::string_view kSeismicServiceLeaves =
+    "برآیند بارهای بهره‌برداری با زلزله";
+constexpr std::string_view kFactoredLeaves = "برآیند ترکیب بار ضریب‌دار";
+constexpr std::string_view kLeavesBase = "از زیر پی بیرون می‌افتد";
+constexpr std::string_view kServiceWithin =
+    "برآیند بارهای بهره‌برداری درون پی است";
+constexpr std::string_view kNoFiguresHere =
+    "فشار خاک زیر پی و نیروهای این بخش محاسبه نمی‌شوند";
 
-SectionForces SectionOf(const MemberForce& force, const MemberForce& seismic) {
+std::string LeavesNote(const MemberForce& force, const MemberForce& seismic,
+                       const PracticeCheck& check, const NumberFormat& format) {
+  using n = FormulaText::Figure;
+  FormulaText text(format);
+  const double halfB = check.wall.B / 2;
+  if (force.leaves && !force.factoredLeaves) {
+    text << kServiceLeaves << " " << kLeavesBase << ": |e| = " << n{std::fabs(check.stability.e)};
+  } else if (seismic.leaves && !seismic.factoredLeaves) {
+    text << kSeismicServiceLeaves << " " << kLeavesBase
+         << ": |e| = " << n{std::fabs(check.seismic.e)};
+  } else {
+    const MemberForce& leaving = force.leaves ? force : seismic;
+    text << kFactoredLeaves << " U = " << CombinationText(leaving.leavingCombination, format) << " "
+         << kLeavesBase << ": |eu| = " << n{std::fabs(leaving.leavingE)};
+  }
+  text << " m >= B/2 = " << n{halfB} << " m";
+  if ((force.leaves && force.factoredLeaves) || (!force.leaves && seismic.factoredLeaves)) {
+    text << "، " << kServiceWithin;
+  }
+  text << "؛ " << kNoFiguresHere;
+  return text.Take();
+}
+
+SectionForces SectionOf(const MemberForce& force, const MemberForce& seismic, SectionMember member,
+                        const CheckSoil& soil) {
   SectionForces section;
+  // The stem takes the size effect; the footing's members as the engineer says.
+  section.sizeEffect = member == SectionMember::Stem || soil.footingSizeEffect;
   section.Mu = force.Mu;
   section.Vu = force.Vu;
   section.seismicMu = seismic.Mu;  // NaN without a seismic case
   section.seismicVu = seismic.Vu;
   section.d = force.d * kCentimetresPerMetre;
   section.h = force.h * kCentimetresPerMetre;
+  section.cover = force.cover * kCentimetresPerMetre;
   return section;
 }
 
@@ -124,8 +161,9 @@ void AddMemberChecks(PracticeCheck& check, const MemberForces& forces, const Num
     const MemberForce& seismic = m.seismic != nullptr ? *m.seismic : none;
     MemberDesign design =
         m.force->leaves || seismic.leaves
-            ? MemberWithoutFigures(m.member, std::string(kResultantLeavesNote))
-            : DesignMember(m.member, SectionOf(*m.force, seismic), materials, format, formulas);
+            ? MemberWithoutFigures(m.member, LeavesNote(*m.force, seismic, check, format))
+            : DesignMember(m.member, SectionOf(*m.force, seismic, m.member, check.soil), materials,
+                           format, formulas);
     // With an earthquake the sheet says which combination gave the steel.
     if (std::isfinite(seismic.Mu) && std::isfinite(design.steel.Mu)) {
       std::string& note = design.steel.note;

@@ -24,6 +24,12 @@ std::string TensionCrackNeedsLevelBackfill(const CheckDatum& datum) {
          " فقط برای خاکریز افقی به کار می‌رود؛ لطفاً شیب سطح خاکریز را صفر کنید یا چسبندگی را نادیده بگیرید";
 }
 
+std::string PricesBothZero(const CheckDatum& concrete, const CheckDatum& steel) {
+  return Named(concrete) + " و " + Named(steel) +
+         " هر دو صفرند و هیچ دیواری از دیگری ارزان‌تر نیست؛ لطفاً دست کم یکی را بیشتر از صفر وارد "
+         "کنید";
+}
+
 std::string OutsideRange(const CheckDatum& datum, const RangeLimits& limits,
                          const NumberFormat& format) {
   const std::string_view unit = datum.unit;

@@ -27,6 +27,9 @@ std::string SaturatedBelowWater(const CheckDatum& datum);
 // the bar, `diameter` mm.
 std::string CoverBelowMinimumForBar(const CheckDatum& datum, double least, double diameter);
 
+// Both prices 0: no wall would cost more than another.
+std::string PricesBothZero(const CheckDatum& concrete, const CheckDatum& steel);
+
 // Dimensions that cannot be built, each named by its datum.
 std::string DimensionNotPositive(const CheckDatum& datum);
 std::string HeelNotPositive();

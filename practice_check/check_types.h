@@ -127,6 +127,10 @@ struct CheckSoil {
   double coverEarth = 75;   // cast against earth: the footing's underside and ends, the key
   double coverFormed = 50;  // formed and exposed to earth: the stem's faces, the footing's top
   bool continuousStemBars = false;  // false: dowels lapped to the stem's bars
+  bool footingSizeEffect = false;   // lambda_s of 22.5.5.1.3 in the footing's shear too
+  // The design's prices per m3 of concrete and per kg of steel.
+  double priceConcrete = 1;
+  double priceSteel = 0.01;
 };
 
 // One force on the wall as a rigid body, service level, per metre: a weight,
@@ -199,6 +203,9 @@ struct SteelRow {
   double AsUsed = kNotReached;      // cm2/m, the larger of the two
   double diameter = kNotReached;    // mm; NaN when none fits
   double spacing = kNotReached;     // cm
+  double spacingLimit =
+      kNotReached;  // cm: min(3 h, 45) flexural (7.7.2.3), min(5 h, 45) else (24.4.3.3)
+  double crackSpacingLimit = kNotReached;  // cm, flexural steel in tension (24.3.2); NaN else
   std::string bars;                 // "Ø16@20", "Ø12@17.5", "none"; empty when not computed
   double AsProvided = kNotReached;  // cm2/m
   double cover = kNotReached;       // cm, clear cover of these bars (d = h - cover - 0.8 cm)

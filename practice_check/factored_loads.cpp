@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "practice_check/figure_text.h"
+
 double LoadCombination::Factor(LoadKind kind) const {
   switch (kind) {
     case LoadKind::Dead:
@@ -32,6 +34,16 @@ LoadCombination SeismicWithSurcharge(double kv) {
 LoadCombination SeismicWithoutSurcharge(double kv) {
   return LoadCombination{
       kRelievingDeadFactor - kv, kRelievingDeadFactor - kv, kEarthFactor, 0, kSeismicFactor, false};
+}
+
+std::string CombinationText(const LoadCombination& combination, const NumberFormat& format) {
+  FormulaText text(format);
+  using k = FormulaText::Constant;
+  text << k{combination.dead} << " D";
+  if (combination.seismic > 0) text << " + " << k{combination.seismic} << " E";
+  text << " + " << k{combination.earth} << " H";
+  if (combination.live > 0) text << " + " << k{combination.live} << " L";
+  return text.Take();
 }
 
 namespace {
@@ -253,9 +265,21 @@ MemberForce KeyForce(const WallLoads& loads, const CheckWall& wall, const CheckS
   return f;
 }
 
-// The larger moment and the larger |shear| of two.
+// The heel's or the toe's figures need the service resultant (`service`
+// says whether it leaves) and the factored one of `pressure` within the base.
+void MarkLeaves(MemberForce& f, bool service, const FactoredBasePressure& pressure,
+                const LoadCombination& combination) {
+  f.leaves = service || pressure.Leaves();
+  if (!service && pressure.Leaves()) {
+    f.factoredLeaves = true;
+    f.leavingCombination = combination;
+    f.leavingE = pressure.eu;
+  }
+}
+
+// The larger moment and the larger |shear| of two; the one that leaves says so.
 MemberForce Larger(const MemberForce& a, const MemberForce& b) {
-  MemberForce f = a;
+  MemberForce f = a.leaves || !b.leaves ? a : b;
   f.Mu = std::max(a.Mu, b.Mu);
   f.Vu = std::max(std::fabs(a.Vu), std::fabs(b.Vu));
   f.leaves = a.leaves || b.leaves;
@@ -272,9 +296,9 @@ MemberForces ComputeMemberForces(const WallLoads& loads, const CheckWall& wall,
   forces.toePressure = FactoredPressure(loads, wall.B, u, false);
   forces.stem = StemForce(loads, wall, soil, u, false);
   forces.heel = HeelForce(loads, wall, soil, forces.heelPressure, u, false);
-  forces.heel.leaves = serviceLeaves || forces.heelPressure.Leaves();
+  MarkLeaves(forces.heel, serviceLeaves, forces.heelPressure, u);
   forces.toe = ToeForce(loads, wall, soil, forces.toePressure, u);
-  forces.toe.leaves = serviceLeaves || forces.toePressure.Leaves();
+  MarkLeaves(forces.toe, serviceLeaves, forces.toePressure, u);
   forces.keyDesigned = wall.HasKey() && soil.passiveCounted;
   if (forces.keyDesigned) forces.key = KeyForce(loads, wall, soil);
 
@@ -288,9 +312,9 @@ MemberForces ComputeMemberForces(const WallLoads& loads, const CheckWall& wall,
       const FactoredBasePressure toePressure = FactoredPressure(loads, wall.B, c, false, true);
       stem[i] = StemForce(loads, wall, soil, c, true);
       heel[i] = HeelForce(loads, wall, soil, heelPressure, c, true);
-      heel[i].leaves = seismicLeaves || heelPressure.Leaves();
+      MarkLeaves(heel[i], seismicLeaves, heelPressure, c);
       toe[i] = ToeForce(loads, wall, soil, toePressure, c);
-      toe[i].leaves = seismicLeaves || toePressure.Leaves();
+      MarkLeaves(toe[i], seismicLeaves, toePressure, c);
     }
     forces.stemSeismic = Larger(stem[0], stem[1]);
     forces.heelSeismic = Larger(heel[0], heel[1]);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "design/number_text.h"
 #include "practice_check/check_types.h"
 #include "practice_check/wall_loads.h"
 
@@ -38,6 +41,10 @@ LoadCombination SeismicWithSurcharge(double kv);
 // U = (0.9 - kv) D + 1.0 E + 1.6 H, no surcharge: its thrust, weight and increment.
 LoadCombination SeismicWithoutSurcharge(double kv);
 
+// "1.2 D + 1.6 H + 1.6 L", "1.1 D + 1 E + 1.6 H": the combination's factors
+// as the arithmetic takes them, each load kind with a factor.
+std::string CombinationText(const LoadCombination& combination, const NumberFormat& format);
+
 // The factored soil pressure under the footing, from the factored resultant.
 struct FactoredBasePressure {
   double B = kNotReached;       // m
@@ -71,6 +78,11 @@ struct MemberForce {
   double d = kNotReached;      // m, h - cover - kAssumedHalfBar
   double cover = kNotReached;  // m, clear cover of the section's steel
   bool leaves = false;         // a resultant the section needs leaves the base: no figure
+  // Where `leaves` comes from a factored combination (the service resultant
+  // within the base): that combination and its eu, m, against B/2.
+  bool factoredLeaves = false;
+  LoadCombination leavingCombination;
+  double leavingE = kNotReached;
 };
 
 struct MemberForces {

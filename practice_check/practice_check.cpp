@@ -68,13 +68,28 @@ double LargestFormedFaceBar(const std::vector<SteelRow>& steel) {
 
 }  // namespace
 
-PracticeCheck CheckToCurrentPractice(const DesignRecord& record, const CheckDataTexts& texts,
-                                     const NumberFormat& format, CheckFormulas formulas) {
+namespace {
+
+// The dimensions of `given` that have a value, over those read.
+void Override(SetDimensions& set, const SetDimensions& given) {
+  for (double SetDimensions::*dimension :
+       {&SetDimensions::B, &SetDimensions::t, &SetDimensions::toe, &SetDimensions::stemTop,
+        &SetDimensions::stemBase, &SetDimensions::keyDepth, &SetDimensions::keyWidth}) {
+    if (!std::isnan(given.*dimension)) set.*dimension = given.*dimension;
+  }
+}
+
+PracticeCheck Check(const DesignRecord& record, const CheckDataTexts& texts,
+                    const SetDimensions* given, const NumberFormat& format,
+                    CheckFormulas formulas) {
   PracticeCheck check;
-  if (!RunGaveProportions(record)) return check;  // not reached
+  // Without the method's B and t the wall stands only on the engineer's dimensions.
+  if (!RunGaveProportions(record) && !(RunGaveHeight(record) && AllDimensionsSet(texts)))
+    return check;  // not reached
 
   // The data first, then the dimensions.
-  const CheckDataReading data = ReadCheckData(record, texts, format);
+  CheckDataReading data = ReadCheckData(record, texts, format);
+  if (given != nullptr) Override(data.set, *given);
   check.soil = data.soil;
   if (!data.refusal.empty()) {
     Refuse(check, CheckOutcome::Data, "data", data.refusal);
@@ -176,4 +191,17 @@ PracticeCheck CheckToCurrentPractice(const DesignRecord& record, const CheckData
   check.drawing = DrawingOf(check.wall, loads, check.soil, check.stability);
   Conclude(check);
   return check;
+}
+
+}  // namespace
+
+PracticeCheck CheckToCurrentPractice(const DesignRecord& record, const CheckDataTexts& texts,
+                                     const NumberFormat& format, CheckFormulas formulas) {
+  return Check(record, texts, nullptr, format, formulas);
+}
+
+PracticeCheck CheckToCurrentPractice(const DesignRecord& record, const CheckDataTexts& texts,
+                                     const SetDimensions& dimensions, const NumberFormat& format,
+                                     CheckFormulas formulas) {
+  return Check(record, texts, &dimensions, format, formulas);
 }

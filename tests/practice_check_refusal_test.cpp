@@ -319,6 +319,47 @@ TEST(PracticeCheckRefusal, TheCheckExistsWheneverTheRunGaveBAndT) {
   EXPECT_EQ(CheckBatchCells(notReached)[0], "not_reached");
 }
 
+// H = 2 m with k = 4: the method's footing is thicker than half its width
+// and the run stops at the toe's gate; it gives no B and t for a wall. The
+// check then stands only on all seven dimensions set by the engineer.
+TEST(PracticeCheckRefusal, WithoutTheMethodsBAndTTheCheckNeedsAllSevenDimensions) {
+  const std::vector<std::pair<std::string, std::string>> noToe = {{box::kHeight, "2"},
+                                                                  {box::kSizeFactor, "4"}};
+  ASSERT_EQ(RecordWith(noToe).limit, MethodLimit::ToeOfNoLength);
+  const PracticeCheck defaults = CheckWith(noToe);
+  EXPECT_EQ(defaults.outcome, CheckOutcome::NotReached) << defaults.notice;
+  EXPECT_EQ(CheckBatchCells(defaults)[0], "not_reached");
+  // heel = 3.00 - 0.80 - 0.40 = 1.80 m under a wall Htot = 3.2 m high.
+  const PracticeCheck set = CheckWith(noToe, {{"B_check_cm", "300"},
+                                              {"t_check_cm", "40"},
+                                              {"toe_check_cm", "80"},
+                                              {"stem_top_cm", "30"},
+                                              {"stem_base_cm", "40"},
+                                              {"key_depth_cm", "0"},
+                                              {"key_width_cm", "0"}});
+  EXPECT_TRUE(set.outcome == CheckOutcome::Complete || set.outcome == CheckOutcome::Failed)
+      << set.notice;
+  EXPECT_DOUBLE_EQ(set.wall.B, 3.0);
+  EXPECT_NEAR(set.wall.heel, 1.8, kHandTolerance);
+  EXPECT_NEAR(set.wall.Htot, 3.2, kHandTolerance);
+  const PracticeCheck six = CheckWith(noToe, {{"B_check_cm", "300"},
+                                              {"t_check_cm", "40"},
+                                              {"toe_check_cm", "80"},
+                                              {"stem_top_cm", "30"},
+                                              {"stem_base_cm", "40"},
+                                              {"key_depth_cm", "0"}});
+  EXPECT_EQ(six.outcome, CheckOutcome::NotReached);
+  // k = 6 stops the run before Htot: no wall even with all seven.
+  const PracticeCheck noHeight = CheckWith({{box::kSizeFactor, "6"}}, {{"B_check_cm", "300"},
+                                                                       {"t_check_cm", "40"},
+                                                                       {"toe_check_cm", "80"},
+                                                                       {"stem_top_cm", "30"},
+                                                                       {"stem_base_cm", "40"},
+                                                                       {"key_depth_cm", "0"},
+                                                                       {"key_width_cm", "0"}});
+  EXPECT_EQ(noHeight.outcome, CheckOutcome::NotReached);
+}
+
 TEST(PracticeCheckRefusal, SettingEitherKeyDimensionDropsTheMethodsKey) {
   // mu = 0.2: the method asks for a key of 27 cm.
   const PracticeCheck methods = CheckWith({{box::kBaseFriction, "0.2"}});

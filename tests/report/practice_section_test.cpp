@@ -253,7 +253,7 @@ std::vector<QStringList> TableRows(const QString& html) {
       text.remove(tag);
       text.remove(QChar(0x2066));
       text.remove(QChar(0x2069));
-      cells << text;
+      cells.prepend(text);  // the HTML holds them mirrored: the first stands on the right
     }
     rows.push_back(cells);
   }

@@ -16,6 +16,7 @@
 
 #include "design/box_names.h"
 #include "design/messages.h"
+#include "design/persian_spelling.h"
 #include "tests/ui/window_driver.h"
 #include "ui/details_window/details_window.h"
 #include "ui/main_window/main_window.h"
@@ -62,7 +63,7 @@ void AccessibilityTest::mainWindowIsAWindowWithItsTitle() {
   QAccessibleInterface* window = QAccessible::queryAccessibleInterface(window_.get());
   QVERIFY(window);
   QCOMPARE(window->role(), QAccessible::Window);
-  QCOMPARE(window->text(QAccessible::Name), Utf8(kMainWindow.title));
+  QCOMPARE(window->text(QAccessible::Name), Utf8(PersianText(kMainWindow.title)));
   // Its controls are its children in the tree: the height box among them.
   bool found = false;
   for (int i = 0; i < window->childCount(); ++i) {
@@ -88,15 +89,15 @@ void AccessibilityTest::inputsAreNamedByTheirLabelsWordsAndTheirUnit_data() {
     const char* unit;
   } rows[] = {
       {box::kHeight, "Label1(0)", wall_text::kHeightName, "m"},
-      {box::kSurcharge, "Label3(0)", wall_text::kSurchargeName, "t/m2"},
-      {box::kConcreteStrength, "Label1(8)", wall_text::kConcreteStrengthName, "kg/cm2"},
-      {box::kYieldStress, "Label2", wall_text::kYieldStressName, "kg/cm2"},
-      {box::kAllowablePressure, "Label3(2)", wall_text::kAllowablePressureName, "kg/cm2"},
-      {box::kUnitWeight, "Label1(2)", wall_text::kUnitWeightName, "t/m3"},
+      {box::kSurcharge, "Label3(0)", wall_text::kSurchargeName, "t/m²"},
+      {box::kConcreteStrength, "Label1(8)", wall_text::kConcreteStrengthName, "kg/cm²"},
+      {box::kYieldStress, "Label2", wall_text::kYieldStressName, "kg/cm²"},
+      {box::kAllowablePressure, "Label3(2)", wall_text::kAllowablePressureName, "kg/cm²"},
+      {box::kUnitWeight, "Label1(2)", wall_text::kUnitWeightName, "t/m³"},
       {box::kFrostDepth, "Label1(3)", wall_text::kFrostDepthName, "m"},
       {box::kFrictionAngle, "Label1(4)", wall_text::kFrictionAngleName, "درجه"},
       {box::kBaseFriction, "Label1(5)", wall_text::kBaseFrictionName, ""},
-      {box::kCohesion, "Label1(10)", wall_text::kCohesionName, "kg/cm2"},
+      {box::kCohesion, "Label1(10)", wall_text::kCohesionName, "kg/cm²"},
       {box::kSizeFactor, "Label1(6)", wall_text::kSizeFactorName, ""},
   };
   for (const auto& row : rows) {
@@ -126,15 +127,15 @@ void AccessibilityTest::buttonsAndTheListHaveTheirRoles_data() {
   QTest::addColumn<QString>("control");
   QTest::addColumn<int>("role");
   QTest::addColumn<QString>("name");
-  QTest::newRow("Command1") << "Command1" << int(QAccessible::Button) << "طراحي ديوار حايل";
-  QTest::newRow("Command2") << "Command2" << int(QAccessible::Button) << "محاسبه ميلگرد";
-  QTest::newRow(box::kDiameterList) << box::kDiameterList << int(QAccessible::List) << "قطر ميلگرد";
+  QTest::newRow("Command1") << "Command1" << int(QAccessible::Button) << "طراحی دیوار حایل";
+  QTest::newRow("Command2") << "Command2" << int(QAccessible::Button) << "محاسبه میلگرد";
+  QTest::newRow(box::kDiameterList) << box::kDiameterList << int(QAccessible::List) << "قطر میلگرد";
   QTest::newRow(box::kRequiredArea)
-      << box::kRequiredArea << int(QAccessible::EditableText) << "سطح مقطع ميلگرد لازم As (cm2/m)";
+      << box::kRequiredArea << int(QAccessible::EditableText) << "سطح مقطع میلگرد لازم As (cm²/m)";
   // The banner is read as the label it is; the frames around inputs as the
   // groups they draw.
   QTest::newRow("Command5") << "Command5" << int(QAccessible::StaticText)
-                            << "لطفا اطلاعات طراحي را وارد کنيد";
+                            << "لطفا اطلاعات طراحی را وارد کنید";
   QTest::newRow("design data frame")
       << "Image2" << int(QAccessible::Grouping) << QStringLiteral("داده‌های طراحی");
   QTest::newRow("size factor frame")
@@ -218,7 +219,7 @@ void AccessibilityTest::optionListsAndScrollBarsAreNamed() {
   // Every page made, the check's among them.
   for (int page = 0; page < pages->count(); ++page) pages->setCurrentIndex(page);
   const QList<QComboBox*> lists = details.findChildren<QComboBox*>();
-  QCOMPARE(lists.size(), 4);  // the three options of the check and the zones
+  QCOMPARE(lists.size(), 5);  // the four options of the check and the zones
   for (QComboBox* list : lists) {
     QString label;
     for (const QLabel* candidate : details.findChildren<QLabel*>()) {

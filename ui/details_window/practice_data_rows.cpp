@@ -44,7 +44,7 @@ PracticeDataRow Action(PracticeRowKind kind, std::string_view caption,
 
 }  // namespace
 
-const std::array<PracticeDataRow, 31> kPracticeDataRows{{
+const std::array<PracticeDataRow, 35> kPracticeDataRows{{
     Heading(
         "دیوار چنان که ساخته می‌شود (خانه خالی: اندازه روش)"),
     Number("B_check_cm", [](const PracticeCheck& c) { return c.wall.B * kCmPerM; }),
@@ -69,6 +69,9 @@ const std::array<PracticeDataRow, 31> kPracticeDataRows{{
            "ترک کششی تنها با خاکریز افقی"),
     Option("passive", {"نادیده گرفته شود", "به حساب آید"},
            "تنها جلوی زبانه، در عمق زبانه زیر کف پی"),
+    Option(
+        "footing_size_effect", {"نادیده گرفته شود", "منظور شود"},
+        "ضریب اندازه lambda_s در برش پاشنه، پنجه و زبانه (ACI 318-19 13.2.6.2)؛ دیوار همیشه آن را می‌گیرد"),
     Number("phi_foundation", [](const PracticeCheck& c) { return c.soil.phiFoundation; }),
     Number("gamma_foundation", [](const PracticeCheck& c) { return c.soil.gammaFoundation; }),
     Heading("حدهای پایداری"),
@@ -96,4 +99,7 @@ const std::array<PracticeDataRow, 31> kPracticeDataRows{{
         "دو رویه دیوار و روی پی (ACI 318-19 جدول 20.5.1.3.1)"),
     Option("stem_dowels", {"وصله با انتظار", "یکسره تا پی"},
            "وصله پوششی رده B (ACI 318-19 جدول 25.5.2.1)"),
+    Heading("بها (به واحد پول خود)"),
+    Number("price_concrete", [](const PracticeCheck& c) { return c.soil.priceConcrete; }),
+    Number("price_steel", [](const PracticeCheck& c) { return c.soil.priceSteel; }),
 }};
