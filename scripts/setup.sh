@@ -19,6 +19,8 @@ TEST_PACKAGES=(
   dpkg-dev lintian desktop-file-utils appstream shared-mime-info help2man librsvg2-bin
   openbox xdotool
   at-spi2-core python3-pyatspi libglib2.0-bin
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
+  heaptrack
   poppler-utils python3-ezdxf
 )
 if [[ "${1:-}" == "--all" ]]; then
