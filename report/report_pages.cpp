@@ -293,7 +293,7 @@ bool PaintPdf(QIODevice& device, const CalculationReport& report) {
   QPdfWriter pdf(&device);
   pdf.setResolution(600);
   pdf.setCreator(QString("%1 %2").arg(kProgramName, kProgramVersion));
-  pdf.setTitle(QStringLiteral("گزارش محاسبات دیوار حائل"));
+  pdf.setTitle(QStringLiteral("گزارش محاسبات دیوار حایل"));
   return PaintReport(pdf, report);
 }
 
