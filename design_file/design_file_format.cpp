@@ -24,11 +24,17 @@ constexpr const char* kInputsKey = "inputs";
 constexpr const char* kDiameterKey = "bar_diameter_mm";
 constexpr const char* kProjectKey = "project";
 constexpr const char* kCheckKey = "check";
-// The first version had neither the project fields nor the check's data.
+constexpr const char* kDesignedKey = "designed";
+// The first version had neither the project fields nor the check's data;
+// those before the fourth had not the designed dimensions.
 constexpr const char* kFirstVersionKeys[] = {kFormatKey, kVersionKey, kProgramVersionKey,
                                              kInputsKey, kDiameterKey};
+constexpr const char* kBeforeDesignKeys[] = {
+    kFormatKey, kVersionKey, kProgramVersionKey, kInputsKey, kDiameterKey, kProjectKey, kCheckKey};
 constexpr const char* kTopKeys[] = {kFormatKey,   kVersionKey, kProgramVersionKey, kInputsKey,
-                                    kDiameterKey, kProjectKey, kCheckKey};
+                                    kDiameterKey, kProjectKey, kCheckKey,          kDesignedKey};
+// The version that first had the designed dimensions.
+constexpr double kDesignedSinceVersion = 4;
 
 template <std::size_t N, typename Row>
 constexpr std::array<const char*, N> KeysOf(const std::array<Row, N>& rows) {
@@ -39,16 +45,24 @@ constexpr std::array<const char*, N> KeysOf(const std::array<Row, N>& rows) {
 constexpr auto kInputKeys = KeysOf(kFileInputs);
 constexpr auto kProjectKeys = KeysOf(kProjectFields);
 constexpr auto kCheckKeys = KeysOf(kCheckData);
-// Keys that version 3 added: a file of version 2 opens with them empty (the
-// default). The covers and the stem's dowels; the wall's length; the footing's size effect and the
-// prices.
-constexpr const char* kKeysSinceVersion3[] = {
-    "cover_earth_mm", "cover_formed_mm", "stem_dowels",  "footing_size_effect",
-    "price_concrete", "price_steel",     "wall_length_m"};
+// Keys a version after the second added: a file of an earlier version opens
+// with them empty (the default). Version 3: the covers and the stem's
+// dowels, the wall's length, the footing's size effect and the prices.
+struct AddedKey {
+  const char* key;
+  double version;
+};
+constexpr AddedKey kAddedKeys[] = {
+    {"cover_earth_mm", 3},      {"cover_formed_mm", 3}, {"stem_dowels", 3}, {"wall_length_m", 3},
+    {"footing_size_effect", 3}, {"price_concrete", 3},  {"price_steel", 3},
+};
 
-bool AddedInVersion3(const char* key) {
-  return std::any_of(std::begin(kKeysSinceVersion3), std::end(kKeysSinceVersion3),
-                     [&](const char* added) { return std::string_view(added) == key; });
+// The version that first had `key`: the second for those not listed.
+double VersionThatAdded(const char* key) {
+  for (const AddedKey& added : kAddedKeys) {
+    if (std::string_view(added.key) == key) return added.version;
+  }
+  return 2;
 }
 
 // A string as JSON writes it, quotes and escapes included: Qt's own writer
@@ -161,15 +175,15 @@ QByteArray TextsObject(const char* key, const std::array<const char*, N>& keys,
 }
 
 // Reads the object of texts under `key` of `top`: exactly `keys`, each a
-// text no longer than a box holds (a file of a version before 3 without
-// those version 3 added). "" when good, else the problem.
+// text no longer than a box holds (a file of an earlier version without
+// those a later one added). "" when good, else the problem.
 template <std::size_t N>
 QString ReadTexts(const QJsonObject& top, const char* key, const std::array<const char*, N>& keys,
                   std::array<QString, N>& texts, double version) {
   if (!top[key].isObject()) return WrongType(key, "یک شیء JSON").problem;
   const QJsonObject object = top[key].toObject();
   for (std::size_t i = 0; i < N; ++i) {
-    if (!object.contains(keys[i]) && version < 3 && AddedInVersion3(keys[i])) continue;
+    if (!object.contains(keys[i]) && version < VersionThatAdded(keys[i])) continue;
     if (!object.contains(keys[i])) return MissingKey(keys[i]).problem;
     if (!object[keys[i]].isString()) return WrongType(keys[i], "متن").problem;
     texts[i] = object[keys[i]].toString();
@@ -180,6 +194,49 @@ QString ReadTexts(const QJsonObject& top, const char* key, const std::array<cons
   if (const QString extra = UnknownKey(object, keys); !extra.isEmpty())
     return "کلید ناشناخته " + Quoted(extra) + " دارد";
   return {};
+}
+
+std::size_t DimensionIndex(const QString& key) {
+  for (std::size_t i = 0; i < kWallDimensionKeys.size(); ++i) {
+    if (key == QLatin1String(kWallDimensionKeys[i].data(),
+                             static_cast<qsizetype>(kWallDimensionKeys[i].size())))
+      return i;
+  }
+  return kWallDimensionKeys.size();
+}
+
+// The designed dimensions: an object of dimension keys, each with what
+// governs it. "" when good, else the problem.
+QString ReadDesigned(const QJsonObject& top, SavedDesign& design) {
+  if (!top[kDesignedKey].isObject()) return WrongType(kDesignedKey, "یک شیء JSON").problem;
+  const QJsonObject object = top[kDesignedKey].toObject();
+  for (const QString& key : object.keys()) {
+    const std::size_t dimension = DimensionIndex(key);
+    if (dimension == kWallDimensionKeys.size()) return "کلید ناشناخته " + Quoted(key) + " دارد";
+    if (!object[key].isString()) return WrongType(key, "متن").problem;
+    design.designed[dimension] = true;
+    design.governing[dimension] = object[key].toString();
+    if (design.governing[dimension].size() > kLongestInputText)
+      return "متن " + Quoted(key) +
+             " بلندتر از آن است که در خانه‌اش جا شود";
+  }
+  return {};
+}
+
+// The designed dimensions as the file keeps them, in kWallDimensionKeys order.
+QByteArray DesignedObject(const SavedDesign& design) {
+  QByteArray out = "    \"" + QByteArray(kDesignedKey) + "\": {";
+  bool first = true;
+  for (std::size_t i = 0; i < kWallDimensionKeys.size(); ++i) {
+    if (!design.designed[i]) continue;
+    out += first ? "\n" : ",\n";
+    first = false;
+    out += "        \"" +
+           QByteArray(kWallDimensionKeys[i].data(),
+                      static_cast<qsizetype>(kWallDimensionKeys[i].size())) +
+           "\": " + JsonString(design.governing[i]);
+  }
+  return out + (first ? "}" : "\n    }");
 }
 
 // An option of the check that is neither empty (its default) nor one of
@@ -213,14 +270,15 @@ QByteArray DesignFileBytes(const SavedDesign& design) {
   out += design.barDiameterMm ? QByteArray::number(*design.barDiameterMm) : QByteArray("null");
   out += ",\n";
   out += TextsObject(kProjectKey, kProjectKeys, design.project) + ",\n";
-  out += TextsObject(kCheckKey, kCheckKeys, design.check) + "\n";
+  out += TextsObject(kCheckKey, kCheckKeys, design.check) + ",\n";
+  out += DesignedObject(design) + "\n";
   out += "}\n";
   return out;
 }
 
 DesignFileReading ReadDesignFile(const QByteArray& bytes) {
   if (bytes.size() > kLargestDesignFile)
-    return Problem("بزرگ‌تر از ۱ مگابایت است و فایل طرح نیست");
+    return Problem("بزرگ‌تر از 1 مگابایت است و فایل طرح نیست");
   QByteArrayView text = bytes;
   // A byte-order mark, as some editors write one, is not part of the JSON.
   if (text.startsWith("\xEF\xBB\xBF")) text = text.sliced(3);
@@ -265,8 +323,10 @@ DesignFileReading ReadDesignFile(const QByteArray& bytes) {
       return "کلید ناشناخته " + Quoted(extra) + " دارد";
     return QString();
   };
-  if (const QString problem =
-          firstVersion ? checkTopKeys(kFirstVersionKeys) : checkTopKeys(kTopKeys);
+  const bool designed = version >= kDesignedSinceVersion;
+  if (const QString problem = firstVersion ? checkTopKeys(kFirstVersionKeys)
+                              : designed   ? checkTopKeys(kTopKeys)
+                                           : checkTopKeys(kBeforeDesignKeys);
       !problem.isEmpty())
     return Problem(problem);
   if (!top[kProgramVersionKey].isString()) return WrongType(kProgramVersionKey, "متن");
@@ -284,6 +344,11 @@ DesignFileReading ReadDesignFile(const QByteArray& bytes) {
     if (const QString problem = ReadTexts(top, kCheckKey, kCheckKeys, design.check, version);
         !problem.isEmpty())
       return Problem(problem);
+    // A file of an earlier version opens with no dimension designed.
+    if (designed) {
+      if (const QString problem = ReadDesigned(top, design); !problem.isEmpty())
+        return Problem(problem);
+    }
     if (const QString problem = UnknownOption(design.check); !problem.isEmpty())
       return Problem(problem);
   }

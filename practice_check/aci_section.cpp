@@ -34,9 +34,6 @@ constexpr double kSizeEffectDepth = 0.004;  // 1/mm, 22.5.5.1.3
 constexpr double kStemFrontShare = 2.0 / 3.0;
 constexpr double kFootingTopShare = 0.5;
 
-// Flexural smax 3 h, shrinkage smax 5 h.
-constexpr double kFlexuralSpacingFactor = 3;
-constexpr double kShrinkageSpacingFactor = 5;
 // The floor of s/2.5 must not lose a whole step to a quotient that lands a
 // rounding error below an integer (100 Ab/As = 17.5 computed as 17.4999...).
 constexpr double kFloorTolerance = 1e-9;
@@ -95,6 +92,8 @@ const MemberFacts& Facts(SectionMember member) {
 }
 
 constexpr std::string_view kShearClause = "ACI 318-19 22.5.5.1";
+// A footing's member without the size effect: 13.2.6.2 for a shallow foundation.
+constexpr std::string_view kFootingShearClause = "ACI 318-19 22.5.5.1, 13.2.6.2";
 constexpr std::string_view kMomentUnit = "t.m/m";
 constexpr std::string_view kForceUnit = "t/m";
 
@@ -105,7 +104,7 @@ constexpr std::string_view kNoteTooThin =
 constexpr std::string_view kNoteNotTensionControlled =
     "مقطع کنترل‌شونده با کشش نیست (کرنش میلگرد کمتر از fy/Es + 0.003)؛ ضخامت را بیشتر کنید";
 constexpr std::string_view kNoteNoBarFits =
-    "هیچ قطر میلگردی با فاصله دست کم 15 سانتیمتر جا نمی‌شود؛ ضخامت را بیشتر کنید";
+    "هیچ قطر میلگردی با فاصله دست‌کم 15 سانتی‌متر جا نمی‌شود؛ ضخامت را بیشتر کنید";
 constexpr std::string_view kNoteShearFails =
     "مقاومت برشی بتن بدون خاموت کافی نیست؛ ضخامت را بیشتر کنید";
 constexpr std::string_view kNoteShearNotComputed = "خمش مقطع حل نشد؛ برش محاسبه نشد";
@@ -166,13 +165,19 @@ FlexureFigures DesignFlexure(double Mu, double d, double h, const AciMaterials& 
     figures.AsRequired = AsMm2 / kMm2PerCm2;
   }
   figures.AsUsed = std::max(figures.AsRequired, figures.AsMin);
-  const double aMm = figures.AsUsed * kMm2PerCm2 * fy / (kStressBlock * fc * b);
+  return figures;
+}
+
+void TensionControlOf(FlexureFigures& figures, double As, double d, const AciMaterials& materials) {
+  const double fc = Mpa(materials.fc);
+  const double fy = Mpa(materials.fy);
+  const double dMm = d * kMmPerCm;
+  const double aMm = As * kMm2PerCm2 * fy / (kStressBlock * fc * kStripWidthMm);
   const double cMm = aMm / figures.beta1;
   figures.a = aMm / kMmPerCm;
   figures.c = cMm / kMmPerCm;
   figures.epsilonT = kConcreteStrainLimit * (dMm - cMm) / cMm;
   figures.tensionControlled = figures.epsilonT >= figures.epsilonTMin;
-  return figures;
 }
 
 double FlexuralStrength(double As, double d, const AciMaterials& materials) {
@@ -185,12 +190,12 @@ double FlexuralStrength(double As, double d, const AciMaterials& materials) {
 
 // ---- Shear ---------------------------------------------------------------------
 
-ShearFigures ShearStrength(double As, double d, const AciMaterials& materials) {
+ShearFigures ShearStrength(double As, double d, const AciMaterials& materials, bool sizeEffect) {
   ShearFigures figures;
   const double sqrtFc = std::sqrt(Mpa(materials.fc));
   const double b = kStripWidthMm;
   const double dMm = d * kMmPerCm;
-  figures.lambdaS = std::min(std::sqrt(2 / (1 + kSizeEffectDepth * dMm)), 1.0);
+  figures.lambdaS = sizeEffect ? std::min(std::sqrt(2 / (1 + kSizeEffectDepth * dMm)), 1.0) : 1.0;
   figures.rhoW = As * kMm2PerCm2 / (b * dMm);
   const double Vc =
       kShearCoefficient * figures.lambdaS * std::cbrt(figures.rhoW) * sqrtFc * b * dMm;
@@ -353,10 +358,14 @@ std::string ShearFormula(double Vu, const SectionForces& forces, double As,
   const double fc = Mpa(materials.fc);
   FormulaText text(format);
   text << "phiVc = " << k{kPhiShear} << " " << k{kShearCoefficient}
-       << " lambda_s rho_w^(1/3) sqrt(fc) b d, lambda_s = sqrt(2/(1 + " << k{kSizeEffectDepth}
-       << " d)) = " << n{figures.lambdaS} << ", rho_w = " << n{As} << "/(b d) = " << n{figures.rhoW}
-       << ", fc = " << n{fc} << " MPa, b = " << k{kStripWidthMm}
-       << " mm, d = " << n{forces.d * kMmPerCm} << " mm";
+       << " lambda_s rho_w^(1/3) sqrt(fc) b d, lambda_s = ";
+  if (forces.sizeEffect) {
+    text << "sqrt(2/(1 + " << k{kSizeEffectDepth} << " d)) = " << n{figures.lambdaS};
+  } else {
+    text << n{figures.lambdaS} << " (13.2.6.2)";
+  }
+  text << ", rho_w = " << n{As} << "/(b d) = " << n{figures.rhoW} << ", fc = " << n{fc}
+       << " MPa, b = " << k{kStripWidthMm} << " mm, d = " << n{forces.d * kMmPerCm} << " mm";
   if (figures.capped) text << ", Vc <= " << k{kShearCap} << " sqrt(fc) b d";
   text << ": phiVc = " << n{figures.phiVc} << " t/m"
        << (std::fabs(Vu) <= figures.phiVc ? " >= " : " < ") << "|Vu| = " << n{std::fabs(Vu)}
@@ -398,7 +407,8 @@ MemberDesign DesignMember(SectionMember member, const SectionForces& forces,
   flexure.demand = Mu;
   shear.demand = Vu;
 
-  const FlexureFigures figures = DesignFlexure(Mu, forces.d, forces.h, materials);
+  if (!forces.sizeEffect) shear.clause = kFootingShearClause;
+  FlexureFigures figures = DesignFlexure(Mu, forces.d, forces.h, materials);
   steel.AsRequired = figures.AsRequired;
   steel.AsMin = figures.AsMin;
   steel.AsUsed = figures.AsUsed;
@@ -425,6 +435,10 @@ MemberDesign DesignMember(SectionMember member, const SectionForces& forces,
   steel.bars = bars.text;
   steel.AsProvided = bars.AsProvided;
   const bool barsFit = std::isfinite(bars.diameter);
+  // Tension control (21.2.2) of the bars provided, as their strength. With
+  // none that fits, of the steel used: bars would be at least that much, and
+  // their strain no larger.
+  TensionControlOf(figures, barsFit ? bars.AsProvided : figures.AsUsed, forces.d, materials);
 
   // phi Mn of the bars provided. With none that fits there is no section to
   // give a strength: one of the steel required would only equal Mu.
@@ -441,13 +455,14 @@ MemberDesign DesignMember(SectionMember member, const SectionForces& forces,
   if (!figures.tensionControlled) AppendNote(flexure.note, kNoteNotTensionControlled);
   if (!barsFit) AppendNote(flexure.note, kNoteNoBarFits);
 
-  // Shear with the section's steel after the minimum.
-  const ShearFigures shearFigures = ShearStrength(figures.AsUsed, forces.d, materials);
+  // rho_w of the bars provided (Table 22.5.5.1); with none that fits, of the steel used.
+  const double AsShear = barsFit ? bars.AsProvided : figures.AsUsed;
+  const ShearFigures shearFigures = ShearStrength(AsShear, forces.d, materials, forces.sizeEffect);
   shear.capacity = shearFigures.phiVc;
   shear.ratio = Vu / shearFigures.phiVc;
   shear.verdict = Vu <= shearFigures.phiVc ? PracticeVerdict::Passed : PracticeVerdict::Failed;
   if (written) {
-    shear.formula = ShearFormula(Vu, forces, figures.AsUsed, shearFigures, materials, format);
+    shear.formula = ShearFormula(Vu, forces, AsShear, shearFigures, materials, format);
   }
   shear.note.clear();
   if (shear.verdict == PracticeVerdict::Failed) shear.note = kNoteShearFails;

@@ -47,6 +47,10 @@ struct SectionForces {
   // takes the larger moment and the larger shear of the two.
   double seismicMu = kNotReached;
   double seismicVu = kNotReached;
+  // The size effect of 22.5.5.1.3 in the section's one-way shear: the stem
+  // always; a footing's member (heel, toe, key) only when the engineer asks,
+  // 13.2.6.2 letting a shallow foundation take lambda_s = 1.
+  bool sizeEffect = true;
 };
 
 // ---- Flexure (22.2, 22.3, 7.6.1.1, 21.2.2) ---------------------------------
@@ -57,11 +61,12 @@ inline constexpr double kConcreteStrainLimit = 0.003;   // 22.2.2.1
 inline constexpr double kTensionControlMargin = 0.003;  // Table 21.2.2: et >= ety + 0.003
 
 struct FlexureFigures {
-  double AsRequired = kNotReached;   // cm2/m; 0 for Mu <= 0; NaN for a negative root
-  double AsMin = kNotReached;        // 0.0018 b h, cm2/m
-  double AsUsed = kNotReached;       // the larger of the two, cm2/m; NaN for a negative root
-  double beta1 = kNotReached;        // 22.2.2.4.3
-  double a = kNotReached;            // depth of the stress block with AsUsed, cm
+  double AsRequired = kNotReached;  // cm2/m; 0 for Mu <= 0; NaN for a negative root
+  double AsMin = kNotReached;       // 0.0018 b h, cm2/m
+  double AsUsed = kNotReached;      // the larger of the two, cm2/m; NaN for a negative root
+  double beta1 = kNotReached;       // 22.2.2.4.3
+  // Tension control, of the steel provided (TensionControlOf): NaN until given.
+  double a = kNotReached;            // depth of the stress block, cm
   double c = kNotReached;            // depth of the neutral axis, cm
   double epsilonT = kNotReached;     // net tensile strain of the steel
   double epsilonTMin = kNotReached;  // fy/Es + 0.003
@@ -76,6 +81,11 @@ double Beta1(double fc);
 
 // The steel of a section under Mu (t.m/m), d and h in cm.
 FlexureFigures DesignFlexure(double Mu, double d, double h, const AciMaterials& materials);
+
+// a = As fy/(0.85 f'c b), c = a/beta1 and et = 0.003 (d - c)/c of the
+// steel As cm2/m at depth d cm (22.2.2.4.1, 21.2.2): the figures' tension
+// control, of the bars provided.
+void TensionControlOf(FlexureFigures& figures, double As, double d, const AciMaterials& materials);
 
 // phi Mn = 0.9 As fy (d - a/2) of As cm2/m at depth d cm, t.m/m.
 double FlexuralStrength(double As, double d, const AciMaterials& materials);
@@ -93,8 +103,10 @@ struct ShearFigures {
   bool capped = false;           // the cap governs
 };
 
-// The concrete's shear strength with As cm2/m at depth d cm.
-ShearFigures ShearStrength(double As, double d, const AciMaterials& materials);
+// The concrete's shear strength with As cm2/m at depth d cm; without the
+// size effect lambda_s is 1.
+ShearFigures ShearStrength(double As, double d, const AciMaterials& materials,
+                           bool sizeEffect = true);
 
 // ---- Shrinkage and temperature steel (24.4.3.2) ----------------------------
 
@@ -114,9 +126,11 @@ std::array<SteelRow, 2> FootingLongitudinalSteel(double t, const NumberFormat& f
 
 // The diameters tried, mm, the smallest first.
 inline constexpr std::array<double, 10> kCheckBarDiameters{10, 12, 14, 16, 18, 20, 22, 25, 28, 32};
-inline constexpr double kSpacingStep = 2.5;    // cm: spacings are whole multiples
-inline constexpr double kMinimumSpacing = 15;  // cm: the closest spacing the check accepts
-inline constexpr double kMaximumSpacing = 45;  // cm, 7.7.2.3 and 24.4.3.3
+inline constexpr double kSpacingStep = 2.5;           // cm: spacings are whole multiples
+inline constexpr double kMinimumSpacing = 15;         // cm: the closest spacing the check accepts
+inline constexpr double kMaximumSpacing = 45;         // cm, 7.7.2.3 and 24.4.3.3
+inline constexpr double kFlexuralSpacingFactor = 3;   // smax = 3 h, 7.7.2.3
+inline constexpr double kShrinkageSpacingFactor = 5;  // smax = 5 h, 24.4.3.3
 
 enum class BarUse {
   Flexural,   // smax = min(3 h, 45 cm), 7.7.2.3

@@ -233,5 +233,12 @@ constexpr std::size_t CheckDatumIndex(std::string_view key) {
   return kCheckData.size();
 }
 
+// The data that make the wall, in kCheckData's order: "the method's wall"
+// empties these, the design to current practice finds those not typed, and
+// a design file names those it found.
+inline constexpr std::array<std::string_view, 7> kWallDimensionKeys = {
+    "B_check_cm",   "t_check_cm",   "toe_check_cm", "stem_top_cm",
+    "stem_base_cm", "key_depth_cm", "key_width_cm"};
+
 // The texts of the check's data, in kCheckData order; empty for a default.
 using CheckDataTexts = std::array<std::string, kCheckData.size()>;

@@ -51,8 +51,11 @@ std::string LeavesNote(const MemberForce& force, const MemberForce& seismic,
   return text.Take();
 }
 
-SectionForces SectionOf(const MemberForce& force, const MemberForce& seismic) {
+SectionForces SectionOf(const MemberForce& force, const MemberForce& seismic, SectionMember member,
+                        const CheckSoil& soil) {
   SectionForces section;
+  // The stem takes the size effect; the footing's members as the engineer says.
+  section.sizeEffect = member == SectionMember::Stem || soil.footingSizeEffect;
   section.Mu = force.Mu;
   section.Vu = force.Vu;
   section.seismicMu = seismic.Mu;  // NaN without a seismic case
@@ -159,7 +162,8 @@ void AddMemberChecks(PracticeCheck& check, const MemberForces& forces, const Num
     MemberDesign design =
         m.force->leaves || seismic.leaves
             ? MemberWithoutFigures(m.member, LeavesNote(*m.force, seismic, check, format))
-            : DesignMember(m.member, SectionOf(*m.force, seismic), materials, format, formulas);
+            : DesignMember(m.member, SectionOf(*m.force, seismic, m.member, check.soil), materials,
+                           format, formulas);
     // With an earthquake the sheet says which combination gave the steel.
     if (std::isfinite(seismic.Mu) && std::isfinite(design.steel.Mu)) {
       std::string& note = design.steel.note;

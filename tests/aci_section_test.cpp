@@ -66,7 +66,10 @@ TEST(AciFlexure, SteelMinimumAndTensionControlOfAFortyCentimetreFooting) {
   };
   for (const FlexureCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const FlexureFigures f = DesignFlexure(c.Mu, 31.7, 40, kMaterials);
+    // Tension control of that steel (a member takes it of its bars).
+    FlexureFigures f = DesignFlexure(c.Mu, 31.7, 40, kMaterials);
+    EXPECT_TRUE(std::isnan(f.epsilonT));
+    TensionControlOf(f, f.AsUsed, 31.7, kMaterials);
     EXPECT_NEAR(f.AsRequired, c.AsRequired, kAreaTolerance * 2);
     EXPECT_NEAR(f.AsMin, 7.20, 1e-12);
     EXPECT_NEAR(f.AsUsed, c.AsUsed, kAreaTolerance * 2);
@@ -79,7 +82,8 @@ TEST(AciFlexure, SteelMinimumAndTensionControlOfAFortyCentimetreFooting) {
 }
 
 TEST(AciFlexure, FirstCaseInDetail) {
-  const FlexureFigures f = DesignFlexure(10, 31.7, 40, kMaterials);
+  FlexureFigures f = DesignFlexure(10, 31.7, 40, kMaterials);
+  TensionControlOf(f, f.AsUsed, 31.7, kMaterials);
   EXPECT_NEAR(f.a, 2.0285, 0.0002);  // cm
   EXPECT_NEAR(f.c, 2.3865, 0.0002);
   EXPECT_EQ(f.beta1, 0.85);
@@ -334,7 +338,10 @@ SectionForces Toe(double Mu, double Vu) {
 
 TEST(AciMember, ToeOfAFortyCentimetreFooting) {
   // As 8.621 (above), Ø14@17.5 = 8.7965, phi Mn = 10.196: ratio 10 / 10.196 = 0.9808;
-  // shear phi Vc = 9.518 against 8: 0.8405.
+  // shear with rho_w of the bars: 879.65 / (1000 x 317) = 0.0027749, cube root
+  //   0.140543, Vc = 0.66 x 0.93906 x 0.140543 x 4.5381 x 317000 = 125291 N
+  //   = 12.776 t/m, phi Vc = 9.582 against 8: 0.8349 (the size effect given:
+  //   a footing's member takes it when the engineer asks).
   const MemberDesign toe =
       DesignMember(SectionMember::Toe, Toe(10, -8), kMaterials, NumberFormat{});
   EXPECT_EQ(toe.steel.id, SteelId::Toe);
@@ -352,8 +359,23 @@ TEST(AciMember, ToeOfAFortyCentimetreFooting) {
   EXPECT_EQ(toe.shear.clause, "ACI 318-19 22.5.5.1");
   EXPECT_EQ(toe.shear.verdict, PracticeVerdict::Passed);
   EXPECT_EQ(toe.shear.demand, 8);  // by its magnitude
-  EXPECT_NEAR(toe.shear.capacity, 9.518, kForceTolerance);
-  EXPECT_NEAR(toe.shear.ratio, 0.8405, kFactorTolerance);
+  EXPECT_NEAR(toe.shear.capacity, 9.582, kForceTolerance);
+  EXPECT_NEAR(toe.shear.ratio, 0.8349, kFactorTolerance);
+}
+
+// A footing's member without the size effect (13.2.6.2): lambda_s = 1, Vc =
+// 125291 / 0.93906 = 133420 N = 13.605 t/m, phi Vc = 10.204 against 8: 0.7840.
+TEST(AciMember, AFootingsShearWithoutTheSizeEffect) {
+  SectionForces forces = Toe(10, 8);
+  forces.sizeEffect = false;
+  const MemberDesign toe = DesignMember(SectionMember::Toe, forces, kMaterials, NumberFormat{});
+  EXPECT_NEAR(toe.shear.capacity, 10.204, kForceTolerance);
+  EXPECT_NEAR(toe.shear.ratio, 0.7840, kFactorTolerance);
+  EXPECT_EQ(toe.shear.clause, "ACI 318-19 22.5.5.1, 13.2.6.2");
+  EXPECT_EQ(toe.shear.formula,
+            "phiVc = 0.75 0.66 lambda_s rho_w^(1/3) sqrt(fc) b d, lambda_s = 1 (13.2.6.2), "
+            "rho_w = 8.8/(b d) = 0.00277, fc = 20.6 MPa, b = 1000 mm, d = 317 mm: "
+            "phiVc = 10.2 t/m >= |Vu| = 8 t/m");
 }
 
 TEST(AciMember, FormulasCarryTheRunsNumbersAndTheSeparator) {
@@ -365,18 +387,18 @@ TEST(AciMember, FormulasCarryTheRunsNumbersAndTheSeparator) {
             "fy = 412 MPa, b = 1000 mm, d = 317 mm, Mu = 10 t.m/m: As = 8,62 cm2/m; "
             "As,min = 0,0018 b h = 7,2 cm2/m; Ø14@17,5 = 8,8 cm2/m; "
             "phiMn = 0,9 As fy (d - a/2) = 10,2 t.m/m; "
-            "et = 0,003 (d - c)/c = 0,0368 >= fy/Es + 0,003 = 0,00506");
+            "et = 0,003 (d - c)/c = 0,0361 >= fy/Es + 0,003 = 0,00506");
   EXPECT_EQ(toe.shear.formula,
             "phiVc = 0,75 0,66 lambda_s rho_w^(1/3) sqrt(fc) b d, "
-            "lambda_s = sqrt(2/(1 + 0,004 d)) = 0,939, rho_w = 8,62/(b d) = 0,00272, "
-            "fc = 20,6 MPa, b = 1000 mm, d = 317 mm: phiVc = 9,52 t/m >= |Vu| = 8 t/m");
+            "lambda_s = sqrt(2/(1 + 0,004 d)) = 0,939, rho_w = 8,8/(b d) = 0,00277, "
+            "fc = 20,6 MPa, b = 1000 mm, d = 317 mm: phiVc = 9,58 t/m >= |Vu| = 8 t/m");
 }
 
 TEST(AciMember, ShearJustPassingAndJustFailing) {
-  // phi Vc = 9.518 t/m (above).
-  EXPECT_EQ(DesignMember(SectionMember::Toe, Toe(10, 9.51), kMaterials, {}).shear.verdict,
+  // phi Vc = 9.582 t/m (above).
+  EXPECT_EQ(DesignMember(SectionMember::Toe, Toe(10, 9.575), kMaterials, {}).shear.verdict,
             PracticeVerdict::Passed);
-  const MemberDesign failing = DesignMember(SectionMember::Toe, Toe(10, 9.53), kMaterials, {});
+  const MemberDesign failing = DesignMember(SectionMember::Toe, Toe(10, 9.59), kMaterials, {});
   EXPECT_EQ(failing.shear.verdict, PracticeVerdict::Failed);
   EXPECT_GT(failing.shear.ratio, 1);
   EXPECT_FALSE(failing.shear.note.empty());
@@ -407,8 +429,10 @@ TEST(AciMember, AKeyWithNoEffectiveDepthIsTooThin) {
 }
 
 TEST(AciMember, NotTensionControlledFailsWithItsSteelShown) {
-  // Mu 43.1: As 42.75 (above), et 0.005035 < 0.0050594; bars: 28 mm 615.75 / 42.75
-  // = 14.40 -> 12.5 < 15, 32 mm 804.25 / 42.75 = 18.81 -> 17.5, 45.957 cm2/m.
+  // Mu 43.1: As 42.75 (above); bars: 28 mm 615.75 / 42.75 = 14.40 -> 12.5 < 15,
+  // 32 mm 804.25 / 42.75 = 18.81 -> 17.5, 45.957 cm2/m, whose strain decides:
+  // a = 4595.7 x 411.88 / 17505 = 108.13 mm, c = 127.21 mm,
+  // et = 0.003 x 189.79 / 127.21 = 0.004476 < 0.0050594.
   const MemberDesign toe = DesignMember(SectionMember::Toe, Toe(43.1, 8), kMaterials, {});
   EXPECT_EQ(toe.flexure.verdict, PracticeVerdict::Failed);
   EXPECT_NEAR(toe.steel.AsRequired, 42.75, 2 * kAreaTolerance);
@@ -416,9 +440,19 @@ TEST(AciMember, NotTensionControlledFailsWithItsSteelShown) {
   EXPECT_LE(toe.flexure.ratio, 1);
   EXPECT_FALSE(toe.flexure.note.empty());
   EXPECT_NE(toe.shear.verdict, PracticeVerdict::NotComputed);
-  // Mu 42.9 passes.
+  // The bars, not the steel required, are tension-controlled or not: Mu 42.9
+  // needs 42.51 (et 0.005082 of that steel), but its Ø32@17.5 are the 45.957
+  // above. The largest bars that are: Ø28@15 = 41.05 cm2/m (et of a = 4105.0
+  // x 411.88 / 17505 = 96.59 mm, c = 113.63: 0.003 x 203.37 / 113.63 =
+  // 0.005369), for As up to 41.05, which phi Mn = 0.9 x 4105 x 411.88 x
+  // (317 - 48.29) = 41.695 t.m/m holds: Mu 41.6 passes, 41.75 needs Ø32.
   EXPECT_EQ(DesignMember(SectionMember::Toe, Toe(42.9, 8), kMaterials, {}).flexure.verdict,
-            PracticeVerdict::Passed);
+            PracticeVerdict::Failed);
+  const MemberDesign passing = DesignMember(SectionMember::Toe, Toe(41.6, 8), kMaterials, {});
+  EXPECT_EQ(passing.steel.bars, "Ø28@15");
+  EXPECT_EQ(passing.flexure.verdict, PracticeVerdict::Passed);
+  EXPECT_EQ(DesignMember(SectionMember::Toe, Toe(41.75, 8), kMaterials, {}).flexure.verdict,
+            PracticeVerdict::Failed);
 }
 
 TEST(AciMember, NoBarThatFitsFailsFlexureWithTheAreaShown) {
@@ -445,7 +479,7 @@ TEST(AciMember, NoBarThatFitsFailsFlexureWithTheAreaShown) {
   EXPECT_NEAR(heel.flexure.demand, 98.58, 1e-12);
   EXPECT_EQ(
       heel.flexure.note,
-      "هیچ قطر میلگردی با فاصله دست کم 15 سانتیمتر جا نمی‌شود؛ ضخامت را بیشتر کنید");
+      "هیچ قطر میلگردی با فاصله دست‌کم 15 سانتی‌متر جا نمی‌شود؛ ضخامت را بیشتر کنید");
   EXPECT_EQ(heel.flexure.formula.find("phiMn"), std::string::npos) << heel.flexure.formula;
   EXPECT_NE(heel.flexure.formula.find("none"), std::string::npos) << heel.flexure.formula;
   EXPECT_NE(heel.shear.verdict, PracticeVerdict::NotComputed);
@@ -469,7 +503,7 @@ TEST(AciMember, NoBarAndNotTensionControlledAdviseAThickerSectionOnce) {
   EXPECT_EQ(
       toe.flexure.note,
       "مقطع کنترل‌شونده با کشش نیست (کرنش میلگرد کمتر از fy/Es + 0.003)؛ "
-      "هیچ قطر میلگردی با فاصله دست کم 15 سانتیمتر جا نمی‌شود؛ ضخامت را بیشتر کنید");
+      "هیچ قطر میلگردی با فاصله دست‌کم 15 سانتی‌متر جا نمی‌شود؛ ضخامت را بیشتر کنید");
 }
 
 TEST(AciMember, OtherFaceTakesTheMinimumWithANote) {
@@ -500,12 +534,12 @@ TEST(AciMember, EachMemberNamesItsClauseAndWords) {
 TEST(AciMember, TheSeismicCombinationGovernsWhenLarger) {
   SectionForces forces = Toe(5, 4);
   forces.seismicMu = 10;
-  forces.seismicVu = -9.53;
+  forces.seismicVu = -9.59;  // beyond phi Vc = 9.582 of Ø14@17.5
   const MemberDesign toe = DesignMember(SectionMember::Toe, forces, kMaterials, {});
   EXPECT_TRUE(toe.steel.seismicGoverns);
   EXPECT_EQ(toe.steel.Mu, 10);
   EXPECT_NEAR(toe.steel.AsRequired, 8.621, kAreaTolerance);
-  EXPECT_EQ(toe.shear.demand, 9.53);
+  EXPECT_EQ(toe.shear.demand, 9.59);
   EXPECT_EQ(toe.shear.verdict, PracticeVerdict::Failed);
   forces.seismicMu = 4;
   EXPECT_FALSE(DesignMember(SectionMember::Toe, forces, kMaterials, {}).steel.seismicGoverns);

@@ -34,10 +34,9 @@ inline QByteArray FirstVersionDefaults() {
       "}\n");
 }
 
-// The window's default data with the point as decimal mark, no diameter
-// chosen, no project field and every datum of the check at its default:
-// the file a fresh window saves in any locale.
-inline QByteArray Defaults() {
+// The file of the third version of the format for the window's defaults:
+// no designed dimensions.
+inline QByteArray ThirdVersionDefaults() {
   return QByteArray(
              "{\n"
              "    \"format\": \"retaining-wall-design\",\n"
@@ -101,6 +100,23 @@ inline QByteArray Defaults() {
          "}\n";
 }
 
+// The window's default data with the point as decimal mark, no diameter
+// chosen, no project field, every datum of the check at its default and no
+// dimension designed: the file a fresh window saves in any locale.
+inline QByteArray Defaults() {
+  QByteArray bytes = ThirdVersionDefaults();
+  bytes.replace("\"version\": 3,", "\"version\": 4,");
+  bytes.replace("    }\n}\n", "    },\n    \"designed\": {}\n}\n");
+  return bytes;
+}
+
+// The third version's defaults with one piece replaced.
+inline QByteArray ThirdVersionWith(const char* piece, const QByteArray& replacement) {
+  QByteArray bytes = ThirdVersionDefaults();
+  Q_ASSERT(bytes.contains(piece));
+  return bytes.replace(piece, replacement);
+}
+
 // The defaults with one piece replaced.
 inline QByteArray DefaultsWith(const char* piece, const QByteArray& replacement) {
   QByteArray bytes = Defaults();
@@ -130,17 +146,17 @@ inline std::vector<BrokenFile> BrokenFiles() {
       {"a JSON array", "[1, 2]", "شیء JSON نیست"},
       {"another format", DefaultsWith("retaining-wall-design", "spreadsheet"),
        "قالب آن «spreadsheet»"},
-      {"a newer version", DefaultsWith("\"version\": 3", "\"version\": 4"),
+      {"a newer version", DefaultsWith("\"version\": 4", "\"version\": 5"),
        "نسخه تازه‌تری"},
-      {"version zero", DefaultsWith("\"version\": 3", "\"version\": 0"), "شناخته نیست"},
-      {"version as text", DefaultsWith("\"version\": 3", "\"version\": \"3\""),
+      {"version zero", DefaultsWith("\"version\": 4", "\"version\": 0"), "شناخته نیست"},
+      {"version as text", DefaultsWith("\"version\": 4", "\"version\": \"4\""),
        "«version» باید عدد درست"},
       {"no format", DefaultsWith("\"format\": \"retaining-wall-design\",", ""),
        "«format» در آن نیست"},
       {"an input missing", DefaultsWith("\"phi\": \"35\",", ""), "«phi» در آن نیست"},
       {"no diameter", DefaultsWith("\n    \"bar_diameter_mm\": null,", ""),
        "«bar_diameter_mm» در آن نیست"},
-      {"a key too many", DefaultsWith("\"version\": 3,", "\"version\": 3, \"note\": \"x\","),
+      {"a key too many", DefaultsWith("\"version\": 4,", "\"version\": 4, \"note\": \"x\","),
        "ناشناخته «note»"},
       {"an input too many", DefaultsWith("\"H\": \"3\",", "\"H\": \"3\", \"Text1\": \"3\","),
        "ناشناخته «Text1»"},
@@ -179,6 +195,18 @@ inline std::vector<BrokenFile> BrokenFiles() {
       {"no check", DefaultsWith("\"check\": {", "\"checks\": {"), "«check» در آن نیست"},
       {"a first version's keys under the second version",
        FirstVersionDefaults().replace("\"version\": 1", "\"version\": 2"), "«project» در آن نیست"},
+      {"a third version's keys under the fourth version",
+       ThirdVersionDefaults().replace("\"version\": 3", "\"version\": 4"), "«designed» در آن نیست"},
+      {"designed dimensions in a third version's file",
+       ThirdVersionWith("    }\n}\n", "    },\n    \"designed\": {}\n}\n"), "ناشناخته «designed»"},
+      {"a designed datum that is no dimension",
+       DefaultsWith("\"designed\": {}", "\"designed\": {\"beta\": \"\"}"), "ناشناخته «beta»"},
+      {"a designed dimension's governing check as a number",
+       DefaultsWith("\"designed\": {}", "\"designed\": {\"B_check_cm\": 1}"),
+       "«B_check_cm» باید متن"},
+      {"the designed dimensions as an array",
+       DefaultsWith("\"designed\": {}", "\"designed\": [\"B_check_cm\"]"),
+       "«designed» باید یک شیء JSON"},
       {"a project field missing", DefaultsWith("\"wall\": \"\",", ""), "«wall» در آن نیست"},
       {"a datum of the check missing", DefaultsWith("\"beta\": \"\",", ""), "«beta» در آن نیست"},
       {"a datum of the check too many",
@@ -193,7 +221,8 @@ inline std::vector<BrokenFile> BrokenFiles() {
       {"a datum of the check as null", DefaultsWith("\"passive\": \"\"", "\"passive\": null"),
        "«passive» باید متن"},
       {"the check as an array",
-       DefaultsWith("\"check\": {", "\"check\": [{").replace("    }\n}", "    }]\n}"),
+       DefaultsWith("\"check\": {", "\"check\": [{")
+           .replace("    },\n    \"designed\"", "    }],\n    \"designed\""),
        "«check» باید یک شیء JSON"},
       {"a project field longer than a box holds",
        DefaultsWith("\"note\": \"\"", "\"note\": \"" + QByteArray(32768, 'x') + "\""),
@@ -213,7 +242,7 @@ inline std::vector<BrokenFile> BrokenFiles() {
       {"a first version with a check",
        FirstVersionWith("\"bar_diameter_mm\": null", "\"bar_diameter_mm\": null, \"check\": {}"),
        "ناشناخته «check»"},
-      {"over 1 MB", Defaults() + QByteArray(1024 * 1024, ' '), "۱ مگابایت"},
+      {"over 1 MB", Defaults() + QByteArray(1024 * 1024, ' '), "1 مگابایت"},
   };
 }
 

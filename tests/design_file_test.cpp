@@ -53,6 +53,48 @@ TEST(DesignFileFormat, ReadsBackWhatItWrote) {
   EXPECT_EQ(reading.design->barDiameterMm, 20);
   EXPECT_EQ(reading.design->project, design.project);
   EXPECT_EQ(reading.design->check, design.check);
+  EXPECT_EQ(reading.design->designed, design.designed);
+}
+
+TEST(DesignFileFormat, KeepsWhichDimensionsWereDesignedAndWhatGovernsThem) {
+  SavedDesign design = DefaultDesign();
+  design.check[CheckDatumIndex("B_check_cm")] = "215";
+  design.check[CheckDatumIndex("stem_base_cm")] = "35";
+  design.check[CheckDatumIndex("key_depth_cm")] = "40";
+  design.check[CheckDatumIndex("t_check_cm")] = "50";  // typed: not designed
+  design.designed[0] = true;                           // B
+  design.governing[0] = "sliding";
+  design.designed[4] = true;  // stem base
+  design.governing[4] = "cost";
+  design.designed[5] = true;  // key depth: the design names nothing governing it
+  const QByteArray bytes = DesignFileBytes(design);
+  EXPECT_TRUE(
+      bytes.contains("    \"designed\": {\n"
+                     "        \"B_check_cm\": \"sliding\",\n"
+                     "        \"stem_base_cm\": \"cost\",\n"
+                     "        \"key_depth_cm\": \"\"\n"
+                     "    }\n}\n"))
+      << bytes.toStdString();
+  const DesignFileReading reading = ReadDesignFile(bytes);
+  ASSERT_TRUE(reading.design) << reading.problem.toStdString();
+  EXPECT_EQ(reading.design->check, design.check);
+  EXPECT_EQ(reading.design->designed, design.designed);
+  EXPECT_EQ(reading.design->governing, design.governing);
+}
+
+TEST(DesignFileFormat, AThirdVersionFileOpensAsBeforeWithNoDimensionDesigned) {
+  const DesignFileReading reading = ReadDesignFile(
+      design_file_samples::ThirdVersionWith("\"B_check_cm\": \"\"", "\"B_check_cm\": \"260\""));
+  ASSERT_TRUE(reading.design) << reading.problem.toStdString();
+  SavedDesign expected = DefaultDesign();
+  expected.check[CheckDatumIndex("B_check_cm")] = "260";
+  EXPECT_EQ(reading.design->inputs, expected.inputs);
+  EXPECT_EQ(reading.design->check, expected.check);
+  EXPECT_EQ(reading.design->designed, expected.designed);
+  // Saved again it is a file of the current version, the typed width kept
+  // as typed and nothing designed.
+  EXPECT_EQ(DesignFileBytes(*reading.design),
+            design_file_samples::DefaultsWith("\"B_check_cm\": \"\"", "\"B_check_cm\": \"260\""));
 }
 
 TEST(DesignFileFormat, AFirstVersionFileOpensWithNoProjectAndTheCheckAtItsDefaults) {
@@ -66,7 +108,7 @@ TEST(DesignFileFormat, AFirstVersionFileOpensWithNoProjectAndTheCheckAtItsDefaul
   EXPECT_EQ(reading.design->check, expected.check);
   for (const QString& text : reading.design->project) EXPECT_TRUE(text.isEmpty());
   for (const QString& text : reading.design->check) EXPECT_TRUE(text.isEmpty());
-  // Saved again it is a file of the second version.
+  // Saved again it is a file of the current version.
   EXPECT_EQ(DesignFileBytes(*reading.design),
             design_file_samples::DefaultsWith("\"H\": \"3\"", "\"H\": \"4.2\""));
 }
@@ -74,7 +116,7 @@ TEST(DesignFileFormat, AFirstVersionFileOpensWithNoProjectAndTheCheckAtItsDefaul
 TEST(DesignFileFormat, ASecondVersionFileOpensWithTheCoversDowelsAndWallLengthAtTheirDefaults) {
   // Version 2 had neither the covers, the stem's dowels, the wall's length,
   // the footing's size effect nor the prices.
-  QByteArray second = design_file_samples::DefaultsWith("\"version\": 3", "\"version\": 2");
+  QByteArray second = design_file_samples::ThirdVersionWith("\"version\": 3", "\"version\": 2");
   for (const char* added :
        {"        \"wall_length_m\": \"\",\n", ",\n        \"cover_earth_mm\": \"\"",
         ",\n        \"cover_formed_mm\": \"\"", ",\n        \"stem_dowels\": \"\"",
@@ -89,7 +131,7 @@ TEST(DesignFileFormat, ASecondVersionFileOpensWithTheCoversDowelsAndWallLengthAt
   EXPECT_EQ(reading.design->check[CheckDatumIndex("beta")], QString("10"));
   EXPECT_EQ(DesignFileBytes(*reading.design),
             design_file_samples::DefaultsWith("\"beta\": \"\"", "\"beta\": \"10\""));
-  // In a file of version 3 they must stand.
+  // In a file of version 3 or later they must stand.
   const DesignFileReading third =
       ReadDesignFile(design_file_samples::DefaultsWith("\"cover_earth_mm\": \"\",", ""));
   EXPECT_FALSE(third.design);
