@@ -70,5 +70,12 @@ std::array<std::string, kCheckBatchColumns.size()> CheckBatchCells(const Practic
     cells[14] = Cell(check.seismic.e, kFactorDecimals);
     cells[15] = Cell(check.seismic.qmax / kTonnesPerSquareMetrePerKgPerSquareCm, kPressureDecimals);
   }
+  // NaN, so empty, with the bearing capacity given.
+  cells[16] = Cell(s.qu / kTonnesPerSquareMetrePerKgPerSquareCm, kPressureDecimals);
+  cells[17] = Cell(s.FSbearing, kFactorDecimals);
+  if (check.seismicCase) {
+    cells[18] = Cell(check.seismic.qu / kTonnesPerSquareMetrePerKgPerSquareCm, kPressureDecimals);
+    cells[19] = Cell(check.seismic.FSbearing, kFactorDecimals);
+  }
   return cells;
 }

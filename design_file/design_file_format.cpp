@@ -149,14 +149,24 @@ QByteArray TextsObject(const char* key, const std::array<const char*, N>& keys,
   return out + "    }";
 }
 
-// Reads the object of texts under `key` of `top`: exactly `keys`, each a
-// text no longer than a box holds. "" when good, else the problem.
+// Whether a key missing from an object is refused, or read as its default:
+// the check's data grow, and a file saved before a datum existed keeps its
+// default for it.
+enum class MissingKeys { Refused, Defaults };
+
+// Reads the object of texts under `key` of `top`: `keys` (each one, or with
+// MissingKeys::Defaults those it has), each a text no longer than a box
+// holds, and no other. "" when good, else the problem.
 template <std::size_t N>
 QString ReadTexts(const QJsonObject& top, const char* key, const std::array<const char*, N>& keys,
-                  std::array<QString, N>& texts) {
+                  std::array<QString, N>& texts, MissingKeys missing = MissingKeys::Refused) {
   if (!top[key].isObject()) return WrongType(key, "یک شیء JSON").problem;
   const QJsonObject object = top[key].toObject();
   for (std::size_t i = 0; i < N; ++i) {
+    if (!object.contains(keys[i]) && missing == MissingKeys::Defaults) {
+      texts[i].clear();
+      continue;
+    }
     if (!object.contains(keys[i])) return MissingKey(keys[i]).problem;
     if (!object[keys[i]].isString()) return WrongType(keys[i], "متن").problem;
     texts[i] = object[keys[i]].toString();
@@ -268,7 +278,8 @@ DesignFileReading ReadDesignFile(const QByteArray& bytes) {
     if (const QString problem = ReadTexts(top, kProjectKey, kProjectKeys, design.project);
         !problem.isEmpty())
       return Problem(problem);
-    if (const QString problem = ReadTexts(top, kCheckKey, kCheckKeys, design.check);
+    if (const QString problem =
+            ReadTexts(top, kCheckKey, kCheckKeys, design.check, MissingKeys::Defaults);
         !problem.isEmpty())
       return Problem(problem);
     if (const QString problem = UnknownOption(design.check); !problem.isEmpty())

@@ -36,6 +36,21 @@ std::string OutsideInterval(const CheckDatum& datum, std::string_view low, std::
          " باشد؛ لطفاً عددی در این بازه وارد کنید";
 }
 
+std::string Negative(const CheckDatum& datum) {
+  return "مقدار " + Named(datum) +
+         " نباید منفی باشد؛ لطفاً صفر یا عددی بزرگ‌تر از صفر وارد کنید";
+}
+
+std::string OutsideFraction(const CheckDatum& datum) {
+  return "مقدار " + Named(datum) +
+         " باید بیشتر از صفر و حداکثر ۱ باشد؛ لطفاً عددی در این بازه وارد کنید (داس: ۱/۲ تا ۲/۳)";
+}
+
+std::string TensionCrackNeedsActive(const CheckDatum& datum) {
+  return "ترک کششی رانکین تنها با فشار محرک گرفته می‌شود: " +
+         Named(datum) + " را «neglected» کنید یا فشار خاک را «active»";
+}
+
 std::string WaterAboveWall(const CheckDatum& datum) {
   return "مقدار " + Named(datum) +
          " باید صفر یا بیشتر و حداکثر برابر ارتفاع کل دیوار از زیر پی باشد؛ لطفاً ارتفاع کمتری وارد کنید";
@@ -68,6 +83,18 @@ std::string StemThinnerAtBase() {
   return "دیوار با این ابعاد ساخته نمی‌شود: " +
          Named(Datum("stem_base_cm")) + " نباید کمتر از " + Named(Datum("stem_top_cm")) +
          " باشد؛ لطفاً پای دیوار را ضخیم‌تر کنید";
+}
+
+std::string BatterNegative(const CheckDatum& datum) {
+  return "دیوار با این ابعاد ساخته نمی‌شود: " + Named(datum) +
+         " نباید منفی باشد؛ لطفاً صفر (وجه جلوی قائم) یا عددی بزرگ‌تر از صفر وارد کنید";
+}
+
+std::string BatterBeyondStem() {
+  return "دیوار با این ابعاد ساخته نمی‌شود: " +
+         Named(Datum("stem_front_batter_cm")) + " نباید از تفاضل " + Named(Datum("stem_base_cm")) +
+         " و " + Named(Datum("stem_top_cm")) +
+         " بیشتر باشد؛ لطفاً شیب وجه جلو را کمتر یا پای دیوار را ضخیم‌تر کنید";
 }
 
 std::string KeyNegative(const CheckDatum& datum) {

@@ -27,11 +27,22 @@ std::string WaterAboveWall(const CheckDatum& datum);
 // A saturated unit weight below the water's (1 t/m3) with water behind the wall.
 std::string SaturatedBelowWater(const CheckDatum& datum);
 
+// A number that must not be negative (a cohesion, a load, its width or distance).
+std::string Negative(const CheckDatum& datum);
+// A number that must lie above 0 and at most 1 (k1, k2).
+std::string OutsideFraction(const CheckDatum& datum);
+// Pressure at rest with the backfill's cohesion as a tension crack: Rankine's crack only.
+std::string TensionCrackNeedsActive(const CheckDatum& datum);
+
 // Dimensions that cannot be built, each named by its datum.
 std::string DimensionNotPositive(const CheckDatum& datum);
 std::string HeelNotPositive();
 std::string FootingNotBelowTop();
 std::string StemThinnerAtBase();
+// The front face's batter is not negative and leaves the back face its slope:
+// stem base - stem top - batter >= 0.
+std::string BatterNegative(const CheckDatum& datum);
+std::string BatterBeyondStem();
 std::string KeyNegative(const CheckDatum& datum);
 std::string KeyHalfGiven(const CheckDatum& missing);
 std::string KeyTooWide();

@@ -140,17 +140,18 @@ MemberForce StemForce(const WallLoads& loads, const CheckWall& wall, const Check
   const double zv = std::max(0.0, hs - f.d);
   double Mu = 0, Vu = 0;
   for (const StemPressure& term : loads.stem) {
-    Mu += c.Factor(term.kind) * term.pressure.MomentAbout(hs);
-    Vu += c.Factor(term.kind) * term.pressure.ForceAbove(zv);
+    Mu += c.Factor(term.kind) * term.MomentAbout(hs);
+    Vu += c.Factor(term.kind) * term.ForceAbove(zv);
   }
   if (seismic) {
     for (const StemPressure& term : loads.stemIncrements) {
-      Mu += c.Factor(term.kind) * term.pressure.MomentAbout(hs);
-      Vu += c.Factor(term.kind) * term.pressure.ForceAbove(zv);
+      Mu += c.Factor(term.kind) * term.MomentAbout(hs);
+      Vu += c.Factor(term.kind) * term.ForceAbove(zv);
     }
     // kh times the stem's own weight: its upright part at hs/2 above the base,
     // its sloping part at hs/3; above the shear's section, the part zv deep.
-    const double s = wall.stemBase - wall.stemTop;
+    // The two sloping faces' triangles (back and battered front) alike.
+    const double s = wall.BackSlope() + wall.frontBatter;
     const double upright = wall.stemTop * hs * kConcreteWeight;
     const double sloping = s * hs / 2 * kConcreteWeight;
     const double e = c.Factor(LoadKind::Inertia) * soil.kh;
@@ -177,7 +178,7 @@ MemberForce HeelForce(const WallLoads& loads, const CheckWall& wall, const Check
   // The wedge above the heel, from the stem's sloping back (u = s from its
   // top back corner) to the heel end (u = Lb): height u tan(beta).
   const double tanBeta = std::tan(Radians(soil.beta));
-  const double s = wall.stemBase - wall.stemTop;
+  const double s = wall.BackSlope();
   const double Lb = loads.Lb;
   const double wedge = soil.gamma * tanBeta * (Lb * Lb - s * s) / 2;
   const double wedgeMoment =
@@ -227,14 +228,16 @@ MemberForce ToeForce(const WallLoads& loads, const CheckWall& wall,
   return f;
 }
 
-// The key: a cantilever from the footing's underside under 1.6 Pp, a
-// triangle of pressure from 0 at its root, so at 2 hk/3 below the root.
+// The key: a cantilever from the footing's underside under 1.6 times the
+// passive on its face: a triangle from 0 at its root (at 2 hk/3 below it),
+// or with the passive in front of the footing counted the block's part
+// below Df, a trapezoid.
 MemberForce KeyForce(const WallLoads& loads, const CheckWall& wall) {
   MemberForce f;
   f.h = wall.keyWidth;
   f.d = wall.keyWidth - kDepthLossCastAgainstEarth;
-  f.Vu = kPassiveFactor * loads.passive;
-  f.Mu = f.Vu * (2 * wall.keyDepth / 3);
+  f.Vu = kPassiveFactor * loads.keyPassive;
+  f.Mu = f.Vu * loads.keyPassiveArm;
   return f;
 }
 

@@ -394,7 +394,7 @@ TEST(BatchCheck, AddsTheChecksColumnsBeforeTheNotice) {
     const std::vector<std::string>& header = records[0];
     ASSERT_EQ(header.size(), 11u + 1 + 12 + smallestK + 1 + kCheckBatchColumns.size() + 1);
     EXPECT_EQ(header.back(), "notice");
-    EXPECT_EQ(header[header.size() - 2], "qmax_seismic_kgcm2");
+    EXPECT_EQ(header[header.size() - 2], "FS_bearing_seismic");
     EXPECT_EQ(header[24 + smallestK], "warnings");
     EXPECT_EQ(header[25 + smallestK], "check_outcome");
     const std::vector<std::string> names = CheckCells(header);
@@ -410,8 +410,8 @@ TEST(BatchCheck, AddsTheChecksColumnsBeforeTheNotice) {
 // 3.922 and 2.110, e = 0.097 m, qmax 0.70 kg/cm2, and the minimum steel
 // 7.56 cm2/m in Ø14@20 in stem, heel and toe; no seismic case.
 const std::vector<std::string> kDefaultCheck = {
-    "complete", "",       "3.922", "2.110",  "0.097", "0.70", "7.56", "Ø14@20",
-    "7.56",     "Ø14@20", "7.56",  "Ø14@20", "",      "",     "",     ""};
+    "complete", "",       "3.922", "2.110", "0.097", "0.70", "7.56", "Ø14@20", "7.56", "Ø14@20",
+    "7.56",     "Ø14@20", "",      "",      "",      "",     "",     "",       "",     ""};
 
 struct CheckedStation {
   const char* name;
@@ -462,20 +462,35 @@ INSTANTIATE_TEST_SUITE_P(
                        ",key_depth_cm,key_width_cm",
                        ",0,0",
                        {{"mu", "0.2"}},
-                       {"sliding", "sliding", "3.922", "0.703", "0.097", "0.70", "7.56", "Ø14@20",
-                        "7.56", "Ø14@20", "7.56", "Ø14@20", "", "", "", ""}},
+                       {"sliding", "sliding", "3.922",  "0.703", "0.097",  "0.70", "7.56",
+                        "Ø14@20",  "7.56",    "Ø14@20", "7.56",  "Ø14@20", "",     "",
+                        "",        "",        "",       "",      "",       ""}},
         // A cell that is no number, an unknown option word: the data are refused.
         CheckedStation{"NoNumber", ",beta", ",x", {}, Refused("data")},
         CheckedStation{"UnknownOption", ",passive", ",some", {}, Refused("data")},
         // A heel of no length: the dimensions are refused.
         CheckedStation{"NoHeel", ",toe_check_cm", ",300", {}, Refused("dimensions")},
         // The method gave no B and t: nothing to check.
-        CheckedStation{
-            "NotReached",
-            "",
-            "",
-            {{"H", "abc"}},
-            {"not_reached", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""}}),
+        CheckedStation{"NotReached", "", "", {{"H", "abc"}}, {"not_reached",
+                                                              "",
+                                                              "",
+                                                              "",
+                                                              "",
+                                                              "",
+                                                              "",
+                                                              "",
+                                                              "",
+                                                              "",
+                                                              "",
+                                                              "",
+                                                              "",
+                                                              "",
+                                                              "",
+                                                              "",
+                                                              "",
+                                                              "",
+                                                              "",
+                                                              ""}}),
     [](const testing::TestParamInfo<CheckedStation>& row) { return std::string(row.param.name); });
 
 // A tension crack deeper than the wall leaves no thrust: both factors are

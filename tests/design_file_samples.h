@@ -76,11 +76,21 @@ inline QByteArray Defaults() {
          "        \"stem_base_cm\": \"\",\n"
          "        \"key_depth_cm\": \"\",\n"
          "        \"key_width_cm\": \"\",\n"
+         "        \"stem_front_batter_cm\": \"\",\n"
          "        \"beta\": \"\",\n"
          "        \"backfill_cohesion\": \"\",\n"
          "        \"passive\": \"\",\n"
          "        \"phi_foundation\": \"\",\n"
          "        \"gamma_foundation\": \"\",\n"
+         "        \"c_foundation\": \"\",\n"
+         "        \"earth_pressure\": \"\",\n"
+         "        \"bearing\": \"\",\n"
+         "        \"FS_bearing_min\": \"\",\n"
+         "        \"FS_bearing_seismic_min\": \"\",\n"
+         "        \"sliding_resistance\": \"\",\n"
+         "        \"k1\": \"\",\n"
+         "        \"k2\": \"\",\n"
+         "        \"passive_front\": \"\",\n"
          "        \"FS_overturning_min\": \"\",\n"
          "        \"FS_sliding_min\": \"\",\n"
          "        \"kh\": \"\",\n"
@@ -89,7 +99,22 @@ inline QByteArray Defaults() {
          "        \"gamma_sat\": \"\",\n"
          "        \"FS_overturning_seismic_min\": \"\",\n"
          "        \"FS_sliding_seismic_min\": \"\",\n"
-         "        \"qa_seismic_factor\": \"\"\n"
+         "        \"qa_seismic_factor\": \"\",\n"
+         "        \"strip1_q\": \"\",\n"
+         "        \"strip1_b_m\": \"\",\n"
+         "        \"strip1_a_m\": \"\",\n"
+         "        \"strip2_q\": \"\",\n"
+         "        \"strip2_b_m\": \"\",\n"
+         "        \"strip2_a_m\": \"\",\n"
+         "        \"strip3_q\": \"\",\n"
+         "        \"strip3_b_m\": \"\",\n"
+         "        \"strip3_a_m\": \"\",\n"
+         "        \"line1_Q\": \"\",\n"
+         "        \"line1_a_m\": \"\",\n"
+         "        \"line2_Q\": \"\",\n"
+         "        \"line2_a_m\": \"\",\n"
+         "        \"line3_Q\": \"\",\n"
+         "        \"line3_a_m\": \"\"\n"
          "    }\n"
          "}\n";
 }
@@ -173,7 +198,6 @@ inline std::vector<BrokenFile> BrokenFiles() {
       {"a first version's keys under the second version",
        FirstVersionDefaults().replace("\"version\": 1", "\"version\": 2"), "«project» در آن نیست"},
       {"a project field missing", DefaultsWith("\"wall\": \"\",", ""), "«wall» در آن نیست"},
-      {"a datum of the check missing", DefaultsWith("\"beta\": \"\",", ""), "«beta» در آن نیست"},
       {"a datum of the check too many",
        DefaultsWith("\"beta\": \"\",", "\"beta\": \"\", \"alpha\": \"\","), "ناشناخته «alpha»"},
       {"a project field too many",

@@ -85,6 +85,17 @@ TEST(DesignFileFormat, AKeySpeltWithEscapesIsTheKey) {
   EXPECT_EQ(reading.design->inputs[0], QString("3\t"));
 }
 
+// A file saved before a datum of the check existed lacks its key: the datum
+// reads as empty, its default, and the others as written.
+TEST(DesignFileFormat, ADatumOfTheCheckMissingReadsAsItsDefault) {
+  const DesignFileReading reading = ReadDesignFile(
+      design_file_samples::DefaultsWith("\"beta\": \"\",\n        \"backfill_cohesion\": \"\",",
+                                        "\"backfill_cohesion\": \"tension_crack\","));
+  ASSERT_TRUE(reading.design) << reading.problem.toStdString();
+  EXPECT_EQ(reading.design->check[CheckDatumIndex("beta")], QString());
+  EXPECT_EQ(reading.design->check[CheckDatumIndex("backfill_cohesion")], QString("tension_crack"));
+}
+
 TEST(DesignFileFormat, NamesWhatIsWrongWithABrokenFile) {
   for (const auto& broken : design_file_samples::BrokenFiles()) {
     SCOPED_TRACE(broken.name);

@@ -79,7 +79,7 @@ sed -n 3p out | grep -q ',invalid_input,,,,,,,,,,,,,,.' || fail "the invalid row
 printf '%s,beta\n%s,\n%s,x\n' "$header" "$good" "$good" >checked.csv
 run --batch checked.csv --check
 [ "$status" -eq 0 ] || fail "--check: status $status: $(cat err)"
-head -1 out | grep -q ',key_cm,warnings,check_outcome,failing_checks,FS_overturning,.*,qmax_seismic_kgcm2,notice$' ||
+head -1 out | grep -q ',key_cm,warnings,check_outcome,failing_checks,FS_overturning,.*,qmax_seismic_kgcm2,qu_kgcm2,FS_bearing,qu_seismic_kgcm2,FS_bearing_seismic,notice$' ||
   fail "--check's header: $(head -1 out)"
 sed -n 2p out | grep -qF ',complete,,3.922,2.110,0.097,0.70,7.56,Ø14@20,' || fail "--check's defaults: $(sed -n 2p out)"
 sed -n 3p out | grep -qF ',data,data,' || fail "--check's refusal: $(sed -n 3p out)"

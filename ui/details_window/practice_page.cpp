@@ -178,6 +178,7 @@ void PracticePage::MakeBoxes(QWidget* holder) {
         khOffer_->setAccessibleDescription(CoreText(SuggestedKhNote()));
         connect(khOffer_, &QComboBox::activated, this, &PracticePage::OfferKh);
         auto* label = new QLabel(caption, holder);
+        label->setWordWrap(true);  // as the data's labels
         label->setBuddy(khOffer_);
         grid->addWidget(label, line, 0);
         grid->addWidget(khOffer_, line, 1, 1, 2);
@@ -222,6 +223,9 @@ void PracticePage::MakeBoxes(QWidget* holder) {
         widget->setAccessibleDescription(description);
         auto* label = new QLabel(words, holder);
         label->setBuddy(widget);
+        // A long label takes two lines in the narrowest window rather than
+        // widen the page beyond it.
+        label->setWordWrap(true);
         grid->addWidget(label, line, 0);
         grid->addWidget(widget, line, 1);
         if (!unit.isEmpty()) grid->addWidget(new QLabel(unit, holder), line, 2);
