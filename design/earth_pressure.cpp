@@ -5,6 +5,8 @@
 #include "design/single_precision.h"
 #include "design/wall_constants.h"
 
+float TotalHeight(const DesignInputs& in) { return Single(static_cast<double>(in.H) + in.Df); }
+
 StageResult<EarthPressure> ComputeEarthPressure(const DesignInputs& in, double q) {
   EarthPressure p;
   p.phiRad = (kMethodPi / 180) * in.phi;
@@ -17,7 +19,7 @@ StageResult<EarthPressure> ComputeEarthPressure(const DesignInputs& in, double q
     p.Kg = kMinimumFluidPressure;
     p.kgAtFloor = true;
   }
-  p.Htot = Single(static_cast<double>(in.H) + in.Df);
+  p.Htot = TotalHeight(in);
   p.t = (kThicknessShare * p.Htot) * in.k;
   if (!AllFinite({p.Kg, p.Htot, p.t})) return StopAtLimit(MethodLimit::TotalHeight, p);
 

@@ -45,6 +45,9 @@ inline constexpr double kThicknessShare = 0.1;
 inline constexpr double kWidthEstimateFactor = 1.5;
 inline constexpr double kLeastWidthShare = 0.6;
 
+// Htot = H + Df, m, in single precision as the run holds it.
+float TotalHeight(const DesignInputs& inputs);
+
 // The pressures and proportions for the surcharge q (t/m2, converted after
 // the size-factor gate). Stops at a limit of the method, naming the inputs
 // whose values lead there.

@@ -11,11 +11,13 @@ struct ProjectField {
   std::string_view words;  // Persian label
 };
 
-inline constexpr std::array<ProjectField, 6> kProjectFields{{
+inline constexpr std::array<ProjectField, 7> kProjectFields{{
     {"project", "پروژه"},
     {"wall", "دیوار یا ایستگاه"},
     {"designer", "طراح"},
     {"checker", "کنترل کننده"},
     {"revision", "ویرایش"},
+    // The length of wall the bar schedule counts its bars over, m (empty: 1 m).
+    {"wall_length_m", "طول دیوار (m)"},
     {"note", "یادداشت"},
 }};

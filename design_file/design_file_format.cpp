@@ -24,11 +24,17 @@ constexpr const char* kInputsKey = "inputs";
 constexpr const char* kDiameterKey = "bar_diameter_mm";
 constexpr const char* kProjectKey = "project";
 constexpr const char* kCheckKey = "check";
-// The first version had neither the project fields nor the check's data.
+constexpr const char* kDesignedKey = "designed";
+// The first version had neither the project fields nor the check's data;
+// those before the fourth had not the designed dimensions.
 constexpr const char* kFirstVersionKeys[] = {kFormatKey, kVersionKey, kProgramVersionKey,
                                              kInputsKey, kDiameterKey};
+constexpr const char* kBeforeDesignKeys[] = {
+    kFormatKey, kVersionKey, kProgramVersionKey, kInputsKey, kDiameterKey, kProjectKey, kCheckKey};
 constexpr const char* kTopKeys[] = {kFormatKey,   kVersionKey, kProgramVersionKey, kInputsKey,
-                                    kDiameterKey, kProjectKey, kCheckKey};
+                                    kDiameterKey, kProjectKey, kCheckKey,          kDesignedKey};
+// The version that first had the designed dimensions.
+constexpr double kDesignedSinceVersion = 4;
 
 template <std::size_t N, typename Row>
 constexpr std::array<const char*, N> KeysOf(const std::array<Row, N>& rows) {
@@ -39,6 +45,58 @@ constexpr std::array<const char*, N> KeysOf(const std::array<Row, N>& rows) {
 constexpr auto kInputKeys = KeysOf(kFileInputs);
 constexpr auto kProjectKeys = KeysOf(kProjectFields);
 constexpr auto kCheckKeys = KeysOf(kCheckData);
+// Keys a version after the second added: a file of an earlier version opens
+// with them empty (the default). Version 3: the covers and the stem's
+// dowels, the wall's length, the footing's size effect and the prices;
+// version 5: the site's data (bearing capacity, sliding on the soil, the
+// passive in front, pressure at rest, the front's batter, strip and line loads).
+struct AddedKey {
+  const char* key;
+  double version;
+};
+constexpr AddedKey kAddedKeys[] = {
+    {"cover_earth_mm", 3},
+    {"cover_formed_mm", 3},
+    {"stem_dowels", 3},
+    {"wall_length_m", 3},
+    {"footing_size_effect", 3},
+    {"price_concrete", 3},
+    {"price_steel", 3},
+    // Version 5: the site's data.
+    {"stem_front_batter_cm", 5},
+    {"c_foundation", 5},
+    {"earth_pressure", 5},
+    {"bearing", 5},
+    {"FS_bearing_min", 5},
+    {"FS_bearing_seismic_min", 5},
+    {"sliding_resistance", 5},
+    {"k1", 5},
+    {"k2", 5},
+    {"passive_front", 5},
+    {"strip1_q", 5},
+    {"strip1_b_m", 5},
+    {"strip1_a_m", 5},
+    {"strip2_q", 5},
+    {"strip2_b_m", 5},
+    {"strip2_a_m", 5},
+    {"strip3_q", 5},
+    {"strip3_b_m", 5},
+    {"strip3_a_m", 5},
+    {"line1_Q", 5},
+    {"line1_a_m", 5},
+    {"line2_Q", 5},
+    {"line2_a_m", 5},
+    {"line3_Q", 5},
+    {"line3_a_m", 5},
+};
+
+// The version that first had `key`: the second for those not listed.
+double VersionThatAdded(const char* key) {
+  for (const AddedKey& added : kAddedKeys) {
+    if (std::string_view(added.key) == key) return added.version;
+  }
+  return 2;
+}
 
 // A string as JSON writes it, quotes and escapes included: Qt's own writer
 // does the escaping.
@@ -149,24 +207,16 @@ QByteArray TextsObject(const char* key, const std::array<const char*, N>& keys,
   return out + "    }";
 }
 
-// Whether a key missing from an object is refused, or read as its default:
-// the check's data grow, and a file saved before a datum existed keeps its
-// default for it.
-enum class MissingKeys { Refused, Defaults };
-
-// Reads the object of texts under `key` of `top`: `keys` (each one, or with
-// MissingKeys::Defaults those it has), each a text no longer than a box
-// holds, and no other. "" when good, else the problem.
+// Reads the object of texts under `key` of `top`: exactly `keys`, each a
+// text no longer than a box holds (a file of an earlier version without
+// those a later one added). "" when good, else the problem.
 template <std::size_t N>
 QString ReadTexts(const QJsonObject& top, const char* key, const std::array<const char*, N>& keys,
-                  std::array<QString, N>& texts, MissingKeys missing = MissingKeys::Refused) {
+                  std::array<QString, N>& texts, double version) {
   if (!top[key].isObject()) return WrongType(key, "یک شیء JSON").problem;
   const QJsonObject object = top[key].toObject();
   for (std::size_t i = 0; i < N; ++i) {
-    if (!object.contains(keys[i]) && missing == MissingKeys::Defaults) {
-      texts[i].clear();
-      continue;
-    }
+    if (!object.contains(keys[i]) && version < VersionThatAdded(keys[i])) continue;
     if (!object.contains(keys[i])) return MissingKey(keys[i]).problem;
     if (!object[keys[i]].isString()) return WrongType(keys[i], "متن").problem;
     texts[i] = object[keys[i]].toString();
@@ -177,6 +227,49 @@ QString ReadTexts(const QJsonObject& top, const char* key, const std::array<cons
   if (const QString extra = UnknownKey(object, keys); !extra.isEmpty())
     return "کلید ناشناخته " + Quoted(extra) + " دارد";
   return {};
+}
+
+std::size_t DimensionIndex(const QString& key) {
+  for (std::size_t i = 0; i < kWallDimensionKeys.size(); ++i) {
+    if (key == QLatin1String(kWallDimensionKeys[i].data(),
+                             static_cast<qsizetype>(kWallDimensionKeys[i].size())))
+      return i;
+  }
+  return kWallDimensionKeys.size();
+}
+
+// The designed dimensions: an object of dimension keys, each with what
+// governs it. "" when good, else the problem.
+QString ReadDesigned(const QJsonObject& top, SavedDesign& design) {
+  if (!top[kDesignedKey].isObject()) return WrongType(kDesignedKey, "یک شیء JSON").problem;
+  const QJsonObject object = top[kDesignedKey].toObject();
+  for (const QString& key : object.keys()) {
+    const std::size_t dimension = DimensionIndex(key);
+    if (dimension == kWallDimensionKeys.size()) return "کلید ناشناخته " + Quoted(key) + " دارد";
+    if (!object[key].isString()) return WrongType(key, "متن").problem;
+    design.designed[dimension] = true;
+    design.governing[dimension] = object[key].toString();
+    if (design.governing[dimension].size() > kLongestInputText)
+      return "متن " + Quoted(key) +
+             " بلندتر از آن است که در خانه‌اش جا شود";
+  }
+  return {};
+}
+
+// The designed dimensions as the file keeps them, in kWallDimensionKeys order.
+QByteArray DesignedObject(const SavedDesign& design) {
+  QByteArray out = "    \"" + QByteArray(kDesignedKey) + "\": {";
+  bool first = true;
+  for (std::size_t i = 0; i < kWallDimensionKeys.size(); ++i) {
+    if (!design.designed[i]) continue;
+    out += first ? "\n" : ",\n";
+    first = false;
+    out += "        \"" +
+           QByteArray(kWallDimensionKeys[i].data(),
+                      static_cast<qsizetype>(kWallDimensionKeys[i].size())) +
+           "\": " + JsonString(design.governing[i]);
+  }
+  return out + (first ? "}" : "\n    }");
 }
 
 // An option of the check that is neither empty (its default) nor one of
@@ -210,7 +303,8 @@ QByteArray DesignFileBytes(const SavedDesign& design) {
   out += design.barDiameterMm ? QByteArray::number(*design.barDiameterMm) : QByteArray("null");
   out += ",\n";
   out += TextsObject(kProjectKey, kProjectKeys, design.project) + ",\n";
-  out += TextsObject(kCheckKey, kCheckKeys, design.check) + "\n";
+  out += TextsObject(kCheckKey, kCheckKeys, design.check) + ",\n";
+  out += DesignedObject(design) + "\n";
   out += "}\n";
   return out;
 }
@@ -262,26 +356,32 @@ DesignFileReading ReadDesignFile(const QByteArray& bytes) {
       return "کلید ناشناخته " + Quoted(extra) + " دارد";
     return QString();
   };
-  if (const QString problem =
-          firstVersion ? checkTopKeys(kFirstVersionKeys) : checkTopKeys(kTopKeys);
+  const bool designed = version >= kDesignedSinceVersion;
+  if (const QString problem = firstVersion ? checkTopKeys(kFirstVersionKeys)
+                              : designed   ? checkTopKeys(kTopKeys)
+                                           : checkTopKeys(kBeforeDesignKeys);
       !problem.isEmpty())
     return Problem(problem);
   if (!top[kProgramVersionKey].isString()) return WrongType(kProgramVersionKey, "متن");
 
   SavedDesign design;
-  if (const QString problem = ReadTexts(top, kInputsKey, kInputKeys, design.inputs);
+  if (const QString problem = ReadTexts(top, kInputsKey, kInputKeys, design.inputs, version);
       !problem.isEmpty())
     return Problem(problem);
   // A file of the first version opens with no project fields and every
   // datum of the check at its default.
   if (!firstVersion) {
-    if (const QString problem = ReadTexts(top, kProjectKey, kProjectKeys, design.project);
+    if (const QString problem = ReadTexts(top, kProjectKey, kProjectKeys, design.project, version);
         !problem.isEmpty())
       return Problem(problem);
-    if (const QString problem =
-            ReadTexts(top, kCheckKey, kCheckKeys, design.check, MissingKeys::Defaults);
+    if (const QString problem = ReadTexts(top, kCheckKey, kCheckKeys, design.check, version);
         !problem.isEmpty())
       return Problem(problem);
+    // A file of an earlier version opens with no dimension designed.
+    if (designed) {
+      if (const QString problem = ReadDesigned(top, design); !problem.isEmpty())
+        return Problem(problem);
+    }
     if (const QString problem = UnknownOption(design.check); !problem.isEmpty())
       return Problem(problem);
   }

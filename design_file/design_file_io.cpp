@@ -11,9 +11,11 @@
 #include <cerrno>
 #include <cstring>
 
+#include "design_file/isolated_text.h"
+
 namespace {
 
-QString Quoted(const QString& text) { return "«" + text + "»"; }
+QString Quoted(const QString& text) { return "«" + Isolated(text) + "»"; }
 
 QString OpenNotice(const QString& path, const QString& problem) {
   return "فایل طرح " + Quoted(QFileInfo(path).fileName()) + " باز نشد: " + problem + ".";

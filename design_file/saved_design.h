@@ -36,4 +36,11 @@ struct SavedDesign {
   std::optional<int> barDiameterMm;                // one of the list's diameters, or none chosen
   std::array<QString, kProjectFields.size()> project;  // free texts, in kProjectFields order
   std::array<QString, kCheckData.size()> check;        // in kCheckData order; "" the default
+  // Which of the wall's dimensions (kWallDimensionKeys order) the design to
+  // current practice found, its text in `check` the figure found: typed
+  // over, a dimension is the engineer's own again.
+  std::array<bool, kWallDimensionKeys.size()> designed{};
+  // What governs each designed dimension, the design's word ("sliding",
+  // "cost", "range"; "" where the design names none).
+  std::array<QString, kWallDimensionKeys.size()> governing;
 };

@@ -29,23 +29,6 @@ constexpr double kShearCoefficient = 0.66;
 constexpr double kShearCap = 0.42;
 constexpr double kSizeEffectDepth = 0.004;  // 1/mm, 22.5.5.1.3
 
-// Development length, 25.4.2.3 (MPa, mm): bars up to 19 mm take 2.1, larger 1.7.
-constexpr double kSmallBarLimit = 19;  // mm
-constexpr double kSmallBarDivisor = 2.1;
-constexpr double kLargeBarDivisor = 1.7;
-// psiG, Table 25.4.2.5.
-constexpr double kGrade420 = 420;  // MPa
-constexpr double kGrade550 = 550;  // MPa
-constexpr double kPsiG550 = 1.15;
-constexpr double kPsiGAbove = 1.3;
-// psiT: more than 300 mm of fresh concrete below the bars; the heel's top bars
-// stand 5 cm plus a bar below the top face.
-constexpr double kPsiTop = 1.3;
-constexpr double kFreshConcreteBelow = 30;  // cm
-constexpr double kTopBarDepth = 5;          // cm from the top face to the bar's top
-// A stem bar ends 7.5 cm above the footing's underside (the bottom cover).
-constexpr double kFootingBottomCover = 7.5;  // cm
-
 // Stem horizontal steel, 24.4.3.2 applied to the two faces of the stem: the
 // exposed front face takes two thirds.
 constexpr double kStemFrontShare = 2.0 / 3.0;
@@ -78,7 +61,6 @@ struct MemberFacts {
   std::string_view flexureName;
   std::string_view shearName;
   std::string_view flexureClause;  // the stem is a one-way slab (13.3.6.1)
-  bool development;                // the development length is shown
 };
 
 // Flexure: strength 22.3, the minimum 7.6.1.1 (24.4.3.2), tension control
@@ -90,15 +72,14 @@ constexpr std::string_view kStemFlexureClause = "ACI 318-19 13.3.6.1, 22.3, 7.6.
 constexpr std::array<MemberFacts, 4> kMembers{{
     {SectionMember::Stem, SteelId::Stem, PracticeCheckId::StemFlexure, PracticeCheckId::StemShear,
      "stem_flexure", "stem_shear", "میلگرد قائم پای دیوار، وجه پشت", "خمش پای دیوار",
-     "برش پای دیوار", kStemFlexureClause, true},
+     "برش پای دیوار", kStemFlexureClause},
     {SectionMember::Heel, SteelId::Heel, PracticeCheckId::HeelFlexure, PracticeCheckId::HeelShear,
-     "heel_flexure", "heel_shear", "میلگرد بالای پاشنه", "خمش پاشنه", "برش پاشنه", kFlexureClause,
-     true},
+     "heel_flexure", "heel_shear", "میلگرد بالای پاشنه", "خمش پاشنه", "برش پاشنه", kFlexureClause},
     {SectionMember::Toe, SteelId::Toe, PracticeCheckId::ToeFlexure, PracticeCheckId::ToeShear,
-     "toe_flexure", "toe_shear", "میلگرد پایین پنجه", "خمش پنجه", "برش پنجه", kFlexureClause, true},
+     "toe_flexure", "toe_shear", "میلگرد پایین پنجه", "خمش پنجه", "برش پنجه", kFlexureClause},
     {SectionMember::Key, SteelId::Key, PracticeCheckId::KeyFlexure, PracticeCheckId::KeyShear,
-     "key", "key", "میلگرد وجه جلوی زبانه برشی", "خمش زبانه برشی", "برش زبانه برشی", kFlexureClause,
-     false},
+     "key", "key", "میلگرد وجه جلوی زبانه برشی", "خمش زبانه برشی", "برش زبانه برشی",
+     kFlexureClause},
 }};
 
 constexpr bool InMemberOrder() {
@@ -114,6 +95,8 @@ const MemberFacts& Facts(SectionMember member) {
 }
 
 constexpr std::string_view kShearClause = "ACI 318-19 22.5.5.1";
+// A footing's member without the size effect: 13.2.6.2 for a shallow foundation.
+constexpr std::string_view kFootingShearClause = "ACI 318-19 22.5.5.1, 13.2.6.2";
 constexpr std::string_view kMomentUnit = "t.m/m";
 constexpr std::string_view kForceUnit = "t/m";
 
@@ -130,8 +113,6 @@ constexpr std::string_view kNoteShearFails =
 constexpr std::string_view kNoteShearNotComputed = "خمش مقطع حل نشد؛ برش محاسبه نشد";
 constexpr std::string_view kNoteNoValue =
     "ارقام این مقطع مقدار ندارند؛ ابعاد و مشخصات مصالح را بررسی کنید";
-constexpr std::string_view kNoteHook =
-    "طول مهاری میلگردهای دیوار از ضخامت پی منهای 7.5 سانتیمتر بیشتر است؛ قلاب لازم است";
 
 constexpr std::string_view kNoteJoin = "؛ ";
 
@@ -187,13 +168,19 @@ FlexureFigures DesignFlexure(double Mu, double d, double h, const AciMaterials& 
     figures.AsRequired = AsMm2 / kMm2PerCm2;
   }
   figures.AsUsed = std::max(figures.AsRequired, figures.AsMin);
-  const double aMm = figures.AsUsed * kMm2PerCm2 * fy / (kStressBlock * fc * b);
+  return figures;
+}
+
+void TensionControlOf(FlexureFigures& figures, double As, double d, const AciMaterials& materials) {
+  const double fc = Mpa(materials.fc);
+  const double fy = Mpa(materials.fy);
+  const double dMm = d * kMmPerCm;
+  const double aMm = As * kMm2PerCm2 * fy / (kStressBlock * fc * kStripWidthMm);
   const double cMm = aMm / figures.beta1;
   figures.a = aMm / kMmPerCm;
   figures.c = cMm / kMmPerCm;
   figures.epsilonT = kConcreteStrainLimit * (dMm - cMm) / cMm;
   figures.tensionControlled = figures.epsilonT >= figures.epsilonTMin;
-  return figures;
 }
 
 double FlexuralStrength(double As, double d, const AciMaterials& materials) {
@@ -206,12 +193,12 @@ double FlexuralStrength(double As, double d, const AciMaterials& materials) {
 
 // ---- Shear ---------------------------------------------------------------------
 
-ShearFigures ShearStrength(double As, double d, const AciMaterials& materials) {
+ShearFigures ShearStrength(double As, double d, const AciMaterials& materials, bool sizeEffect) {
   ShearFigures figures;
   const double sqrtFc = std::sqrt(Mpa(materials.fc));
   const double b = kStripWidthMm;
   const double dMm = d * kMmPerCm;
-  figures.lambdaS = std::min(std::sqrt(2 / (1 + kSizeEffectDepth * dMm)), 1.0);
+  figures.lambdaS = sizeEffect ? std::min(std::sqrt(2 / (1 + kSizeEffectDepth * dMm)), 1.0) : 1.0;
   figures.rhoW = As * kMm2PerCm2 / (b * dMm);
   const double Vc =
       kShearCoefficient * figures.lambdaS * std::cbrt(figures.rhoW) * sqrtFc * b * dMm;
@@ -235,11 +222,23 @@ double MaxBarSpacing(double h, BarUse use) {
   return std::min(factor * h, kMaximumSpacing);
 }
 
-BarChoice ChooseBars(double As, double h, BarUse use, const NumberFormat& format) {
+CrackControlSpacing CrackSpacing(double fy, double cc) {
+  CrackControlSpacing c;
+  c.fs = kServiceStressShare * Mpa(fy);
+  c.byCover =
+      (kCrackSpacingBase * (kCrackStress / c.fs) - kCrackCoverFactor * cc * kMmPerCm) / kMmPerCm;
+  c.cap = kCrackSpacingCap * (kCrackStress / c.fs) / kMmPerCm;
+  c.smax = std::min(c.byCover, c.cap);
+  return c;
+}
+
+BarChoice ChooseBars(double As, double h, BarUse use, const NumberFormat& format,
+                     double crackLimit) {
   BarChoice choice;
   // No area or thickness to choose for: no choice, not "none".
   if (!(std::isfinite(As) && As >= 0 && std::isfinite(h) && h > 0)) return choice;
-  const double smax = MaxBarSpacing(h, use);
+  double smax = MaxBarSpacing(h, use);
+  if (std::isfinite(crackLimit)) smax = std::min(smax, crackLimit);
   for (const double db : kCheckBarDiameters) {
     const double Ab = BarArea(db);
     const double s =
@@ -257,34 +256,6 @@ BarChoice ChooseBars(double As, double h, BarUse use, const NumberFormat& format
   return choice;
 }
 
-// ---- Development length ------------------------------------------------------------
-
-double GradeFactor(double fy) {
-  const double fyMpa = Mpa(fy);
-  if (fyMpa <= kGrade420) return 1;
-  if (fyMpa <= kGrade550) return kPsiG550;
-  return kPsiGAbove;
-}
-
-double TopBarFactor(double t, double db) {
-  return t - kTopBarDepth - db / kMmPerCm > kFreshConcreteBelow ? kPsiTop : 1;
-}
-
-DevelopmentFigures DevelopmentLength(double db, double psiT, const AciMaterials& materials) {
-  DevelopmentFigures figures;
-  figures.psiT = psiT;
-  figures.psiG = GradeFactor(materials.fy);
-  figures.sqrtFc = std::min(std::sqrt(Mpa(materials.fc)), kSqrtFcLimit);
-  figures.divisor = db <= kSmallBarLimit ? kSmallBarDivisor : kLargeBarDivisor;
-  const double ldMm = Mpa(materials.fy) * figures.psiT * figures.psiE * figures.psiG /
-                      (figures.divisor * figures.lambda * figures.sqrtFc) * db;
-  figures.ldFormula = ldMm / kMmPerCm;
-  figures.ld = std::max(figures.ldFormula, kMinimumDevelopmentLength);
-  return figures;
-}
-
-bool StemBarsNeedHook(double ld, double t) { return ld > t - kFootingBottomCover; }
-
 // ---- Shrinkage and temperature steel ---------------------------------------------
 
 double ShrinkageSteelArea(double h) { return kMinimumSteelRatio * kStripWidthCm * h; }
@@ -300,6 +271,7 @@ SteelRow ShrinkageRow(SteelId id, std::string_view name, double h, double share,
   row.h = h;
   row.AsMin = share * ShrinkageSteelArea(h);
   row.AsUsed = row.AsMin;
+  row.spacingLimit = MaxBarSpacing(h, BarUse::Shrinkage);
   const BarChoice bars = ChooseBars(row.AsUsed, h, BarUse::Shrinkage, format);
   row.diameter = bars.diameter;
   row.spacing = bars.spacing;
@@ -389,10 +361,14 @@ std::string ShearFormula(double Vu, const SectionForces& forces, double As,
   const double fc = Mpa(materials.fc);
   FormulaText text(format);
   text << "phiVc = " << k{kPhiShear} << " " << k{kShearCoefficient}
-       << " lambda_s rho_w^(1/3) sqrt(fc) b d, lambda_s = sqrt(2/(1 + " << k{kSizeEffectDepth}
-       << " d)) = " << n{figures.lambdaS} << ", rho_w = " << n{As} << "/(b d) = " << n{figures.rhoW}
-       << ", fc = " << n{fc} << " MPa, b = " << k{kStripWidthMm}
-       << " mm, d = " << n{forces.d * kMmPerCm} << " mm";
+       << " lambda_s rho_w^(1/3) sqrt(fc) b d, lambda_s = ";
+  if (forces.sizeEffect) {
+    text << "sqrt(2/(1 + " << k{kSizeEffectDepth} << " d)) = " << n{figures.lambdaS};
+  } else {
+    text << n{figures.lambdaS} << " (13.2.6.2)";
+  }
+  text << ", rho_w = " << n{As} << "/(b d) = " << n{figures.rhoW} << ", fc = " << n{fc}
+       << " MPa, b = " << k{kStripWidthMm} << " mm, d = " << n{forces.d * kMmPerCm} << " mm";
   if (figures.capped) text << ", Vc <= " << k{kShearCap} << " sqrt(fc) b d";
   text << ": phiVc = " << n{figures.phiVc} << " t/m"
        << (std::fabs(Vu) <= figures.phiVc ? " >= " : " < ") << "|Vu| = " << n{std::fabs(Vu)}
@@ -406,7 +382,6 @@ MemberDesign DesignMember(SectionMember member, const SectionForces& forces,
                           const AciMaterials& materials, const NumberFormat& format,
                           CheckFormulas formulas) {
   const bool written = formulas == CheckFormulas::Written;
-  const MemberFacts& facts = Facts(member);
   MemberDesign design = MemberWithoutFigures(member, {});
   SteelRow& steel = design.steel;
   PracticeCheckRow& flexure = design.flexure;
@@ -435,7 +410,8 @@ MemberDesign DesignMember(SectionMember member, const SectionForces& forces,
   flexure.demand = Mu;
   shear.demand = Vu;
 
-  const FlexureFigures figures = DesignFlexure(Mu, forces.d, forces.h, materials);
+  if (!forces.sizeEffect) shear.clause = kFootingShearClause;
+  FlexureFigures figures = DesignFlexure(Mu, forces.d, forces.h, materials);
   steel.AsRequired = figures.AsRequired;
   steel.AsMin = figures.AsMin;
   steel.AsUsed = figures.AsUsed;
@@ -451,12 +427,21 @@ MemberDesign DesignMember(SectionMember member, const SectionForces& forces,
     return design;
   }
 
-  const BarChoice bars = ChooseBars(figures.AsUsed, forces.h, BarUse::Flexural, format);
+  if (std::isfinite(forces.cover)) {
+    steel.crackSpacingLimit = CrackSpacing(materials.fy, forces.cover).smax;
+  }
+  steel.spacingLimit = MaxBarSpacing(forces.h, BarUse::Flexural);
+  const BarChoice bars =
+      ChooseBars(figures.AsUsed, forces.h, BarUse::Flexural, format, steel.crackSpacingLimit);
   steel.diameter = bars.diameter;
   steel.spacing = bars.spacing;
   steel.bars = bars.text;
   steel.AsProvided = bars.AsProvided;
   const bool barsFit = std::isfinite(bars.diameter);
+  // Tension control (21.2.2) of the bars provided, as their strength. With
+  // none that fits, of the steel used: bars would be at least that much, and
+  // their strain no larger.
+  TensionControlOf(figures, barsFit ? bars.AsProvided : figures.AsUsed, forces.d, materials);
 
   // phi Mn of the bars provided. With none that fits there is no section to
   // give a strength: one of the steel required would only equal Mu.
@@ -473,23 +458,14 @@ MemberDesign DesignMember(SectionMember member, const SectionForces& forces,
   if (!figures.tensionControlled) AppendNote(flexure.note, kNoteNotTensionControlled);
   if (!barsFit) AppendNote(flexure.note, kNoteNoBarFits);
 
-  if (facts.development && barsFit) {
-    const double psiT =
-        member == SectionMember::Heel ? TopBarFactor(forces.footingThickness, bars.diameter) : 1;
-    steel.ld = DevelopmentLength(bars.diameter, psiT, materials).ld;
-    if (member == SectionMember::Stem && StemBarsNeedHook(steel.ld, forces.footingThickness)) {
-      steel.hookNeeded = true;
-      AppendNote(steel.note, kNoteHook);
-    }
-  }
-
-  // Shear with the section's steel after the minimum.
-  const ShearFigures shearFigures = ShearStrength(figures.AsUsed, forces.d, materials);
+  // rho_w of the bars provided (Table 22.5.5.1); with none that fits, of the steel used.
+  const double AsShear = barsFit ? bars.AsProvided : figures.AsUsed;
+  const ShearFigures shearFigures = ShearStrength(AsShear, forces.d, materials, forces.sizeEffect);
   shear.capacity = shearFigures.phiVc;
   shear.ratio = Vu / shearFigures.phiVc;
   shear.verdict = Vu <= shearFigures.phiVc ? PracticeVerdict::Passed : PracticeVerdict::Failed;
   if (written) {
-    shear.formula = ShearFormula(Vu, forces, figures.AsUsed, shearFigures, materials, format);
+    shear.formula = ShearFormula(Vu, forces, AsShear, shearFigures, materials, format);
   }
   shear.note.clear();
   if (shear.verdict == PracticeVerdict::Failed) shear.note = kNoteShearFails;

@@ -38,17 +38,19 @@ enum class SectionMember { Stem, Heel, Toe, Key };
 
 // What the statics give one section.
 struct SectionForces {
-  double Mu = kNotReached;  // factored moment, t.m/m, positive with tension on the steel's face
-  double Vu = kNotReached;  // factored shear at its critical section, t/m (sign ignored)
-  double d = kNotReached;   // effective depth, cm
-  double h = kNotReached;   // thickness, cm
+  double Mu = kNotReached;     // factored moment, t.m/m, positive with tension on the steel's face
+  double Vu = kNotReached;     // factored shear at its critical section, t/m (sign ignored)
+  double d = kNotReached;      // effective depth, cm
+  double h = kNotReached;      // thickness, cm
+  double cover = kNotReached;  // clear cover of the steel, cm: the bars' crack control (24.3.2)
   // The seismic combination's, when there is one (NaN otherwise): the section
   // takes the larger moment and the larger shear of the two.
   double seismicMu = kNotReached;
   double seismicVu = kNotReached;
-  // The footing's thickness t, cm: the heel's top-bar factor and whether the
-  // stem's bars need a hook in the footing. Unused for the key.
-  double footingThickness = kNotReached;
+  // The size effect of 22.5.5.1.3 in the section's one-way shear: the stem
+  // always; a footing's member (heel, toe, key) only when the engineer asks,
+  // 13.2.6.2 letting a shallow foundation take lambda_s = 1.
+  bool sizeEffect = true;
 };
 
 // ---- Flexure (22.2, 22.3, 7.6.1.1, 21.2.2) ---------------------------------
@@ -59,11 +61,12 @@ inline constexpr double kConcreteStrainLimit = 0.003;   // 22.2.2.1
 inline constexpr double kTensionControlMargin = 0.003;  // Table 21.2.2: et >= ety + 0.003
 
 struct FlexureFigures {
-  double AsRequired = kNotReached;   // cm2/m; 0 for Mu <= 0; NaN for a negative root
-  double AsMin = kNotReached;        // 0.0018 b h, cm2/m
-  double AsUsed = kNotReached;       // the larger of the two, cm2/m; NaN for a negative root
-  double beta1 = kNotReached;        // 22.2.2.4.3
-  double a = kNotReached;            // depth of the stress block with AsUsed, cm
+  double AsRequired = kNotReached;  // cm2/m; 0 for Mu <= 0; NaN for a negative root
+  double AsMin = kNotReached;       // 0.0018 b h, cm2/m
+  double AsUsed = kNotReached;      // the larger of the two, cm2/m; NaN for a negative root
+  double beta1 = kNotReached;       // 22.2.2.4.3
+  // Tension control, of the steel provided (TensionControlOf): NaN until given.
+  double a = kNotReached;            // depth of the stress block, cm
   double c = kNotReached;            // depth of the neutral axis, cm
   double epsilonT = kNotReached;     // net tensile strain of the steel
   double epsilonTMin = kNotReached;  // fy/Es + 0.003
@@ -78,6 +81,11 @@ double Beta1(double fc);
 
 // The steel of a section under Mu (t.m/m), d and h in cm.
 FlexureFigures DesignFlexure(double Mu, double d, double h, const AciMaterials& materials);
+
+// a = As fy/(0.85 f'c b), c = a/beta1 and et = 0.003 (d - c)/c of the
+// steel As cm2/m at depth d cm (22.2.2.4.1, 21.2.2): the figures' tension
+// control, of the bars provided.
+void TensionControlOf(FlexureFigures& figures, double As, double d, const AciMaterials& materials);
 
 // phi Mn = 0.9 As fy (d - a/2) of As cm2/m at depth d cm, t.m/m.
 double FlexuralStrength(double As, double d, const AciMaterials& materials);
@@ -95,8 +103,10 @@ struct ShearFigures {
   bool capped = false;           // the cap governs
 };
 
-// The concrete's shear strength with As cm2/m at depth d cm.
-ShearFigures ShearStrength(double As, double d, const AciMaterials& materials);
+// The concrete's shear strength with As cm2/m at depth d cm; without the
+// size effect lambda_s is 1.
+ShearFigures ShearStrength(double As, double d, const AciMaterials& materials,
+                           bool sizeEffect = true);
 
 // ---- Shrinkage and temperature steel (24.4.3.2) ----------------------------
 
@@ -139,38 +149,30 @@ struct BarChoice {
 };
 
 // The smallest bar whose spacing s = 2.5 floor(min(100 Ab/As, smax)/2.5)
-// is at least 15 cm, for As cm2/m in a section h cm thick. An area or a
+// is at least 15 cm, for As cm2/m in a section h cm thick; smax also kept
+// within `crackLimit` cm where it has a value (24.3.2). An area or a
 // thickness with no value gives an empty choice (no text).
-BarChoice ChooseBars(double As, double h, BarUse use, const NumberFormat& format);
+BarChoice ChooseBars(double As, double h, BarUse use, const NumberFormat& format,
+                     double crackLimit = kNotReached);
 
-// ---- Development length (25.4.2.3) ------------------------------------------
+// ---- Crack control (24.3.2) ---------------------------------------------------
 
-inline constexpr double kMinimumDevelopmentLength = 30;  // cm, 25.4.2.1
-inline constexpr double kSqrtFcLimit = 8.3;              // MPa, 25.4.1.4
+inline constexpr double kServiceStressShare = 2.0 / 3.0;  // fs = 2/3 fy, 24.3.2.1
+inline constexpr double kCrackSpacingBase = 380;          // mm, Table 24.3.2
+inline constexpr double kCrackSpacingCap = 300;           // mm
+inline constexpr double kCrackStress = 280;               // MPa
+inline constexpr double kCrackCoverFactor = 2.5;          // times cc
 
-struct DevelopmentFigures {
-  double psiT = 1;                 // casting position, Table 25.4.2.5
-  double psiE = 1;                 // uncoated bars
-  double psiG = kNotReached;       // grade of the steel
-  double lambda = 1;               // normal-weight concrete
-  double sqrtFc = kNotReached;     // MPa, after the 8.3 MPa limit
-  double divisor = kNotReached;    // 2.1 for bars up to 19 mm, else 1.7
-  double ldFormula = kNotReached;  // cm, before the 30 cm floor
-  double ld = kNotReached;         // cm
+// The spacing of flexural bars in tension that keeps cracks fine, cm:
+// s <= 380 (280/fs) - 2.5 cc and <= 300 (280/fs), fs = 2/3 fy, cc the clear
+// cover cm from the tension face.
+struct CrackControlSpacing {
+  double fs = kNotReached;       // MPa
+  double byCover = kNotReached;  // cm
+  double cap = kNotReached;      // cm
+  double smax = kNotReached;     // cm, the lesser
 };
-
-// psiG for fy kg/cm2: 1 up to 420 MPa, 1.15 up to 550, 1.3 above.
-double GradeFactor(double fy);
-
-// psiT of the heel's top bars: 1.3 when more than 300 mm of fresh concrete
-// lies below them (t - 5 cm - db > 30 cm), t cm, db mm; else 1.
-double TopBarFactor(double t, double db);
-
-// ld of a straight bar of diameter db mm in tension, with its casting factor.
-DevelopmentFigures DevelopmentLength(double db, double psiT, const AciMaterials& materials);
-
-// The stem's bars need a hook in the footing when ld > t - 7.5 cm (cm).
-bool StemBarsNeedHook(double ld, double t);
+CrackControlSpacing CrackSpacing(double fy, double cc);
 
 // ---- One member, as the check shows it --------------------------------------
 
@@ -181,7 +183,7 @@ struct MemberDesign {
 };
 
 // The section of `member` designed under `forces`: its steel row (areas,
-// bars, development length, hook), its flexure row (Mu against phi Mn of
+// bars), its flexure row (Mu against phi Mn of
 // the bars provided; fails for a negative root, a section not
 // tension-controlled, or no bar that fits) and its shear row (|Vu| against
 // phi Vc). Formulas carry the run's numbers in `format`.

@@ -1,6 +1,7 @@
 #include "practice_check/check_data_reading.h"
 
 #include <cmath>
+#include <limits>
 
 #include "design/notices.h"
 #include "practice_check/check_notices.h"
@@ -9,33 +10,14 @@ bool SetDimensions::KeySet() const { return !std::isnan(keyDepth) || !std::isnan
 
 namespace {
 
-const CheckDatum& Datum(std::string_view key) { return kCheckData[CheckDatumIndex(key)]; }
-
-// What range a datum must lie in; its value goes to a member of CheckSoil,
-// or (a dimension, cm) of SetDimensions.
-enum class Range {
-  Dimension,            // any number: whether the wall can be built is asked later
-  Slope,                // 0, or from 0 up to but not including phi
-  Angle,                // from 0 up to but not including 90 degrees
-  Positive,             // above 0
-  AtLeastOne,           // a least factor of safety: 1 or more
-  SeismicCoefficient,   // kh: from 0 to 0.5
-  VerticalCoefficient,  // kv: from -0.3 to 0.3
-  WaterHeight,          // from 0 to Htot
-  SaturatedWeight,      // above 0, and at least the water's with water behind the wall
-  NonNegative,          // 0 or more
-  Fraction,             // above 0, at most 1
-  SurfaceLoad,          // 0 or more, into the strip and line loads
-  Option,
-};
-
+// Where a datum's value goes: a member of CheckSoil, or (a dimension, cm) of
+// SetDimensions, or (an option) a flag of CheckSoil.
 struct DatumRule {
   const char* key;
-  Range range;
   double CheckSoil::*soil = nullptr;
   double SetDimensions::*dimension = nullptr;
   bool CheckSoil::*option = nullptr;  // true for the second option word
-  int surface = -1;                   // Range::SurfaceLoad: which figure of SurfaceLoads
+  int surface = -1;                   // a strip's or line load's figure: its index in SurfaceFigure
 };
 
 // The figures of the strip and line loads in the order of their data:
@@ -50,111 +32,109 @@ double& SurfaceFigure(SurfaceLoads& loads, int index) {
   return (index - kStripFigures) % 2 == 0 ? line.Q : line.a;
 }
 
+const CheckDatum& Datum(std::string_view key) { return kCheckData[CheckDatumIndex(key)]; }
+
 // One rule for each datum of kCheckData, in its order.
 constexpr std::array<DatumRule, kCheckData.size()> kRules{{
-    {"B_check_cm", Range::Dimension, nullptr, &SetDimensions::B},
-    {"t_check_cm", Range::Dimension, nullptr, &SetDimensions::t},
-    {"toe_check_cm", Range::Dimension, nullptr, &SetDimensions::toe},
-    {"stem_top_cm", Range::Dimension, nullptr, &SetDimensions::stemTop},
-    {"stem_base_cm", Range::Dimension, nullptr, &SetDimensions::stemBase},
-    {"key_depth_cm", Range::Dimension, nullptr, &SetDimensions::keyDepth},
-    {"key_width_cm", Range::Dimension, nullptr, &SetDimensions::keyWidth},
-    {"stem_front_batter_cm", Range::Dimension, nullptr, &SetDimensions::frontBatter},
-    {"beta", Range::Slope, &CheckSoil::beta},
-    {"backfill_cohesion", Range::Option, nullptr, nullptr, &CheckSoil::tensionCrack},
-    {"passive", Range::Option, nullptr, nullptr, &CheckSoil::passiveCounted},
-    {"phi_foundation", Range::Angle, &CheckSoil::phiFoundation},
-    {"gamma_foundation", Range::Positive, &CheckSoil::gammaFoundation},
-    {"c_foundation", Range::NonNegative, &CheckSoil::cFoundation},
-    {"earth_pressure", Range::Option, nullptr, nullptr, &CheckSoil::atRest},
-    {"bearing", Range::Option, nullptr, nullptr, &CheckSoil::bearingComputed},
-    {"FS_bearing_min", Range::AtLeastOne, &CheckSoil::fsBearingMin},
-    {"FS_bearing_seismic_min", Range::AtLeastOne, &CheckSoil::fsBearingSeismicMin},
-    {"sliding_resistance", Range::Option, nullptr, nullptr, &CheckSoil::slidingOnSoil},
-    {"k1", Range::Fraction, &CheckSoil::k1},
-    {"k2", Range::Fraction, &CheckSoil::k2},
-    {"passive_front", Range::Option, nullptr, nullptr, &CheckSoil::passiveFront},
-    {"FS_overturning_min", Range::AtLeastOne, &CheckSoil::fsOverturningMin},
-    {"FS_sliding_min", Range::AtLeastOne, &CheckSoil::fsSlidingMin},
-    {"kh", Range::SeismicCoefficient, &CheckSoil::kh},
-    {"kv", Range::VerticalCoefficient, &CheckSoil::kv},
-    {"hw", Range::WaterHeight, &CheckSoil::hw},
-    {"gamma_sat", Range::SaturatedWeight, &CheckSoil::gammaSat},
-    {"FS_overturning_seismic_min", Range::AtLeastOne, &CheckSoil::fsOverturningSeismicMin},
-    {"FS_sliding_seismic_min", Range::AtLeastOne, &CheckSoil::fsSlidingSeismicMin},
-    {"qa_seismic_factor", Range::AtLeastOne, &CheckSoil::qaSeismicFactor},
-    {"strip1_q", Range::SurfaceLoad, nullptr, nullptr, nullptr, 0},
-    {"strip1_b_m", Range::SurfaceLoad, nullptr, nullptr, nullptr, 1},
-    {"strip1_a_m", Range::SurfaceLoad, nullptr, nullptr, nullptr, 2},
-    {"strip2_q", Range::SurfaceLoad, nullptr, nullptr, nullptr, 3},
-    {"strip2_b_m", Range::SurfaceLoad, nullptr, nullptr, nullptr, 4},
-    {"strip2_a_m", Range::SurfaceLoad, nullptr, nullptr, nullptr, 5},
-    {"strip3_q", Range::SurfaceLoad, nullptr, nullptr, nullptr, 6},
-    {"strip3_b_m", Range::SurfaceLoad, nullptr, nullptr, nullptr, 7},
-    {"strip3_a_m", Range::SurfaceLoad, nullptr, nullptr, nullptr, 8},
-    {"line1_Q", Range::SurfaceLoad, nullptr, nullptr, nullptr, 9},
-    {"line1_a_m", Range::SurfaceLoad, nullptr, nullptr, nullptr, 10},
-    {"line2_Q", Range::SurfaceLoad, nullptr, nullptr, nullptr, 11},
-    {"line2_a_m", Range::SurfaceLoad, nullptr, nullptr, nullptr, 12},
-    {"line3_Q", Range::SurfaceLoad, nullptr, nullptr, nullptr, 13},
-    {"line3_a_m", Range::SurfaceLoad, nullptr, nullptr, nullptr, 14},
+    {"B_check_cm", nullptr, &SetDimensions::B},
+    {"t_check_cm", nullptr, &SetDimensions::t},
+    {"toe_check_cm", nullptr, &SetDimensions::toe},
+    {"stem_top_cm", nullptr, &SetDimensions::stemTop},
+    {"stem_base_cm", nullptr, &SetDimensions::stemBase},
+    {"key_depth_cm", nullptr, &SetDimensions::keyDepth},
+    {"key_width_cm", nullptr, &SetDimensions::keyWidth},
+    {"stem_front_batter_cm", nullptr, &SetDimensions::frontBatter},
+    {"beta", &CheckSoil::beta},
+    {"backfill_cohesion", nullptr, nullptr, &CheckSoil::tensionCrack},
+    {"passive", nullptr, nullptr, &CheckSoil::passiveCounted},
+    {"phi_foundation", &CheckSoil::phiFoundation},
+    {"gamma_foundation", &CheckSoil::gammaFoundation},
+    {"c_foundation", &CheckSoil::cFoundation},
+    {"earth_pressure", nullptr, nullptr, &CheckSoil::atRest},
+    {"bearing", nullptr, nullptr, &CheckSoil::bearingComputed},
+    {"FS_bearing_min", &CheckSoil::fsBearingMin},
+    {"FS_bearing_seismic_min", &CheckSoil::fsBearingSeismicMin},
+    {"sliding_resistance", nullptr, nullptr, &CheckSoil::slidingOnSoil},
+    {"k1", &CheckSoil::k1},
+    {"k2", &CheckSoil::k2},
+    {"passive_front", nullptr, nullptr, &CheckSoil::passiveFront},
+    {"FS_overturning_min", &CheckSoil::fsOverturningMin},
+    {"FS_sliding_min", &CheckSoil::fsSlidingMin},
+    {"kh", &CheckSoil::kh},
+    {"kv", &CheckSoil::kv},
+    {"hw", &CheckSoil::hw},
+    {"gamma_sat", &CheckSoil::gammaSat},
+    {"FS_overturning_seismic_min", &CheckSoil::fsOverturningSeismicMin},
+    {"FS_sliding_seismic_min", &CheckSoil::fsSlidingSeismicMin},
+    {"qa_seismic_factor", &CheckSoil::qaSeismicFactor},
+    {"cover_earth_mm", &CheckSoil::coverEarth},
+    {"cover_formed_mm", &CheckSoil::coverFormed},
+    {"stem_dowels", nullptr, nullptr, &CheckSoil::continuousStemBars},
+    {"footing_size_effect", nullptr, nullptr, &CheckSoil::footingSizeEffect},
+    {"price_concrete", &CheckSoil::priceConcrete},
+    {"price_steel", &CheckSoil::priceSteel},
+    {"strip1_q", nullptr, nullptr, nullptr, 0},
+    {"strip1_b_m", nullptr, nullptr, nullptr, 1},
+    {"strip1_a_m", nullptr, nullptr, nullptr, 2},
+    {"strip2_q", nullptr, nullptr, nullptr, 3},
+    {"strip2_b_m", nullptr, nullptr, nullptr, 4},
+    {"strip2_a_m", nullptr, nullptr, nullptr, 5},
+    {"strip3_q", nullptr, nullptr, nullptr, 6},
+    {"strip3_b_m", nullptr, nullptr, nullptr, 7},
+    {"strip3_a_m", nullptr, nullptr, nullptr, 8},
+    {"line1_Q", nullptr, nullptr, nullptr, 9},
+    {"line1_a_m", nullptr, nullptr, nullptr, 10},
+    {"line2_Q", nullptr, nullptr, nullptr, 11},
+    {"line2_a_m", nullptr, nullptr, nullptr, 12},
+    {"line3_Q", nullptr, nullptr, nullptr, 13},
+    {"line3_a_m", nullptr, nullptr, nullptr, 14},
 }};
 
 constexpr bool RulesFollowTheData() {
   for (std::size_t i = 0; i < kCheckData.size(); ++i) {
     if (std::string_view(kRules[i].key) != kCheckData[i].key) return false;
+    const bool option = kCheckData[i].kind == CheckDatumKind::Option;
+    if (option != (kRules[i].option != nullptr)) return false;
+    const int targets =
+        (kRules[i].soil != nullptr) + (kRules[i].dimension != nullptr) + (kRules[i].surface >= 0);
+    if (!option && targets != 1) return false;
   }
   return true;
 }
 static_assert(RulesFollowTheData(), "one rule for each datum of kCheckData, in its order");
 
-// The saturated unit weight an empty box means, t/m3, unless gamma is larger.
-constexpr double kSaturatedWeightDefault = 2.0;
-// The largest kh and |kv| the seismic case takes.
-constexpr double kLargestKh = 0.5;
-constexpr double kLargestKv = 0.3;
 // Unit weight of water, t/m3.
 constexpr double kWaterUnitWeight = 1;
-// The largest angle, degrees (excluded).
-constexpr double kRightAngle = 90;
+
+// Whether `value` lies on the allowed side of `bound`, whose value in the
+// datum's unit is `limit`. Htot is the run's single-precision figure (4.2 is
+// held as 4.1999998): a datum typed up to a multiple of it is taken in the
+// same precision.
+bool Within(const DatumBound& bound, double limit, double value, bool least) {
+  if (bound.kind == BoundKind::None) return true;
+  if (bound.kind == BoundKind::Htot) {
+    const double step = std::fabs(limit) * std::numeric_limits<float>::epsilon();
+    limit += least ? -step : step;
+  }
+  if (least) return bound.included ? value >= limit : value > limit;
+  return bound.included ? value <= limit : value < limit;
+}
 
 // The refusal of a value outside its range; empty when it lies inside.
-std::string RangeRefusal(const CheckDatum& datum, Range range, double value, const CheckSoil& soil,
-                         double Htot) {
-  switch (range) {
-    case Range::Dimension:
-    case Range::Option:
-      return "";
-    case Range::NonNegative:
-    case Range::SurfaceLoad:
-      return value >= 0 ? "" : check_notice::Negative(datum);
-    case Range::Fraction:
-      return value > 0 && value <= 1 ? "" : check_notice::OutsideFraction(datum);
-    case Range::Slope:
-      return value == 0 || (value > 0 && value < soil.phi) ? ""
-                                                           : check_notice::SlopeOutOfRange(datum);
-    case Range::Angle:
-      return value >= 0 && value < kRightAngle ? "" : notice::AngleOutOfRange(datum.words);
-    case Range::Positive:
-      return value > 0 ? "" : notice::NotPositive(datum.words);
-    case Range::AtLeastOne:
-      return value >= 1 ? "" : check_notice::BelowOne(datum);
-    case Range::SeismicCoefficient:
-      return value >= 0 && value <= kLargestKh ? ""
-                                               : check_notice::OutsideInterval(datum, "0", "0.5");
-    case Range::VerticalCoefficient:
-      return std::fabs(value) <= kLargestKv ? ""
-                                            : check_notice::OutsideInterval(datum, "-0.3", "0.3");
-    case Range::WaterHeight:
-      // Htot is the run's single-precision figure (4.2 is held as 4.1999998):
-      // water typed up to the wall's top is compared in the same precision.
-      return value >= 0 && static_cast<float>(value) <= static_cast<float>(Htot)
-                 ? ""
-                 : check_notice::WaterAboveWall(datum);
-    case Range::SaturatedWeight:
-      if (!(value > 0)) return notice::NotPositive(datum.words);
-      return soil.hw > 0 && value < kWaterUnitWeight ? check_notice::SaturatedBelowWater(datum)
-                                                     : "";
+std::string RangeRefusal(const CheckDatum& datum, double value, const CheckSoil& soil, double Htot,
+                         const NumberFormat& format) {
+  const RangeLimits limits = RangeLimitsOf(datum, Htot, soil.phi);
+  const DatumRange& range = datum.range;
+  const bool atIncludedLeast =
+      range.low.kind != BoundKind::None && range.low.included && value == limits.low;
+  if (!atIncludedLeast && !(Within(range.low, limits.low, value, true) &&
+                            Within(range.high, limits.high, value, false))) {
+    return check_notice::OutsideRange(datum, limits, format);
+  }
+  // With water behind the wall the saturated soil is at least as heavy as the water.
+  if (&datum == &kCheckData[CheckDatumIndex("gamma_sat")] && soil.hw > 0 &&
+      value < kWaterUnitWeight) {
+    return check_notice::SaturatedBelowWater(datum);
   }
   return "";
 }
@@ -172,6 +152,9 @@ std::string NumberRefusal(const CheckDatum& datum, ParseStatus status, const Num
   }
   return notice::NotANumber(datum.words);
 }
+
+// The saturated unit weight an empty box means, t/m3, unless gamma is larger.
+constexpr double kSaturatedWeightDefault = 2.0;
 
 }  // namespace
 
@@ -202,7 +185,7 @@ CheckDataReading ReadCheckData(const DesignRecord& record, const CheckDataTexts&
     const DatumRule& rule = kRules[i];
     const std::string& text = texts[i];
     if (text.empty()) continue;  // the default
-    if (rule.range == Range::Option) {
+    if (datum.kind == CheckDatumKind::Option) {
       if (text == datum.options[0]) {
         soil.*rule.option = false;
       } else if (text == datum.options[1]) {
@@ -228,15 +211,19 @@ CheckDataReading ReadCheckData(const DesignRecord& record, const CheckDataTexts&
       reading.refusal = NumberRefusal(datum, parsed.status, format);
       return reading;
     }
-    reading.refusal = RangeRefusal(datum, rule.range, parsed.value, soil, Htot);
+    reading.refusal = RangeRefusal(datum, parsed.value, soil, Htot, format);
     if (!reading.refusal.empty()) return reading;
-    if (rule.range == Range::SurfaceLoad) {
+    if (rule.surface >= 0) {
       SurfaceFigure(soil.surfaceLoads, rule.surface) = parsed.value;
     } else if (rule.dimension != nullptr) {
       reading.set.*rule.dimension = parsed.value / kCentimetresPerMetre;
     } else {
       soil.*rule.soil = parsed.value;
     }
+  }
+  if (soil.priceConcrete == 0 && soil.priceSteel == 0) {
+    reading.refusal = check_notice::PricesBothZero(kCheckData[CheckDatumIndex("price_concrete")],
+                                                   kCheckData[CheckDatumIndex("price_steel")]);
   }
   return reading;
 }

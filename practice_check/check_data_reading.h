@@ -35,6 +35,3 @@ struct CheckDataReading {
 // The data of the check for the run of `record`, which has computed B and t.
 CheckDataReading ReadCheckData(const DesignRecord& record, const CheckDataTexts& texts,
                                const NumberFormat& format);
-
-// A length in cm, as the engineer types the dimensions, in m.
-inline constexpr double kCentimetresPerMetre = 100;

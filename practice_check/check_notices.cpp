@@ -8,6 +8,9 @@ std::string Named(const CheckDatum& datum) { return "«" + std::string(datum.wor
 
 const CheckDatum& Datum(std::string_view key) { return kCheckData[CheckDatumIndex(key)]; }
 
+// A whole number of millimetres, as the table gives them.
+std::string WholeNumber(double value) { return std::to_string(static_cast<long>(value)); }
+
 }  // namespace
 
 std::string UnknownOption(const CheckDatum& datum) {
@@ -16,34 +19,53 @@ std::string UnknownOption(const CheckDatum& datum) {
          "» نیست؛ لطفاً یکی از این دو را بنویسید یا آن را خالی بگذارید";
 }
 
-std::string SlopeOutOfRange(const CheckDatum& datum) {
-  return "مقدار " + Named(datum) +
-         " باید صفر یا بیشتر از صفر و کمتر از زاویه اصطکاک داخلی خاکریز باشد؛ لطفاً شیب کمتری وارد کنید";
-}
-
 std::string TensionCrackNeedsLevelBackfill(const CheckDatum& datum) {
   return "ترک کششی در " + Named(datum) +
          " فقط برای خاکریز افقی به کار می‌رود؛ لطفاً شیب سطح خاکریز را صفر کنید یا چسبندگی را نادیده بگیرید";
 }
 
-std::string BelowOne(const CheckDatum& datum) {
-  return "مقدار " + Named(datum) +
-         " باید ۱ یا بیشتر باشد؛ لطفاً عدد بزرگ‌تری وارد کنید";
+std::string PricesBothZero(const CheckDatum& concrete, const CheckDatum& steel) {
+  return Named(concrete) + " و " + Named(steel) +
+         " هر دو صفرند و هیچ دیواری از دیگری ارزان‌تر نیست؛ لطفاً دست کم یکی را بیشتر از صفر وارد "
+         "کنید";
 }
 
-std::string OutsideInterval(const CheckDatum& datum, std::string_view low, std::string_view high) {
-  return "مقدار " + Named(datum) + " باید از " + std::string(low) + " تا " + std::string(high) +
+std::string OutsideRange(const CheckDatum& datum, const RangeLimits& limits,
+                         const NumberFormat& format) {
+  const std::string_view unit = datum.unit;
+  const std::string unitText = unit == "deg"  ? " درجه"
+                               : unit.empty() ? ""
+                                              : " " + std::string(unit);
+  // The bound as a number in the datum's unit; a multiple of Htot is held in
+  // single precision, as Htot is.
+  const auto number = [&](const DatumBound& bound, double limit) {
+    const std::string text = bound.kind == BoundKind::Htot
+                                 ? SingleText(static_cast<float>(limit), format)
+                                 : DoubleText(limit, format);
+    return text + unitText;
+  };
+  const auto phrase = [&](const DatumBound& bound, double limit, bool least) {
+    const std::string word = least ? (bound.included ? "دست‌کم " : "بیشتر از ")
+                                   : (bound.included ? "حداکثر " : "کمتر از ");
+    switch (bound.kind) {
+      case BoundKind::None:
+      case BoundKind::Number:
+        break;
+      case BoundKind::Htot: {
+        const std::string times =
+            bound.value == 1 ? "" : DoubleText(bound.value, format) + " برابر ";
+        return word + times + "ارتفاع کل دیوار از زیر پی (" + number(bound, limit) + ")";
+      }
+      case BoundKind::Phi:
+        return word + "زاویه اصطکاک داخلی خاکریز (" + number(bound, limit) + ")";
+    }
+    return word + number(bound, limit);
+  };
+  std::string text = "مقدار " + Named(datum) + " باید ";
+  if (datum.range.low.kind != BoundKind::None)
+    text += phrase(datum.range.low, limits.low, true) + " و ";
+  return text + phrase(datum.range.high, limits.high, false) +
          " باشد؛ لطفاً عددی در این بازه وارد کنید";
-}
-
-std::string Negative(const CheckDatum& datum) {
-  return "مقدار " + Named(datum) +
-         " نباید منفی باشد؛ لطفاً صفر یا عددی بزرگ‌تر از صفر وارد کنید";
-}
-
-std::string OutsideFraction(const CheckDatum& datum) {
-  return "مقدار " + Named(datum) +
-         " باید بیشتر از صفر و حداکثر ۱ باشد؛ لطفاً عددی در این بازه وارد کنید (داس: ۱/۲ تا ۲/۳)";
 }
 
 std::string TensionCrackNeedsActive(const CheckDatum& datum) {
@@ -51,14 +73,15 @@ std::string TensionCrackNeedsActive(const CheckDatum& datum) {
          Named(datum) + " را «neglected» کنید یا فشار خاک را «active»";
 }
 
-std::string WaterAboveWall(const CheckDatum& datum) {
-  return "مقدار " + Named(datum) +
-         " باید صفر یا بیشتر و حداکثر برابر ارتفاع کل دیوار از زیر پی باشد؛ لطفاً ارتفاع کمتری وارد کنید";
-}
-
 std::string SaturatedBelowWater(const CheckDatum& datum) {
   return "با آب پشت دیوار " + Named(datum) +
          " باید دست‌کم ۱ t/m3 باشد؛ لطفاً وزن مخصوص اشباع را بازبینی کنید";
+}
+
+std::string CoverBelowMinimumForBar(const CheckDatum& datum, double least, double diameter) {
+  return "با میلگرد Ø" + WholeNumber(diameter) + " مقدار " + Named(datum) +
+         " باید دست‌کم " + WholeNumber(least) +
+         " mm باشد (ACI 318-19 جدول 20.5.1.3.1)؛ لطفاً پوشش بیشتری وارد کنید";
 }
 
 std::string DimensionNotPositive(const CheckDatum& datum) {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "design/number_text.h"
 #include "practice_check/check_data.h"
 
 // The check's own notices: a datum it refuses and a wall that cannot be
@@ -14,23 +15,21 @@ namespace check_notice {
 
 // An option that is none of the datum's words: lists the words it takes.
 std::string UnknownOption(const CheckDatum& datum);
-// The backfill's slope must be 0, or lie from 0 up to but not including phi.
-std::string SlopeOutOfRange(const CheckDatum& datum);
 // The tension crack is taken for a level backfill only.
 std::string TensionCrackNeedsLevelBackfill(const CheckDatum& datum);
-// A least factor of safety, or a factor on the allowable pressure, below 1.
-std::string BelowOne(const CheckDatum& datum);
-// A number that must lie from `low` to `high` (both allowed).
-std::string OutsideInterval(const CheckDatum& datum, std::string_view low, std::string_view high);
-// The water's height above the footing's underside: from 0 up to the wall's height.
-std::string WaterAboveWall(const CheckDatum& datum);
+// A number outside its physical range: names the range's bounds, as the
+// datum's row gives them and as numbers in its unit (`limits`).
+std::string OutsideRange(const CheckDatum& datum, const RangeLimits& limits,
+                         const NumberFormat& format);
 // A saturated unit weight below the water's (1 t/m3) with water behind the wall.
 std::string SaturatedBelowWater(const CheckDatum& datum);
+// A formed face's cover below 50 mm with bars of 18 mm or more on it: names
+// the bar, `diameter` mm.
+std::string CoverBelowMinimumForBar(const CheckDatum& datum, double least, double diameter);
 
-// A number that must not be negative (a cohesion, a load, its width or distance).
-std::string Negative(const CheckDatum& datum);
-// A number that must lie above 0 and at most 1 (k1, k2).
-std::string OutsideFraction(const CheckDatum& datum);
+// Both prices 0: no wall would cost more than another.
+std::string PricesBothZero(const CheckDatum& concrete, const CheckDatum& steel);
+
 // Pressure at rest with the backfill's cohesion as a tension crack: Rankine's crack only.
 std::string TensionCrackNeedsActive(const CheckDatum& datum);
 

@@ -42,11 +42,14 @@ enum class PracticeCheckId {
   SeismicBearing,
   StemFlexure,
   StemShear,
+  StemAnchorage,  // the stem's bars into the footing: straight, else hooked
   HeelFlexure,
   HeelShear,
+  HeelAnchorage,  // the heel's top bars beyond the stem's back face
   ToeFlexure,
   ToeShear,
-  KeyFlexure,  // both key rows go by the one batch word "key"
+  ToeAnchorage,  // the toe's bottom bars beyond the stem's front face
+  KeyFlexure,    // both key rows go by the one batch word "key"
   KeyShear,
 };
 
@@ -116,6 +119,8 @@ struct SurfaceLoads {
   LineLoad lines[kSurfaceLoadCount];
 };
 
+inline constexpr double kMillimetresPerMetre = 1000;
+
 // The data the check used: the method's as the run read them, and the
 // check's own with its defaults.
 struct CheckSoil {
@@ -143,6 +148,14 @@ struct CheckSoil {
   double fsOverturningSeismicMin = 1.1;
   double fsSlidingSeismicMin = 1.1;
   double qaSeismicFactor = 1.33;
+  // Clear covers, mm (ACI 318-19 Table 20.5.1.3.1), and the stem's bars at its base.
+  double coverEarth = 75;   // cast against earth: the footing's underside and ends, the key
+  double coverFormed = 50;  // formed and exposed to earth: the stem's faces, the footing's top
+  bool continuousStemBars = false;  // false: dowels lapped to the stem's bars
+  bool footingSizeEffect = false;   // lambda_s of 22.5.5.1.3 in the footing's shear too
+  // The design's prices per m3 of concrete and per kg of steel.
+  double priceConcrete = 1;
+  double priceSteel = 0.01;
   // The site's.
   double cFoundation = 0;             // kg/cm2, the soil under the footing
   bool atRest = false;                // K0 instead of Ka (a wall that cannot yield)
@@ -236,12 +249,23 @@ struct SteelRow {
   double AsUsed = kNotReached;      // cm2/m, the larger of the two
   double diameter = kNotReached;    // mm; NaN when none fits
   double spacing = kNotReached;     // cm
+  double spacingLimit =
+      kNotReached;  // cm: min(3 h, 45) flexural (7.7.2.3), min(5 h, 45) else (24.4.3.3)
+  double crackSpacingLimit = kNotReached;  // cm, flexural steel in tension (24.3.2); NaN else
   std::string bars;                 // "Ø16@20", "Ø12@17.5", "none"; empty when not computed
   double AsProvided = kNotReached;  // cm2/m
-  double ld = kNotReached;          // development length, cm (stem, heel, toe)
-  bool hookNeeded = false;          // stem bars: ld > t - 7.5 cm
-  bool seismicGoverns = false;      // the seismic combination gave the larger steel
-  std::string note;                 // Persian: the other face in tension, a hook, ...
+  double cover = kNotReached;       // cm, clear cover of these bars (d = h - cover - 0.8 cm)
+  // Development (stem, heel, toe), cm: ld of a straight bar (25.4.2.4a),
+  // the length there is at its anchorage, ldh of a standard hook where the
+  // straight bar does not fit (NaN else), and the stem bars' Class B lap
+  // with the dowels (NaN for the others).
+  double ld = kNotReached;
+  double ldAvailable = kNotReached;
+  double ldh = kNotReached;
+  double lap = kNotReached;
+  bool hookNeeded = false;      // ld > ldAvailable
+  bool seismicGoverns = false;  // the seismic combination gave the larger steel
+  std::string note;             // Persian: the other face in tension, a hook, ...
 };
 
 // A pressure ordinate along a line of the drawing.

@@ -24,8 +24,23 @@ void Derive(CheckWall& wall) {
 }  // namespace
 
 bool RunGaveProportions(const DesignRecord& record) {
+  // A run stopped at the toe's gate computed a footing too thick for its width.
+  const bool toeGate =
+      record.stop == StopKind::OutsideMethod && record.limit == MethodLimit::ToeOfNoLength;
   return std::isfinite(record.pressure.B) && std::isfinite(record.pressure.t) &&
-         std::isfinite(record.pressure.Htot);
+         std::isfinite(record.pressure.Htot) && !toeGate;
+}
+
+bool RunGaveHeight(const DesignRecord& record) {
+  // The surcharge is read last of the data, Htot = H + Df first of the figures.
+  return std::isfinite(record.q) && std::isfinite(record.pressure.Htot);
+}
+
+bool AllDimensionsSet(const CheckDataTexts& texts) {
+  for (const std::string_view key : kDimensionKeys) {
+    if (texts[CheckDatumIndex(key)].empty()) return false;
+  }
+  return true;
 }
 
 CheckWall MethodWall(const DesignRecord& record) {

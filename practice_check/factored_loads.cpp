@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "practice_check/figure_text.h"
+
 double LoadCombination::Factor(LoadKind kind) const {
   switch (kind) {
     case LoadKind::Dead:
@@ -32,6 +34,16 @@ LoadCombination SeismicWithSurcharge(double kv) {
 LoadCombination SeismicWithoutSurcharge(double kv) {
   return LoadCombination{
       kRelievingDeadFactor - kv, kRelievingDeadFactor - kv, kEarthFactor, 0, kSeismicFactor, false};
+}
+
+std::string CombinationText(const LoadCombination& combination, const NumberFormat& format) {
+  FormulaText text(format);
+  using k = FormulaText::Constant;
+  text << k{combination.dead} << " D";
+  if (combination.seismic > 0) text << " + " << k{combination.seismic} << " E";
+  text << " + " << k{combination.earth} << " H";
+  if (combination.live > 0) text << " + " << k{combination.live} << " L";
+  return text.Take();
 }
 
 namespace {
@@ -135,7 +147,8 @@ MemberForce StemForce(const WallLoads& loads, const CheckWall& wall, const Check
                       const LoadCombination& c, bool seismic) {
   MemberForce f;
   f.h = wall.stemBase;
-  f.d = wall.stemBase - kDepthLossFormed;
+  f.cover = soil.coverFormed / kMillimetresPerMetre;
+  f.d = wall.stemBase - f.cover - kAssumedHalfBar;
   const double hs = wall.stemHeight;
   const double zv = std::max(0.0, hs - f.d);
   double Mu = 0, Vu = 0;
@@ -172,7 +185,8 @@ MemberForce HeelForce(const WallLoads& loads, const CheckWall& wall, const Check
                       bool seismic) {
   MemberForce f;
   f.h = wall.t;
-  f.d = wall.t - kDepthLossFormed;
+  f.cover = soil.coverFormed / kMillimetresPerMetre;
+  f.d = wall.t - f.cover - kAssumedHalfBar;
   const double face = wall.toe + wall.stemBase;
   const double heel = wall.heel;
   // The wedge above the heel, from the stem's sloping back (u = s from its
@@ -211,11 +225,12 @@ MemberForce HeelForce(const WallLoads& loads, const CheckWall& wall, const Check
 // The toe: a cantilever from the stem's front face under the factored soil
 // pressure and the water's uplift u(x) = gamma_w hw x/B on its underside,
 // less its own slab at the relieving factor; Mu at the face, Vu at d from it.
-MemberForce ToeForce(const WallLoads& loads, const CheckWall& wall,
+MemberForce ToeForce(const WallLoads& loads, const CheckWall& wall, const CheckSoil& soil,
                      const FactoredBasePressure& pressure, const LoadCombination& c) {
   MemberForce f;
   f.h = wall.t;
-  f.d = wall.t - kDepthLossCastAgainstEarth;
+  f.cover = soil.coverEarth / kMillimetresPerMetre;
+  f.d = wall.t - f.cover - kAssumedHalfBar;
   const double toe = wall.toe;
   const double slabPerMetre = c.relieving * wall.t * kConcreteWeight;  // t/m2
   const double upliftSlope = c.Factor(LoadKind::Uplift) * kWaterWeight * loads.hw / wall.B;
@@ -232,18 +247,31 @@ MemberForce ToeForce(const WallLoads& loads, const CheckWall& wall,
 // passive on its face: a triangle from 0 at its root (at 2 hk/3 below it),
 // or with the passive in front of the footing counted the block's part
 // below Df, a trapezoid.
-MemberForce KeyForce(const WallLoads& loads, const CheckWall& wall) {
+MemberForce KeyForce(const WallLoads& loads, const CheckWall& wall, const CheckSoil& soil) {
   MemberForce f;
   f.h = wall.keyWidth;
-  f.d = wall.keyWidth - kDepthLossCastAgainstEarth;
+  f.cover = soil.coverEarth / kMillimetresPerMetre;
+  f.d = wall.keyWidth - f.cover - kAssumedHalfBar;
   f.Vu = kPassiveFactor * loads.keyPassive;
   f.Mu = f.Vu * loads.keyPassiveArm;
   return f;
 }
 
-// The larger moment and the larger |shear| of two.
+// The heel's or the toe's figures need the service resultant (`service`
+// says whether it leaves) and the factored one of `pressure` within the base.
+void MarkLeaves(MemberForce& f, bool service, const FactoredBasePressure& pressure,
+                const LoadCombination& combination) {
+  f.leaves = service || pressure.Leaves();
+  if (!service && pressure.Leaves()) {
+    f.factoredLeaves = true;
+    f.leavingCombination = combination;
+    f.leavingE = pressure.eu;
+  }
+}
+
+// The larger moment and the larger |shear| of two; the one that leaves says so.
 MemberForce Larger(const MemberForce& a, const MemberForce& b) {
-  MemberForce f = a;
+  MemberForce f = a.leaves || !b.leaves ? a : b;
   f.Mu = std::max(a.Mu, b.Mu);
   f.Vu = std::max(std::fabs(a.Vu), std::fabs(b.Vu));
   f.leaves = a.leaves || b.leaves;
@@ -260,11 +288,11 @@ MemberForces ComputeMemberForces(const WallLoads& loads, const CheckWall& wall,
   forces.toePressure = FactoredPressure(loads, wall.B, u, false);
   forces.stem = StemForce(loads, wall, soil, u, false);
   forces.heel = HeelForce(loads, wall, soil, forces.heelPressure, u, false);
-  forces.heel.leaves = serviceLeaves || forces.heelPressure.Leaves();
-  forces.toe = ToeForce(loads, wall, forces.toePressure, u);
-  forces.toe.leaves = serviceLeaves || forces.toePressure.Leaves();
+  MarkLeaves(forces.heel, serviceLeaves, forces.heelPressure, u);
+  forces.toe = ToeForce(loads, wall, soil, forces.toePressure, u);
+  MarkLeaves(forces.toe, serviceLeaves, forces.toePressure, u);
   forces.keyDesigned = wall.HasKey() && soil.passiveCounted;
-  if (forces.keyDesigned) forces.key = KeyForce(loads, wall);
+  if (forces.keyDesigned) forces.key = KeyForce(loads, wall, soil);
 
   if (loads.seismic && !loads.unstable) {
     MemberForce stem[2], heel[2], toe[2];
@@ -276,9 +304,9 @@ MemberForces ComputeMemberForces(const WallLoads& loads, const CheckWall& wall,
       const FactoredBasePressure toePressure = FactoredPressure(loads, wall.B, c, false, true);
       stem[i] = StemForce(loads, wall, soil, c, true);
       heel[i] = HeelForce(loads, wall, soil, heelPressure, c, true);
-      heel[i].leaves = seismicLeaves || heelPressure.Leaves();
-      toe[i] = ToeForce(loads, wall, toePressure, c);
-      toe[i].leaves = seismicLeaves || toePressure.Leaves();
+      MarkLeaves(heel[i], seismicLeaves, heelPressure, c);
+      toe[i] = ToeForce(loads, wall, soil, toePressure, c);
+      MarkLeaves(toe[i], seismicLeaves, toePressure, c);
     }
     forces.stemSeismic = Larger(stem[0], stem[1]);
     forces.heelSeismic = Larger(heel[0], heel[1]);

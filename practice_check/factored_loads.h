@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "design/number_text.h"
 #include "practice_check/check_types.h"
 #include "practice_check/wall_loads.h"
 
@@ -17,11 +20,8 @@ inline constexpr double kRelievingDeadFactor = 0.9;  // a dead load that relieve
 inline constexpr double kSeismicFactor = 1.0;        // E, 5.3.1 (e) and (g)
 inline constexpr double kSeismicLiveFactor = 1.0;    // L beside E, 5.3.1 (e)
 
-// d = h less these, m. The toe's bottom steel is cast against earth: 75 mm
-// cover (20.5.1.3.1) and half a 16 mm bar; the heel's top and the stem's
-// back face are formed and in contact with ground: 50 mm and half a 16 mm bar.
-inline constexpr double kDepthLossCastAgainstEarth = 0.083;
-inline constexpr double kDepthLossFormed = 0.058;
+// d = h - cover - half a 16 mm bar, m: the bar is not chosen when d is needed.
+inline constexpr double kAssumedHalfBar = 0.008;
 
 // The factors of one combination, by kind of load.
 struct LoadCombination {
@@ -40,6 +40,10 @@ inline constexpr LoadCombination kStaticCombination{};
 LoadCombination SeismicWithSurcharge(double kv);
 // U = (0.9 - kv) D + 1.0 E + 1.6 H, no surcharge: its thrust, weight and increment.
 LoadCombination SeismicWithoutSurcharge(double kv);
+
+// "1.2 D + 1.6 H + 1.6 L", "1.1 D + 1 E + 1.6 H": the combination's factors
+// as the arithmetic takes them, each load kind with a factor.
+std::string CombinationText(const LoadCombination& combination, const NumberFormat& format);
 
 // The factored soil pressure under the footing, from the factored resultant.
 struct FactoredBasePressure {
@@ -70,9 +74,15 @@ FactoredBasePressure FactoredPressure(const WallLoads& loads, double B,
 struct MemberForce {
   double Mu = kNotReached;
   double Vu = kNotReached;
-  double h = kNotReached;  // m
-  double d = kNotReached;  // m
-  bool leaves = false;     // a resultant the section needs leaves the base: no figure
+  double h = kNotReached;      // m
+  double d = kNotReached;      // m, h - cover - kAssumedHalfBar
+  double cover = kNotReached;  // m, clear cover of the section's steel
+  bool leaves = false;         // a resultant the section needs leaves the base: no figure
+  // Where `leaves` comes from a factored combination (the service resultant
+  // within the base): that combination and its eu, m, against B/2.
+  bool factoredLeaves = false;
+  LoadCombination leavingCombination;
+  double leavingE = kNotReached;
 };
 
 struct MemberForces {

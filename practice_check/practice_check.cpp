@@ -1,5 +1,6 @@
 #include "practice_check/practice_check.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "design/single_precision.h"
@@ -56,15 +57,43 @@ void Conclude(PracticeCheck& check) {
   }
 }
 
+// The largest bar on a formed face (the stem's faces, the footing's top), mm; 0 with none.
+double LargestFormedFaceBar(const std::vector<SteelRow>& steel) {
+  double largest = 0;
+  for (const SteelRow& row : steel) {
+    const bool formed = row.id == SteelId::Stem || row.id == SteelId::Heel ||
+                        row.id == SteelId::StemHorizontalFront ||
+                        row.id == SteelId::StemHorizontalBack ||
+                        row.id == SteelId::FootingLongitudinalTop;
+    if (formed && std::isfinite(row.diameter)) largest = std::max(largest, row.diameter);
+  }
+  return largest;
+}
+
 }  // namespace
 
-PracticeCheck CheckToCurrentPractice(const DesignRecord& record, const CheckDataTexts& texts,
-                                     const NumberFormat& format, CheckFormulas formulas) {
+namespace {
+
+// The dimensions of `given` that have a value, over those read.
+void Override(SetDimensions& set, const SetDimensions& given) {
+  for (double SetDimensions::*dimension :
+       {&SetDimensions::B, &SetDimensions::t, &SetDimensions::toe, &SetDimensions::stemTop,
+        &SetDimensions::stemBase, &SetDimensions::keyDepth, &SetDimensions::keyWidth}) {
+    if (!std::isnan(given.*dimension)) set.*dimension = given.*dimension;
+  }
+}
+
+PracticeCheck Check(const DesignRecord& record, const CheckDataTexts& texts,
+                    const SetDimensions* given, const NumberFormat& format,
+                    CheckFormulas formulas) {
   PracticeCheck check;
-  if (!RunGaveProportions(record)) return check;  // not reached
+  // Without the method's B and t the wall stands only on the engineer's dimensions.
+  if (!RunGaveProportions(record) && !(RunGaveHeight(record) && AllDimensionsSet(texts)))
+    return check;  // not reached
 
   // The data first, then the dimensions.
-  const CheckDataReading data = ReadCheckData(record, texts, format);
+  CheckDataReading data = ReadCheckData(record, texts, format);
+  if (given != nullptr) Override(data.set, *given);
   check.soil = data.soil;
   if (!data.refusal.empty()) {
     Refuse(check, CheckOutcome::Data, "data", data.refusal);
@@ -163,7 +192,30 @@ PracticeCheck CheckToCurrentPractice(const DesignRecord& record, const CheckData
   const MemberForces forces = ComputeMemberForces(loads, check.wall, check.soil,
                                                   check.stability.resultantLeaves, seismicLeaves);
   AddMemberChecks(check, forces, format, formulas);
+  const double largeBar = LargestFormedFaceBar(check.steel);
+  if (check.soil.coverFormed < kCoverFormedLargeBarMin && largeBar >= kCoverFormedLargeBar) {
+    PracticeCheck refused;
+    refused.soil = check.soil;
+    refused.wall = check.wall;
+    Refuse(refused, CheckOutcome::Data, "data",
+           check_notice::CoverBelowMinimumForBar(kCheckData[CheckDatumIndex("cover_formed_mm")],
+                                                 kCoverFormedLargeBarMin, largeBar));
+    return refused;
+  }
   check.drawing = DrawingOf(check.wall, loads, check.soil, check.stability);
   Conclude(check);
   return check;
+}
+
+}  // namespace
+
+PracticeCheck CheckToCurrentPractice(const DesignRecord& record, const CheckDataTexts& texts,
+                                     const NumberFormat& format, CheckFormulas formulas) {
+  return Check(record, texts, nullptr, format, formulas);
+}
+
+PracticeCheck CheckToCurrentPractice(const DesignRecord& record, const CheckDataTexts& texts,
+                                     const SetDimensions& dimensions, const NumberFormat& format,
+                                     CheckFormulas formulas) {
+  return Check(record, texts, &dimensions, format, formulas);
 }

@@ -8,6 +8,7 @@
 #include "design/design_record.h"
 #include "design/number_text.h"
 #include "practice_check/check_data.h"
+#include "practice_check/check_data_reading.h"
 #include "practice_check/check_types.h"
 
 // The check to current practice: a second, independent check of the wall as
@@ -26,3 +27,10 @@
 PracticeCheck CheckToCurrentPractice(const DesignRecord& record, const CheckDataTexts& texts,
                                      const NumberFormat& format,
                                      CheckFormulas formulas = CheckFormulas::Written);
+
+// The same check with dimensions given as figures, m, in place of their
+// texts (each NaN of `dimensions` keeps its text's, or the method's): the
+// design search checks many walls of one set of data.
+PracticeCheck CheckToCurrentPractice(const DesignRecord& record, const CheckDataTexts& texts,
+                                     const SetDimensions& dimensions, const NumberFormat& format,
+                                     CheckFormulas formulas);

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 constexpr double kHalfCircle = 180;     // degrees
 constexpr double kRightAngleHalf = 45;  // degrees: Rankine's plane at 45 +- phi/2
+// The roundings behind each term of the crack's pressure, counted generously.
+constexpr double kRoundingsOfAPressure = 16;
 }  // namespace
 
 double Radians(double degrees) { return degrees * kPi / kHalfCircle; }
@@ -42,5 +45,13 @@ double TensionCrackDepth(double Ka, double gamma, double c, double q) {
 }
 
 double CrackPressure(double Ka, double gamma, double c, double q, double z) {
-  return Ka * (gamma * z + q) - 2 * c * std::sqrt(Ka);
+  const double earth = Ka * (gamma * z + q);
+  const double cohesion = 2 * c * std::sqrt(Ka);
+  const double sigma = earth - cohesion;
+  // Each term carries the rounding of Ka's cosines, root and quotient and of
+  // its products, a few units in its last place: a difference within that
+  // is no pressure (a crack as deep as the wall), not a thrust of 1e-31 t/m.
+  const double roundOff = kRoundingsOfAPressure * std::numeric_limits<double>::epsilon() *
+                          std::max(std::fabs(earth), std::fabs(cohesion));
+  return std::fabs(sigma) <= roundOff ? 0 : sigma;
 }

@@ -37,5 +37,6 @@ struct LinearPressure {
 // z0 = max(0, (2 c / sqrt(Ka) - q) / gamma), c and q in t/m2, gamma t/m3.
 double TensionCrackDepth(double Ka, double gamma, double c, double q);
 
-// The crack's pressure sigma(z) = Ka (gamma z + q) - 2 c sqrt(Ka), t/m2.
+// The crack's pressure sigma(z) = Ka (gamma z + q) - 2 c sqrt(Ka), t/m2;
+// 0 where the two terms cancel to round-off.
 double CrackPressure(double Ka, double gamma, double c, double q, double z);

@@ -196,8 +196,10 @@ WallLoads ComputeWallLoads(const CheckWall& wall, const CheckSoil& soil) {
     out.crackDepth = z0;
     const double sigmaTop = z0 > 0 ? 0 : CrackPressure(Ka, gamma, c, q, 0);
     out.stem.push_back({LoadKind::Earth, LinearPressure{z0, sigmaTop, Ka * gamma}});
-    if (z0 < Hp) {
-      const double sigmaBase = CrackPressure(Ka, gamma, c, q, Hp);
+    const double sigmaBase = CrackPressure(Ka, gamma, c, q, Hp);
+    // No thrust where the crack reaches the heel's plane: the pressure at its
+    // foot is none, or round-off of none.
+    if (z0 < Hp && sigmaBase > 0) {
       const double height = Hp - z0;
       const double P = (sigmaTop + sigmaBase) / 2 * height;
       // The trapezoid's centroid above its base.

@@ -20,6 +20,7 @@
 #include <functional>
 #include <vector>
 
+#include "design_file/isolated_text.h"
 #include "program_version.h"
 #include "report/calculation_report.h"
 #include "report/report_objects.h"
@@ -300,7 +301,7 @@ bool PaintPdf(QIODevice& device, const CalculationReport& report) {
 }  // namespace
 
 QString WriteReportPdf(const QString& path, const CalculationReport& report) {
-  const QString name = QFileInfo(path).fileName();
+  const QString name = Isolated(QFileInfo(path).fileName());
   // A device or a pipe (/dev/stdout, a FIFO) is written straight: a new
   // file renamed over it would put a plain file in its place.
   const QFileInfo existing(path);

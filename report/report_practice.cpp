@@ -8,6 +8,7 @@
 #include "report/calculation_report.h"
 #include "report/left_to_right.h"
 #include "report/report_objects.h"
+#include "report/report_table.h"
 #include "ui/controls/core_text.h"
 #include "ui/details_window/practice_cells.h"
 #include "ui/details_window/practice_data_rows.h"
@@ -22,40 +23,7 @@ QString Coloured(const QString& html, const QColor& colour) {
   return "<span style=\"color:" + colour.name() + "\">" + html + "</span>";
 }
 
-// A table, right to left, with a header row; a line may span all columns.
-class Table {
- public:
-  explicit Table(const QStringList& headers) : columns_(static_cast<int>(headers.size())) {
-    html_ =
-        "<table dir=\"rtl\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><tr>";
-    for (const QString& header : headers) html_ += "<th>" + header + "</th>";
-    html_ += "</tr>";
-  }
-  Table& Row(const QStringList& cells) {
-    html_ += "<tr>";
-    for (const QString& cell : cells) html_ += "<td>" + cell + "</td>";
-    html_ += "</tr>";
-    return *this;
-  }
-  // A row whose last cell spans the columns after the first.
-  Table& RowSpanningRest(const QString& first, const QString& rest) {
-    html_ += QString("<tr><td>%1</td><td colspan=\"%2\">%3</td></tr>")
-                 .arg(first)
-                 .arg(columns_ - 1)
-                 .arg(rest);
-    return *this;
-  }
-  Table& Spanning(const QString& cell, bool header = false) {
-    const QString tag = header ? QStringLiteral("th") : QStringLiteral("td");
-    html_ += QString("<tr><%1 colspan=\"%2\">%3</%1></tr>").arg(tag).arg(columns_).arg(cell);
-    return *this;
-  }
-  QString Html() const { return html_ + "</table>"; }
-
- private:
-  int columns_;
-  QString html_;
-};
+using Table = ReportTable;
 
 // An empty cell stays empty, a figure reads left to right.
 QString FigureCell(const QString& text) {

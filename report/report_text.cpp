@@ -16,12 +16,14 @@
 #include "design/project_fields.h"
 #include "design/result_names.h"
 #include "design/result_texts.h"
+#include "design_file/isolated_text.h"
 #include "program_version.h"
 #include "report/calculation_report.h"
 #include "report/left_to_right.h"
 #include "report/report_method.h"
 #include "report/report_objects.h"
 #include "report/report_practice.h"
+#include "report/report_table.h"
 #include "ui/controls/core_text.h"
 #include "ui/details_window/size_factor_words.h"
 
@@ -48,37 +50,15 @@ QString Value(double value, std::string_view unit, const NumberFormat& format) {
 
 QString Heading(const QString& text) { return "<h3 dir=\"rtl\">" + text + "</h3>"; }
 
-// A table, right to left, with a header row.
-class Table {
- public:
-  // No headers: no header row.
-  explicit Table(const QStringList& headers) {
-    html_ = "<table dir=\"rtl\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">";
-    if (headers.isEmpty()) return;
-    html_ += "<tr>";
-    for (const QString& header : headers) html_ += "<th>" + header + "</th>";
-    html_ += "</tr>";
-  }
-  // Cells are HTML; a cell in `ltr` is set left to right (formulas, units).
-  Table& Row(const QStringList& cells, const QString& style = {}) {
-    html_ += style.isEmpty() ? "<tr>" : "<tr style=\"" + style + "\">";
-    for (const QString& cell : cells) html_ += "<td>" + cell + "</td>";
-    html_ += "</tr>";
-    return *this;
-  }
-  QString Html() const { return html_ + "</table>"; }
-
- private:
-  QString html_;
-};
+using Table = ReportTable;
 
 QString Header(const CalculationReport& report) {
   const QLocale c = QLocale::c();
   const QString solar =
       report.date.toString(QStringLiteral("yyyy/MM/dd"), QCalendar(QCalendar::System::Jalali));
   const QString gregorian = c.toString(report.date, QStringLiteral("yyyy/MM/dd"));
-  const QString file =
-      report.fileName.isEmpty() ? QStringLiteral("ذخیره نشده") : report.fileName.toHtmlEscaped();
+  const QString file = report.fileName.isEmpty() ? QStringLiteral("ذخیره نشده")
+                                                 : Isolated(report.fileName).toHtmlEscaped();
   QString html =
       "<h2 align=\"center\" dir=\"rtl\">گزارش محاسبات دیوار حائل طره‌ای بتنی</h2>";
   html += Table({"برنامه", "تاریخ", "فایل طرح", "SHA-256"})
@@ -418,7 +398,7 @@ QString PageHeaderText(const CalculationReport& report) {
         parts << CoreText(kProjectFields[i].words) + ": " + text;
     }
   }
-  parts << (report.fileName.isEmpty() ? QStringLiteral("ذخیره نشده") : report.fileName);
+  parts << (report.fileName.isEmpty() ? QStringLiteral("ذخیره نشده") : Isolated(report.fileName));
   parts << LeftToRight(QStringLiteral("SHA-256 ") + report.designHash);
   return parts.join(QStringLiteral("  |  "));
 }

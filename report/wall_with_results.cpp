@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "design/boxes.h"
+#include "design/persian_spelling.h"
 #include "ui/controls/colour.h"
 #include "ui/controls/text_box.h"
 #include "ui/desktop/ui_fonts.h"
@@ -81,7 +82,7 @@ void PaintWallWithResults(QPainter& painter, const QRectF& target, const Boxes& 
     const bool drawn = row.kind == ControlKind::ResultBox || row.kind == ControlKind::Label;
     if (!drawn || !bounds.contains(PixelRect(row.box).center())) continue;
     const std::string text =
-        row.kind == ControlKind::ResultBox ? texts.Text(row.name) : std::string(row.caption);
+        row.kind == ControlKind::ResultBox ? texts.Text(row.name) : PersianText(row.caption);
     PaintBoxText(painter, row, QString::fromStdString(text));
   }
   painter.restore();

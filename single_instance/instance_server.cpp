@@ -14,6 +14,7 @@
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -174,16 +175,36 @@ class Client : public QObject {
 
 }  // namespace
 
+namespace {
+
+// X11's display "[protocol/][host]:number[.screen]" as the X server it
+// reaches: the host ("" for this machine's, also written "unix" or with the
+// protocol "unix/"), then the number as a number (":0071" is ":71"); the
+// screen dropped (":0.1" and ":0" are one display). A text that does not
+// parse so stays as it is: no X server takes it, and no two starts then meet
+// but by the same text.
+QString X11Server(const QString& display) {
+  const qsizetype colon = display.lastIndexOf(':');
+  if (colon < 0) return display;
+  QString host = display.left(colon);
+  const QString rest = display.mid(colon + 1);
+  const qsizetype point = rest.indexOf('.');
+  const QString number = point < 0 ? rest : rest.left(point);
+  const bool digits = !number.isEmpty() && std::all_of(number.begin(), number.end(), [](QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+  });
+  bool fits = false;
+  const uint value = number.toUInt(&fits);
+  if (!digits || !fits) return display;
+  if (host.startsWith(QLatin1String("unix/"))) host.remove(0, 5);
+  if (host == QLatin1String("unix")) host.clear();
+  return host + QLatin1Char(':') + QString::number(value);
+}
+
+}  // namespace
+
 QString HandOverDisplay(const QString& x11, const QString& waylandDisplay) {
-  if (!x11.isEmpty()) {
-    // "host:display.screen": the screen is the part after a point that
-    // follows the last colon.
-    QString display = x11;
-    const qsizetype colon = display.lastIndexOf(':');
-    const qsizetype point = display.indexOf('.', colon < 0 ? 0 : colon);
-    if (colon >= 0 && point > colon) display.truncate(point);
-    return "x11-" + display;
-  }
+  if (!x11.isEmpty()) return "x11-" + X11Server(x11);
   if (!waylandDisplay.isEmpty()) return "wayland-" + waylandDisplay;
   return {};
 }

@@ -14,9 +14,10 @@
 // the start-up time of a bare window, and 2 MB.
 
 // The display a window of this program goes to, as the hand-over names it:
-// X11's (`x11`, DISPLAY without its screen number: ":0.1" and ":0" are one
-// display) where there is one, else Wayland's (`waylandDisplay`); "" for
-// none, and then nothing is handed over.
+// X11's (`x11`, DISPLAY parsed into its host and number, the screen
+// dropped: ":71", "unix:71", ":0071" and ":71.0" are one display) where
+// there is one, else Wayland's (`waylandDisplay`); "" for none, and then
+// nothing is handed over.
 QString HandOverDisplay(const QString& x11, const QString& waylandDisplay);
 
 // The socket's name for this user and `display` (from HandOverDisplay): in

@@ -66,7 +66,10 @@ TEST(AciFlexure, SteelMinimumAndTensionControlOfAFortyCentimetreFooting) {
   };
   for (const FlexureCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const FlexureFigures f = DesignFlexure(c.Mu, 31.7, 40, kMaterials);
+    // Tension control of that steel (a member takes it of its bars).
+    FlexureFigures f = DesignFlexure(c.Mu, 31.7, 40, kMaterials);
+    EXPECT_TRUE(std::isnan(f.epsilonT));
+    TensionControlOf(f, f.AsUsed, 31.7, kMaterials);
     EXPECT_NEAR(f.AsRequired, c.AsRequired, kAreaTolerance * 2);
     EXPECT_NEAR(f.AsMin, 7.20, 1e-12);
     EXPECT_NEAR(f.AsUsed, c.AsUsed, kAreaTolerance * 2);
@@ -79,7 +82,8 @@ TEST(AciFlexure, SteelMinimumAndTensionControlOfAFortyCentimetreFooting) {
 }
 
 TEST(AciFlexure, FirstCaseInDetail) {
-  const FlexureFigures f = DesignFlexure(10, 31.7, 40, kMaterials);
+  FlexureFigures f = DesignFlexure(10, 31.7, 40, kMaterials);
+  TensionControlOf(f, f.AsUsed, 31.7, kMaterials);
   EXPECT_NEAR(f.a, 2.0285, 0.0002);  // cm
   EXPECT_NEAR(f.c, 2.3865, 0.0002);
   EXPECT_EQ(f.beta1, 0.85);
@@ -245,65 +249,54 @@ TEST(AciBars, TheSpacingCarriesTheUsersSeparator) {
   EXPECT_EQ(ChooseBars(8.621, 40, BarUse::Flexural, persian).text, "Ø14@17٫5");
 }
 
+// Crack control, 24.3.2, fy 4200 kg/cm2 = 411.88 MPa: fs = 2/3 fy = 274.59 MPa,
+// 280/fs = 1.019717; s <= 380 x 1.019717 - 2.5 cc = 387.49 - 2.5 cc mm and <=
+// 300 x 1.019717 = 305.91 mm.
+TEST(AciBars, CrackControlKeepsTheSpacingWithinTwentyFourThreeTwo) {
+  const struct {
+    const char* name;
+    double fy, cc;                  // kg/cm2, cm
+    double fs, byCover, cap, smax;  // MPa, cm
+  } cases[] = {
+      // 387.49 - 187.5 = 199.99 mm: 20 cm bars are too far apart
+      {"cast_against_earth", 4200, 7.5, 274.59, 19.999, 30.591, 19.999},
+      // 387.49 - 125 = 262.49 mm
+      {"formed", 4200, 5, 274.59, 26.249, 30.591, 26.249},
+      // fy 5000 = 490.33 MPa, fs = 326.89, 280/fs = 0.856566: 325.50 - 12.5 = 313.00 mm,
+      //   cap 256.97 mm governs
+      {"cap_governs", 5000, 0.5, 326.89, 31.300, 25.697, 25.697},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CrackControlSpacing s = CrackSpacing(c.fy, c.cc);
+    EXPECT_NEAR(s.fs, c.fs, 0.005);
+    EXPECT_NEAR(s.byCover, c.byCover, 0.001);
+    EXPECT_NEAR(s.cap, c.cap, 0.001);
+    EXPECT_NEAR(s.smax, c.smax, 0.001);
+  }
+  // The minimum 0.0018 x 100 x 42 = 7.56 cm2/m of a 42 cm toe: 12 mm bars
+  // 113.10/7.56 = 14.96 < 15; 14 mm 153.94/7.56 = 20.36 -> 20 cm by 7.7.2.3
+  // alone; within 19.999 cm, 17.5.
+  const NumberFormat format;
+  EXPECT_EQ(ChooseBars(7.56, 42, BarUse::Flexural, format).text, "Ø14@20");
+  EXPECT_EQ(ChooseBars(7.56, 42, BarUse::Flexural, format, 19.999).text, "Ø14@17.5");
+  SectionForces toe;
+  toe.Mu = 1;
+  toe.Vu = 1;
+  toe.d = 33.7;
+  toe.h = 42;
+  toe.cover = 7.5;
+  const MemberDesign m = DesignMember(SectionMember::Toe, toe, kMaterials, format);
+  EXPECT_EQ(m.steel.bars, "Ø14@17.5");
+  EXPECT_NEAR(m.steel.crackSpacingLimit, 19.999, 0.001);
+  EXPECT_EQ(m.steel.spacingLimit, 45);  // min(3 x 40, 45)
+}
+
 TEST(AciBars, BarAreaWithTheExactPi) {
   // pi x 1.6^2 / 4 = 2.0106193 cm2 (3.14 would give 2.0096).
   EXPECT_NEAR(BarArea(16), 2.0106193, 1e-7);
   EXPECT_EQ(MaxBarSpacing(10, BarUse::Flexural), 30);
   EXPECT_EQ(MaxBarSpacing(10, BarUse::Shrinkage), 45);
-}
-
-// ---- Development length ------------------------------------------------------------
-
-TEST(AciDevelopment, StraightBarsInTension) {
-  // f'c 210, fy 4200: sqrt(f'c) = 4.5381 < 8.3, psiG = 1 (411.88 <= 420 MPa)
-  //   up to 19 mm: 411.88 / (2.1 x 4.5381) = 43.220 db; above: / 1.7: 53.389 db
-  const struct {
-    const char* name;
-    double db;  // mm
-    double psiT;
-    double ld;  // cm
-  } cases[] = {
-      {"12", 12, 1, 51.864},            // 43.220 x 12 = 518.64 mm
-      {"16", 16, 1, 69.151},            // 43.220 x 16 = 691.51 mm
-      {"19_still_2.1", 19, 1, 82.117},  // 43.220 x 19 = 821.17 mm
-      {"20", 20, 1, 106.778},           // 53.389 x 20 = 1067.78 mm
-      {"25", 25, 1, 133.472},           // 53.389 x 25 = 1334.72 mm
-      {"16_top", 16, 1.3, 89.897},      // 1.3 x 691.51 = 898.97 mm
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const DevelopmentFigures ld = DevelopmentLength(c.db, c.psiT, kMaterials);
-    EXPECT_NEAR(ld.ld, c.ld, kLengthTolerance);
-    EXPECT_EQ(ld.psiG, 1);
-  }
-}
-
-TEST(AciDevelopment, GradeRootLimitAndFloor) {
-  // psiG: 420 MPa = 4282.8 kg/cm2, 550 MPa = 5608.4 kg/cm2.
-  EXPECT_EQ(GradeFactor(4282), 1);
-  EXPECT_EQ(GradeFactor(4283), 1.15);
-  EXPECT_EQ(GradeFactor(5608), 1.15);
-  EXPECT_EQ(GradeFactor(5609), 1.3);
-  // f'c 800 kg/cm2 = 78.453 MPa, sqrt 8.857 > 8.3: 8.3 is used;
-  //   fy 4200: 411.88 / (2.1 x 8.3) x 16 = 378.1 mm = 37.81 cm
-  const DevelopmentFigures high = DevelopmentLength(16, 1, AciMaterials{800, 4200});
-  EXPECT_EQ(high.sqrtFc, 8.3);
-  EXPECT_NEAR(high.ld, 37.81, kLengthTolerance);
-  // f'c 400 (sqrt 6.2631), fy 3000 (294.20 MPa), 10 mm:
-  //   294.20 / (2.1 x 6.2631) x 10 = 223.68 mm, below the floor: 30 cm
-  const DevelopmentFigures low = DevelopmentLength(10, 1, AciMaterials{400, 3000});
-  EXPECT_NEAR(low.ldFormula, 22.368, kLengthTolerance);
-  EXPECT_EQ(low.ld, 30);
-}
-
-TEST(AciDevelopment, TopBarsAndTheStemsHook) {
-  // 16 mm bars: t - 5 - 1.6 > 30 cm from t = 36.6 cm on.
-  EXPECT_EQ(TopBarFactor(36.5, 16), 1);    // 29.9 cm below
-  EXPECT_EQ(TopBarFactor(36.7, 16), 1.3);  // 30.1 cm below
-  EXPECT_EQ(TopBarFactor(45, 16), 1.3);
-  // A hook when ld > t - 7.5: 40 cm footing, 32.5 cm straight.
-  EXPECT_FALSE(StemBarsNeedHook(32.5, 40));
-  EXPECT_TRUE(StemBarsNeedHook(32.6, 40));
 }
 
 // ---- Shrinkage and temperature steel -------------------------------------------
@@ -340,21 +333,21 @@ SectionForces Toe(double Mu, double Vu) {
   forces.Vu = Vu;
   forces.d = 31.7;
   forces.h = 40;
-  forces.footingThickness = 40;
   return forces;
 }
 
 TEST(AciMember, ToeOfAFortyCentimetreFooting) {
   // As 8.621 (above), Ø14@17.5 = 8.7965, phi Mn = 10.196: ratio 10 / 10.196 = 0.9808;
-  // shear phi Vc = 9.518 against 8: 0.8405; ld of 14 mm: 43.220 x 14 = 605.07 mm.
+  // shear with rho_w of the bars: 879.65 / (1000 x 317) = 0.0027749, cube root
+  //   0.140543, Vc = 0.66 x 0.93906 x 0.140543 x 4.5381 x 317000 = 125291 N
+  //   = 12.776 t/m, phi Vc = 9.582 against 8: 0.8349 (the size effect given:
+  //   a footing's member takes it when the engineer asks).
   const MemberDesign toe =
       DesignMember(SectionMember::Toe, Toe(10, -8), kMaterials, NumberFormat{});
   EXPECT_EQ(toe.steel.id, SteelId::Toe);
   EXPECT_NEAR(toe.steel.AsRequired, 8.621, kAreaTolerance);
   EXPECT_NEAR(toe.steel.AsMin, 7.2, 1e-12);
   EXPECT_EQ(toe.steel.bars, "Ø14@17.5");
-  EXPECT_NEAR(toe.steel.ld, 60.507, kLengthTolerance);
-  EXPECT_FALSE(toe.steel.hookNeeded);
   EXPECT_EQ(toe.flexure.id, PracticeCheckId::ToeFlexure);
   EXPECT_EQ(toe.flexure.word, "toe_flexure");
   EXPECT_EQ(toe.flexure.verdict, PracticeVerdict::Passed);
@@ -366,8 +359,23 @@ TEST(AciMember, ToeOfAFortyCentimetreFooting) {
   EXPECT_EQ(toe.shear.clause, "ACI 318-19 22.5.5.1");
   EXPECT_EQ(toe.shear.verdict, PracticeVerdict::Passed);
   EXPECT_EQ(toe.shear.demand, 8);  // by its magnitude
-  EXPECT_NEAR(toe.shear.capacity, 9.518, kForceTolerance);
-  EXPECT_NEAR(toe.shear.ratio, 0.8405, kFactorTolerance);
+  EXPECT_NEAR(toe.shear.capacity, 9.582, kForceTolerance);
+  EXPECT_NEAR(toe.shear.ratio, 0.8349, kFactorTolerance);
+}
+
+// A footing's member without the size effect (13.2.6.2): lambda_s = 1, Vc =
+// 125291 / 0.93906 = 133420 N = 13.605 t/m, phi Vc = 10.204 against 8: 0.7840.
+TEST(AciMember, AFootingsShearWithoutTheSizeEffect) {
+  SectionForces forces = Toe(10, 8);
+  forces.sizeEffect = false;
+  const MemberDesign toe = DesignMember(SectionMember::Toe, forces, kMaterials, NumberFormat{});
+  EXPECT_NEAR(toe.shear.capacity, 10.204, kForceTolerance);
+  EXPECT_NEAR(toe.shear.ratio, 0.7840, kFactorTolerance);
+  EXPECT_EQ(toe.shear.clause, "ACI 318-19 22.5.5.1, 13.2.6.2");
+  EXPECT_EQ(toe.shear.formula,
+            "phiVc = 0.75 0.66 lambda_s rho_w^(1/3) sqrt(fc) b d, lambda_s = 1 (13.2.6.2), "
+            "rho_w = 8.8/(b d) = 0.00277, fc = 20.6 MPa, b = 1000 mm, d = 317 mm: "
+            "phiVc = 10.2 t/m >= |Vu| = 8 t/m");
 }
 
 TEST(AciMember, FormulasCarryTheRunsNumbersAndTheSeparator) {
@@ -379,18 +387,18 @@ TEST(AciMember, FormulasCarryTheRunsNumbersAndTheSeparator) {
             "fy = 412 MPa, b = 1000 mm, d = 317 mm, Mu = 10 t.m/m: As = 8,62 cm2/m; "
             "As,min = 0,0018 b h = 7,2 cm2/m; Ø14@17,5 = 8,8 cm2/m; "
             "phiMn = 0,9 As fy (d - a/2) = 10,2 t.m/m; "
-            "et = 0,003 (d - c)/c = 0,0368 >= fy/Es + 0,003 = 0,00506");
+            "et = 0,003 (d - c)/c = 0,0361 >= fy/Es + 0,003 = 0,00506");
   EXPECT_EQ(toe.shear.formula,
             "phiVc = 0,75 0,66 lambda_s rho_w^(1/3) sqrt(fc) b d, "
-            "lambda_s = sqrt(2/(1 + 0,004 d)) = 0,939, rho_w = 8,62/(b d) = 0,00272, "
-            "fc = 20,6 MPa, b = 1000 mm, d = 317 mm: phiVc = 9,52 t/m >= |Vu| = 8 t/m");
+            "lambda_s = sqrt(2/(1 + 0,004 d)) = 0,939, rho_w = 8,8/(b d) = 0,00277, "
+            "fc = 20,6 MPa, b = 1000 mm, d = 317 mm: phiVc = 9,58 t/m >= |Vu| = 8 t/m");
 }
 
 TEST(AciMember, ShearJustPassingAndJustFailing) {
-  // phi Vc = 9.518 t/m (above).
-  EXPECT_EQ(DesignMember(SectionMember::Toe, Toe(10, 9.51), kMaterials, {}).shear.verdict,
+  // phi Vc = 9.582 t/m (above).
+  EXPECT_EQ(DesignMember(SectionMember::Toe, Toe(10, 9.575), kMaterials, {}).shear.verdict,
             PracticeVerdict::Passed);
-  const MemberDesign failing = DesignMember(SectionMember::Toe, Toe(10, 9.53), kMaterials, {});
+  const MemberDesign failing = DesignMember(SectionMember::Toe, Toe(10, 9.59), kMaterials, {});
   EXPECT_EQ(failing.shear.verdict, PracticeVerdict::Failed);
   EXPECT_GT(failing.shear.ratio, 1);
   EXPECT_FALSE(failing.shear.note.empty());
@@ -421,8 +429,10 @@ TEST(AciMember, AKeyWithNoEffectiveDepthIsTooThin) {
 }
 
 TEST(AciMember, NotTensionControlledFailsWithItsSteelShown) {
-  // Mu 43.1: As 42.75 (above), et 0.005035 < 0.0050594; bars: 28 mm 615.75 / 42.75
-  // = 14.40 -> 12.5 < 15, 32 mm 804.25 / 42.75 = 18.81 -> 17.5, 45.957 cm2/m.
+  // Mu 43.1: As 42.75 (above); bars: 28 mm 615.75 / 42.75 = 14.40 -> 12.5 < 15,
+  // 32 mm 804.25 / 42.75 = 18.81 -> 17.5, 45.957 cm2/m, whose strain decides:
+  // a = 4595.7 x 411.88 / 17505 = 108.13 mm, c = 127.21 mm,
+  // et = 0.003 x 189.79 / 127.21 = 0.004476 < 0.0050594.
   const MemberDesign toe = DesignMember(SectionMember::Toe, Toe(43.1, 8), kMaterials, {});
   EXPECT_EQ(toe.flexure.verdict, PracticeVerdict::Failed);
   EXPECT_NEAR(toe.steel.AsRequired, 42.75, 2 * kAreaTolerance);
@@ -430,9 +440,19 @@ TEST(AciMember, NotTensionControlledFailsWithItsSteelShown) {
   EXPECT_LE(toe.flexure.ratio, 1);
   EXPECT_FALSE(toe.flexure.note.empty());
   EXPECT_NE(toe.shear.verdict, PracticeVerdict::NotComputed);
-  // Mu 42.9 passes.
+  // The bars, not the steel required, are tension-controlled or not: Mu 42.9
+  // needs 42.51 (et 0.005082 of that steel), but its Ø32@17.5 are the 45.957
+  // above. The largest bars that are: Ø28@15 = 41.05 cm2/m (et of a = 4105.0
+  // x 411.88 / 17505 = 96.59 mm, c = 113.63: 0.003 x 203.37 / 113.63 =
+  // 0.005369), for As up to 41.05, which phi Mn = 0.9 x 4105 x 411.88 x
+  // (317 - 48.29) = 41.695 t.m/m holds: Mu 41.6 passes, 41.75 needs Ø32.
   EXPECT_EQ(DesignMember(SectionMember::Toe, Toe(42.9, 8), kMaterials, {}).flexure.verdict,
-            PracticeVerdict::Passed);
+            PracticeVerdict::Failed);
+  const MemberDesign passing = DesignMember(SectionMember::Toe, Toe(41.6, 8), kMaterials, {});
+  EXPECT_EQ(passing.steel.bars, "Ø28@15");
+  EXPECT_EQ(passing.flexure.verdict, PracticeVerdict::Passed);
+  EXPECT_EQ(DesignMember(SectionMember::Toe, Toe(41.75, 8), kMaterials, {}).flexure.verdict,
+            PracticeVerdict::Failed);
 }
 
 TEST(AciMember, NoBarThatFitsFailsFlexureWithTheAreaShown) {
@@ -447,12 +467,10 @@ TEST(AciMember, NoBarThatFitsFailsFlexureWithTheAreaShown) {
   forces.Vu = 10;
   forces.d = 51.7;
   forces.h = 60;
-  forces.footingThickness = 60;
   const AciMaterials strong{350, 4200};
   const MemberDesign heel = DesignMember(SectionMember::Heel, forces, strong, {});
   EXPECT_NEAR(heel.steel.AsRequired, 54.50, 0.02);
   EXPECT_EQ(heel.steel.bars, "none");
-  EXPECT_TRUE(std::isnan(heel.steel.ld));
   EXPECT_EQ(heel.flexure.verdict, PracticeVerdict::Failed);
   // No bars, no strength: phi Mn of the 54.50 required was 98.58 = Mu, shown
   // as "98.58 = 98.58", ratio 1, beside a failing verdict.
@@ -498,30 +516,16 @@ TEST(AciMember, OtherFaceTakesTheMinimumWithANote) {
   EXPECT_EQ(heel.flexure.verdict, PracticeVerdict::Passed);
 }
 
-TEST(AciMember, HeelTopBarsAndStemHook) {
-  // Heel of a 45 cm footing, 12 mm bars (Mu -2 gives the minimum 0.0018 x 100 x 45
-  // = 8.10: 12 mm 113.10 / 8.1 = 13.96 -> 12.5; 14 mm 153.94 / 8.1 = 19.0 -> 17.5):
-  //   45 - 5 - 1.4 = 38.6 > 30, psiT 1.3: ld = 1.3 x 43.220 x 14 = 786.6 mm
+TEST(AciMember, EachMemberNamesItsClauseAndWords) {
   SectionForces heel = Toe(-2, 3);
   heel.d = 39.2;
   heel.h = 45;
-  heel.footingThickness = 45;
   const MemberDesign h = DesignMember(SectionMember::Heel, heel, kMaterials, {});
-  EXPECT_EQ(h.steel.bars, "Ø14@17.5");
-  EXPECT_NEAR(h.steel.ld, 78.66, kLengthTolerance);
-  // The same section as a stem on a 40 cm footing: psiT 1, ld = 605.07 mm
-  // > 40 - 7.5 = 32.5: a hook.
-  SectionForces stem = heel;
-  stem.footingThickness = 40;
-  const MemberDesign s = DesignMember(SectionMember::Stem, stem, kMaterials, {});
-  EXPECT_NEAR(s.steel.ld, 60.507, kLengthTolerance);
-  EXPECT_TRUE(s.steel.hookNeeded);
+  const MemberDesign s = DesignMember(SectionMember::Stem, heel, kMaterials, {});
   EXPECT_EQ(s.flexure.word, "stem_flexure");
   EXPECT_EQ(s.flexure.clause, "ACI 318-19 13.3.6.1, 22.3, 7.6.1.1, 21.2.2");
   EXPECT_EQ(h.flexure.clause, "ACI 318-19 22.3, 7.6.1.1, 21.2.2");
-  // The key shows no development length.
-  const MemberDesign k = DesignMember(SectionMember::Key, stem, kMaterials, {});
-  EXPECT_TRUE(std::isnan(k.steel.ld));
+  const MemberDesign k = DesignMember(SectionMember::Key, heel, kMaterials, {});
   EXPECT_EQ(k.flexure.word, "key");
   EXPECT_EQ(k.shear.word, "key");
   EXPECT_EQ(k.shear.id, PracticeCheckId::KeyShear);
@@ -530,12 +534,12 @@ TEST(AciMember, HeelTopBarsAndStemHook) {
 TEST(AciMember, TheSeismicCombinationGovernsWhenLarger) {
   SectionForces forces = Toe(5, 4);
   forces.seismicMu = 10;
-  forces.seismicVu = -9.53;
+  forces.seismicVu = -9.59;  // beyond phi Vc = 9.582 of Ø14@17.5
   const MemberDesign toe = DesignMember(SectionMember::Toe, forces, kMaterials, {});
   EXPECT_TRUE(toe.steel.seismicGoverns);
   EXPECT_EQ(toe.steel.Mu, 10);
   EXPECT_NEAR(toe.steel.AsRequired, 8.621, kAreaTolerance);
-  EXPECT_EQ(toe.shear.demand, 9.53);
+  EXPECT_EQ(toe.shear.demand, 9.59);
   EXPECT_EQ(toe.shear.verdict, PracticeVerdict::Failed);
   forces.seismicMu = 4;
   EXPECT_FALSE(DesignMember(SectionMember::Toe, forces, kMaterials, {}).steel.seismicGoverns);

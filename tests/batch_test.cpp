@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <sstream>
 #include <string>
@@ -8,6 +9,8 @@
 #include "batch/batch_run.h"
 #include "batch/check_cells.h"
 #include "batch/csv_reader.h"
+#include "batch/header_problem.h"
+#include "batch/station_columns.h"
 #include "design/messages.h"
 #include "design/notices.h"
 #include "practice_check/practice_check.h"
@@ -529,6 +532,63 @@ TEST(BatchCheck, RefusesAColumnOfTheCheckTwiceOrNamedLikeItsResults) {
   EXPECT_FALSE(outcome.ok);
   EXPECT_NE(outcome.failure.problem.find("check_outcome"), std::string::npos);
   EXPECT_TRUE(DesignTable(named).ok);
+}
+
+// A column named like a datum but for case, blanks, _ or - or a unit
+// suffix would be copied as a note and the wall designed or checked without
+// it (a seismic wall checked without its kh): it stops the batch, checked or
+// not, naming both. Other columns are copied.
+TEST(Batch, AColumnNamedLikeADatumButForItsSpellingStopsTheBatch) {
+  const struct {
+    const char* column;
+    const char* known;  // "" for a column copied as it is
+  } cases[] = {
+      {"KH", "kh"},
+      {"B_check", "B_check_cm"},
+      {"B_check_m", "B_check_cm"},
+      {" Key-Depth-CM ", "key_depth_cm"},
+      {"gamma sat", "gamma_sat"},
+      {"hw_m", "hw"},
+      {"H_m", "H"},
+      {"h", "H"},
+      {"FC", "fc"},
+      {"fs_sliding_min", "FS_sliding_min"},
+      {"station", ""},
+      {"kh2", ""},
+      {"Hm", ""},
+      {"beta_deg", ""},
+      {"B_check_cm_", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.column);
+    const std::string csv = std::string(kHeader) + "," + c.column + "\n" + Row({}) + ",0.3\n";
+    for (const bool check : {false, true}) {
+      const Batch batch = DesignTable(csv, false, check);
+      if (*c.known == 0) {
+        EXPECT_TRUE(batch.ok) << batch.failure.problem;
+        continue;
+      }
+      ASSERT_FALSE(batch.ok);
+      EXPECT_EQ(batch.failure.line, 1);
+      const std::string column = std::string(TrimmedColumnName(c.column));
+      EXPECT_EQ(batch.failure.problem, "the column " + column + " differs from the column " +
+                                           c.known +
+                                           " only in case, blanks, _, - or a unit suffix; name "
+                                           "it " +
+                                           c.known + " if it holds that datum, else rename it");
+    }
+  }
+  // Every known column, in capitals, is caught and named: no two share a spelling.
+  std::vector<std::string> known;
+  for (const DesignDatum& datum : kDesignData) known.emplace_back(datum.symbol);
+  for (const CheckDatum& datum : kCheckData) known.emplace_back(datum.key);
+  for (const std::string& name : known) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(NearMissColumn(name), "");
+    std::string upper = name;
+    for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    if (upper != name) EXPECT_EQ(NearMissColumn(upper), name);
+  }
 }
 
 }  // namespace

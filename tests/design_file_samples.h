@@ -34,14 +34,13 @@ inline QByteArray FirstVersionDefaults() {
       "}\n");
 }
 
-// The window's default data with the point as decimal mark, no diameter
-// chosen, no project field and every datum of the check at its default:
-// the file a fresh window saves in any locale.
-inline QByteArray Defaults() {
+// The file of the third version of the format for the window's defaults:
+// no designed dimensions.
+inline QByteArray ThirdVersionDefaults() {
   return QByteArray(
              "{\n"
              "    \"format\": \"retaining-wall-design\",\n"
-             "    \"version\": 2,\n"
+             "    \"version\": 3,\n"
              "    \"program_version\": \"") +
          kProgramVersion +
          "\",\n"
@@ -66,6 +65,7 @@ inline QByteArray Defaults() {
          "        \"designer\": \"\",\n"
          "        \"checker\": \"\",\n"
          "        \"revision\": \"\",\n"
+         "        \"wall_length_m\": \"\",\n"
          "        \"note\": \"\"\n"
          "    },\n"
          "    \"check\": {\n"
@@ -76,21 +76,11 @@ inline QByteArray Defaults() {
          "        \"stem_base_cm\": \"\",\n"
          "        \"key_depth_cm\": \"\",\n"
          "        \"key_width_cm\": \"\",\n"
-         "        \"stem_front_batter_cm\": \"\",\n"
          "        \"beta\": \"\",\n"
          "        \"backfill_cohesion\": \"\",\n"
          "        \"passive\": \"\",\n"
          "        \"phi_foundation\": \"\",\n"
          "        \"gamma_foundation\": \"\",\n"
-         "        \"c_foundation\": \"\",\n"
-         "        \"earth_pressure\": \"\",\n"
-         "        \"bearing\": \"\",\n"
-         "        \"FS_bearing_min\": \"\",\n"
-         "        \"FS_bearing_seismic_min\": \"\",\n"
-         "        \"sliding_resistance\": \"\",\n"
-         "        \"k1\": \"\",\n"
-         "        \"k2\": \"\",\n"
-         "        \"passive_front\": \"\",\n"
          "        \"FS_overturning_min\": \"\",\n"
          "        \"FS_sliding_min\": \"\",\n"
          "        \"kh\": \"\",\n"
@@ -100,23 +90,70 @@ inline QByteArray Defaults() {
          "        \"FS_overturning_seismic_min\": \"\",\n"
          "        \"FS_sliding_seismic_min\": \"\",\n"
          "        \"qa_seismic_factor\": \"\",\n"
-         "        \"strip1_q\": \"\",\n"
-         "        \"strip1_b_m\": \"\",\n"
-         "        \"strip1_a_m\": \"\",\n"
-         "        \"strip2_q\": \"\",\n"
-         "        \"strip2_b_m\": \"\",\n"
-         "        \"strip2_a_m\": \"\",\n"
-         "        \"strip3_q\": \"\",\n"
-         "        \"strip3_b_m\": \"\",\n"
-         "        \"strip3_a_m\": \"\",\n"
-         "        \"line1_Q\": \"\",\n"
-         "        \"line1_a_m\": \"\",\n"
-         "        \"line2_Q\": \"\",\n"
-         "        \"line2_a_m\": \"\",\n"
-         "        \"line3_Q\": \"\",\n"
-         "        \"line3_a_m\": \"\"\n"
+         "        \"cover_earth_mm\": \"\",\n"
+         "        \"cover_formed_mm\": \"\",\n"
+         "        \"stem_dowels\": \"\",\n"
+         "        \"footing_size_effect\": \"\",\n"
+         "        \"price_concrete\": \"\",\n"
+         "        \"price_steel\": \"\"\n"
          "    }\n"
          "}\n";
+}
+
+// The file of the fourth version for the window's defaults: none of the
+// site's data.
+inline QByteArray FourthVersionDefaults() {
+  QByteArray bytes = ThirdVersionDefaults();
+  bytes.replace("\"version\": 3,", "\"version\": 4,");
+  bytes.replace("    }\n}\n", "    },\n    \"designed\": {}\n}\n");
+  return bytes;
+}
+
+// The window's default data with the point as decimal mark, no diameter
+// chosen, no project field, every datum of the check at its default and no
+// dimension designed: the file a fresh window saves in any locale.
+inline QByteArray Defaults() {
+  QByteArray bytes = FourthVersionDefaults();
+  bytes.replace("\"version\": 4,", "\"version\": 5,");
+  bytes.replace("        \"key_width_cm\": \"\",\n",
+                "        \"key_width_cm\": \"\",\n"
+                "        \"stem_front_batter_cm\": \"\",\n");
+  bytes.replace("        \"gamma_foundation\": \"\",\n",
+                "        \"gamma_foundation\": \"\",\n"
+                "        \"c_foundation\": \"\",\n"
+                "        \"earth_pressure\": \"\",\n"
+                "        \"bearing\": \"\",\n"
+                "        \"FS_bearing_min\": \"\",\n"
+                "        \"FS_bearing_seismic_min\": \"\",\n"
+                "        \"sliding_resistance\": \"\",\n"
+                "        \"k1\": \"\",\n"
+                "        \"k2\": \"\",\n"
+                "        \"passive_front\": \"\",\n");
+  bytes.replace("        \"price_steel\": \"\"\n",
+                "        \"price_steel\": \"\",\n"
+                "        \"strip1_q\": \"\",\n"
+                "        \"strip1_b_m\": \"\",\n"
+                "        \"strip1_a_m\": \"\",\n"
+                "        \"strip2_q\": \"\",\n"
+                "        \"strip2_b_m\": \"\",\n"
+                "        \"strip2_a_m\": \"\",\n"
+                "        \"strip3_q\": \"\",\n"
+                "        \"strip3_b_m\": \"\",\n"
+                "        \"strip3_a_m\": \"\",\n"
+                "        \"line1_Q\": \"\",\n"
+                "        \"line1_a_m\": \"\",\n"
+                "        \"line2_Q\": \"\",\n"
+                "        \"line2_a_m\": \"\",\n"
+                "        \"line3_Q\": \"\",\n"
+                "        \"line3_a_m\": \"\"\n");
+  return bytes;
+}
+
+// The third version's defaults with one piece replaced.
+inline QByteArray ThirdVersionWith(const char* piece, const QByteArray& replacement) {
+  QByteArray bytes = ThirdVersionDefaults();
+  Q_ASSERT(bytes.contains(piece));
+  return bytes.replace(piece, replacement);
 }
 
 // The defaults with one piece replaced.
@@ -148,17 +185,17 @@ inline std::vector<BrokenFile> BrokenFiles() {
       {"a JSON array", "[1, 2]", "شیء JSON نیست"},
       {"another format", DefaultsWith("retaining-wall-design", "spreadsheet"),
        "قالب آن «spreadsheet»"},
-      {"a newer version", DefaultsWith("\"version\": 2", "\"version\": 3"),
+      {"a newer version", DefaultsWith("\"version\": 5", "\"version\": 6"),
        "نسخه تازه‌تری"},
-      {"version zero", DefaultsWith("\"version\": 2", "\"version\": 0"), "شناخته نیست"},
-      {"version as text", DefaultsWith("\"version\": 2", "\"version\": \"2\""),
+      {"version zero", DefaultsWith("\"version\": 5", "\"version\": 0"), "شناخته نیست"},
+      {"version as text", DefaultsWith("\"version\": 5", "\"version\": \"5\""),
        "«version» باید عدد درست"},
       {"no format", DefaultsWith("\"format\": \"retaining-wall-design\",", ""),
        "«format» در آن نیست"},
       {"an input missing", DefaultsWith("\"phi\": \"35\",", ""), "«phi» در آن نیست"},
       {"no diameter", DefaultsWith("\n    \"bar_diameter_mm\": null,", ""),
        "«bar_diameter_mm» در آن نیست"},
-      {"a key too many", DefaultsWith("\"version\": 2,", "\"version\": 2, \"note\": \"x\","),
+      {"a key too many", DefaultsWith("\"version\": 5,", "\"version\": 5, \"note\": \"x\","),
        "ناشناخته «note»"},
       {"an input too many", DefaultsWith("\"H\": \"3\",", "\"H\": \"3\", \"Text1\": \"3\","),
        "ناشناخته «Text1»"},
@@ -197,7 +234,22 @@ inline std::vector<BrokenFile> BrokenFiles() {
       {"no check", DefaultsWith("\"check\": {", "\"checks\": {"), "«check» در آن نیست"},
       {"a first version's keys under the second version",
        FirstVersionDefaults().replace("\"version\": 1", "\"version\": 2"), "«project» در آن نیست"},
+      {"a third version's keys under the fourth version",
+       ThirdVersionDefaults().replace("\"version\": 3", "\"version\": 4"), "«designed» در آن نیست"},
+      {"designed dimensions in a third version's file",
+       ThirdVersionWith("    }\n}\n", "    },\n    \"designed\": {}\n}\n"), "ناشناخته «designed»"},
+      {"a designed datum that is no dimension",
+       DefaultsWith("\"designed\": {}", "\"designed\": {\"beta\": \"\"}"), "ناشناخته «beta»"},
+      {"a designed dimension's governing check as a number",
+       DefaultsWith("\"designed\": {}", "\"designed\": {\"B_check_cm\": 1}"),
+       "«B_check_cm» باید متن"},
+      {"the designed dimensions as an array",
+       DefaultsWith("\"designed\": {}", "\"designed\": [\"B_check_cm\"]"),
+       "«designed» باید یک شیء JSON"},
+      {"a site's datum missing from a fifth version's file", DefaultsWith("\"k1\": \"\",", ""),
+       "«k1» در آن نیست"},
       {"a project field missing", DefaultsWith("\"wall\": \"\",", ""), "«wall» در آن نیست"},
+      {"a datum of the check missing", DefaultsWith("\"beta\": \"\",", ""), "«beta» در آن نیست"},
       {"a datum of the check too many",
        DefaultsWith("\"beta\": \"\",", "\"beta\": \"\", \"alpha\": \"\","), "ناشناخته «alpha»"},
       {"a project field too many",
@@ -210,7 +262,8 @@ inline std::vector<BrokenFile> BrokenFiles() {
       {"a datum of the check as null", DefaultsWith("\"passive\": \"\"", "\"passive\": null"),
        "«passive» باید متن"},
       {"the check as an array",
-       DefaultsWith("\"check\": {", "\"check\": [{").replace("    }\n}", "    }]\n}"),
+       DefaultsWith("\"check\": {", "\"check\": [{")
+           .replace("    },\n    \"designed\"", "    }],\n    \"designed\""),
        "«check» باید یک شیء JSON"},
       {"a project field longer than a box holds",
        DefaultsWith("\"note\": \"\"", "\"note\": \"" + QByteArray(32768, 'x') + "\""),

@@ -12,6 +12,7 @@
 #include "design_file/decimal_mark.h"
 #include "design_file/design_file_format.h"
 #include "design_file/design_file_io.h"
+#include "practice_check/check_data.h"
 #include "tests/design_file_samples.h"
 
 namespace {
@@ -52,6 +53,48 @@ TEST(DesignFileFormat, ReadsBackWhatItWrote) {
   EXPECT_EQ(reading.design->barDiameterMm, 20);
   EXPECT_EQ(reading.design->project, design.project);
   EXPECT_EQ(reading.design->check, design.check);
+  EXPECT_EQ(reading.design->designed, design.designed);
+}
+
+TEST(DesignFileFormat, KeepsWhichDimensionsWereDesignedAndWhatGovernsThem) {
+  SavedDesign design = DefaultDesign();
+  design.check[CheckDatumIndex("B_check_cm")] = "215";
+  design.check[CheckDatumIndex("stem_base_cm")] = "35";
+  design.check[CheckDatumIndex("key_depth_cm")] = "40";
+  design.check[CheckDatumIndex("t_check_cm")] = "50";  // typed: not designed
+  design.designed[0] = true;                           // B
+  design.governing[0] = "sliding";
+  design.designed[4] = true;  // stem base
+  design.governing[4] = "cost";
+  design.designed[5] = true;  // key depth: the design names nothing governing it
+  const QByteArray bytes = DesignFileBytes(design);
+  EXPECT_TRUE(
+      bytes.contains("    \"designed\": {\n"
+                     "        \"B_check_cm\": \"sliding\",\n"
+                     "        \"stem_base_cm\": \"cost\",\n"
+                     "        \"key_depth_cm\": \"\"\n"
+                     "    }\n}\n"))
+      << bytes.toStdString();
+  const DesignFileReading reading = ReadDesignFile(bytes);
+  ASSERT_TRUE(reading.design) << reading.problem.toStdString();
+  EXPECT_EQ(reading.design->check, design.check);
+  EXPECT_EQ(reading.design->designed, design.designed);
+  EXPECT_EQ(reading.design->governing, design.governing);
+}
+
+TEST(DesignFileFormat, AThirdVersionFileOpensAsBeforeWithNoDimensionDesigned) {
+  const DesignFileReading reading = ReadDesignFile(
+      design_file_samples::ThirdVersionWith("\"B_check_cm\": \"\"", "\"B_check_cm\": \"260\""));
+  ASSERT_TRUE(reading.design) << reading.problem.toStdString();
+  SavedDesign expected = DefaultDesign();
+  expected.check[CheckDatumIndex("B_check_cm")] = "260";
+  EXPECT_EQ(reading.design->inputs, expected.inputs);
+  EXPECT_EQ(reading.design->check, expected.check);
+  EXPECT_EQ(reading.design->designed, expected.designed);
+  // Saved again it is a file of the current version, the typed width kept
+  // as typed and nothing designed.
+  EXPECT_EQ(DesignFileBytes(*reading.design),
+            design_file_samples::DefaultsWith("\"B_check_cm\": \"\"", "\"B_check_cm\": \"260\""));
 }
 
 TEST(DesignFileFormat, AFirstVersionFileOpensWithNoProjectAndTheCheckAtItsDefaults) {
@@ -65,9 +108,34 @@ TEST(DesignFileFormat, AFirstVersionFileOpensWithNoProjectAndTheCheckAtItsDefaul
   EXPECT_EQ(reading.design->check, expected.check);
   for (const QString& text : reading.design->project) EXPECT_TRUE(text.isEmpty());
   for (const QString& text : reading.design->check) EXPECT_TRUE(text.isEmpty());
-  // Saved again it is a file of the second version.
+  // Saved again it is a file of the current version.
   EXPECT_EQ(DesignFileBytes(*reading.design),
             design_file_samples::DefaultsWith("\"H\": \"3\"", "\"H\": \"4.2\""));
+}
+
+TEST(DesignFileFormat, ASecondVersionFileOpensWithTheCoversDowelsAndWallLengthAtTheirDefaults) {
+  // Version 2 had neither the covers, the stem's dowels, the wall's length,
+  // the footing's size effect nor the prices.
+  QByteArray second = design_file_samples::ThirdVersionWith("\"version\": 3", "\"version\": 2");
+  for (const char* added :
+       {"        \"wall_length_m\": \"\",\n", ",\n        \"cover_earth_mm\": \"\"",
+        ",\n        \"cover_formed_mm\": \"\"", ",\n        \"stem_dowels\": \"\"",
+        ",\n        \"footing_size_effect\": \"\"", ",\n        \"price_concrete\": \"\"",
+        ",\n        \"price_steel\": \"\""}) {
+    ASSERT_TRUE(second.contains(added)) << added;
+    second.replace(added, "");
+  }
+  second.replace("\"beta\": \"\"", "\"beta\": \"10\"");
+  const DesignFileReading reading = ReadDesignFile(second);
+  ASSERT_TRUE(reading.design) << reading.problem.toStdString();
+  EXPECT_EQ(reading.design->check[CheckDatumIndex("beta")], QString("10"));
+  EXPECT_EQ(DesignFileBytes(*reading.design),
+            design_file_samples::DefaultsWith("\"beta\": \"\"", "\"beta\": \"10\""));
+  // In a file of version 3 or later they must stand.
+  const DesignFileReading third =
+      ReadDesignFile(design_file_samples::DefaultsWith("\"cover_earth_mm\": \"\",", ""));
+  EXPECT_FALSE(third.design);
+  EXPECT_TRUE(Holds(third.problem, "«cover_earth_mm» در آن نیست")) << third.problem.toStdString();
 }
 
 TEST(DesignFileFormat, ReadsTheDefaultsFileWithAByteOrderMark) {
@@ -85,15 +153,17 @@ TEST(DesignFileFormat, AKeySpeltWithEscapesIsTheKey) {
   EXPECT_EQ(reading.design->inputs[0], QString("3\t"));
 }
 
-// A file saved before a datum of the check existed lacks its key: the datum
-// reads as empty, its default, and the others as written.
-TEST(DesignFileFormat, ADatumOfTheCheckMissingReadsAsItsDefault) {
-  const DesignFileReading reading = ReadDesignFile(
-      design_file_samples::DefaultsWith("\"beta\": \"\",\n        \"backfill_cohesion\": \"\",",
-                                        "\"backfill_cohesion\": \"tension_crack\","));
+// A file of the fourth version has none of the site's data: it opens with
+// each at its default, the rest as written.
+TEST(DesignFileFormat, AFourthVersionFileOpensWithTheSitesDataAtTheirDefaults) {
+  QByteArray bytes = design_file_samples::FourthVersionDefaults();
+  bytes.replace("\"beta\": \"\"", "\"beta\": \"10\"");
+  const DesignFileReading reading = ReadDesignFile(bytes);
   ASSERT_TRUE(reading.design) << reading.problem.toStdString();
-  EXPECT_EQ(reading.design->check[CheckDatumIndex("beta")], QString());
-  EXPECT_EQ(reading.design->check[CheckDatumIndex("backfill_cohesion")], QString("tension_crack"));
+  EXPECT_EQ(reading.design->check[CheckDatumIndex("beta")], QString("10"));
+  for (const char* key : {"stem_front_batter_cm", "c_foundation", "bearing", "k1", "line3_a_m"}) {
+    EXPECT_EQ(reading.design->check[CheckDatumIndex(key)], QString()) << key;
+  }
 }
 
 TEST(DesignFileFormat, NamesWhatIsWrongWithABrokenFile) {
@@ -224,7 +294,7 @@ TEST_F(DesignFileAt, AFileThatCannotBeReadIsNamedWithTheReason) {
   };
   Write(Path("wall.rwall"), Defaults());
   const Case cases[] = {
-      {"no such file", Path("none.rwall"), "«none.rwall» باز نشد: چنین فایلی نیست"},
+      {"no such file", Path("none.rwall"), "«\u2068none.rwall\u2069» باز نشد: چنین فایلی نیست"},
       {"a folder", folder_.path(), "یک پوشه است"},
       // A device is no design file, and is not read: it may never end.
       {"a device", "/dev/zero", "یک فایل معمولی نیست"},
@@ -251,10 +321,10 @@ TEST_F(DesignFileAt, SavingWhereNoFolderCanBeNamesTheReason) {
   // even root, for whom a folder's permissions do not bind.
   Write(Path("plan"), "a file");
   const QString notice = WriteDesignFileAt(Path("plan/wall.rwall"), Defaults());
-  EXPECT_TRUE(Holds(notice, "«wall.rwall» ذخیره نشد")) << notice.toStdString();
-  EXPECT_TRUE(Holds(notice, "plan» یک فایل است، نه پوشه")) << notice.toStdString();
-  EXPECT_TRUE(
-      Holds(WriteDesignFileAt(Path("missing/wall.rwall"), Defaults()), "missing» وجود ندارد"));
+  EXPECT_TRUE(Holds(notice, "«\u2068wall.rwall\u2069» ذخیره نشد")) << notice.toStdString();
+  EXPECT_TRUE(Holds(notice, "plan\u2069» یک فایل است، نه پوشه")) << notice.toStdString();
+  EXPECT_TRUE(Holds(WriteDesignFileAt(Path("missing/wall.rwall"), Defaults()),
+                    "missing\u2069» وجود ندارد"));
 }
 
 TEST_F(DesignFileAt, ASaveThatFailsWhileWritingLeavesTheEarlierFileAsItWas) {

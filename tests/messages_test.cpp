@@ -13,33 +13,49 @@ std::size_t Characters(std::string_view text) {
   return count;
 }
 
-// The lengths the message line has always had, blanks at both ends included.
-TEST(Messages, KeepTheirExactLengths) {
+// The lengths the messages were first written with, blanks at both ends
+// included: the texts are kept as they were.
+TEST(Messages, KeepTheirFirstTextsWhole) {
   using namespace wall_text;
-  EXPECT_EQ(Characters(MsgSizeFactor), 157u);
-  EXPECT_EQ(Characters(MsgStability), 77u);
-  EXPECT_EQ(Characters(MsgEccentricity), 78u);
-  EXPECT_EQ(Characters(MsgShear), 41u);
-  EXPECT_EQ(Characters(MsgFlexure), 54u);
-  EXPECT_EQ(Characters(MsgComplete), 95u);
-  EXPECT_EQ(Characters(MsgShearKey), 123u);
-  EXPECT_EQ(Characters(LabelShearKey), 11u);
-}
-
-TEST(Messages, StabilityAndEccentricityDifferByOneBlank) {
-  std::string stability(wall_text::MsgStability);
-  const std::string eccentricity(wall_text::MsgEccentricity);
-  const std::size_t split = eccentricity.find(' ', 12);  // after the first word
-  EXPECT_EQ(stability.insert(split, " "), eccentricity);
-}
-
-// The Arabic yeh U+064A, never the Persian U+06CC, and the Persian kaf U+06A9.
-TEST(Messages, UseArabicYehAndPersianKaf) {
-  for (const std::string_view text : {wall_text::MsgComplete, wall_text::MsgShearKey}) {
+  EXPECT_EQ(Characters(MsgSizeFactor.AsWritten()), 157u);
+  EXPECT_EQ(Characters(MsgStability.AsWritten()), 77u);
+  EXPECT_EQ(Characters(MsgEccentricity.AsWritten()), 78u);
+  EXPECT_EQ(Characters(MsgShear.AsWritten()), 41u);
+  EXPECT_EQ(Characters(MsgFlexure.AsWritten()), 54u);
+  EXPECT_EQ(Characters(MsgComplete.AsWritten()), 95u);
+  EXPECT_EQ(Characters(MsgShearKey.AsWritten()), 123u);
+  EXPECT_EQ(Characters(LabelShearKey.AsWritten()), 11u);
+  // First written with the Arabic yeh U+064A, never the Persian U+06CC,
+  // beside the Persian kaf U+06A9.
+  for (const std::string_view text : {MsgComplete.AsWritten(), MsgShearKey.AsWritten()}) {
     EXPECT_NE(text.find("\xD9\x8A"), std::string_view::npos);
     EXPECT_EQ(text.find("\xDB\x8C"), std::string_view::npos);
     EXPECT_NE(text.find("\xDA\xA9"), std::string_view::npos);
   }
+}
+
+// Overturning and bearing were first written «لطفابا», the middle third
+// «لطفا با»: parted, the three read alike.
+TEST(Messages, StabilityAndEccentricityReadAlikeOnceParted) {
+  std::string stability(wall_text::MsgStability.AsWritten());
+  const std::string eccentricity(wall_text::MsgEccentricity.AsWritten());
+  const std::size_t split = eccentricity.find(' ', 12);  // after the first word
+  EXPECT_EQ(stability.insert(split, " "), eccentricity);
+  EXPECT_EQ(wall_text::MsgStability, wall_text::MsgEccentricity.View());
+}
+
+// What the message lines show, typed by hand in Persian letters.
+TEST(Messages, ShowPersianLettersAndBlanks) {
+  using namespace wall_text;
+  EXPECT_EQ(MsgStability.View(),
+            "          لطفا با افزایش ضریب ضخامت پایه و یا طول پایه قدری افزایش داده شود  ");
+  EXPECT_EQ(MsgShearKey.View(),
+            "          لطفا یک زبانه برشی برای شالوده منظور گردد میلگرد ریشه دیوار به همراه "
+            "میلگردهای حرارتی در داخل زبانه ادامه یابند  ");
+  EXPECT_EQ(LabelShearKey.View(), "زبانه برشی ");
+  EXPECT_EQ(kWallLabel.View(), "  دیوار");
+  EXPECT_EQ(kSurchargeName.View(), "سربار وارده روی سطح خاکریز پشت دیوار");
+  EXPECT_EQ(kAllowablePressureName.View(), "فشار مجاز خاک زیر پایه qa");
 }
 
 }  // namespace

@@ -51,6 +51,20 @@ TEST(PracticeCheckBatch, FailingChecksAndFactorsWithoutValue) {
   EXPECT_EQ(cells[4], "-0.301");
 }
 
+// A crack exactly as deep as the wall: c = 2 t/m2, Ka = tan^2(27.5) =
+// 0.2709901, gamma = 1.7 t/m3 and Htot = 4.2 m give 2 c / sqrt(Ka) - gamma Htot
+// = 0.5439287; with that surcharge z0 = Htot and the pressure at the heel's
+// foot, Ka (gamma Htot + q) - 2 c sqrt(Ka), is zero but for one unit in the
+// last place. No thrust acts: both factors are empty, not 1e15.
+TEST(PracticeCheckBatch, AThrustThatCancelsToRoundOffIsNone) {
+  const PracticeCheck crack = CheckWith({{box::kSurcharge, "0.54392874636179267"}},
+                                        {{"backfill_cohesion", "tension_crack"}});
+  ASSERT_EQ(crack.outcome, CheckOutcome::Complete) << crack.notice;
+  const auto cells = CheckBatchCells(crack);
+  EXPECT_EQ(cells[2], "");
+  EXPECT_EQ(cells[3], "");
+}
+
 // Two failing checks in the order of the checks, the key's two rows one word.
 TEST(PracticeCheckBatch, EveryFailingCheckOnceInItsOrder) {
   PracticeCheck check;

@@ -103,10 +103,11 @@ TEST(PracticeCheckMembers, TheKeyUnderItsPassivePressure) {
 TEST(PracticeCheckMembers, EveryCheckInItsOrder) {
   const PracticeCheck check = CheckWith({{box::kBaseFriction, "0.2"}}, {{"passive", "counted"}});
   const PracticeCheckId order[] = {
-      PracticeCheckId::Dimensions,  PracticeCheckId::Overturning, PracticeCheckId::Sliding,
-      PracticeCheckId::MiddleThird, PracticeCheckId::Bearing,     PracticeCheckId::StemFlexure,
-      PracticeCheckId::StemShear,   PracticeCheckId::HeelFlexure, PracticeCheckId::HeelShear,
-      PracticeCheckId::ToeFlexure,  PracticeCheckId::ToeShear,    PracticeCheckId::KeyFlexure,
+      PracticeCheckId::Dimensions,  PracticeCheckId::Overturning,   PracticeCheckId::Sliding,
+      PracticeCheckId::MiddleThird, PracticeCheckId::Bearing,       PracticeCheckId::StemFlexure,
+      PracticeCheckId::StemShear,   PracticeCheckId::StemAnchorage, PracticeCheckId::HeelFlexure,
+      PracticeCheckId::HeelShear,   PracticeCheckId::HeelAnchorage, PracticeCheckId::ToeFlexure,
+      PracticeCheckId::ToeShear,    PracticeCheckId::ToeAnchorage,  PracticeCheckId::KeyFlexure,
       PracticeCheckId::KeyShear};
   ASSERT_EQ(check.rows.size(), std::size(order));
   for (std::size_t i = 0; i < check.rows.size(); ++i) {
@@ -140,10 +141,40 @@ TEST(PracticeCheckMembers, AResultantOffTheBaseLeavesBearingHeelAndToeWithoutFig
     EXPECT_EQ(RowOf(check, id)->verdict, PracticeVerdict::Failed);
     EXPECT_TRUE(std::isnan(RowOf(check, id)->demand));
   }
+  // The reason names the resultant and its e against B/2 = 0.6.
+  EXPECT_EQ(
+      RowOf(check, PracticeCheckId::HeelFlexure)->note,
+      "برآیند بارهای بهره‌برداری از زیر پی بیرون می‌افتد: |e| = 0.641 m >= B/2 = 0.6 m؛ "
+      "فشار خاک زیر پی و نیروهای این بخش محاسبه نمی‌شوند");
   const auto cells = CheckBatchCells(check);
   EXPECT_EQ(cells[4], "0.641");  // e_m
   EXPECT_EQ(cells[5], "");       // qmax_kgcm2
   EXPECT_EQ(cells[8], "");       // heel_As
+}
+
+// In an earthquake with water at 2 m the service resultants stay within the
+// default base (B = 2.52), but the factored 0.9 D + 1.0 E + 1.6 H one, its
+// uplift and water at 1.6 and the weights at 0.9, leaves: the heel and the toe
+// say so, naming the combination, and that the service resultant is within.
+TEST(PracticeCheckMembers, TheFactoredResultantThatLeavesIsNamed) {
+  const PracticeCheck check = CheckWith({}, {{"kh", "0.15"}, {"hw", "2"}, {"gamma_sat", "2"}});
+  EXPECT_FALSE(check.stability.resultantLeaves);
+  EXPECT_FALSE(check.seismic.resultantLeaves);
+  for (const PracticeCheckId id :
+       {PracticeCheckId::HeelFlexure, PracticeCheckId::ToeShear, PracticeCheckId::HeelAnchorage}) {
+    const std::string& note = RowOf(check, id)->note;
+    EXPECT_EQ(
+        note.find(
+            "برآیند ترکیب بار ضریب‌دار U = 0.9 D + 1 E + 1.6 H از زیر پی بیرون "
+            "می‌افتد: |eu| = "),
+        0u)
+        << note;
+    EXPECT_NE(
+        note.find(
+            " m >= B/2 = 1.26 m، برآیند بارهای بهره‌برداری درون پی است؛ "),
+        std::string::npos)
+        << note;
+  }
 }
 
 }  // namespace
@@ -154,11 +185,15 @@ namespace {
 //
 // Toe shear: Vu = 4.462158 t/m (above). The toe takes the minimum steel
 // 7.56 cm2/m at d = 337 mm (its As for Mu = 3.10 t.m/m is 2.7 cm2/m even with
-// f'c = 48 kg/cm2): rho_w = 756/(1000 x 337) = 0.00224332, rho_w^(1/3) =
-// 0.130907, lambda_s = sqrt(2/(1 + 0.004 x 337)) = 0.922924; phi Vc = 0.75 x
-// 0.66 x 0.922924 x 0.130907 x sqrt(f'c) x 337000 N = 2.055154 t/m x sqrt(f'c
-// MPa). f'c = 48.2 kg/cm2 = 4.726805 MPa: phi Vc = 4.468155 >= 4.462158;
-// f'c = 47.9 kg/cm2 = 4.697385 MPa: phi Vc = 4.454228 < 4.462158.
+// f'c = 48 kg/cm2) in Ø14@20 = 7.696902 cm2/m: rho_w of the bars = 769.6902/
+// (1000 x 337) = 0.00228395, rho_w^(1/3) = 0.131693. A footing takes
+// lambda_s = 1 (13.2.6.2): phi Vc = 0.75 x 0.66 x 0.131693 x sqrt(f'c) x
+// 337000 N = 2.240147 t/m x sqrt(f'c MPa). f'c = 40.6 kg/cm2 = 3.981500 MPa:
+// phi Vc = 4.469920 >= 4.462158; f'c = 40.3 kg/cm2 = 3.952080 MPa: phi Vc =
+// 4.453375 < 4.462158. With footing_size_effect applied, lambda_s =
+// sqrt(2/(1 + 0.004 x 337)) = 0.922924: 2.067485 x sqrt(f'c); 47.6 kg/cm2 =
+// 4.667965 MPa gives 4.466900, passing; 47.4 = 4.648352 MPa gives 4.457506,
+// failing.
 //
 // Stem flexure: Mu = 6.635084 t.m/m = 65.068e6 N.mm whatever the stem's
 // thickness; the root is real while d^2 >= 2 Mu/(0.9 x 0.85 x 20.594 x 1000),
@@ -167,13 +202,23 @@ namespace {
 TEST(PracticeCheckMembers, MemberChecksJustPassAndJustFail) {
   const VerdictCase cases[] = {
       {"toe shear passes",
-       {{box::kConcreteStrength, "48.2"}},
+       {{box::kConcreteStrength, "40.6"}},
        {},
        PracticeCheckId::ToeShear,
        PracticeVerdict::Passed},
       {"toe shear fails",
-       {{box::kConcreteStrength, "47.9"}},
+       {{box::kConcreteStrength, "40.3"}},
        {},
+       PracticeCheckId::ToeShear,
+       PracticeVerdict::Failed},
+      {"toe shear with the size effect passes",
+       {{box::kConcreteStrength, "47.6"}},
+       {{"footing_size_effect", "applied"}},
+       PracticeCheckId::ToeShear,
+       PracticeVerdict::Passed},
+      {"toe shear with the size effect fails",
+       {{box::kConcreteStrength, "47.4"}},
+       {{"footing_size_effect", "applied"}},
        PracticeCheckId::ToeShear,
        PracticeVerdict::Failed},
       {"the stem's root real: shear computed",

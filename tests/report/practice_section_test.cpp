@@ -139,17 +139,19 @@ SectionText PracticeSectionTest::Section(const SavedDesign& design) {
 //   20.59 MPa, fy = 392.3 MPa, d = 362 mm: As = 0.85 fc b d / fy (1 - sqrt(1 -
 //   2 Mu / (0.9 x 0.85 fc b d^2))) = 16154 mm2 x (1 - sqrt(0.936965)) = 517 mm2
 //   = 5.17 cm2/m, below 0.0018 x 100 x 42 = 7.56; 14 mm bars: 100 x 1.539 /
-//   7.56 = 20.4, so 20 cm (12 mm bars would be 12.5 < 15): 7.70 cm2/m; ld =
-//   392.3 / (2.1 x 4.538) x 14 mm = 57.6 cm, more than t - 7.5 = 34.5: a hook.
+//   7.56 = 20.4, so 20 cm (12 mm bars would be 12.5 < 15): 7.70 cm2/m; ld
+//   (25.4.2.4a, cb = min(5 + 0.7, 10) = 5.7 cm, 57/14 > 2.5: 2.5, psiS 0.8) =
+//   392.3 / (1.1 x 4.538) x 0.8 / 2.5 x 14 mm = 35.2 cm, more than t - 7.5 =
+//   34.5: a hook.
 //   Heel: the same bars, top bars over 42 - 5 - 1.4 = 35.6 > 30 cm of
-//   concrete, psi_t = 1.3: ld = 57.6 x 1.3 = 74.9 cm.
-//   All eleven checks hold (dimensions, four of stability, six of the stem,
-//   heel and toe).
+//   concrete, psi_t = 1.3: ld = 352.1 mm x 1.3 = 45.8 cm.
+//   All fourteen checks hold (dimensions, four of stability, nine of the
+//   stem, heel and toe).
 void PracticeSectionTest::theDefaultsByHand() {
   const SectionText text = Section(Design({}));
   QVERIFY(!text.joined.isEmpty());
   for (const QString& part : {
-           QStringLiteral("کنترلباضوابطروز:همه11کنترلبرقراراست."),
+           QStringLiteral("کنترلباضوابطروز:همه14کنترلبرقراراست."),
            QStringLiteral("Ka=0.271"),
            QStringLiteral("H'=4.2m"),
            QStringLiteral("FS=MR/MO=22.3/5.69=3.92>=1.5"),
@@ -165,7 +167,7 @@ void PracticeSectionTest::theDefaultsByHand() {
   // The ratios of overturning, sliding, the middle third and bearing; the
   // stem's and the heel's steel.
   for (const QString word :
-       {"0.382", "0.711", "0.23", "0.291", "5.17", "7.56", "7.70", "57.6", "74.9"}) {
+       {"0.382", "0.711", "0.23", "0.291", "5.17", "7.56", "7.70", "35.2", "45.8"}) {
     QVERIFY2(text.HasWord(word), qPrintable(word + "\n" + text.words.join(' ')));
   }
   // The stem's hook, in the steel's note.
@@ -251,7 +253,7 @@ std::vector<QStringList> TableRows(const QString& html) {
       text.remove(tag);
       text.remove(QChar(0x2066));
       text.remove(QChar(0x2069));
-      cells << text;
+      cells.prepend(text);  // the HTML holds them mirrored: the first stands on the right
     }
     rows.push_back(cells);
   }
@@ -260,7 +262,7 @@ std::vector<QStringList> TableRows(const QString& html) {
 
 // The defaults' overturning (least 1.5, the wall's 3.92, 1.5 / 3.92 =
 // 0.382) and the stem's steel (5.17 required, 7.56 the minimum, 14 mm bars
-// at 20 cm giving 7.70, ld 57.6 cm; see theDefaultsByHand), each figure
+// at 20 cm giving 7.70, ld 35.2 cm; see theDefaultsByHand), each figure
 // under its own heading, in the cells the details window shows too.
 void PracticeSectionTest::eachFigureStandsInItsColumn() {
   const SavedDesign design = Design({});
@@ -277,7 +279,7 @@ void PracticeSectionTest::eachFigureStandsInItsColumn() {
            QStringList({"IBC 2021 §1807.2.3", "1.5", "3.92", "0.382"}));
   const practice_cells::SteelCells s = practice_cells::CellsOf(check.steel.front(), NumberFormat{});
   QCOMPARE(QStringList({s.required, s.minimum, s.bars, s.provided, s.development}),
-           QStringList({"5.17", "7.56", "Ø14@20", "7.70", "57.6"}));
+           QStringList({"5.17", "7.56", "Ø14@20", "7.70", "35.2"}));
 
   const std::vector<QStringList> rows = TableRows(PracticeSection(report));
   const practice_cells::CheckHeadings h = practice_cells::CheckColumnHeadings();
@@ -291,7 +293,7 @@ void PracticeSectionTest::eachFigureStandsInItsColumn() {
                              "3.92",
                              "0.382",
                              U(PracticeVerdictWords(PracticeVerdict::Passed))};
-  const QStringList steelRow{U(check.steel.front().name), "5.17", "7.56", "Ø14@20", "7.70", "57.6"};
+  const QStringList steelRow{U(check.steel.front().name), "5.17", "7.56", "Ø14@20", "7.70", "35.2"};
   for (const QStringList& expected : {checkHeadings, checkRow, steelHeadings, steelRow}) {
     QVERIFY2(std::find(rows.begin(), rows.end(), expected) != rows.end(),
              qPrintable(expected.join(" | ")));

@@ -24,13 +24,16 @@
 #include <QTextLayout>
 #include <QTextTable>
 #include <QTimer>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <csignal>
 #include <map>
 
 #include "design/box_names.h"
 #include "design/messages.h"
 #include "design/notices.h"
+#include "design/project_fields.h"
 #include "design_file/design_file_format.h"
 #include "practice_check/practice_words.h"
 #include "program_version.h"
@@ -136,6 +139,7 @@ class ReportTest : public QObject {
   void noPageIsMostlyEmpty_data();
   void noPageIsMostlyEmpty();
   void aTableRunOnRepeatsItsHeader();
+  void tablesStandRightToLeft();
   void methodStatesTheConstantsOfItsArithmetic();
   void formulasReadLeftToRightOnEveryLine_data();
   void formulasReadLeftToRightOnEveryLine();
@@ -375,7 +379,8 @@ void ReportTest::sheetOfThePdf() {
     auto* table = qobject_cast<QTextTable*>(frame);
     if (table == nullptr || table->columns() < 2) continue;
     for (int r = 0; r < table->rows(); ++r) {
-      QString cell = table->cellAt(r, 1).firstCursorPosition().block().text();
+      // The second column, the formula's; tables stand mirrored (the first on the right).
+      QString cell = table->cellAt(r, table->columns() - 2).firstCursorPosition().block().text();
       cell.remove(QChar(0x2066));
       cell.remove(QChar(0x2069));
       formulaCells << cell;
@@ -471,7 +476,7 @@ void ReportTest::aTableRunOnRepeatsItsHeader() {
   std::map<QString, int> headerRows;  // a table's first cell, its header rows
   for (QTextFrame* frame : document.rootFrame()->childFrames()) {
     if (auto* table = qobject_cast<QTextTable*>(frame))
-      headerRows[table->cellAt(0, 0).firstCursorPosition().block().text()] =
+      headerRows[table->cellAt(0, table->columns() - 1).firstCursorPosition().block().text()] =
           table->format().headerRowCount();
   }
   QCOMPARE(headerRows[QStringLiteral("بررسی")], 1);
@@ -490,6 +495,50 @@ void ReportTest::aTableRunOnRepeatsItsHeader() {
 // 1.5, 1.4 and 1.7, 0.9 and 0.85, 2400 kg/m3, 6.5 cm, 480 kg/m3, 3.14,
 // 14/fy and 1.33, 0.75 x 0.85 x 0.85 and 6000, 0.0025, 0.06 x 1.4 and 0.0798,
 // the five fixed steels and the dimensions' 1 cm). Then the two departures.
+// Every table's first column stands on the right: in the sign-off block at
+// the end, each label ("طراح", "کنترل کننده") right of its name, and the
+// dotted lines for the date and the signature left of it. pdftotext -bbox
+// gives each word's box; the names are Latin words that stand alone.
+void ReportTest::tablesStandRightToLeft() {
+  SavedDesign design = Design({}, 12);
+  for (std::size_t i = 0; i < kProjectFields.size(); ++i) {
+    if (std::string_view(kProjectFields[i].key) == "designer") design.project[i] = "Ahmadi";
+    if (std::string_view(kProjectFields[i].key) == "checker") design.project[i] = "Rezaei";
+  }
+  const QString pdf = scratch_.filePath("mirrored.pdf");
+  QCOMPARE(WriteReportPdf(pdf, MakeCalculationReport(design, NumberFormat{}, "", {}, QDate())),
+           QString());
+  const QString boxes = Run("pdftotext", {"-bbox", pdf, "-"});
+  const QRegularExpression word(QStringLiteral(
+      "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+  struct Word {
+    double xMin, yMin, xMax;
+    QString text;
+  };
+  // The last page's words: the sign-off ends the report.
+  const QString last = boxes.mid(boxes.lastIndexOf(QStringLiteral("<page ")));
+  std::vector<Word> words;
+  for (const auto& m : word.globalMatch(last)) {
+    words.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                     m.captured(4)});
+  }
+  for (const QString name : {"Ahmadi", "Rezaei"}) {
+    const auto it =
+        std::find_if(words.begin(), words.end(), [&](const Word& w) { return w.text == name; });
+    QVERIFY2(it != words.end(), qPrintable(name));
+    bool labelRight = false, dotsLeft = false;
+    for (const Word& w : words) {
+      if (std::fabs(w.yMin - it->yMin) > 3) continue;  // another line
+      const bool persian = !w.text.isEmpty() && w.text.at(0).unicode() > 0x600;
+      if (persian && w.xMin > it->xMax) labelRight = true;
+      if (persian && w.xMax < it->xMin) QFAIL(qPrintable("a Persian word left of " + name));
+      if (w.text.startsWith(QLatin1Char('.')) && w.xMax < it->xMin) dotsLeft = true;
+    }
+    QVERIFY2(labelRight, qPrintable(name));
+    QVERIFY2(dotsLeft, qPrintable(name));
+  }
+}
+
 void ReportTest::methodStatesTheConstantsOfItsArithmetic() {
   const QString html = MethodSection();
   const auto ltr = [](const QString& text) {
@@ -802,7 +851,7 @@ void ReportTest::windowExportCutShortLeavesTheEarlierFile() {
   ::setrlimit(RLIMIT_FSIZE, &unlimited);
   std::signal(SIGXFSZ, signalBefore);
 
-  QVERIFY2(notice.contains("«earlier.pdf» نوشته نشد"), qPrintable(notice));
+  QVERIFY2(notice.contains(u"«\u2068earlier.pdf\u2069» نوشته نشد"), qPrintable(notice));
   QVERIFY(earlier.open(QIODevice::ReadOnly));
   QCOMPARE(earlier.readAll(), QByteArray("the earlier report"));
 }

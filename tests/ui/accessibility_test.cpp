@@ -3,16 +3,20 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QTest>
 #include <memory>
 #include <string_view>
 
 #include "design/box_names.h"
 #include "design/messages.h"
+#include "design/persian_spelling.h"
 #include "tests/ui/window_driver.h"
 #include "ui/details_window/details_window.h"
 #include "ui/main_window/main_window.h"
@@ -46,6 +50,7 @@ class AccessibilityTest : public QObject {
   void diametersAreReadWithTheirUnit_data();
   void diametersAreReadWithTheirUnit();
   void theDetailsWindowIsAWindow();
+  void optionListsAndScrollBarsAreNamed();
   void theVerdictIsSpokenWhereTheFocusIs_data();
   void theVerdictIsSpokenWhereTheFocusIs();
 
@@ -58,7 +63,7 @@ void AccessibilityTest::mainWindowIsAWindowWithItsTitle() {
   QAccessibleInterface* window = QAccessible::queryAccessibleInterface(window_.get());
   QVERIFY(window);
   QCOMPARE(window->role(), QAccessible::Window);
-  QCOMPARE(window->text(QAccessible::Name), Utf8(kMainWindow.title));
+  QCOMPARE(window->text(QAccessible::Name), Utf8(PersianText(kMainWindow.title)));
   // Its controls are its children in the tree: the height box among them.
   bool found = false;
   for (int i = 0; i < window->childCount(); ++i) {
@@ -84,15 +89,15 @@ void AccessibilityTest::inputsAreNamedByTheirLabelsWordsAndTheirUnit_data() {
     const char* unit;
   } rows[] = {
       {box::kHeight, "Label1(0)", wall_text::kHeightName, "m"},
-      {box::kSurcharge, "Label3(0)", wall_text::kSurchargeName, "t/m2"},
-      {box::kConcreteStrength, "Label1(8)", wall_text::kConcreteStrengthName, "kg/cm2"},
-      {box::kYieldStress, "Label2", wall_text::kYieldStressName, "kg/cm2"},
-      {box::kAllowablePressure, "Label3(2)", wall_text::kAllowablePressureName, "kg/cm2"},
-      {box::kUnitWeight, "Label1(2)", wall_text::kUnitWeightName, "t/m3"},
+      {box::kSurcharge, "Label3(0)", wall_text::kSurchargeName, "t/m²"},
+      {box::kConcreteStrength, "Label1(8)", wall_text::kConcreteStrengthName, "kg/cm²"},
+      {box::kYieldStress, "Label2", wall_text::kYieldStressName, "kg/cm²"},
+      {box::kAllowablePressure, "Label3(2)", wall_text::kAllowablePressureName, "kg/cm²"},
+      {box::kUnitWeight, "Label1(2)", wall_text::kUnitWeightName, "t/m³"},
       {box::kFrostDepth, "Label1(3)", wall_text::kFrostDepthName, "m"},
       {box::kFrictionAngle, "Label1(4)", wall_text::kFrictionAngleName, "درجه"},
       {box::kBaseFriction, "Label1(5)", wall_text::kBaseFrictionName, ""},
-      {box::kCohesion, "Label1(10)", wall_text::kCohesionName, "kg/cm2"},
+      {box::kCohesion, "Label1(10)", wall_text::kCohesionName, "kg/cm²"},
       {box::kSizeFactor, "Label1(6)", wall_text::kSizeFactorName, ""},
   };
   for (const auto& row : rows) {
@@ -122,15 +127,15 @@ void AccessibilityTest::buttonsAndTheListHaveTheirRoles_data() {
   QTest::addColumn<QString>("control");
   QTest::addColumn<int>("role");
   QTest::addColumn<QString>("name");
-  QTest::newRow("Command1") << "Command1" << int(QAccessible::Button) << "طراحي ديوار حايل";
-  QTest::newRow("Command2") << "Command2" << int(QAccessible::Button) << "محاسبه ميلگرد";
-  QTest::newRow(box::kDiameterList) << box::kDiameterList << int(QAccessible::List) << "قطر ميلگرد";
+  QTest::newRow("Command1") << "Command1" << int(QAccessible::Button) << "طراحی دیوار حایل";
+  QTest::newRow("Command2") << "Command2" << int(QAccessible::Button) << "محاسبه میلگرد";
+  QTest::newRow(box::kDiameterList) << box::kDiameterList << int(QAccessible::List) << "قطر میلگرد";
   QTest::newRow(box::kRequiredArea)
-      << box::kRequiredArea << int(QAccessible::EditableText) << "سطح مقطع ميلگرد لازم As (cm2/m)";
+      << box::kRequiredArea << int(QAccessible::EditableText) << "سطح مقطع میلگرد لازم As (cm²/m)";
   // The banner is read as the label it is; the frames around inputs as the
   // groups they draw.
   QTest::newRow("Command5") << "Command5" << int(QAccessible::StaticText)
-                            << "لطفا اطلاعات طراحي را وارد کنيد";
+                            << "لطفا اطلاعات طراحی را وارد کنید";
   QTest::newRow("design data frame")
       << "Image2" << int(QAccessible::Grouping) << QStringLiteral("داده‌های طراحی");
   QTest::newRow("size factor frame")
@@ -204,6 +209,39 @@ void AccessibilityTest::theDetailsWindowIsAWindow() {
   QAccessibleInterface* details = QAccessible::queryAccessibleInterface(window_->Details());
   QCOMPARE(details->role(), QAccessible::Window);
   QCOMPARE(details->text(QAccessible::Name), window_->Details()->windowTitle().remove("[*]"));
+}
+
+void AccessibilityTest::optionListsAndScrollBarsAreNamed() {
+  window_->show();
+  Click(*window_, "Command6");
+  DetailsWindow& details = *window_->Details();
+  auto* pages = details.findChild<QTabWidget*>();
+  // Every page made, the check's among them.
+  for (int page = 0; page < pages->count(); ++page) pages->setCurrentIndex(page);
+  const QList<QComboBox*> lists = details.findChildren<QComboBox*>();
+  // The check's options (four, and the site's four) and the zones.
+  QCOMPARE(lists.size(), 9);
+  for (QComboBox* list : lists) {
+    QString label;
+    for (const QLabel* candidate : details.findChildren<QLabel*>()) {
+      if (candidate->buddy() == list) label = candidate->text();
+    }
+    QVERIFY2(!label.isEmpty(), qPrintable(list->objectName()));
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(list);
+    QCOMPARE(read->role(), QAccessible::ComboBox);
+    QCOMPARE(read->text(QAccessible::Name), label);
+    QCOMPARE(read->text(QAccessible::Value), list->currentText());
+    // The popup's items are still reached through it.
+    QCOMPARE(read->childCount(), 1);
+    QCOMPARE(read->child(0)->object(), list->view());
+  }
+  QList<QScrollBar*> bars = details.findChildren<QScrollBar*>();
+  bars += window_->findChildren<QScrollBar*>();
+  QVERIFY(bars.size() > 10);
+  for (QScrollBar* bar : bars) {
+    QVERIFY2(!QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Name).isEmpty(),
+             qPrintable(bar->parentWidget()->parentWidget()->objectName()));
+  }
 }
 
 void AccessibilityTest::theVerdictIsSpokenWhereTheFocusIs_data() {

@@ -256,7 +256,8 @@ void DesignFilesTest::aFileNamedAtStartOpensBeforeTheWindowShows() {
   window_->ShowCentred();
   QTRY_COMPARE(window_->findChildren<QMessageBox*>().size(), 1);
   const QMessageBox* notice = window_->findChildren<QMessageBox*>().first();
-  QVERIFY2(notice->text().contains("«missing.rwall» باز نشد"), qPrintable(notice->text()));
+  QVERIFY2(notice->text().contains(u"«\u2068missing.rwall\u2069» باز نشد"),
+           qPrintable(notice->text()));
   QCOMPARE(notice->layoutDirection(), Qt::RightToLeft);
   QTRY_VERIFY(notice->isVisible());
 }

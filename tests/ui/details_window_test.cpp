@@ -89,8 +89,9 @@ void ChooseInFileDialog(bool& seen, QWidget& over, QFileDialog::AcceptMode mode,
 }
 
 bool TitleNames(const QWidget& details, const QString& fileName) {
-  return details.windowTitle().startsWith(Utf8("جزئيات محاسبات")) &&
-         details.windowTitle().endsWith(QStringLiteral(" \u2014 ") + fileName);
+  return details.windowTitle().startsWith(Utf8("جزئیات محاسبات")) &&
+         details.windowTitle().endsWith(QStringLiteral(" \u2014 \u2068") + fileName +
+                                        QChar(0x2069));
 }
 
 }  // namespace
@@ -151,7 +152,7 @@ void DetailsWindowTest::command6OpensOneWindowOfItsOwn() {
   QVERIFY(!details.windowFlags().testFlag(Qt::FramelessWindowHint));
   QCOMPARE(details.layoutDirection(), Qt::RightToLeft);
   // "[*]" stands for the mark of unsaved changes, shown only when there are.
-  QCOMPARE(details.windowTitle(), Utf8("جزئيات محاسبات") + "[*]");
+  QCOMPARE(details.windowTitle(), Utf8("جزئیات محاسبات") + "[*]");
   // Where it goes on this screen.
   DetailsPlacement placement;
   placement.mainWindow = window_->frameGeometry();
@@ -224,8 +225,8 @@ void DetailsWindowTest::titleNamesTheOpenDesignFile() {
   QTemporaryDir folder;
   QVERIFY(folder.isValid());
   QCOMPARE(window_->Files().SaveTo(folder.filePath("station 12.rwall")), QString());
-  QVERIFY2(details.windowTitle().startsWith(Utf8("جزئيات محاسبات")) &&
-               details.windowTitle().endsWith("station 12.rwall"),
+  QVERIFY2(details.windowTitle().startsWith(Utf8("جزئیات محاسبات")) &&
+               details.windowTitle().endsWith(u"\u2068station 12.rwall\u2069"),
            qPrintable(details.windowTitle()));
 }
 
@@ -331,7 +332,7 @@ void DetailsWindowTest::sizeFactorTooltipAddsTheSmallestFactor() {
 
 void DetailsWindowTest::unitSlipGetsAnAmberMarkAfterTheBoxsOwnTooltip() {
   auto& fy = static_cast<TextBox&>(*Box(*window_, box::kYieldStress));
-  const QString ownTip("AIII Fy=4000 , AII  Fy=3000  kg/cm2");
+  const QString ownTip("AIII Fy=4000, AII Fy=3000 kg/cm²");
   QCOMPARE(fy.toolTip(), ownTip);
   const auto render = [&] { return fy.grab().toImage().convertToFormat(QImage::Format_RGB32); };
   fy.setText("400");  // MPa, where the program takes kg/cm2

@@ -568,11 +568,11 @@ void PracticePageTest::everyControlIsNamedAndReachedByTheKeyboard() {
     QCOMPARE(control.accessibleName(), Utf8(datum.words));
     QVERIFY(control.focusPolicy() & Qt::TabFocus);
   }
-  for (const char* name :
-       {"methodsWall", "khOffer", "practiceStability", "practiceChecks", "practiceSteel"})
+  for (const char* name : {"methodsWall", "khOffer", "practiceRatios", "practiceStability",
+                           "practiceChecks", "practiceSteel"})
     QVERIFY2(!Control(name).accessibleName().isEmpty(), name);
   // Tab walks the boxes in the rows' order, the button after the wall's
-  // dimensions, then the tables: the stability's first.
+  // dimensions, then the checks' bars and the tables: the stability's first.
   QStringList expected;
   for (const PracticeDataRow& row : kPracticeDataRows) {
     if (row.kind == PracticeRowKind::Datum)
@@ -580,7 +580,8 @@ void PracticePageTest::everyControlIsNamedAndReachedByTheKeyboard() {
     if (row.kind == PracticeRowKind::MethodsWall) expected << "methodsWall";
     if (row.kind == PracticeRowKind::KhOffer) expected << "khOffer";
   }
-  expected << "practiceStability"
+  expected << "practiceRatios"
+           << "practiceStability"
            << "practiceChecks"
            << "practiceSteel";
   QWidget& first = Control(kPracticeDataRows[1].key.data());

@@ -144,15 +144,15 @@ void ProgramFacesTest::everyCaptionOfTheLayoutsHasItsGlyphs() {
 void ProgramFacesTest::everyTextOfTheDesignRunHasItsGlyphs() {
   // Digits, signs and separators of the results, then the words.
   QString text = QStringLiteral("0123456789.,-+=/()%*");
-  for (const std::string_view words :
-       {wall_text::MsgSizeFactor,     wall_text::MsgStability,  wall_text::MsgEccentricity,
-        wall_text::MsgShear,          wall_text::MsgFlexure,    wall_text::MsgComplete,
-        wall_text::MsgShearKey,       wall_text::LabelShearKey, wall_text::kBackfillHeightWords,
-        wall_text::kFootingLabel,     wall_text::kWallLabel,    wall_text::kBackfillLabel,
-        wall_text::kFrostDepthWords,  wall_text::kMetreSuffix,  wall_text::kAreaSuffix,
-        wall_text::kCmSuffix,         wall_text::kBarPrefix,    wall_text::kSpacingPrefix,
-        wall_text::kSpacingSuffix,    wall_text::kLengthUnit,   wall_text::kTopLengthWords,
-        wall_text::kBottomLengthWords}) {
+  for (const std::string_view words : std::initializer_list<std::string_view>{
+           wall_text::MsgSizeFactor,     wall_text::MsgStability,  wall_text::MsgEccentricity,
+           wall_text::MsgShear,          wall_text::MsgFlexure,    wall_text::MsgComplete,
+           wall_text::MsgShearKey,       wall_text::LabelShearKey, wall_text::kBackfillHeightWords,
+           wall_text::kFootingLabel,     wall_text::kWallLabel,    wall_text::kBackfillLabel,
+           wall_text::kFrostDepthWords,  wall_text::kMetreSuffix,  wall_text::kAreaSuffix,
+           wall_text::kCmSuffix,         wall_text::kBarPrefix,    wall_text::kSpacingPrefix,
+           wall_text::kSpacingSuffix,    wall_text::kLengthUnit,   wall_text::kTopLengthWords,
+           wall_text::kBottomLengthWords}) {
     text += Utf8(words);
   }
   for (const bool bold : {false, true}) {

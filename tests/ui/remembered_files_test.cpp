@@ -43,6 +43,7 @@ class RememberedFilesTest : public QObject {
   void recentFilesKeepTheEightNewestOnce();
   void aFileDialogOpensInTheLastFolder();
   void theDetailsWindowOpensARecentFile();
+  void aFileNameTurnsOnlyItselfAround();
   void f1ShowsTheKeysAndTheDocumentation_data();
   void f1ShowsTheKeysAndTheDocumentation();
 
@@ -153,7 +154,7 @@ void RememberedFilesTest::theDetailsWindowOpensARecentFile() {
   emit button->menu()->aboutToShow();
   const QList<QAction*> actions = button->menu()->actions();
   QCOMPARE(actions.size(), 2);
-  QVERIFY(actions[0]->text().startsWith("south.rwall"));
+  QVERIFY(actions[0]->text().startsWith(u"\u2068south.rwall\u2069"));
   QCOMPARE(actions[1]->data().toString(), north);
   // A changed design is asked about first, over the details window.
   Box(*window_, box::kHeight)->setText("4");
@@ -168,6 +169,38 @@ void RememberedFilesTest::theDetailsWindowOpensARecentFile() {
   QVERIFY(asked);
   QCOMPARE(BoxText(*window_, box::kHeight), QString("5"));
   QCOMPARE(window_->Files().FileName(), QString("north.rwall"));
+}
+
+// A name holding RIGHT-TO-LEFT OVERRIDE (U+202E), and one with a pop of
+// its own: in the recent files' menu and the details window's title each
+// stands isolated for direction (U+2068 ... U+2069), so that it turns only
+// itself, not the folder after it nor the words around it.
+void RememberedFilesTest::aFileNameTurnsOnlyItselfAround() {
+  const QString fsi(QChar(0x2068));
+  const QString pdi(QChar(0x2069));
+  const QString overridden = QStringLiteral("wall \u202Eflaw.rwall");
+  // The stray pop would close the isolate early; an isolate the name opens
+  // is closed before the last pop.
+  const QString popped = QStringLiteral("north\u2069\u202E.rwall");
+  const QString opened = QStringLiteral("\u2067south.rwall");
+  for (const QString& name : {opened, popped, overridden})
+    QCOMPARE(window_->Files().SaveTo(folder_->filePath(name)), QString());
+  const QString folder = QDir::toNativeSeparators(folder_->path());
+  const auto entry = [&](const QString& isolatedName) {
+    return fsi + isolatedName + pdi + "  (" + fsi + folder + pdi + ")";
+  };
+  Click(*window_, "Command6");
+  DetailsWindow* details = window_->Details();
+  QVERIFY(details);
+  auto* button = details->findChild<QPushButton*>("recentDesigns");
+  QVERIFY(button && button->menu());
+  emit button->menu()->aboutToShow();
+  const QList<QAction*> actions = button->menu()->actions();
+  QCOMPARE(actions.size(), 3);
+  QCOMPARE(actions[0]->text(), entry(overridden));
+  QCOMPARE(actions[1]->text(), entry(QStringLiteral("north\u202E.rwall")));
+  QCOMPARE(actions[2]->text(), entry(opened + pdi));
+  QVERIFY(details->windowTitle().endsWith(fsi + overridden + pdi));
 }
 
 void RememberedFilesTest::f1ShowsTheKeysAndTheDocumentation_data() {

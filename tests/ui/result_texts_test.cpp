@@ -261,8 +261,8 @@ void ResultTextsTest::tooltipsAddToTheBoxsOwn() {
   const QStringList lines = box.toolTip().split('\n');
   QCOMPARE(lines.size(), 3);
   QCOMPARE(lines.mid(0, 2), QStringList({"own", "123456789012cm"}));
-  // The input Text4 keeps its own tooltip.
-  QCOMPARE(Result(box::kYieldStress).toolTip(), QString("AIII Fy=4000 , AII  Fy=3000  kg/cm2"));
+  // The input Text4 keeps its own tooltip, its blanks and unit as written.
+  QCOMPARE(Result(box::kYieldStress).toolTip(), QString("AIII Fy=4000, AII Fy=3000 kg/cm²"));
 }
 
 void ResultTextsTest::resultsOfAnEarlierDesignAreDimmed() {

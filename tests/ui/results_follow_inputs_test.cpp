@@ -24,7 +24,7 @@ using namespace window_driver;
 namespace {
 
 // The line an earlier result's tooltip carries.
-const QString kEarlierTip = QStringLiteral("اين مقدار از طراحي قبلي است");
+const QString kEarlierTip = QStringLiteral("این مقدار از طراحی قبلی است");
 
 TextBox* Result(const QWidget& window, const char* name) {
   return qobject_cast<TextBox*>(Box(window, name));

@@ -226,6 +226,24 @@ void SingleInstanceTest::theDisplayIsX11sWithoutItsScreenElseWaylands_data() {
   QTest::newRow("a host's display, screen dropped") << "example.org:10.0"
                                                     << ""
                                                     << "x11-example.org:10";
+  // One X server however DISPLAY writes it: the host this machine's, the
+  // number as a number, the screen dropped.
+  for (const char* display : {":71", "unix:71", ":0071", ":71.0", "unix/:71", "unix:071.3"})
+    QTest::newRow(display) << display << ""
+                           << "x11-:71";
+  QTest::newRow("another number, another display") << ":7"
+                                                   << ""
+                                                   << "x11-:7";
+  // Over TCP to this machine: another way in, kept apart.
+  QTest::newRow("a host's name stays") << "localhost:0071.0"
+                                       << ""
+                                       << "x11-localhost:71";
+  QTest::newRow("a display that does not parse stays as it is") << "garbage"
+                                                                << ""
+                                                                << "x11-garbage";
+  QTest::newRow("no number stays as it is") << ":x.1"
+                                            << ""
+                                            << "x11-:x.1";
   QTest::newRow("X11 before Wayland (XWayland)") << ":1"
                                                  << "wayland-0"
                                                  << "x11-:1";

@@ -5,10 +5,14 @@
 // closes; and the recovery file keeps it through a crash. Runs with a point
 // as decimal separator.
 
+#include <sys/stat.h>
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -97,6 +101,8 @@ class UnsavedWorkTest : public QObject {
   void aStartAfterACrashOffersItBack_data();
   void aStartAfterACrashOffersItBack();
   void aNormalEndRemovesIt();
+  void theRecoveryFolderIsTheOneTheReadmeNames();
+  void aLinkAtTheRecoveryPathIsReplacedNeverWrittenThrough();
 
  private:
   QTemporaryDir dataHome_;
@@ -307,9 +313,8 @@ void UnsavedWorkTest::theRecoveryFileFollowsTheDesign() {
   QCOMPARE(RecoveryFile::kIntervalMs, 60 * 1000);
   RecoveryFile recovery(window_->Files(), nullptr);
   const QString path = RecoveryFile::Path();
-  QVERIFY(path.startsWith(dataHome_.path()));
-  QCOMPARE(path, QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
-                     "/recovery.rwall");
+  // One folder of the program's, as the README says, in $XDG_DATA_HOME.
+  QCOMPARE(path, dataHome_.path() + "/cantilever-wall-designer/recovery.rwall");
   recovery.Keep();
   QVERIFY(!QFile::exists(path));
   Box(*window_, box::kHeight)->setText("4");
@@ -377,6 +382,71 @@ void UnsavedWorkTest::aNormalEndRemovesIt() {
   QVERIFY(QFile::exists(RecoveryFile::Path()));
   window_.reset();
   QVERIFY(!QFile::exists(RecoveryFile::Path()));
+}
+
+void UnsavedWorkTest::theRecoveryFolderIsTheOneTheReadmeNames() {
+  // Without XDG_DATA_HOME: ~/.local/share/cantilever-wall-designer/recovery.rwall.
+  const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+  qunsetenv("XDG_DATA_HOME");
+  const QString path = RecoveryFile::Path();
+  qputenv("XDG_DATA_HOME", dataHome);
+  QCOMPARE(path, QDir::homePath() + "/.local/share/cantilever-wall-designer/recovery.rwall");
+
+  // Written, its folder is the user's own; a folder left open to others is
+  // narrowed.
+  const QString folder = dataHome_.path() + "/cantilever-wall-designer";
+  QCOMPARE(RecoveryFile::Folder(), folder);
+  QDir(folder).removeRecursively();
+  QVERIFY(QDir().mkpath(folder));
+  QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                            QFile::ReadOther | QFile::ExeOther));
+  Box(*window_, box::kHeight)->setText("4");
+  RecoveryFile recovery(window_->Files(), nullptr);
+  recovery.Keep();
+  QCOMPARE(HeightIn(RecoveryFile::Path()), QString("4"));
+  struct stat status {};
+  QCOMPARE(::lstat(QFile::encodeName(folder).constData(), &status), 0);
+  QCOMPARE(status.st_mode & 07777, mode_t{0700});
+  QCOMPARE(::lstat(QFile::encodeName(RecoveryFile::Path()).constData(), &status), 0);
+  QCOMPARE(status.st_mode & 07777, mode_t{0600});
+}
+
+void UnsavedWorkTest::aLinkAtTheRecoveryPathIsReplacedNeverWrittenThrough() {
+  // A link at the recovery path to another design file: the unsaved work
+  // replaces the link, the other file stays as it was, and is never offered
+  // as a recovery.
+  const QString other = folder_->filePath("other.rwall");
+  QVERIFY(QFile::copy(kept_, other));
+  QFile original(other);
+  QVERIFY(original.open(QIODevice::ReadOnly));
+  const QByteArray before = original.readAll();
+  original.close();
+  QVERIFY(QDir().mkpath(RecoveryFile::Folder()));
+  QFile::remove(RecoveryFile::Path());
+  QVERIFY(QFile::link(other, RecoveryFile::Path()));
+
+  bool asked = false;
+  QTimer::singleShot(0, [&] { asked = QApplication::activeModalWidget() != nullptr; });
+  window_->OfferRecovery();
+  QCoreApplication::processEvents();
+  QVERIFY(!asked);
+
+  Box(*window_, box::kHeight)->setText("5");
+  {
+    RecoveryFile recovery(window_->Files(), nullptr);
+    recovery.Keep();
+    const QFileInfo written(RecoveryFile::Path());
+    QVERIFY(!written.isSymLink());
+    QVERIFY(written.isFile());
+    QCOMPARE(HeightIn(RecoveryFile::Path()), QString("5"));
+  }
+  QVERIFY(!QFileInfo::exists(RecoveryFile::Path()));
+  QVERIFY(original.open(QIODevice::ReadOnly));
+  QCOMPARE(original.readAll(), before);
+  // No temporary file is left beside it.
+  QCOMPARE(QDir(RecoveryFile::Folder())
+               .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+           QStringList());
 }
 
 QTEST_MAIN(UnsavedWorkTest)

@@ -13,7 +13,7 @@ class QPainter;
 // button's own colour (QPalette::Button), square corners and a raised edge
 // that is sunken while the button is down, whatever the style would draw.
 // The caption breaks into lines when it is wider than the button, as
-// "محاسبه ميلگرد" must on its narrow, tall button; it is a left-to-right
+// "محاسبه میلگرد" must on its narrow, tall button; it is a left-to-right
 // paragraph, like the labels'.
 //
 // Enter and Return press a focused button as Space does. The button is

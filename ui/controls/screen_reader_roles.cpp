@@ -1,8 +1,12 @@
 #include "ui/controls/screen_reader_roles.h"
 
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QList>
+#include <QScrollBar>
 #include <QVariant>
 #include <QWidget>
 
@@ -42,6 +46,41 @@ class AccessibleWindow : public QAccessibleWidget {
   }
 };
 
+// A list of options named by its label. Qt's own interface names a combo
+// box on X11 by its current item and leaves its label to a relation: a
+// screen reader that reads the name would say "نادیده گرفته شود" for two
+// options of the check alike. The value stays the current item.
+class NamedComboBox : public QAccessibleWidget {
+ public:
+  explicit NamedComboBox(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return Box().currentText();
+    return QAccessibleWidget::text(t);
+  }
+  // The popup's list, as Qt's own interface offers it.
+  int childCount() const override { return 1; }
+  QAccessibleInterface* child(int index) const override {
+    return index == 0 ? QAccessible::queryAccessibleInterface(Box().view()) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child && child->object() == Box().view() ? 0 : -1;
+  }
+  QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+  void doAction(const QString& action) override {
+    if (action != showMenuAction() && action != pressAction()) return;
+    QComboBox& box = Box();
+    if (box.view()->isVisible()) {
+      box.hidePopup();
+    } else {
+      box.showPopup();
+    }
+  }
+
+ private:
+  QComboBox& Box() const { return *static_cast<QComboBox*>(widget()); }
+};
+
 QAccessibleInterface* ProgramRoles(const QString& className, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
@@ -61,6 +100,34 @@ QAccessibleInterface* ProgramRoles(const QString& className, QObject* object) {
 }
 
 }  // namespace
+
+void ReadOptionListsByName(QWidget& within) {
+  for (QComboBox* box : within.findChildren<QComboBox*>()) {
+    if (box->accessibleName().isEmpty() || box->isEditable()) continue;
+    // The popup's list is made on first use; made now, its scroll bars are
+    // named with the others.
+    box->view()->setAccessibleName(box->accessibleName());
+    // Qt's factory of its own widgets answers for a QComboBox before any
+    // the program installs: the interface goes in Qt's cache in its place.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(box);
+    if (dynamic_cast<NamedComboBox*>(made)) continue;
+    if (made) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    QAccessible::registerAccessibleInterface(new NamedComboBox(box));
+  }
+}
+
+void NameScrollBars(QWidget& within) {
+  for (QAbstractScrollArea* area : within.findChildren<QAbstractScrollArea*>()) {
+    const QString what = area->accessibleName();
+    const auto name = [&what](QScrollBar* bar, const QString& direction) {
+      if (bar && bar->accessibleName().isEmpty())
+        bar->setAccessibleName(what.isEmpty() ? direction
+                                              : direction + QStringLiteral(": ") + what);
+    };
+    name(area->verticalScrollBar(), QStringLiteral("پیمایش بالا و پایین"));
+    name(area->horizontalScrollBar(), QStringLiteral("پیمایش چپ و راست"));
+  }
+}
 
 void SetReadAs(QWidget& widget, ReadAs readAs) {
   widget.setProperty(kReadAsProperty, static_cast<int>(readAs));

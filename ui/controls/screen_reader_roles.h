@@ -14,6 +14,17 @@ enum class ReadAs { Itself, Label, Nothing, Group };
 void SetReadAs(QWidget& widget, ReadAs readAs);
 ReadAs ReadAsOf(const QObject& object);
 
+// Has every list of options within `within` that has a name (its label's
+// words) read by that name, its value the current item; Qt reads a combo
+// box on X11 by its current item, the label left to a relation.
+void ReadOptionListsByName(QWidget& within);
+
+// Names the scroll bars of every scroll area within `within` (lists,
+// tables, scrolled pages) by their direction and, where the area has a
+// name, what they scroll; Qt gives a scroll bar only its value. A bar that
+// has a name keeps it.
+void NameScrollBars(QWidget& within);
+
 // Teaches Qt's accessibility the roles above, and that the program's own
 // windows (the main window, the details window) are windows with their
 // title, not client areas. Once is enough; later calls do nothing.

@@ -16,7 +16,7 @@ namespace {
 
 // The line a result of an earlier design gets in its tooltip, under the
 // text itself.
-const char kEarlierDesign[] = "اين مقدار از طراحي قبلي است";
+const char kEarlierDesign[] = "این مقدار از طراحی قبلی است";
 
 // How much of its own colour a dimmed text keeps; the rest is its
 // background's.

@@ -36,14 +36,15 @@ constexpr ControlRow Line(std::string_view name, TwipRect box, std::string_view 
 // the program does.
 constexpr ControlRow kControls[] = {
     Picture("Image1", {240, 240, 3645, 4275}),
-    Line("Label7", {720, 4560, 3135, 255}, "طراحي ديوار حايل طره اي بتني", kWhite, Align::Right),
-    Line("Label8", {-1800, 4920, 7695, 735}, "برنامه طراحي ديوار حايل بتن مسلح", kWhite,
+    Line("Label7", {720, 4560, 3135, 255}, "طراحی دیوار حایل طره‌ای بتنی",
+         kWhite, Align::Right),
+    Line("Label8", {-1800, 4920, 7695, 735}, "برنامه طراحی دیوار حایل بتن مسلح", kWhite,
          Align::Centre),
-    Line("Label6", {-2400, 5280, 9375, 735}, "کنترل واژگوني، لغزش و فشار خاک زير پايه", kWhite,
+    Line("Label6", {-2400, 5280, 9375, 735}, "کنترل واژگونی، لغزش و فشار خاک زیر پایه", kWhite,
          Align::Centre),
-    Line("Label5(1)", {-360, 5640, 4935, 375}, "طراحي ميلگرد پاشنه، پنجه و ديوار", kPaleYellow,
+    Line("Label5(1)", {-360, 5640, 4935, 375}, "طراحی میلگرد پاشنه، پنجه و دیوار", kPaleYellow,
          Align::Centre),
-    Line("Label5(2)", {360, 5880, 4935, 375}, "فاصله ميلگردها و طول مهاري", kPaleYellow,
+    Line("Label5(2)", {360, 5880, 4935, 375}, "فاصله میلگردها و طول مهاری", kPaleYellow,
          Align::Left),
 };
 

@@ -4,4 +4,4 @@
 
 // The caption of the button that opens the details window, and that
 // window's title.
-inline constexpr std::string_view kDetailsCaption = "جزئيات محاسبات";
+inline constexpr std::string_view kDetailsCaption = "جزئیات محاسبات";

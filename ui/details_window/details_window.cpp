@@ -20,6 +20,7 @@
 #include "design/box_names.h"
 #include "design/design_inputs.h"
 #include "design/messages.h"
+#include "design_file/isolated_text.h"
 #include "ui/controls/core_text.h"
 #include "ui/controls/screen_reader_roles.h"
 #include "ui/desktop/ui_fonts.h"
@@ -148,7 +149,7 @@ void DetailsWindow::NameTabBar() {
 void DetailsWindow::SetFileName(const QString& name) {
   // "[*]" marks a design with changes that are not saved.
   const QString title = CoreText(kDetailsCaption) + QStringLiteral("[*]");
-  setWindowTitle(name.isEmpty() ? title : title + QStringLiteral(" \u2014 ") + name);
+  setWindowTitle(name.isEmpty() ? title : title + QStringLiteral(" \u2014 ") + Isolated(name));
 }
 
 void DetailsWindow::AddAction(QPushButton* button) {
@@ -280,6 +281,9 @@ void DetailsWindow::MakePage(int page) {
   for (QScrollArea* area : holder->findChildren<QScrollArea*>()) {
     if (area->accessibleName().isEmpty()) area->setAccessibleName(pages_->tabText(page));
   }
+  // The lists first: their popups' scroll bars are named too.
+  ReadOptionListsByName(*holder);
+  NameScrollBars(*holder);
   // A layout shows a widget added to a shown page only later, and places
   // it only then: the tables are filled at the widths they are drawn at.
   content->show();

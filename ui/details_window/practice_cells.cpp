@@ -56,7 +56,10 @@ QString VerdictSentence(const PracticeCheck& check) {
     case CheckOutcome::NotReached:
       break;
   }
-  return QStringLiteral("%1: نرسید، چون طراحی روش عرض و ضخامت پی را به دست نداد.").arg(title);
+  return QStringLiteral(
+             "%1: نرسید، چون طراحی روش عرض و ضخامت پی را به دست نداد؛ با وارد کردن هر هفت بعد "
+             "دیوار، کنترل بدون آن‌ها انجام می‌شود.")
+      .arg(title);
 }
 
 bool HasFigures(const PracticeCheck& check) {

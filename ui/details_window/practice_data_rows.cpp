@@ -44,7 +44,7 @@ PracticeDataRow Action(PracticeRowKind kind, std::string_view caption,
 
 }  // namespace
 
-const std::array<PracticeDataRow, 54> kPracticeDataRows{{
+const std::array<PracticeDataRow, 62> kPracticeDataRows{{
     Heading(
         "دیوار چنان که ساخته می‌شود (خانه خالی: اندازه روش)"),
     Number("B_check_cm", [](const PracticeCheck& c) { return c.wall.B * kCmPerM; }),
@@ -65,13 +65,16 @@ const std::array<PracticeDataRow, 54> kPracticeDataRows{{
         "وجه جلو از پای دیوار تا بالای آن به عقب می‌رود؛ وجه پشت باقی را می‌گیرد"),
     Action(
         PracticeRowKind::MethodsWall, "دیوار روش",
-        "هشت اندازه دیوار به اندازه‌های روش برمی‌گردند؛ داده‌های دیگر می‌مانند"),
+        "هفت اندازه دیوار به اندازه‌های روش برمی‌گردند؛ داده‌های دیگر می‌مانند"),
     Heading("خاکریز و خاک زیر پی"),
     Number("beta", [](const PracticeCheck& c) { return c.soil.beta; }),
     Option("backfill_cohesion", {"نادیده گرفته شود", "رانکین با ترک کششی"},
            "ترک کششی تنها با خاکریز افقی"),
     Option("passive", {"نادیده گرفته شود", "به حساب آید"},
            "تنها جلوی زبانه، در عمق زبانه زیر کف پی"),
+    Option(
+        "footing_size_effect", {"نادیده گرفته شود", "منظور شود"},
+        "ضریب اندازه lambda_s در برش پاشنه، پنجه و زبانه (ACI 318-19 13.2.6.2)؛ دیوار همیشه آن را می‌گیرد"),
     Number("phi_foundation", [](const PracticeCheck& c) { return c.soil.phiFoundation; }),
     Number("gamma_foundation", [](const PracticeCheck& c) { return c.soil.gammaFoundation; }),
     Number("c_foundation", [](const PracticeCheck& c) { return c.soil.cFoundation; }),
@@ -106,6 +109,18 @@ const std::array<PracticeDataRow, 54> kPracticeDataRows{{
     Number("FS_sliding_seismic_min",
            [](const PracticeCheck& c) { return c.soil.fsSlidingSeismicMin; }),
     Number("qa_seismic_factor", [](const PracticeCheck& c) { return c.soil.qaSeismicFactor; }),
+    Heading("پوشش بتن و میلگرد پای دیوار"),
+    Number(
+        "cover_earth_mm", [](const PracticeCheck& c) { return c.soil.coverEarth; },
+        "زیر و دو سر پی و زبانه (ACI 318-19 جدول 20.5.1.3.1)"),
+    Number(
+        "cover_formed_mm", [](const PracticeCheck& c) { return c.soil.coverFormed; },
+        "دو رویه دیوار و روی پی (ACI 318-19 جدول 20.5.1.3.1)"),
+    Option("stem_dowels", {"وصله با انتظار", "یکسره تا پی"},
+           "وصله پوششی رده B (ACI 318-19 جدول 25.5.2.1)"),
+    Heading("بها (به واحد پول خود)"),
+    Number("price_concrete", [](const PracticeCheck& c) { return c.soil.priceConcrete; }),
+    Number("price_steel", [](const PracticeCheck& c) { return c.soil.priceSteel; }),
     Heading("بارهای نواری و خطی پشت دیوار"),
     Number("strip1_q", [](const PracticeCheck& c) { return c.soil.surfaceLoads.strips[0].q; }),
     Number("strip1_b_m", [](const PracticeCheck& c) { return c.soil.surfaceLoads.strips[0].b; }),

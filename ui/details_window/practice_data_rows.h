@@ -28,9 +28,4 @@ struct PracticeDataRow {
 };
 
 // The rows of the page, in order. Every datum of kCheckData has one row.
-extern const std::array<PracticeDataRow, 54> kPracticeDataRows;
-
-// The data that make the wall: "the method's wall" empties these.
-inline constexpr std::array<std::string_view, 8> kWallDimensionKeys = {
-    "B_check_cm",   "t_check_cm",   "toe_check_cm", "stem_top_cm",
-    "stem_base_cm", "key_depth_cm", "key_width_cm", "stem_front_batter_cm"};
+extern const std::array<PracticeDataRow, 62> kPracticeDataRows;

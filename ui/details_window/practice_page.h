@@ -1,27 +1,29 @@
 #pragma once
 
 #include <QWidget>
-#include <vector>
 
 #include "practice_check/practice_check.h"
 
 class DesignExtras;
 class LatestDesign;
-class QComboBox;
+class PracticeDataPanel;
+class QGridLayout;
 class QLabel;
-class QLineEdit;
-class QPushButton;
 class QTableWidget;
 class ScaleDrawingView;
 
-// The details window's page of the check to current practice: the wall's
-// seven dimensions and the check's other data as boxes (laid out by
-// kPracticeDataRows), a heading that names the method's verdict and the
-// check's, the stability figures with and without an earthquake side by side,
-// and the check's wall drawn to scale and its tables; a refusal's notice in their place
-// when a datum or a dimension is refused. The texts typed live in DesignExtras, so the design file
-// and the report read them; the page only edits them. It checks the wall again after every run and
-// every change of a datum, at once while it is in view, else when it next comes into view.
+// The details window's page of the check to current practice, a
+// workspace: its top line names the method's verdict and the check's; under
+// it the check's data in compact groups (at the start, the right), the wall
+// to scale in the middle and the checks as a list of ratio bars, the
+// failing first (at the end, the left), so that the verdict and what fails
+// are in view at once; below them the stability figures with and without an
+// earthquake, the checks with their formulas and the steel. A refusal's
+// notice stands in place of the figures when a datum or a dimension is
+// refused. The texts typed live in DesignExtras, so the design file and the
+// report read them; the page only edits them. It checks the wall again
+// after every run and every change of a datum, at once while it is in view,
+// else when it next comes into view.
 class PracticePage : public QWidget {
   Q_OBJECT
 
@@ -32,40 +34,34 @@ class PracticePage : public QWidget {
   const PracticeCheck& Shown() const { return shown_; }
 
   // Shows `check` of the latest run: the heading, then its notice or its
-  // tables. Checking the wall again ends here.
+  // figures. Checking the wall again ends here.
   void ShowCheck(PracticeCheck check);
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
-  struct DatumBox {
-    std::size_t datum;  // index in kCheckData
-    std::size_t row;    // index in kPracticeDataRows
-    QLineEdit* number = nullptr;
-    QComboBox* option = nullptr;
-  };
-
-  void MakeBoxes(QWidget* holder);
+  // The checks' list beside the wall (`side`), or above the data where the
+  // page is too narrow for three columns.
+  void Arrange(bool side);
   void Refresh();
   void CheckAgain();
-  void TakeTexts();
-  void ReturnToMethodsWall();
-  void OfferKh(int zone);
-  void ShowValuesInUse();
 
   LatestDesign& latest_;
   DesignExtras& extras_;
   PracticeCheck shown_;
   bool stale_ = true;
-  std::vector<DatumBox> boxes_;
+  QGridLayout* workspace_ = nullptr;
+  bool ratiosBeside_ = true;
+  PracticeDataPanel* data_ = nullptr;
   QLabel* heading_ = nullptr;
   QLabel* notice_ = nullptr;
   QWidget* results_ = nullptr;
+  QTableWidget* ratios_ = nullptr;     // the checks as bars, the failing first
   QTableWidget* stability_ = nullptr;  // the static and the seismic case side by side
   QTableWidget* checks_ = nullptr;
   QTableWidget* steel_ = nullptr;
-  ScaleDrawingView* drawing_ = nullptr;
-  QPushButton* methodsWall_ = nullptr;
-  QComboBox* khOffer_ = nullptr;  // the seismic zones; choosing one writes kh = A/2
+  ScaleDrawingView* wall_ = nullptr;     // the workspace's: outline and pressures
+  ScaleDrawingView* drawing_ = nullptr;  // with bars, figures and dimensions, below the tables
 };

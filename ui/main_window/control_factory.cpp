@@ -95,7 +95,7 @@ QWidget* MakeTextBox(const ControlRow& row, QWidget& window) {
   box->setAlignment(Horizontal(row.align) | Qt::AlignVCenter);
   SetColours(*box, QPalette::Text, QPalette::Base, row);
   box->SetLayoutFont(MakeFont(row.font));
-  box->SetOwnToolTip(CoreText(row.tooltip));
+  box->SetOwnToolTip(ScreenText(row.tooltip));
   return box;
 }
 
@@ -116,8 +116,8 @@ QWidget* MakeList(const ControlRow& row, QWidget& window) {
 // What a screen reader says for a control: its name, and an input's unit
 // after it, "... (m)".
 QString AccessibleName(const ControlRow& row) {
-  QString name = CoreText(row.accessibleName);
-  if (!row.unit.empty()) name += QStringLiteral(" (") + CoreText(row.unit) + QStringLiteral(")");
+  QString name = ScreenText(row.accessibleName);
+  if (!row.unit.empty()) name += QStringLiteral(" (") + ScreenText(row.unit) + QStringLiteral(")");
   return name;
 }
 
@@ -163,10 +163,10 @@ QWidget* MakeControl(const ControlRow& row, QWidget& window) {
 void GiveTexts(const ControlRow& row, QWidget& widget) {
   switch (row.kind) {
     case ControlKind::Label:
-      static_cast<QLabel&>(widget).setText(CoreText(row.caption));
+      static_cast<QLabel&>(widget).setText(ScreenText(row.caption));
       break;
     case ControlKind::Button:
-      static_cast<QPushButton&>(widget).setText(CoreText(row.caption));
+      static_cast<QPushButton&>(widget).setText(ScreenText(row.caption));
       break;
     case ControlKind::List:
       for (const std::string_view item : row.items) {
@@ -211,7 +211,7 @@ void BuildWindow(const WindowLayout& layout, QWidget& window, StaticPainting pai
   // A layout of twip positions reads left to right, even where Qt's Persian
   // translation turns the application (and so its dialogs) right to left.
   window.setLayoutDirection(Qt::LeftToRight);
-  window.setWindowTitle(CoreText(layout.title));
+  window.setWindowTitle(ScreenText(layout.title));
   window.setFixedSize(WindowPixelRect(layout.client).size());
   window.setFont(MakeFont(layout.font));
   QPalette palette = window.palette();
@@ -233,7 +233,7 @@ void BuildWindow(const WindowLayout& layout, QWidget& window, StaticPainting pai
     // tooltip and adds to it.
     if (!dynamic_cast<TextBox*>(widget)) {
       widget->setFont(MakeFont(control.font));
-      if (!control.tooltip.empty()) widget->setToolTip(CoreText(control.tooltip));
+      if (!control.tooltip.empty()) widget->setToolTip(ScreenText(control.tooltip));
     }
     // Before any text: a caption or a name makes Qt's accessibility read
     // (and keep) what the widget is, when a screen reader runs.

@@ -19,6 +19,10 @@ class DesignExtras : public QObject {
  public:
   using ProjectTexts = std::array<QString, kProjectFields.size()>;
   using CheckTexts = std::array<QString, kCheckData.size()>;
+  // Per wall dimension (kWallDimensionKeys order): whether the design to
+  // current practice found it, and what governs it ("" for none named).
+  using Designed = std::array<bool, kWallDimensionKeys.size()>;
+  using Governing = std::array<QString, kWallDimensionKeys.size()>;
 
   explicit DesignExtras(QObject* parent = nullptr) : QObject(parent) {}
 
@@ -28,10 +32,17 @@ class DesignExtras : public QObject {
   // The check's texts as the core reads them (UTF-8).
   CheckDataTexts CheckForCore() const;
 
+  const Designed& DesignedDimensions() const { return designed_; }
+  const Governing& GoverningChecks() const { return governing_; }
+  // Whether the datum `datum` of kCheckData is a dimension the design found.
+  bool IsDesigned(std::size_t datum) const;
+
   void SetProjectField(std::size_t field, const QString& text);
+  // A dimension typed is the engineer's own: no longer designed.
   void SetCheckDatum(std::size_t datum, const QString& text);
-  // Both at once, as a design file opens.
-  void SetAll(const ProjectTexts& project, const CheckTexts& check);
+  // All at once, as a design file opens or a design fills the dimensions.
+  void SetAll(const ProjectTexts& project, const CheckTexts& check, const Designed& designed = {},
+              const Governing& governing = {});
 
  signals:
   // After a text changed (never for a text set to what it was).
@@ -41,4 +52,6 @@ class DesignExtras : public QObject {
  private:
   ProjectTexts project_;
   CheckTexts check_;
+  Designed designed_{};
+  Governing governing_;
 };

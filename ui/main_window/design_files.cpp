@@ -156,6 +156,8 @@ SavedDesign DesignFiles::TakeDesign() const {
   for (std::size_t i = 0; i < kCheckData.size(); ++i) {
     design.check[i] = CheckTextToFile(i, extras_->Check()[i], format_);
   }
+  design.designed = extras_->DesignedDimensions();
+  design.governing = extras_->GoverningChecks();
   return design;
 }
 
@@ -177,7 +179,7 @@ void DesignFiles::PutDesign(const SavedDesign& design) {
   for (std::size_t i = 0; i < kCheckData.size(); ++i) {
     check[i] = CheckTextFromFile(i, design.check[i], format_);
   }
-  extras_->SetAll(design.project, check);
+  extras_->SetAll(design.project, check, design.designed, design.governing);
   for (const char* result : box::kDesignResults) boxes_.SetText(result, "");
   // The bar calculator's results go with the design's: they belong to the
   // area and diameter of the data that went before.

@@ -142,6 +142,7 @@ MainWindow::MainWindow(QWidget* parent, StaticPainting painting)
   SetReadAs(*behind, ReadAs::Nothing);
   behind->setGeometry(rect());
   behind->lower();
+  NameScrollBars(*this);
   boxes_ = std::make_unique<WidgetBoxes>(*this);
   // The list shows its diameters as drawn figures ("    Ø   8"); a screen
   // reader says each with its unit.

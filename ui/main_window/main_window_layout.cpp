@@ -119,7 +119,7 @@ constexpr ControlRow DiameterList(std::string_view name, TwipRect box, int tabIn
   row.border = true;
   row.tabIndex = tabIndex;
   row.tooltip = " ";
-  row.accessibleName = "قطر ميلگرد";
+  row.accessibleName = "قطر میلگرد";
   row.items = {kBarDiameterCaptions.data(), kBarDiameterCaptions.size()};
   return row;
 }
@@ -140,7 +140,7 @@ constexpr ControlRow kControls[] = {
     // read as the label it is.
     Button("Command5", {480, 840, 5535, 405},
            " Please  Enter Design Data     لطفا اطلاعات طراحي را وارد کنيد", Rgb(0xFFE0C0), -1)
-        .Named("لطفا اطلاعات طراحي را وارد کنيد")
+        .Named("لطفا اطلاعات طراحی را وارد کنید")
         .Read(ReadAs::Label),
     RowLabel("Label1(0)", 1320, "ارتفاع خاکريز پشت ديوار  (m )   ").On(kBlack).Points(9.75),
     InputBox(box::kHeight, {5280, 1320, 735, 345}, 0, wall_text::kHeightName, "m")
@@ -202,19 +202,19 @@ constexpr ControlRow kControls[] = {
         .Points(9.75)
         .Bold(false),
     Label("Label1(7)", {720, 7440, 1455, 375}, " As (cm2/m )").On(kBlack).Aligned(Align::Centre),
-    InputBox(box::kRequiredArea, {2160, 7440, 855, 345}, 16, "سطح مقطع ميلگرد لازم As (cm2/m)")
+    InputBox(box::kRequiredArea, {2160, 7440, 855, 345}, 16, "سطح مقطع میلگرد لازم As (cm2/m)")
         .Colours(kWindowText, kWindowColour)
         .Points(11.25),
-    ResultBox(box::kBarArrangement, {3000, 7440, 2295, 390}, 18, "قطر و فاصله ميلگرد")
+    ResultBox(box::kBarArrangement, {3000, 7440, 2295, 390}, 18, "قطر و فاصله میلگرد")
         .Colours(kWindowColour, kWindowFrame)
         .Points(9.75)
         .Aligned(Align::Centre)
         .Bordered(),
-    ResultBox(box::kTopLength, {720, 7800, 4575, 360}, 19, "طول مهاري ميلگرد بالاي مقطع")
+    ResultBox(box::kTopLength, {720, 7800, 4575, 360}, 19, "طول مهاری میلگرد بالای مقطع")
         .Colours(kBlack, kLightGrey)
         .Aligned(Align::Centre)
         .Bordered(),
-    ResultBox(box::kBottomLength, {720, 8160, 4575, 360}, 20, "طول مهاري ميلگرد پايين مقطع")
+    ResultBox(box::kBottomLength, {720, 8160, 4575, 360}, 20, "طول مهاری میلگرد پایین مقطع")
         .Colours(kBlack, kLightGrey)
         .Aligned(Align::Centre)
         .Bordered(),
@@ -244,22 +244,22 @@ constexpr ControlRow kControls[] = {
         .Bold()
         .Aligned(Align::Centre)
         .Read(ReadAs::Nothing),
-    ResultBox(box::kToeSteel, {6360, 7080, 1335, 255}, 37, "سطح مقطع ميلگرد پنجه")
+    ResultBox(box::kToeSteel, {6360, 7080, 1335, 255}, 37, "سطح مقطع میلگرد پنجه")
         .Colours(kRed, kDesktop)
         .Aligned(Align::Centre),
-    ResultBox(box::kFootingLabel, {7800, 8160, 975, 375}, 42, "برچسب پايه")
+    ResultBox(box::kFootingLabel, {7800, 8160, 975, 375}, 42, "برچسب پایه")
         .Colours(kMenu, kBlack)
         .Points(14.25)
         .Aligned(Align::Right),
-    ResultBox(box::kWallLabel, {7080, 2040, 1455, 615}, 21, "برچسب ديوار")
+    ResultBox(box::kWallLabel, {7080, 2040, 1455, 615}, 21, "برچسب دیوار")
         .Colours(kMenu, kDesktop)
         .Points(14.25)
         .Aligned(Align::Right),
-    ResultBox(box::kFootingWidth, {8640, 7665, 1095, 270}, 38, "عرض پايه")
+    ResultBox(box::kFootingWidth, {8640, 7665, 1095, 270}, 38, "عرض پایه")
         .Colours(kGreen, kDesktop)
         .Points(9.75)
         .Aligned(Align::Centre),
-    ResultBox(box::kFootingThickness, {12120, 6960, 1095, 390}, 36, "ضخامت پايه")
+    ResultBox(box::kFootingThickness, {12120, 6960, 1095, 390}, 36, "ضخامت پایه")
         .Colours(kGreen, kDesktop)
         .Points(9.75),
     ResultBox(box::kHeelLength, {10560, 6360, 855, 270}, 34, "طول پاشنه")
@@ -269,51 +269,51 @@ constexpr ControlRow kControls[] = {
         .Colours(kGreen, kDesktop)
         .Points(8.25)
         .Aligned(Align::Right),
-    ResultBox(box::kHeelSteel, {12000, 5760, 1455, 255}, 31, "سطح مقطع ميلگرد پاشنه")
+    ResultBox(box::kHeelSteel, {12000, 5760, 1455, 255}, 31, "سطح مقطع میلگرد پاشنه")
         .Colours(kRed, kDesktop),
-    ResultBox(box::kStemSteelHalf, {11520, 2640, 1455, 255}, 22, "ميلگرد ديوار در نيمه ارتفاع")
+    ResultBox(box::kStemSteelHalf, {11520, 2640, 1455, 255}, 22, "میلگرد دیوار در نیمه ارتفاع")
         .Colours(kRed, kDesktop),
-    ResultBox(box::kStemSteel08, {11520, 4320, 1695, 255}, 28, "ميلگرد ديوار در هشت دهم ارتفاع")
+    ResultBox(box::kStemSteel08, {11520, 4320, 1695, 255}, 28, "میلگرد دیوار در هشت دهم ارتفاع")
         .Colours(kRed, kMenuText),
-    ResultBox(box::kStemSteelBase, {11400, 5280, 1815, 255}, 30, "ميلگرد ريشه ديوار")
+    ResultBox(box::kStemSteelBase, {11400, 5280, 1815, 255}, 30, "میلگرد ریشه دیوار")
         .Colours(kRed, kBlack),
-    ResultBox(box::kHorizontalFront, {6480, 4200, 1815, 375}, 27, "ميلگرد افقي جلوي ديوار")
+    ResultBox(box::kHorizontalFront, {6480, 4200, 1815, 375}, 27, "میلگرد افقی جلوی دیوار")
         .Colours(kWindowColour, kDesktop)
         .Aligned(Align::Right),
-    ResultBox(box::kHorizontalBack, {11280, 3480, 1935, 375}, 24, "ميلگرد افقي پشت ديوار")
+    ResultBox(box::kHorizontalBack, {11280, 3480, 1935, 375}, 24, "میلگرد افقی پشت دیوار")
         .Colours(kMenu, kBlack),
-    ResultBox(box::kHeightLabel, {6360, 3720, 2655, 375}, 25, "برچسب ارتفاع خاکريز")
+    ResultBox(box::kHeightLabel, {6360, 3720, 2655, 375}, 25, "برچسب ارتفاع خاکریز")
         .Colours(kYellow, kDesktop)
         .Aligned(Align::Right),
-    ResultBox(box::kFrontUpperSteel, {6480, 2880, 1215, 390}, 23, "ميلگرد قائم جلوي ديوار بالا")
+    ResultBox(box::kFrontUpperSteel, {6480, 2880, 1215, 390}, 23, "میلگرد قائم جلوی دیوار بالا")
         .Colours(kMenu, kBlack)
         .Aligned(Align::Right),
-    ResultBox(box::kFrontLowerSteel, {6360, 4800, 1215, 420}, 29, "ميلگرد قائم جلوي ديوار پايين")
+    ResultBox(box::kFrontLowerSteel, {6360, 4800, 1215, 420}, 29, "میلگرد قائم جلوی دیوار پایین")
         .Colours(kMenu, kBlack)
         .Aligned(Align::Right),
-    ResultBox(box::kHeelEndSteel, {12000, 6120, 1455, 255}, 32, "ميلگرد بالاي پايه")
+    ResultBox(box::kHeelEndSteel, {12000, 6120, 1455, 255}, 32, "میلگرد بالای پایه")
         .Colours(kMenu, kDesktop),
-    ResultBox(box::kToeEndSteel, {6480, 7680, 1215, 255}, 39, "ميلگرد پايين پايه")
+    ResultBox(box::kToeEndSteel, {6480, 7680, 1215, 255}, 39, "میلگرد پایین پایه")
         .Colours(kWindowColour, kBlack)
         .Aligned(Align::Right),
-    ResultBox(box::kFootingBarSteel, {12240, 7800, 1215, 240}, 40, "ميلگرد طولي پايه")
+    ResultBox(box::kFootingBarSteel, {12240, 7800, 1215, 240}, 40, "میلگرد طولی پایه")
         .Colours(kWindowColour, kBlack)
         .Points(8.25)
         .Aligned(Align::Right),
-    ResultBox(box::kShearKeyLabel, {11640, 8280, 1215, 255}, 44, "برچسب زبانه برشي")
+    ResultBox(box::kShearKeyLabel, {11640, 8280, 1215, 255}, 44, "برچسب زبانه برشی")
         .Colours(kYellow, kDesktop)
         .Points(8.25),
-    ResultBox(box::kShearKeyDepth, {11160, 7920, 615, 225}, 41, "عمق زبانه برشي")
+    ResultBox(box::kShearKeyDepth, {11160, 7920, 615, 225}, 41, "عمق زبانه برشی")
         .Colours(kYellow, kWindowText)
         .Points(8.25),
-    ResultBox(box::kShearKeyWidth, {10200, 8160, 495, 225}, 43, "عرض زبانه برشي")
+    ResultBox(box::kShearKeyWidth, {10200, 8160, 495, 225}, 43, "عرض زبانه برشی")
         .Colours(kYellow, kDesktop)
         .Points(8.25),
-    ResultBox(box::kFrostDepthLabel, {6480, 6600, 1695, 375}, 35, "برچسب عمق يخبندان")
+    ResultBox(box::kFrostDepthLabel, {6480, 6600, 1695, 375}, 35, "برچسب عمق یخبندان")
         .Colours(kWindowColour, kDesktop)
         .Points(9.75)
         .Aligned(Align::Centre),
-    ResultBox(box::kBackfillLabel, {11040, 3840, 2175, 375}, 26, "برچسب خاکريز")
+    ResultBox(box::kBackfillLabel, {11040, 3840, 2175, 375}, 26, "برچسب خاکریز")
         .Colours(kMenu, kDesktop)
         .Points(12.0)
         .Aligned(Align::Right),
@@ -324,11 +324,11 @@ constexpr ControlRow kControls[] = {
     Button("Command3", {13920, 2040, 1695, 375}, "طراح برنامه", Rgb(0xFF8000), 12),
     Button("Command4", {13920, 2520, 1695, 375}, "خروج از برنامه", kRed, 13),
     Button("Command6", {13920, 3000, 1695, 375}, kDetailsCaption, Rgb(0x00FFFF), 14),
-    ResultBox(box::kMessageLine, {0, 8760, 13575, 315}, 45, "پيام طراحي")
+    ResultBox(box::kMessageLine, {0, 8760, 13575, 315}, 45, "پیام طراحی")
         .Colours(kWindowColour, kNavy)
         .Points(8.25)
         .Aligned(Align::Right),
-    ResultBox(box::kShearKeyMessage, {0, 9120, 13575, 375}, 46, "پيام زبانه برشي")
+    ResultBox(box::kShearKeyMessage, {0, 9120, 13575, 375}, 46, "پیام زبانه برشی")
         .Colours(kWindowColour, kNavy)
         .Points(9.75)
         .Aligned(Align::Right),

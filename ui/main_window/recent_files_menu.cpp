@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "design_file/isolated_text.h"
 #include "ui/main_window/design_files.h"
 #include "ui/main_window/remembered_files.h"
 
@@ -24,9 +25,10 @@ QPushButton* MakeRecentFilesButton(DesignFiles& files, QWidget& over) {
     }
     for (const QString& path : recent) {
       // The name first, then its folder: the name is what the user looks for.
-      QAction* action = menu->addAction(QFileInfo(path).fileName() + QStringLiteral("  (") +
-                                        QDir::toNativeSeparators(QFileInfo(path).absolutePath()) +
-                                        QStringLiteral(")"));
+      // Each isolated for direction: a mark in a name turns only the name.
+      QAction* action = menu->addAction(
+          Isolated(QFileInfo(path).fileName()) + QStringLiteral("  (") +
+          Isolated(QDir::toNativeSeparators(QFileInfo(path).absolutePath())) + QStringLiteral(")"));
       action->setData(path);
       QObject::connect(action, &QAction::triggered, menu, [&files, &over, path] {
         if (files.MayReplaceDesign(&over)) files.OpenAndTell(path, &over);

@@ -9,8 +9,10 @@ class QWidget;
 
 // Keeps unsaved work through a crash: while the design is changed, it is
 // written every minute to a recovery file in the user's folder of the
-// program's own data; a normal end removes the file (this object's end),
-// and the next start that finds it offers the design back.
+// program's own data, a new file renamed over the path, so that a link
+// there is replaced and never written through; a normal end removes the
+// file (this object's end), and the next start that finds it offers the
+// design back.
 class RecoveryFile : public QObject {
   Q_OBJECT
 
@@ -21,8 +23,12 @@ class RecoveryFile : public QObject {
   RecoveryFile(DesignFiles& files, QObject* parent);
   ~RecoveryFile() override;
 
-  // Where the recovery file lies (AppLocalDataLocation, as Qt 6.4 offers
-  // no state folder).
+  // The program's one folder of data, the user's own (0700):
+  // ~/.local/share/cantilever-wall-designer ($XDG_DATA_HOME's, as Qt 6.4
+  // offers no state folder; AppLocalDataLocation would nest the
+  // organisation's folder and the application's, both of one name).
+  static QString Folder();
+  // Where the recovery file lies in it.
   static QString Path();
 
   // The minute's work: writes a changed design, removes the file of one

@@ -51,7 +51,7 @@ StaticPart DescribePart(const ControlRow& row) {
   part.filled = row.back.kind != Colour::Kind::None;
   part.back = ResolveColour(row.back);
   part.text = ResolveColour(row.text);
-  part.caption = CoreText(row.caption);
+  part.caption = ScreenText(row.caption);
   part.font = row.font;
   return part;
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "design_file/isolated_text.h"
+
 namespace {
 
 const char kTitle[] = "طراحی دیوار حایل";
@@ -23,8 +25,8 @@ QMessageBox::StandardButton Ask(QWidget& over, const QString& question,
 }  // namespace
 
 UnsavedAnswer AskAboutUnsaved(QWidget& over, const QString& fileName) {
-  const QString design =
-      fileName.isEmpty() ? QStringLiteral("این طرح") : QStringLiteral("طرح «%1»").arg(fileName);
+  const QString design = fileName.isEmpty() ? QStringLiteral("این طرح")
+                                            : QStringLiteral("طرح «%1»").arg(Isolated(fileName));
   const QString question =
       QStringLiteral(
           "%1 تغییرهایی دارد که ذخیره نشده‌اند. پیش از ادامه ذخیره شوند؟")

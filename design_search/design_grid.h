@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "design_search/design_search.h"
+
+// The grid of walls the search tries, in cm: every free dimension a
+// multiple of the step (5 cm) within its range, each fixed one as typed.
+// Ranges: stem top 20 cm or more and no more than the stem base; stem base
+// up to 150; t from 30 to 200 and below Htot; toe 5 or more; heel
+// (B - toe - stem base) 5 or more; B up to 3 Htot, rounded down to 5 cm;
+// no key, or a key 20 to 150 deep and 25 to min(100, stem base) wide.
+
+// One wall of the grid, cm, in DesignDimension order.
+using GridWall = std::array<double, kDesignDimensionCount>;
+
+inline constexpr double kLeastStemTop = 20;
+inline constexpr double kLargestStemBase = 150;
+inline constexpr double kLeastFootingThickness = 30;
+inline constexpr double kLargestFootingThickness = 200;
+inline constexpr double kLeastToe = 5;
+inline constexpr double kLeastHeel = 5;
+inline constexpr double kWidthPerHeight = 3;  // B <= 3 Htot
+inline constexpr double kWidthRounding = 5;   // cm: 3 Htot rounded down to it
+inline constexpr double kLeastKeyDepth = 20;
+inline constexpr double kLargestKeyDepth = 150;
+inline constexpr double kLeastKeyWidth = 25;
+inline constexpr double kLargestKeyWidth = 100;
+
+class DesignGrid {
+ public:
+  // `fixed`: cm, NaN for a free dimension. Htot m, step cm.
+  DesignGrid(double Htot, double step, const GridWall& fixed);
+
+  double Step() const { return step_; }
+  bool Free(DesignDimension dimension) const;
+
+  // The values a dimension takes, the smallest first, given those before it
+  // in the search's order (t, stem base, stem top, key depth, key width, toe,
+  // B) in `wall`.
+  std::vector<double> Values(DesignDimension dimension, const GridWall& wall) const;
+
+  // Whether a wall lies on the grid: each free dimension in its range and
+  // every relation between them held.
+  bool Contains(const GridWall& wall) const;
+
+ private:
+  double Low(DesignDimension dimension, const GridWall& wall) const;
+  double High(DesignDimension dimension, const GridWall& wall) const;
+
+  double step_;
+  double HtotCm_;  // in the run's single precision, as cm
+  double Bmax_;    // cm
+  GridWall fixed_;
+};
