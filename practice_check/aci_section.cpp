@@ -107,7 +107,7 @@ constexpr std::string_view kNoteTooThin =
 constexpr std::string_view kNoteNotTensionControlled =
     "مقطع کنترل‌شونده با کشش نیست (کرنش میلگرد کمتر از fy/Es + 0.003)؛ ضخامت را بیشتر کنید";
 constexpr std::string_view kNoteNoBarFits =
-    "هیچ قطر میلگردی با فاصله دست کم 15 سانتیمتر جا نمی‌شود؛ ضخامت را بیشتر کنید";
+    "هیچ قطر میلگردی با فاصله دست‌کم 15 سانتی‌متر جا نمی‌شود؛ ضخامت را بیشتر کنید";
 constexpr std::string_view kNoteShearFails =
     "مقاومت برشی بتن بدون خاموت کافی نیست؛ ضخامت را بیشتر کنید";
 constexpr std::string_view kNoteShearNotComputed = "خمش مقطع حل نشد؛ برش محاسبه نشد";

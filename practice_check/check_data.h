@@ -225,21 +225,21 @@ inline constexpr std::array<CheckDatum, 52> kCheckData{{
     // the vertical plane through the heel's end; 0 is none. A strip of 100
     // t/m2 is beyond a footing's pressure, a line load of 1000 t/m beyond a
     // wall's; a load farther than 10 Htot presses on no wall.
-    {"strip1_q", "سربار نواری ۱ q", "t/m2", CheckDatumKind::Number, "0", kStripRange},
-    {"strip1_b_m", "عرض سربار نواری ۱", "m", CheckDatumKind::Number, "0", kLoadDistanceRange},
-    {"strip1_a_m", "فاصله سربار نواری ۱", "m", CheckDatumKind::Number, "0", kLoadDistanceRange},
-    {"strip2_q", "سربار نواری ۲ q", "t/m2", CheckDatumKind::Number, "0", kStripRange},
-    {"strip2_b_m", "عرض سربار نواری ۲", "m", CheckDatumKind::Number, "0", kLoadDistanceRange},
-    {"strip2_a_m", "فاصله سربار نواری ۲", "m", CheckDatumKind::Number, "0", kLoadDistanceRange},
-    {"strip3_q", "سربار نواری ۳ q", "t/m2", CheckDatumKind::Number, "0", kStripRange},
-    {"strip3_b_m", "عرض سربار نواری ۳", "m", CheckDatumKind::Number, "0", kLoadDistanceRange},
-    {"strip3_a_m", "فاصله سربار نواری ۳", "m", CheckDatumKind::Number, "0", kLoadDistanceRange},
-    {"line1_Q", "بار خطی ۱ Q", "t/m", CheckDatumKind::Number, "0", kLineRange},
-    {"line1_a_m", "فاصله بار خطی ۱", "m", CheckDatumKind::Number, "0", kLoadDistanceRange},
-    {"line2_Q", "بار خطی ۲ Q", "t/m", CheckDatumKind::Number, "0", kLineRange},
-    {"line2_a_m", "فاصله بار خطی ۲", "m", CheckDatumKind::Number, "0", kLoadDistanceRange},
-    {"line3_Q", "بار خطی ۳ Q", "t/m", CheckDatumKind::Number, "0", kLineRange},
-    {"line3_a_m", "فاصله بار خطی ۳", "m", CheckDatumKind::Number, "0", kLoadDistanceRange},
+    {"strip1_q", "سربار نواری 1 q", "t/m2", CheckDatumKind::Number, "0", kStripRange},
+    {"strip1_b_m", "عرض سربار نواری 1", "m", CheckDatumKind::Number, "0", kLoadDistanceRange},
+    {"strip1_a_m", "فاصله سربار نواری 1", "m", CheckDatumKind::Number, "0", kLoadDistanceRange},
+    {"strip2_q", "سربار نواری 2 q", "t/m2", CheckDatumKind::Number, "0", kStripRange},
+    {"strip2_b_m", "عرض سربار نواری 2", "m", CheckDatumKind::Number, "0", kLoadDistanceRange},
+    {"strip2_a_m", "فاصله سربار نواری 2", "m", CheckDatumKind::Number, "0", kLoadDistanceRange},
+    {"strip3_q", "سربار نواری 3 q", "t/m2", CheckDatumKind::Number, "0", kStripRange},
+    {"strip3_b_m", "عرض سربار نواری 3", "m", CheckDatumKind::Number, "0", kLoadDistanceRange},
+    {"strip3_a_m", "فاصله سربار نواری 3", "m", CheckDatumKind::Number, "0", kLoadDistanceRange},
+    {"line1_Q", "بار خطی 1 Q", "t/m", CheckDatumKind::Number, "0", kLineRange},
+    {"line1_a_m", "فاصله بار خطی 1", "m", CheckDatumKind::Number, "0", kLoadDistanceRange},
+    {"line2_Q", "بار خطی 2 Q", "t/m", CheckDatumKind::Number, "0", kLineRange},
+    {"line2_a_m", "فاصله بار خطی 2", "m", CheckDatumKind::Number, "0", kLoadDistanceRange},
+    {"line3_Q", "بار خطی 3 Q", "t/m", CheckDatumKind::Number, "0", kLineRange},
+    {"line3_a_m", "فاصله بار خطی 3", "m", CheckDatumKind::Number, "0", kLoadDistanceRange},
 }};
 
 // Every number of the check has a physical range bounded above; an option

@@ -8,9 +8,9 @@ constexpr std::string_view kStemUpright = "وزن بخش قائم دیوار";
 constexpr std::string_view kStemSloping = "وزن بخش شیب‌دار دیوار";
 constexpr std::string_view kStemFront = "وزن بخش شیب‌دار جلوی دیوار";
 constexpr std::string_view kStripThrust[kSurfaceLoadCount] = {
-    "رانش سربار نواری ۱", "رانش سربار نواری ۲", "رانش سربار نواری ۳"};
-constexpr std::string_view kLineThrust[kSurfaceLoadCount] = {"رانش بار خطی ۱", "رانش بار خطی ۲",
-                                                             "رانش بار خطی ۳"};
+    "رانش سربار نواری 1", "رانش سربار نواری 2", "رانش سربار نواری 3"};
+constexpr std::string_view kLineThrust[kSurfaceLoadCount] = {"رانش بار خطی 1", "رانش بار خطی 2",
+                                                             "رانش بار خطی 3"};
 constexpr std::string_view kFootingWeight = "وزن پی";
 constexpr std::string_view kKeyWeight = "وزن زبانه برشی";
 constexpr std::string_view kSoilOverHeel = "وزن خاک روی پاشنه";

@@ -248,7 +248,12 @@ void MainWindow::OnLoad() {
 
 void MainWindow::OnDesignClicked() { Design(); }
 
+void MainWindow::ForgetTyping() {
+  for (TextBox* box : findChildren<TextBox*>()) box->ForgetEdits();
+}
+
 void MainWindow::Design() {
+  ForgetTyping();
   WrittenBoxes run(*boxes_);
   DesignRecord record = DesignWall(run, format_);
   // A run that stops leaves the boxes it did not reach as they were: what
@@ -259,14 +264,15 @@ void MainWindow::Design() {
   }
   latest_->Take(std::move(record), *boxes_);
   slips_->MarkAll(latest_->Warnings());
-  SpeakVerdict(VerdictOf(*boxes_, kSpokenAfterDesign), &boxes_->Box(box::kMessageLine));
+  SpeakVerdict(VerdictOf(*boxes_, kSpokenAfterDesign), boxes_->Box(box::kMessageLine));
 }
 
 void MainWindow::OnBarsClicked() {
+  ForgetTyping();
   const BarRecord bars = CalculateBars(*boxes_, format_);
   boxes_->Box(box::kBarArrangement).SetNote(CoreText(SpacingNote(bars, format_)));
   follow_->BarsRan();
-  SpeakVerdict(VerdictOf(*boxes_, box::kBarResults), &boxes_->Box(box::kBarArrangement));
+  SpeakVerdict(VerdictOf(*boxes_, box::kBarResults), boxes_->Box(box::kBarArrangement));
 }
 
 void MainWindow::OnDesignerClicked() {

@@ -77,6 +77,8 @@ class MainWindow : public QWidget {
   void OnDetailsClicked();
   void UseSizeFactor(const QString& text);
   void OnExitClicked();
+  // A run takes the data as typed: the boxes' undo histories go.
+  void ForgetTyping();
 
   NumberFormat format_;
   std::unique_ptr<WidgetBoxes> boxes_;
