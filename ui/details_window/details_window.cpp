@@ -389,7 +389,7 @@ QWidget* DetailsWindow::MakeSensitivityPage(QWidget* holder) {
   auto* layout = new QVBoxLayout(page);
   auto* intro = Paragraph(page);
   intro->setText(QStringLiteral(
-      "هر داده خاک یک بار ۱۰٪ کمتر و یک بار ۱۰٪ بیشتر، دیگر داده‌ها همان‌گونه که وارد شده‌اند؛ "
+      "هر داده خاک یک بار 10% کمتر و یک بار 10% بیشتر، دیگر داده‌ها همان‌گونه که وارد شده‌اند؛ "
       "داده‌ای که ضریب را بیشتر جابه‌جا می‌کند بالاتر است. «\u2014»: طراحی با آن داده به این "
       "ضریب نرسید."));
   layout->addWidget(intro);
