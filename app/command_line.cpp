@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "program_version.h"
 
@@ -27,6 +28,7 @@ QString WithUsage(const QString& helpText) {
       QString(
           "Usage: %1 [DESIGN_FILE]\n"
           "  or:  %1 --report OUT.pdf DESIGN_FILE\n"
+          "  or:  %1 [--schedule OUT.csv] [--dxf OUT.dxf] [--svg OUT.svg] DESIGN_FILE\n"
           "  or:  %1 --batch STATIONS.csv [--output RESULTS.csv] [--smallest-k] [--check]\n"
           "  or:  %1 --help | --version\n\n")
           .arg(name);
@@ -100,7 +102,16 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       "check",
       "With --batch: check each wall to current practice (ACI 318-19, IBC 2021) too, with the "
       "check's data from optional columns, and add its columns before notice.");
-  parser.addOptions({help, version, report, batch, output, smallestK, check});
+  const QCommandLineOption schedule(
+      "schedule",
+      "Write the bar schedule of DESIGN_FILE's wall, detailed to ACI 318-19, to OUT.csv and exit.",
+      "OUT.csv");
+  const QCommandLineOption dxf(
+      "dxf", "Write the detailed section of DESIGN_FILE's wall to OUT.dxf (AutoCAD 2000, mm).",
+      "OUT.dxf");
+  const QCommandLineOption svg(
+      "svg", "Write the detailed section of DESIGN_FILE's wall to OUT.svg.", "OUT.svg");
+  parser.addOptions({help, version, report, batch, output, smallestK, check, schedule, dxf, svg});
   // Qt's options are words behind one dash ("-platform"), not letters run
   // together.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -122,7 +133,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     line.text = parser.isSet(help) ? WithUsage(parser.helpText()) : VersionText();
     return line;
   }
-  if (const QString repeated = RepeatedOption(parser, {"report", "batch", "output"});
+  if (const QString repeated =
+          RepeatedOption(parser, {"report", "batch", "output", "schedule", "dxf", "svg"});
       !repeated.isEmpty()) {
     return Mistake(QString("--%1 is given more than once.").arg(repeated));
   }
@@ -140,6 +152,25 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     return Mistake("--output and --smallest-k go with --batch.");
   }
   if (!parser.isSet(batch) && parser.isSet(check)) return Mistake("--check goes with --batch.");
+  const bool exports = parser.isSet(schedule) || parser.isSet(dxf) || parser.isSet(svg);
+  if (exports && (parser.isSet(report) || parser.isSet(batch))) {
+    return Mistake("--schedule, --dxf and --svg go without --report and --batch.");
+  }
+  if (exports) {
+    if (files.size() != 1)
+      return Mistake("--schedule, --dxf and --svg need one design file: --dxf OUT.dxf DESIGN_FILE");
+    for (const auto& [option, value] :
+         {std::pair{&schedule, &line.scheduleFile}, std::pair{&dxf, &line.dxfFile},
+          std::pair{&svg, &line.svgFile}}) {
+      if (!parser.isSet(*option)) continue;
+      *value = parser.value(*option);
+      if (value->isEmpty())
+        return Mistake(QString("--%1 needs a file name.").arg(option->names().first()));
+    }
+    line.command = Command::kExport;
+    line.designFile = files.first();
+    return line;
+  }
   if (parser.isSet(report)) {
     if (files.size() != 1)
       return Mistake("--report needs one design file: --report OUT.pdf DESIGN_FILE");
@@ -192,6 +223,7 @@ int ReportCommandLine(const CommandLine& line) {
     case Command::kWindow:
     case Command::kReport:
     case Command::kBatch:
+    case Command::kExport:
       break;
   }
   return 0;

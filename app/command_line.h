@@ -10,6 +10,7 @@ enum class Command {
   kWindow,   // the window, with an optional design file to open
   kReport,   // --report OUT.pdf DESIGN_FILE
   kBatch,    // --batch STATIONS.csv [--output RESULTS.csv] [--smallest-k] [--check]
+  kExport,   // --schedule OUT.csv, --dxf OUT.dxf, --svg OUT.svg (one or more) DESIGN_FILE
   kHelp,     // -h, --help
   kVersion,  // -v, --version
   kMistake,  // arguments that make no sense: `text` says why
@@ -19,6 +20,9 @@ struct CommandLine {
   Command command = Command::kWindow;
   QString designFile;    // the window's design to open at start, or the report's design
   QString reportFile;    // --report: the PDF to write
+  QString scheduleFile;  // --schedule: the bar schedule's CSV to write; empty when not asked
+  QString dxfFile;       // --dxf: the section's DXF
+  QString svgFile;       // --svg: the section's SVG
   QString stationsFile;  // --batch: the CSV of walls to design
   QString resultsFile;   // --output: where the batch's results go; empty for standard output
   bool smallestK = false;

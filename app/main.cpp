@@ -1,5 +1,6 @@
 #include "app/batch_command.h"
 #include "app/command_line.h"
+#include "app/export_command.h"
 #include "app/report_command.h"
 #include "app/window_command.h"
 
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
       return RunReportCommand(argc, argv, line);
     case Command::kBatch:
       return RunBatchCommand(line);
+    case Command::kExport:
+      return RunExportCommand(argc, argv, line);
     case Command::kHelp:
     case Command::kVersion:
     case Command::kMistake:

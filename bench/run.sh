@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh --all
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWALL_BUILD_BENCH=ON >/dev/null
 cmake --build build-bench -j "$(nproc)" --target retaining_wall design_bench check_bench batch_bench window_boxes_bench \
-  bare_window text_window startup_watch interaction_bench details_bench soak
+  bare_window text_window startup_watch interaction_bench details_bench soak window_soak
 
 echo "== The engine against its floors"
 ./build-bench/bench/design_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
@@ -27,3 +27,4 @@ bash scripts/with_xvfb.sh ./build-bench/bench/interaction_bench
 bash scripts/with_xvfb.sh ./build-bench/bench/details_bench
 echo "== Soak"
 ./build-bench/bench/soak
+bash scripts/with_xvfb.sh ./build-bench/bench/window_soak

@@ -363,8 +363,8 @@ constexpr std::array<CheckEntry, kCheckCount> kChecks = {{
     Flexure(CheckId::ToeFlexure, "خمش پنجه"),
     Shear(CheckId::StemHalfShear, "برش دیوار در نیمه ارتفاع"),
     Flexure(CheckId::StemHalfFlexure, "خمش دیوار در نیمه ارتفاع"),
-    Shear(CheckId::Stem08Shear, "برش دیوار در ۰٫۸ ارتفاع"),
-    Flexure(CheckId::Stem08Flexure, "خمش دیوار در ۰٫۸ ارتفاع"),
+    Shear(CheckId::Stem08Shear, "برش دیوار در 0.8 ارتفاع"),
+    Flexure(CheckId::Stem08Flexure, "خمش دیوار در 0.8 ارتفاع"),
     Shear(CheckId::StemBaseShear, "برش پای دیوار"),
     Flexure(CheckId::StemBaseFlexure, "خمش پای دیوار"),
     // A wall that slides still completes: it needs a shear key.

@@ -48,7 +48,7 @@ std::string Negative(std::string_view inputName) {
 
 std::string AngleOutOfRange(std::string_view inputName) {
   return "مقدار «" + std::string(inputName) +
-         "» باید برابر یا بیشتر از صفر و کمتر از ۹۰ درجه باشد؛ لطفاً زاویه‌ای در این بازه وارد کنید";
+         "» باید برابر یا بیشتر از صفر و کمتر از 90 درجه باشد؛ لطفاً زاویه‌ای در این بازه وارد کنید";
 }
 
 namespace {
@@ -116,7 +116,7 @@ std::string MethodLimitNotice(MethodLimit limit) {
           "با این ابعاد، پایداری دیوار را نمی‌توان با این روش محاسبه کرد",
           {kHeightName, kFrostDepthName, kSizeFactorName});
     case MethodLimit::ThinSection:
-      return "ضخامت مقطع از پوشش ۶٫۵ سانتی‌متری میلگرد کمتر است و این روش آن را طراحی نمی‌کند؛ لطفاً " +
+      return "ضخامت مقطع از پوشش 6.5 سانتی‌متری میلگرد کمتر است و این روش آن را طراحی نمی‌کند؛ لطفاً " +
              Inputs({kSizeFactorName}) + " را بیشتر کنید";
     case MethodLimit::SectionMaterials:
       return Review(
@@ -136,7 +136,7 @@ const std::string_view kNoDiameter = "لطفاً قطر میلگرد را از �
 const std::string_view kSpacingBelowDiameter =
     "فاصله میلگردها از قطرشان بیشتر نمی‌شود؛ لطفاً قطر بزرگ‌تری انتخاب کنید";
 const std::string_view kSpacingBelowLargestDiameter =
-    "با میلگرد ۴۰ هم فاصله بیشتر از قطر نمی‌شود؛ میلگردها را در دو لایه بچینید";
+    "با میلگرد 40 هم فاصله بیشتر از قطر نمی‌شود؛ میلگردها را در دو لایه بچینید";
 const std::string_view kBarOutOfRange =
     "فاصله یا طول مهاری محاسبه نمی‌شود؛ لطفاً داده‌ها را بازبینی کنید";
 

@@ -17,11 +17,11 @@ struct Row {
 #define WALL_VALUE(Stage, member) [](const Stage& s) { return static_cast<double>(s.member); }
 
 const Row<EarthPressure> kEarthPressureRows[] = {
-    {"phiRad", "زاویه اصطکاک داخلی به رادیان (۳٫۱۴ به جای پی)", "rad",
+    {"phiRad", "زاویه اصطکاک داخلی به رادیان (3.14 به جای پی)", "rad",
      WALL_VALUE(EarthPressure, phiRad)},
     {"Ka", "ضریب فشار فعال خاک", "-", WALL_VALUE(EarthPressure, Ka)},
     {"gammaKg", "وزن مخصوص خاکریز", "kg/m3", WALL_VALUE(EarthPressure, gammaKg)},
-    {"Kg", "فشار معادل سیال خاکریز، دست‌کم ۴۸۰", "kg/m3",
+    {"Kg", "فشار معادل سیال خاکریز، دست‌کم 480", "kg/m3",
      WALL_VALUE(EarthPressure, Kg)},
     {"Htot", "ارتفاع کل دیوار H + Df", "m", WALL_VALUE(EarthPressure, Htot)},
     {"t", "ضخامت پایه و پای دیوار", "m", WALL_VALUE(EarthPressure, t)},
@@ -46,7 +46,7 @@ const Row<Stability> kStabilityRows[] = {
     {"W2", "وزن بخش شیب‌دار دیوار منهای خاک جابه‌جاشده",
      "kg/m", WALL_VALUE(Stability, W2)},
     {"W3", "وزن پایه", "kg/m", WALL_VALUE(Stability, W3)},
-    {"W4", "وزن بخش قائم ۰٫۳ متری دیوار", "kg/m", WALL_VALUE(Stability, W4)},
+    {"W4", "وزن بخش قائم 0.3 متری دیوار", "kg/m", WALL_VALUE(Stability, W4)},
     {"sumW", "مجموع بارهای قائم", "kg/m", WALL_VALUE(Stability, sumW)},
     {"x1", "بازوی W1 از لبه پاشنه", "m", WALL_VALUE(Stability, x1)},
     {"x2", "بازوی W2 از لبه پاشنه", "m", WALL_VALUE(Stability, x2)},
@@ -81,8 +81,8 @@ const Row<StemFigures> kStemRows[] = {
      WALL_VALUE(StemFigures, paU)},
     {"y (0.5)", "عمق مقطع نیمه ارتفاع از بالای دیوار", "m", WALL_VALUE(StemFigures, y[0])},
     {"tStem (0.5)", "ضخامت دیوار در نیمه ارتفاع", "cm", WALL_VALUE(StemFigures, tStem[0])},
-    {"y (0.8)", "عمق مقطع ۰٫۸ ارتفاع از بالای دیوار", "m", WALL_VALUE(StemFigures, y[1])},
-    {"tStem (0.8)", "ضخامت دیوار در ۰٫۸ ارتفاع", "cm", WALL_VALUE(StemFigures, tStem[1])},
+    {"y (0.8)", "عمق مقطع 0.8 ارتفاع از بالای دیوار", "m", WALL_VALUE(StemFigures, y[1])},
+    {"tStem (0.8)", "ضخامت دیوار در 0.8 ارتفاع", "cm", WALL_VALUE(StemFigures, tStem[1])},
     {"y (1)", "عمق پای دیوار از بالای آن", "m", WALL_VALUE(StemFigures, y[2])},
     {"tStem (1)", "ضخامت پای دیوار", "cm", WALL_VALUE(StemFigures, tStem[2])},
     {"tMean", "ضخامت میانگین دیوار", "cm", WALL_VALUE(StemFigures, tMean)},
@@ -138,7 +138,7 @@ std::string_view SectionName(SectionId section) {
     case SectionId::StemHalf:
       return "دیوار در نیمه ارتفاع";
     case SectionId::Stem08:
-      return "دیوار در ۰٫۸ ارتفاع";
+      return "دیوار در 0.8 ارتفاع";
     case SectionId::StemBase:
       return "پای دیوار";
   }

@@ -278,7 +278,7 @@ QByteArray DesignFileBytes(const SavedDesign& design) {
 
 DesignFileReading ReadDesignFile(const QByteArray& bytes) {
   if (bytes.size() > kLargestDesignFile)
-    return Problem("بزرگ‌تر از ۱ مگابایت است و فایل طرح نیست");
+    return Problem("بزرگ‌تر از 1 مگابایت است و فایل طرح نیست");
   QByteArrayView text = bytes;
   // A byte-order mark, as some editors write one, is not part of the JSON.
   if (text.startsWith("\xEF\xBB\xBF")) text = text.sliced(3);

@@ -1,5 +1,6 @@
 #include "design_search/design_search.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -31,6 +32,8 @@ constexpr std::string_view kFreeHint =
 struct Tried {
   GridWall wall{};
   bool passed = false;
+  bool stable = false;     // every check of the wall as a rigid body passed (static and seismic)
+  bool heelFails = false;  // the first failing check is the heel's
   double concrete = 0;
   double steel = 0;
   double cost = 0;
@@ -44,6 +47,34 @@ auto PreferenceKey(const Tried& tried) {
                          w[Index(D::stemBase)], w[Index(D::stemTop)], w[Index(D::toe)],
                          w[Index(D::keyDepth)], w[Index(D::keyWidth)]);
 }
+
+bool IsStabilityCheck(PracticeCheckId id) {
+  switch (id) {
+    case PracticeCheckId::Overturning:
+    case PracticeCheckId::Sliding:
+    case PracticeCheckId::MiddleThird:
+    case PracticeCheckId::Bearing:
+    case PracticeCheckId::SeismicUnstable:
+    case PracticeCheckId::SeismicOverturning:
+    case PracticeCheckId::SeismicSliding:
+    case PracticeCheckId::SeismicMiddleThird:
+    case PracticeCheckId::SeismicBearing:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// What one stem (t, stem top, stem base) gives every wall that has it: its
+// checks take neither B, nor the toe, nor the key; its bars, the stem's
+// horizontal bars and the footing's longitudinal ones neither; the heel's
+// and the toe's steel is no less than their minimum (a figure of t alone).
+struct StemFacts {
+  bool passes = true;
+  double fixedSteel = 0;   // cm2/m x m: stem bars over Htot, horizontal bars over Htot - t
+  double perWidth = 0;     // cm2/m: steel over B (longitudinal bars provided, the toe's minimum)
+  double heelMinimum = 0;  // cm2/m over B - toe
+};
 
 class Search {
  public:
@@ -76,18 +107,59 @@ class Search {
     return check;
   }
 
-  Tried Try(const GridWall& wall) {
+  // The wall's check, once for each wall.
+  const Tried& Try(const GridWall& wall) {
+    const auto known = tried_.find(wall);
+    if (known != tried_.end()) return known->second;
     Tried tried;
     tried.wall = wall;
     const PracticeCheck check = Check(wall);
     tried.passed = check.outcome == CheckOutcome::Complete;
+    const bool computed =
+        check.outcome == CheckOutcome::Complete || check.outcome == CheckOutcome::Failed;
+    tried.stable = computed;
+    for (const PracticeCheckRow& row : check.rows) {
+      if (IsStabilityCheck(row.id) && row.verdict != PracticeVerdict::Passed) tried.stable = false;
+    }
+    tried.heelFails = check.outcomeWord == "heel_flexure" || check.outcomeWord == "heel_shear";
     const WallQuantities q = QuantitiesOf(check);
     tried.concrete = q.concrete;
     tried.steel = q.steel;
     tried.cost = CostOf(q, soil_.priceConcrete, soil_.priceSteel);
     RememberStem(wall, check);
-    return tried;
+    if (tried.passed && (!found_ || PreferenceKey(tried) < PreferenceKey(best_))) {
+      best_ = tried;
+      found_ = true;
+    }
+    return tried_.emplace(wall, tried).first->second;
   }
+
+  bool Found() const { return found_; }
+  const Tried& Best() const { return best_; }
+
+  // No wall of these dimensions (B and toe aside) can cost less than this.
+  double LowerBound(const GridWall& w) const {
+    const double m = 1 / kCentimetresPerMetre;
+    const double B = w[Index(D::B)] * m, t = w[Index(D::t)] * m, toe = w[Index(D::toe)] * m;
+    const double depth = w[Index(D::keyDepth)] * m, width = w[Index(D::keyWidth)] * m;
+    const double concrete = ConcreteOf(record_.pressure.Htot, B, t, w[Index(D::stemTop)] * m,
+                                       w[Index(D::stemBase)] * m, depth, width);
+    double steel = 0;  // cm2/m x m
+    const auto stem = stems_.find(StemOf(w));
+    if (stem != stems_.end()) {
+      steel = stem->second.fixedSteel + stem->second.perWidth * B +
+              stem->second.heelMinimum * (B - toe);
+    }
+    if (width > 0) {
+      const auto key = keyMinimum_.find(w[Index(D::keyWidth)]);
+      if (key != keyMinimum_.end()) steel += key->second * (depth + t);
+    }
+    return soil_.priceConcrete * concrete +
+           soil_.priceSteel * (kSteelDensity * kSquareMetresPerCm2 * steel);
+  }
+
+  // Whether a wall of this lower bound may still beat the best.
+  bool MayBeat(double lowerBound) const { return !found_ || lowerBound <= best_.cost; }
 
   bool Cancelled() const {
     return control_.cancel != nullptr && control_.cancel->load(std::memory_order_relaxed);
@@ -97,12 +169,21 @@ class Search {
     if (control_.progress) control_.progress(fraction);
   }
 
-  // False when a stem of these t, stem top and stem base is known to fail:
-  // its checks take neither B, nor the toe, nor the key.
+  // False when a stem of these t, stem top and stem base is known to fail.
   bool StemMayPass(const GridWall& wall) const {
     const auto found = stems_.find(StemOf(wall));
-    return found == stems_.end() || found->second;
+    return found == stems_.end() || found->second.passes;
   }
+
+  // A check no wall of the grid meets.
+  void Unmet(PracticeCheckId id, std::string_view word, std::string_view name) {
+    const std::size_t i = static_cast<std::size_t>(id);
+    unmet_[i] = true;
+    words_[i] = word;
+    names_[i] = name;
+  }
+  bool AnyUnmet() const { return std::find(unmet_.begin(), unmet_.end(), true) != unmet_.end(); }
+  bool KnownUnmet(std::size_t id) const { return unmet_[id]; }
 
   long Checked() const { return checked_; }
   bool Met(std::size_t id) const { return met_[id]; }
@@ -123,12 +204,44 @@ class Search {
       stemRows = true;
       if (row.verdict == PracticeVerdict::Failed) stemPasses = false;
     }
-    // A stem without figures (the resultant leaving the base) says nothing of the stem.
-    bool figures = false;
+    const double Htot = check.wall.Htot, t = check.wall.t;
+    StemFacts facts;
+    facts.passes = stemPasses;
+    bool figures = false;  // a stem without figures (the resultant leaving) says nothing
+    bool minimums = true;
     for (const SteelRow& steel : check.steel) {
-      if (steel.id == SteelId::Stem && std::isfinite(steel.AsUsed)) figures = true;
+      switch (steel.id) {
+        case SteelId::Stem:
+          figures = std::isfinite(steel.AsUsed);
+          if (std::isfinite(steel.AsProvided)) facts.fixedSteel += steel.AsProvided * Htot;
+          break;
+        case SteelId::StemHorizontalFront:
+        case SteelId::StemHorizontalBack:
+          facts.fixedSteel += steel.AsProvided * (Htot - t);
+          break;
+        case SteelId::FootingLongitudinalTop:
+        case SteelId::FootingLongitudinalBottom:
+          facts.perWidth += steel.AsProvided;
+          break;
+        case SteelId::Toe:
+          if (std::isfinite(steel.AsMin)) facts.perWidth += steel.AsMin;
+          minimums = minimums && std::isfinite(steel.AsMin);
+          break;
+        case SteelId::Heel:
+          if (std::isfinite(steel.AsMin)) facts.heelMinimum = steel.AsMin;
+          minimums = minimums && std::isfinite(steel.AsMin);
+          break;
+        case SteelId::Key:
+          if (std::isfinite(steel.AsMin)) keyMinimum_[wall[Index(D::keyWidth)]] = steel.AsMin;
+          break;
+      }
     }
-    if (stemRows && figures) stems_[StemOf(wall)] = stemPasses;
+    if (!stemRows || !figures) return;
+    if (!stemPasses || !std::isfinite(facts.fixedSteel) || !minimums) {
+      facts = StemFacts{};  // no bound learnt, beyond the stem's verdict
+      facts.passes = stemPasses;
+    }
+    stems_.emplace(StemOf(wall), facts);
   }
 
   static constexpr std::size_t kIds = static_cast<std::size_t>(PracticeCheckId::KeyShear) + 1;
@@ -139,8 +252,13 @@ class Search {
   const DesignGrid& grid_;
   const CheckSoil& soil_;
   long checked_ = 0;
-  std::map<std::array<double, 3>, bool> stems_;
+  bool found_ = false;
+  Tried best_;
+  std::map<GridWall, Tried> tried_;
+  std::map<std::array<double, 3>, StemFacts> stems_;
+  std::map<double, double> keyMinimum_;  // key width cm -> its least steel, cm2/m
   std::array<bool, kIds> met_{};
+  std::array<bool, kIds> unmet_{};
   std::array<bool, kIds> seen_{};
   std::array<std::string_view, kIds> words_{};
   std::array<std::string_view, kIds> names_{};
@@ -162,6 +280,80 @@ std::string_view Governing(Search& search, const DesignGrid& grid, const GridWal
   const PracticeCheck check = search.Check(smaller);
   if (check.outcome == CheckOutcome::Complete) return kGovernedByCost;
   return check.outcomeWord;
+}
+
+// The walls of one t, stem and key over every toe and B. For each toe the
+// least B whose wall stands (its checks as a rigid body pass: more heel
+// never makes them fail) is found from the last toe's, then B grows while a
+// wall may still cost less than the best; a heel that fails fails longer.
+// False when cancelled.
+bool SearchToesAndWidths(Search& search, const DesignGrid& grid, GridWall w) {
+  const auto bound = [&](const GridWall& wall) { return search.LowerBound(wall); };
+  double hint = kNotReached;  // the last toe's least standing B
+  for (const double toe : grid.Values(D::toe, w)) {
+    w[Index(D::toe)] = toe;
+    const std::vector<double> widths = grid.Values(D::B, w);
+    if (widths.empty()) break;
+    w[Index(D::B)] = widths.front();
+    if (!search.MayBeat(bound(w))) break;  // a longer toe needs a wider wall
+    const auto stands = [&](std::size_t i) {
+      w[Index(D::B)] = widths[i];
+      return search.Try(w).stable;
+    };
+    // The widest wall that may still cost less than the best: one that does
+    // not stand leaves none narrower that does.
+    std::size_t last = widths.size() - 1;
+    if (search.Found()) {
+      std::size_t low = 0, high = widths.size();  // LowerBound(low) <= best < LowerBound(high)
+      while (high - low > 1) {
+        const std::size_t middle = low + (high - low) / 2;
+        w[Index(D::B)] = widths[middle];
+        (search.MayBeat(bound(w)) ? low : high) = middle;
+      }
+      last = low;
+      if (search.Cancelled()) return false;
+      if (!stands(last)) continue;
+    }
+    // The least standing B: from the hint down, or up by doubling steps and back by halves.
+    std::size_t j = 0;
+    if (!std::isnan(hint)) {
+      while (j + 1 < widths.size() && widths[j] < hint) ++j;
+    }
+    if (search.Cancelled()) return false;
+    if (stands(j)) {
+      while (j > 0 && stands(j - 1)) --j;
+    } else {
+      std::size_t low = j;  // does not stand
+      std::size_t step = 1;
+      std::size_t high = widths.size();  // stands, if any does
+      while (low + step < widths.size()) {
+        w[Index(D::B)] = widths[low + step];
+        if (!search.MayBeat(bound(w))) break;
+        if (stands(low + step)) {
+          high = low + step;
+          break;
+        }
+        low += step;
+        step *= 2;
+      }
+      if (high == widths.size()) continue;  // no B stands that could cost less
+      while (high - low > 1) {
+        const std::size_t middle = low + (high - low) / 2;
+        (stands(middle) ? high : low) = middle;
+      }
+      j = high;
+    }
+    hint = widths[j];
+    for (std::size_t i = j; i < widths.size(); ++i) {
+      w[Index(D::B)] = widths[i];
+      if (!search.MayBeat(bound(w))) break;
+      if (search.Cancelled()) return false;
+      const Tried& tried = search.Try(w);
+      if (!search.StemMayPass(w)) return true;
+      if (!tried.passed && tried.heelFails) break;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -208,53 +400,93 @@ DesignResult DesignToCurrentPractice(const DesignSearchInput& input,
   const double Htot = record.pressure.Htot;
   const double pc = data.soil.priceConcrete;
 
-  Tried best;
-  bool found = false;
-  GridWall w{};
-  const std::vector<double> ts = grid.Values(D::t, w);
-  std::size_t done = 0;
-  for (const double t : ts) {
-    w[Index(D::t)] = t;
-    const std::vector<double> bases = grid.Values(D::stemBase, w);
-    for (std::size_t b = 0; b < bases.size(); ++b) {
-      w[Index(D::stemBase)] = bases[b];
-      search.Report(
-          (static_cast<double>(done) + static_cast<double>(b) / static_cast<double>(bases.size())) /
-          static_cast<double>(ts.size()));
-      for (const double top : grid.Values(D::stemTop, w)) {
-        w[Index(D::stemTop)] = top;
-        for (const double depth : grid.Values(D::keyDepth, w)) {
-          w[Index(D::keyDepth)] = depth;
-          for (const double width : grid.Values(D::keyWidth, w)) {
-            w[Index(D::keyWidth)] = width;
-            for (const double toe : grid.Values(D::toe, w)) {
-              w[Index(D::toe)] = toe;
-              if (!search.StemMayPass(w)) break;
-              for (const double B : grid.Values(D::B, w)) {
-                w[Index(D::B)] = B;
-                // Steel costs nothing less than nothing: past the best cost
-                // in concrete alone, a wider wall only costs more.
-                const double concrete =
-                    ConcreteOf(Htot, B / kCentimetresPerMetre, t / kCentimetresPerMetre,
-                               top / kCentimetresPerMetre, bases[b] / kCentimetresPerMetre,
-                               depth / kCentimetresPerMetre, width / kCentimetresPerMetre);
-                if (found && pc * concrete > best.cost) break;
-                if (search.Cancelled()) return Refused(DesignOutcome::Cancelled, {});
-                const Tried tried = search.Try(w);
-                if (!search.StemMayPass(w)) break;
-                if (tried.passed && (!found || PreferenceKey(tried) < PreferenceKey(best))) {
-                  best = tried;
-                  found = true;
-                }
-              }
-            }
-          }
+  // Sliding holds best in the heaviest wall, the widest with the shortest
+  // toe and the largest key: where it fails there, it fails everywhere.
+  {
+    GridWall heaviest{};
+    bool complete = true;
+    for (const D dimension :
+         {D::t, D::stemBase, D::stemTop, D::keyDepth, D::keyWidth, D::toe, D::B}) {
+      const std::vector<double> values = grid.Values(dimension, heaviest);
+      if (values.empty()) {
+        complete = false;
+        break;
+      }
+      heaviest[Index(dimension)] = dimension == D::toe ? values.front() : values.back();
+    }
+    if (complete) {
+      const PracticeCheck check = search.Check(heaviest);
+      for (const PracticeCheckRow& row : check.rows) {
+        if ((row.id == PracticeCheckId::Sliding || row.id == PracticeCheckId::SeismicSliding) &&
+            row.verdict == PracticeVerdict::Failed) {
+          search.Unmet(row.id, row.word, row.name);
         }
       }
     }
-    ++done;
+  }
+
+  // The stems in order of their least concrete; each with its keys, the least first.
+  struct Frame {
+    double concrete;
+    GridWall wall;
+  };
+  std::vector<Frame> stems;
+  GridWall w{};
+  for (const double t : grid.Values(D::t, w)) {
+    w[Index(D::t)] = t;
+    for (const double base : grid.Values(D::stemBase, w)) {
+      w[Index(D::stemBase)] = base;
+      for (const double top : grid.Values(D::stemTop, w)) {
+        w[Index(D::stemTop)] = top;
+        w[Index(D::keyDepth)] = 0;
+        w[Index(D::keyWidth)] = 0;
+        w[Index(D::toe)] = grid.Values(D::toe, w).empty() ? 0 : grid.Values(D::toe, w).front();
+        const std::vector<double> widths = grid.Values(D::B, w);
+        w[Index(D::B)] = widths.empty() ? 0 : widths.front();
+        const double m = 1 / kCentimetresPerMetre;
+        stems.push_back({ConcreteOf(Htot, w[Index(D::B)] * m, t * m, top * m, base * m, 0, 0), w});
+      }
+    }
+  }
+  std::stable_sort(stems.begin(), stems.end(),
+                   [](const Frame& a, const Frame& b) { return a.concrete < b.concrete; });
+
+  for (int pass = 0; pass < 2 && !search.AnyUnmet(); ++pass) {
+    for (std::size_t i = 0; i < stems.size(); ++i) {
+      search.Report((pass + static_cast<double>(i) / static_cast<double>(stems.size())) / 2);
+      GridWall frame = stems[i].wall;
+      if (search.Found() && pc * stems[i].concrete > search.Best().cost) break;
+      if (!search.StemMayPass(frame)) continue;
+      std::vector<std::pair<double, double>> keys;  // depth, width
+      for (const double depth : grid.Values(D::keyDepth, frame)) {
+        frame[Index(D::keyDepth)] = depth;
+        for (const double width : grid.Values(D::keyWidth, frame)) keys.emplace_back(depth, width);
+      }
+      std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
+        return a.first * a.second < b.first * b.second;
+      });
+      for (const auto& [depth, width] : keys) {
+        // The walls without a key first, for every stem: their best bounds the keys'.
+        if ((depth == 0) != (pass == 0)) continue;
+        frame[Index(D::keyDepth)] = depth;
+        frame[Index(D::keyWidth)] = width;
+        const std::vector<double> toes = grid.Values(D::toe, frame);
+        if (toes.empty()) continue;
+        frame[Index(D::toe)] = toes.front();
+        const std::vector<double> widths = grid.Values(D::B, frame);
+        if (widths.empty()) continue;
+        frame[Index(D::B)] = widths.front();
+        if (!search.MayBeat(search.LowerBound(frame))) continue;
+        if (!SearchToesAndWidths(search, grid, frame)) {
+          return Refused(DesignOutcome::Cancelled, {});
+        }
+        if (!search.StemMayPass(frame)) break;
+      }
+    }
   }
   search.Report(1);
+  const bool found = search.Found();
+  const Tried best = search.Best();
 
   DesignResult result;
   if (!found) {
@@ -262,7 +494,10 @@ DesignResult DesignToCurrentPractice(const DesignSearchInput& input,
     std::string names;
     bool sliding = false;
     for (std::size_t id = 0; id <= static_cast<std::size_t>(PracticeCheckId::KeyShear); ++id) {
-      if (!search.Seen(id) || search.Met(id)) continue;
+      // Known for the grid, or failing in every wall tried.
+      const bool unmet =
+          search.AnyUnmet() ? search.KnownUnmet(id) : search.Seen(id) && !search.Met(id);
+      if (!unmet) continue;
       if (!result.unmetChecks.empty() && result.unmetChecks.back() == search.Word(id)) continue;
       result.unmetChecks.push_back(search.Word(id));
       result.unmetNames.push_back(search.Name(id));

@@ -34,9 +34,6 @@ constexpr double kSizeEffectDepth = 0.004;  // 1/mm, 22.5.5.1.3
 constexpr double kStemFrontShare = 2.0 / 3.0;
 constexpr double kFootingTopShare = 0.5;
 
-// Flexural smax 3 h, shrinkage smax 5 h.
-constexpr double kFlexuralSpacingFactor = 3;
-constexpr double kShrinkageSpacingFactor = 5;
 // The floor of s/2.5 must not lose a whole step to a quotient that lands a
 // rounding error below an integer (100 Ab/As = 17.5 computed as 17.4999...).
 constexpr double kFloorTolerance = 1e-9;
@@ -107,7 +104,7 @@ constexpr std::string_view kNoteTooThin =
 constexpr std::string_view kNoteNotTensionControlled =
     "مقطع کنترل‌شونده با کشش نیست (کرنش میلگرد کمتر از fy/Es + 0.003)؛ ضخامت را بیشتر کنید";
 constexpr std::string_view kNoteNoBarFits =
-    "هیچ قطر میلگردی با فاصله دست کم 15 سانتیمتر جا نمی‌شود؛ ضخامت را بیشتر کنید";
+    "هیچ قطر میلگردی با فاصله دست‌کم 15 سانتی‌متر جا نمی‌شود؛ ضخامت را بیشتر کنید";
 constexpr std::string_view kNoteShearFails =
     "مقاومت برشی بتن بدون خاموت کافی نیست؛ ضخامت را بیشتر کنید";
 constexpr std::string_view kNoteShearNotComputed = "خمش مقطع حل نشد؛ برش محاسبه نشد";

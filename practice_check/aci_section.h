@@ -126,9 +126,11 @@ std::array<SteelRow, 2> FootingLongitudinalSteel(double t, const NumberFormat& f
 
 // The diameters tried, mm, the smallest first.
 inline constexpr std::array<double, 10> kCheckBarDiameters{10, 12, 14, 16, 18, 20, 22, 25, 28, 32};
-inline constexpr double kSpacingStep = 2.5;    // cm: spacings are whole multiples
-inline constexpr double kMinimumSpacing = 15;  // cm: the closest spacing the check accepts
-inline constexpr double kMaximumSpacing = 45;  // cm, 7.7.2.3 and 24.4.3.3
+inline constexpr double kSpacingStep = 2.5;           // cm: spacings are whole multiples
+inline constexpr double kMinimumSpacing = 15;         // cm: the closest spacing the check accepts
+inline constexpr double kMaximumSpacing = 45;         // cm, 7.7.2.3 and 24.4.3.3
+inline constexpr double kFlexuralSpacingFactor = 3;   // smax = 3 h, 7.7.2.3
+inline constexpr double kShrinkageSpacingFactor = 5;  // smax = 5 h, 24.4.3.3
 
 enum class BarUse {
   Flexural,   // smax = min(3 h, 45 cm), 7.7.2.3

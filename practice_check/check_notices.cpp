@@ -70,7 +70,7 @@ std::string OutsideRange(const CheckDatum& datum, const RangeLimits& limits,
 
 std::string SaturatedBelowWater(const CheckDatum& datum) {
   return "با آب پشت دیوار " + Named(datum) +
-         " باید دست‌کم ۱ t/m3 باشد؛ لطفاً وزن مخصوص اشباع را بازبینی کنید";
+         " باید دست‌کم 1 t/m3 باشد؛ لطفاً وزن مخصوص اشباع را بازبینی کنید";
 }
 
 std::string CoverBelowMinimumForBar(const CheckDatum& datum, double least, double diameter) {

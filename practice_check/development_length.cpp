@@ -40,10 +40,6 @@ constexpr double kPsiCLimit = 42;  // MPa: psiC = 1 from here
 constexpr double kPsiCDivisor = 105;
 constexpr double kPsiCBase = 0.6;
 
-// Table 25.5.2.1, Class B.
-constexpr double kClassBFactor = 1.3;
-constexpr double kMinimumLap = 30;  // cm
-
 constexpr std::string_view kStraightClause = "ACI 318-19 25.4.2.4";
 constexpr std::string_view kHookClause = "ACI 318-19 25.4.2.4, 25.4.3.1";
 

@@ -88,6 +88,8 @@ HookDevelopment HookDevelopmentLength(const AnchoredBar& bar, const AciMaterials
 Anchorage AnchorageOf(const AnchoredBar& bar, double available, const AciMaterials& materials);
 
 // The Class B lap splice, max(1.3 ld, 30 cm), ld cm (Table 25.5.2.1).
+inline constexpr double kClassBFactor = 1.3;
+inline constexpr double kMinimumLap = 30;  // cm
 double ClassBLapLength(double ld);
 
 // The check's row of one anchorage: demand the length needed (ld, or ldh

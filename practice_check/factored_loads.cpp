@@ -138,6 +138,37 @@ FactoredBasePressure FactoredPressure(const WallLoads& loads, double B,
   return p;
 }
 
+namespace {}  // namespace
+
+MemberForce StemActionsAt(const WallLoads& loads, const CheckWall& wall, const CheckSoil& soil,
+                          const LoadCombination& c, bool seismic, double zMoment, double zShear) {
+  MemberForce f;
+  double Mu = 0, Vu = 0;
+  for (const StemPressure& term : loads.stem) {
+    Mu += c.Factor(term.kind) * term.pressure.MomentAbout(zMoment);
+    Vu += c.Factor(term.kind) * term.pressure.ForceAbove(zShear);
+  }
+  if (seismic) {
+    for (const StemPressure& term : loads.stemIncrements) {
+      Mu += c.Factor(term.kind) * term.pressure.MomentAbout(zMoment);
+      Vu += c.Factor(term.kind) * term.pressure.ForceAbove(zShear);
+    }
+    // kh times the stem's own weight above the section z deep: its upright
+    // part at z/2 above the section, its sloping part at z/3.
+    const double hs = wall.stemHeight;
+    const double s = wall.stemBase - wall.stemTop;
+    const double z = zMoment;
+    const double upright = wall.stemTop * z * kConcreteWeight;
+    const double sloping = s * (z / hs) * z / 2 * kConcreteWeight;
+    const double e = c.Factor(LoadKind::Inertia) * soil.kh;
+    Mu += e * (upright * z / 2 + sloping * z / 3);
+    Vu += e * kConcreteWeight * (wall.stemTop * zShear + s * zShear * zShear / (2 * hs));
+  }
+  f.Mu = Mu;
+  f.Vu = Vu;
+  return f;
+}
+
 namespace {
 
 // The stem: a cantilever from the footing's top under the factored
@@ -145,33 +176,13 @@ namespace {
 // inertia); Mu at its base, Vu at d above it.
 MemberForce StemForce(const WallLoads& loads, const CheckWall& wall, const CheckSoil& soil,
                       const LoadCombination& c, bool seismic) {
-  MemberForce f;
-  f.h = wall.stemBase;
-  f.cover = soil.coverFormed / kMillimetresPerMetre;
-  f.d = wall.stemBase - f.cover - kAssumedHalfBar;
+  const double cover = soil.coverFormed / kMillimetresPerMetre;
+  const double d = wall.stemBase - cover - kAssumedHalfBar;
   const double hs = wall.stemHeight;
-  const double zv = std::max(0.0, hs - f.d);
-  double Mu = 0, Vu = 0;
-  for (const StemPressure& term : loads.stem) {
-    Mu += c.Factor(term.kind) * term.pressure.MomentAbout(hs);
-    Vu += c.Factor(term.kind) * term.pressure.ForceAbove(zv);
-  }
-  if (seismic) {
-    for (const StemPressure& term : loads.stemIncrements) {
-      Mu += c.Factor(term.kind) * term.pressure.MomentAbout(hs);
-      Vu += c.Factor(term.kind) * term.pressure.ForceAbove(zv);
-    }
-    // kh times the stem's own weight: its upright part at hs/2 above the base,
-    // its sloping part at hs/3; above the shear's section, the part zv deep.
-    const double s = wall.stemBase - wall.stemTop;
-    const double upright = wall.stemTop * hs * kConcreteWeight;
-    const double sloping = s * hs / 2 * kConcreteWeight;
-    const double e = c.Factor(LoadKind::Inertia) * soil.kh;
-    Mu += e * (upright * hs / 2 + sloping * hs / 3);
-    Vu += e * kConcreteWeight * (wall.stemTop * zv + s * zv * zv / (2 * hs));
-  }
-  f.Mu = Mu;
-  f.Vu = Vu;
+  MemberForce f = StemActionsAt(loads, wall, soil, c, seismic, hs, std::max(0.0, hs - d));
+  f.h = wall.stemBase;
+  f.cover = cover;
+  f.d = d;
   return f;
 }
 

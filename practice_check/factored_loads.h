@@ -95,6 +95,12 @@ struct MemberForces {
   MemberForce stemSeismic, heelSeismic, toeSeismic;
 };
 
+// The stem's factored moment about the section zMoment m below its top and
+// its shear at the section zShear m below it (t.m/m, t/m), one combination;
+// `seismic` adds the increments and the stem's inertia. Mu and Vu only.
+MemberForce StemActionsAt(const WallLoads& loads, const CheckWall& wall, const CheckSoil& soil,
+                          const LoadCombination& c, bool seismic, double zMoment, double zShear);
+
 // `serviceLeaves`: a service resultant leaves the base (the heel and the
 // toe then get no figure); `seismicLeaves` likewise in the earthquake.
 MemberForces ComputeMemberForces(const WallLoads& loads, const CheckWall& wall,

@@ -17,32 +17,44 @@ EdgePressures EdgePressuresOf(double sumV, double e, double B) {
   return p;
 }
 
+LoadContribution ContributionOf(const WallLoad& load, double deadFactor) {
+  LoadContribution c;
+  switch (load.kind) {
+    case LoadKind::SurchargeWeight:
+      c.surchargeV = load.V;
+      c.surchargeM = load.V * load.x;
+      break;
+    case LoadKind::Uplift:
+      c.V = load.V;             // negative: the water lifts the footing
+      c.MO = -load.V * load.x;  // and its moment overturns
+      break;
+    case LoadKind::Dead:
+      c.V = deadFactor * load.V;
+      c.MR = deadFactor * load.V * load.x;
+      break;
+    default:
+      c.V = load.V;
+      c.MR = load.V * load.x;
+      c.H = load.H;
+      c.MO = load.H * load.y;
+      break;
+  }
+  return c;
+}
+
 namespace {
 
 struct Sums {
   double V = 0, MR = 0, H = 0, MO = 0, surchargeV = 0, surchargeM = 0;
 
   void Add(const WallLoad& load, double deadFactor) {
-    switch (load.kind) {
-      case LoadKind::SurchargeWeight:
-        surchargeV += load.V;
-        surchargeM += load.V * load.x;
-        return;
-      case LoadKind::Uplift:
-        V += load.V;            // negative: the water lifts the footing
-        MO -= load.V * load.x;  // and its moment overturns
-        return;
-      case LoadKind::Dead:
-        V += deadFactor * load.V;
-        MR += deadFactor * load.V * load.x;
-        return;
-      default:
-        V += load.V;
-        MR += load.V * load.x;
-        H += load.H;
-        MO += load.H * load.y;
-        return;
-    }
+    const LoadContribution c = ContributionOf(load, deadFactor);
+    V += c.V;
+    MR += c.MR;
+    H += c.H;
+    MO += c.MO;
+    surchargeV += c.surchargeV;
+    surchargeM += c.surchargeM;
   }
 };
 

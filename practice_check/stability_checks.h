@@ -18,6 +18,15 @@ struct EdgePressures {
 };
 EdgePressures EdgePressuresOf(double sumV, double e, double B);
 
+// What one load adds to the sums of its case, t/m and t.m/m about the toe:
+// a weight times `deadFactor` (1, or 1 - kv in an earthquake); the uplift
+// lowers V and its moment overturns; the surcharge's weight is summed apart,
+// for the case with it alone.
+struct LoadContribution {
+  double V = 0, MR = 0, H = 0, MO = 0, surchargeV = 0, surchargeM = 0;
+};
+LoadContribution ContributionOf(const WallLoad& load, double deadFactor);
+
 // The static case.
 StabilityCase CheckWallStability(const WallLoads& loads, const CheckWall& wall,
                                  const CheckSoil& soil);

@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -20,7 +19,7 @@
 #include <functional>
 #include <vector>
 
-#include "design_file/isolated_text.h"
+#include "design_file/whole_file.h"
 #include "program_version.h"
 #include "report/calculation_report.h"
 #include "report/report_objects.h"
@@ -294,41 +293,15 @@ bool PaintPdf(QIODevice& device, const CalculationReport& report) {
   QPdfWriter pdf(&device);
   pdf.setResolution(600);
   pdf.setCreator(QString("%1 %2").arg(kProgramName, kProgramVersion));
-  pdf.setTitle(QStringLiteral("گزارش محاسبات دیوار حائل"));
+  pdf.setTitle(QStringLiteral("گزارش محاسبات دیوار حایل"));
   return PaintReport(pdf, report);
 }
 
 }  // namespace
 
 QString WriteReportPdf(const QString& path, const CalculationReport& report) {
-  const QString name = Isolated(QFileInfo(path).fileName());
-  // A device or a pipe (/dev/stdout, a FIFO) is written straight: a new
-  // file renamed over it would put a plain file in its place.
-  const QFileInfo existing(path);
-  if (existing.exists() && !existing.isFile()) {
-    QFile device(path);
-    if (!device.open(QIODevice::WriteOnly) || !PaintPdf(device, report) || !device.flush())
-      return QString("گزارش «%1» نوشته نشد: %2").arg(name, device.errorString());
-    return {};
-  }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    return QString("گزارش «%1» نوشته نشد: %2").arg(name, file.errorString());
-  }
-  if (!PaintPdf(file, report)) {
-    file.cancelWriting();
-    return QString("گزارش «%1» نوشته نشد").arg(name);
-  }
-  // Flushed before the commit: Qt's commit does not see a write cut short
-  // in its last buffer (a full disk, a limit on file sizes), and would put
-  // the shortened PDF in the earlier one's place.
-  if (!file.flush()) {
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    return QString("گزارش «%1» نوشته نشد: %2").arg(name, reason);
-  }
-  if (!file.commit()) return QString("گزارش «%1» نوشته نشد: %2").arg(name, file.errorString());
-  return {};
+  return WriteWholeFile(path, QStringLiteral("گزارش"),
+                        [&](QIODevice& device) { return PaintPdf(device, report); });
 }
 
 bool PrintReport(QPrinter& printer, const CalculationReport& report) {

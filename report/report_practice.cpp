@@ -7,6 +7,7 @@
 #include "practice_check/practice_words.h"
 #include "report/calculation_report.h"
 #include "report/left_to_right.h"
+#include "report/report_derivation.h"
 #include "report/report_objects.h"
 #include "report/report_table.h"
 #include "ui/controls/core_text.h"
@@ -160,8 +161,8 @@ QString PracticeSection(const CalculationReport& report) {
   }
   html += DataUsed(report);
   if (!practice_cells::HasFigures(check)) return html;
-  html +=
-      Coefficients(check, report.format) + StabilityTable(report) + Checks(report) + Steel(report);
+  html += Coefficients(check, report.format) + StabilityTable(report) +
+          DerivationSection(check, report.format) + Checks(report) + Steel(report);
   html += Heading(QStringLiteral("دیوار کنترل‌شده به مقیاس")) +
           "<p align=\"center\">" + ReportObjects::PracticeWallMarker() + "</p>";
   return html;

@@ -61,7 +61,7 @@ QString Header(const CalculationReport& report) {
   const QString file = report.fileName.isEmpty() ? QStringLiteral("ذخیره نشده")
                                                  : Isolated(report.fileName).toHtmlEscaped();
   QString html =
-      "<h2 align=\"center\" dir=\"rtl\">گزارش محاسبات دیوار حائل طره‌ای بتنی</h2>";
+      "<h2 align=\"center\" dir=\"rtl\">گزارش محاسبات دیوار حایل طره‌ای بتنی</h2>";
   html += Table({"برنامه", "تاریخ", "فایل طرح", "SHA-256"})
               .Row({LeftToRight(QString("%1 %2").arg(kProgramName, kProgramVersion)),
                     "هجری شمسی " + LeftToRight(solar) + "<br>میلادی " + LeftToRight(gregorian),
@@ -283,7 +283,7 @@ QString SensitivitySection(const CalculationReport& report) {
   QString html =
       Heading("حساسیت ضریب‌های اطمینان به داده‌های خاک");
   html +=
-      "<p dir=\"rtl\">هر داده خاک یک بار ۱۰٪ کمتر و یک بار ۱۰٪ بیشتر، دیگر داده‌ها "
+      "<p dir=\"rtl\">هر داده خاک یک بار 10% کمتر و یک بار 10% بیشتر، دیگر داده‌ها "
       "همان‌گونه که وارد شده‌اند.</p>";
   QStringList zero;
   for (const std::string_view box : report.sensitivity.zero)

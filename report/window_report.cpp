@@ -57,7 +57,7 @@ void ExportWindowReport(MainWindow& window, QWidget& over) {
 void PrintWindowReport(MainWindow& window, QWidget& over) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setDocName("گزارش محاسبات دیوار حائل");
+  printer.setDocName("گزارش محاسبات دیوار حایل");
   QPrintDialog dialog(&printer, &over);
   dialog.setWindowTitle("چاپ گزارش محاسبات");
   if (dialog.exec() != QDialog::Accepted) return;

@@ -8,7 +8,7 @@ set -euo pipefail
 # asks for by name and Qt's Persian translation.
 PACKAGES=(
   build-essential cmake g++
-  qt6-base-dev libgl-dev libxcb1-dev libfontconfig-dev
+  qt6-base-dev qt6-svg-dev libdxflib-dev libgl-dev libxcb1-dev libfontconfig-dev
   fonts-noto-core fonts-noto-ui-core fonts-dejavu-core qt6-translations-l10n
 )
 # Testing, fuzzing, the benchmarks, the Debian package and its checkers.
@@ -19,7 +19,9 @@ TEST_PACKAGES=(
   dpkg-dev lintian desktop-file-utils appstream shared-mime-info help2man librsvg2-bin
   openbox xdotool
   at-spi2-core python3-pyatspi libglib2.0-bin
-  poppler-utils
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
+  heaptrack
+  poppler-utils python3-ezdxf
 )
 if [[ "${1:-}" == "--all" ]]; then
   PACKAGES+=("${TEST_PACKAGES[@]}")

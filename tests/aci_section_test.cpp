@@ -479,7 +479,7 @@ TEST(AciMember, NoBarThatFitsFailsFlexureWithTheAreaShown) {
   EXPECT_NEAR(heel.flexure.demand, 98.58, 1e-12);
   EXPECT_EQ(
       heel.flexure.note,
-      "هیچ قطر میلگردی با فاصله دست کم 15 سانتیمتر جا نمی‌شود؛ ضخامت را بیشتر کنید");
+      "هیچ قطر میلگردی با فاصله دست‌کم 15 سانتی‌متر جا نمی‌شود؛ ضخامت را بیشتر کنید");
   EXPECT_EQ(heel.flexure.formula.find("phiMn"), std::string::npos) << heel.flexure.formula;
   EXPECT_NE(heel.flexure.formula.find("none"), std::string::npos) << heel.flexure.formula;
   EXPECT_NE(heel.shear.verdict, PracticeVerdict::NotComputed);
@@ -503,7 +503,7 @@ TEST(AciMember, NoBarAndNotTensionControlledAdviseAThickerSectionOnce) {
   EXPECT_EQ(
       toe.flexure.note,
       "مقطع کنترل‌شونده با کشش نیست (کرنش میلگرد کمتر از fy/Es + 0.003)؛ "
-      "هیچ قطر میلگردی با فاصله دست کم 15 سانتیمتر جا نمی‌شود؛ ضخامت را بیشتر کنید");
+      "هیچ قطر میلگردی با فاصله دست‌کم 15 سانتی‌متر جا نمی‌شود؛ ضخامت را بیشتر کنید");
 }
 
 TEST(AciMember, OtherFaceTakesTheMinimumWithANote) {

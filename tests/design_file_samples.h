@@ -242,7 +242,7 @@ inline std::vector<BrokenFile> BrokenFiles() {
       {"a first version with a check",
        FirstVersionWith("\"bar_diameter_mm\": null", "\"bar_diameter_mm\": null, \"check\": {}"),
        "ناشناخته «check»"},
-      {"over 1 MB", Defaults() + QByteArray(1024 * 1024, ' '), "۱ مگابایت"},
+      {"over 1 MB", Defaults() + QByteArray(1024 * 1024, ' '), "1 مگابایت"},
   };
 }
 

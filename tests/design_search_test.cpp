@@ -1,13 +1,317 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "design/box_names.h"
+#include "design/earth_pressure.h"
+#include "design_search/wall_cost.h"
 #include "tests/design_search_fixture.h"
 
 namespace {
 
-TEST(DesignSearch, TheDefaultsGiveAWallOnTheGrid) {
-  const DesignResult result = DesignToCurrentPractice(SearchInputWith({}, {}, 20));
+// ---- Every wall of a coarse grid ------------------------------------------------
+
+// One wall, cm, in the order B, t, toe, stem top, stem base, key depth, key width.
+using Wall = std::array<double, kDesignDimensionCount>;
+
+struct Candidate {
+  Wall wall{};
+  double concrete = 0;
+};
+
+// Every wall of the grid of `step` cm by its own ranges: stem top 20 to the
+// stem base, stem base up to 150, t 30 to 200 and below Htot, toe and heel 5
+// or more, B up to 3 Htot (to 5 cm below), no key or 20 to 150 deep and 25
+// to min(100, stem base) wide; a fixed dimension (NaN: free) as it is.
+std::vector<Candidate> EveryWall(double Htot, double step, const Wall& fixed) {
+  const double HtotCm = static_cast<float>(Htot * 100);
+  const double Bmax = std::floor(static_cast<float>(3 * HtotCm) / 5) * 5;
+  const auto values = [&](int i, double low, double high) {
+    std::vector<double> v;
+    if (!std::isnan(fixed[i])) return std::vector<double>{fixed[i]};
+    for (double x = std::ceil(low / step) * step; x <= high; x += step) v.push_back(x);
+    return v;
+  };
+  std::vector<Candidate> walls;
+  for (double t : values(1, 30, 200)) {
+    if (!(t < HtotCm)) continue;
+    for (double base : values(4, 20, 150)) {
+      for (double top : values(3, 20, base)) {
+        if (top > base) continue;
+        std::vector<std::pair<double, double>> keys;
+        if (std::isnan(fixed[5]) && std::isnan(fixed[6])) keys.emplace_back(0, 0);
+        for (double depth : values(5, 20, 150)) {
+          for (double width : values(6, 25, std::min(100.0, base))) {
+            if ((depth == 0) == (width == 0)) keys.emplace_back(depth, width);
+          }
+        }
+        for (const auto& [depth, width] : keys) {
+          for (double toe : values(2, 5, Bmax)) {
+            for (double B : values(0, toe + base + 5, Bmax)) {
+              if (B - toe - base < 5) continue;
+              const Wall w{B, t, toe, top, base, depth, width};
+              walls.push_back({w, ConcreteOf(Htot, B / 100, t / 100, top / 100, base / 100,
+                                             depth / 100, width / 100)});
+            }
+          }
+        }
+      }
+    }
+  }
+  return walls;
+}
+
+struct Exhaustive {
+  bool found = false;
+  Wall wall{};
+  double cost = 0;
+  double concrete = 0;
+};
+
+// The wall of least cost among every wall of the grid, by the same
+// preference (cost, concrete, B, t, stem base, stem top, toe, key depth and
+// width). Walls are tried by their concrete, the cost's least part: none past
+// the best in concrete alone can cost less.
+Exhaustive SolveByEveryWall(const DesignSearchInput& input, const Wall& fixed) {
+  const double Htot = TotalHeight(input.inputs);
+  std::vector<Candidate> walls = EveryWall(Htot, input.stepCm, fixed);
+  std::sort(walls.begin(), walls.end(),
+            [](const Candidate& a, const Candidate& b) { return a.concrete < b.concrete; });
+  DesignRecord record;
+  record.inputs = input.inputs;
+  record.q = ReadSurcharge(input.inputs, input.format).quantities;
+  record.pressure.Htot = TotalHeight(input.inputs);
+  record.pressure.B = 0;
+  record.pressure.t = 0;
+  const CheckSoil soil = ReadCheckData(record, input.texts, input.format).soil;
+  Exhaustive best;
+  const auto key = [](const Exhaustive& e) {
+    const Wall& w = e.wall;
+    return std::make_tuple(e.cost, e.concrete, w[0], w[1], w[4], w[3], w[2], w[5], w[6]);
+  };
+  for (const Candidate& c : walls) {
+    if (best.found && soil.priceConcrete * c.concrete > best.cost) break;
+    SetDimensions set;
+    double SetDimensions::*members[] = {&SetDimensions::B,        &SetDimensions::t,
+                                        &SetDimensions::toe,      &SetDimensions::stemTop,
+                                        &SetDimensions::stemBase, &SetDimensions::keyDepth,
+                                        &SetDimensions::keyWidth};
+    for (std::size_t i = 0; i < 7; ++i) {
+      if (std::isnan(fixed[i])) set.*members[i] = c.wall[i] / 100;
+    }
+    const PracticeCheck check =
+        CheckToCurrentPractice(record, input.texts, set, input.format, CheckFormulas::Omitted);
+    if (check.outcome != CheckOutcome::Complete) continue;
+    Exhaustive e;
+    e.found = true;
+    e.wall = c.wall;
+    const WallQuantities q = QuantitiesOf(check);
+    e.concrete = q.concrete;
+    e.cost = CostOf(q, soil.priceConcrete, soil.priceSteel);
+    if (!best.found || key(e) < key(best)) best = e;
+  }
+  return best;
+}
+
+constexpr double kFree = kNotReached;
+
+struct GridCase {
+  const char* name;
+  std::vector<std::pair<std::string, std::string>> boxes;
+  std::initializer_list<std::pair<const char*, const char*>> data;
+  Wall fixed;  // cm, as the data fix them
+};
+
+// A wall 2.8 m high (H 1.6 and Df 1.2) on a grid of 20 cm.
+TEST(DesignSearch, FindsTheCheapestWallOfEveryWallOfACoarseGrid) {
+  const std::vector<std::pair<std::string, std::string>> low{{box::kHeight, "1.6"}};
+  const GridCase cases[] = {
+      {"no key",
+       low,
+       {{"key_depth_cm", "0"}, {"key_width_cm", "0"}},
+       {kFree, kFree, kFree, kFree, kFree, 0, 0}},
+      {"earthquake",
+       low,
+       {{"key_depth_cm", "0"}, {"key_width_cm", "0"}, {"kh", "0.2"}},
+       {kFree, kFree, kFree, kFree, kFree, 0, 0}},
+      {"water",
+       low,
+       {{"key_depth_cm", "0"}, {"key_width_cm", "0"}, {"hw", "1.5"}},
+       {kFree, kFree, kFree, kFree, kFree, 0, 0}},
+      {"a key with the passive resistance, the stem and the footing's thickness fixed",
+       {{box::kHeight, "1.6"}, {box::kBaseFriction, "0.3"}},
+       {{"passive", "counted"},
+        {"t_check_cm", "40"},
+        {"stem_top_cm", "20"},
+        {"stem_base_cm", "40"}},
+       {kFree, 40, kFree, 20, 40, kFree, kFree}},
+      {"fixed off the grid: B and the stem base",
+       low,
+       {{"key_depth_cm", "0"},
+        {"key_width_cm", "0"},
+        {"B_check_cm", "233"},
+        {"stem_base_cm", "33"}},
+       {233, kFree, kFree, kFree, 33, 0, 0}},
+      {"dearer steel",
+       low,
+       {{"key_depth_cm", "0"}, {"key_width_cm", "0"}, {"price_steel", "0.05"}},
+       {kFree, kFree, kFree, kFree, kFree, 0, 0}},
+  };
+  for (const GridCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DesignSearchInput input = SearchInputWith(c.boxes, c.data, 20);
+    const Exhaustive expected = SolveByEveryWall(input, c.fixed);
+    const DesignResult result = DesignToCurrentPractice(input);
+    ASSERT_TRUE(expected.found);
+    ASSERT_EQ(result.outcome, DesignOutcome::Complete) << result.notice;
+    for (std::size_t i = 0; i < kDesignDimensionCount; ++i) {
+      EXPECT_NEAR(result.dimensions[i] * 100, expected.wall[i], 1e-9) << kDesignDimensionKeys[i];
+      EXPECT_EQ(result.free[i], std::isnan(c.fixed[i])) << kDesignDimensionKeys[i];
+    }
+    EXPECT_EQ(result.cost, expected.cost);
+    EXPECT_EQ(result.concrete, expected.concrete);
+  }
+}
+
+// The fixed dimensions stay as typed, also off the grid.
+TEST(DesignSearch, KeepsTheFixedDimensionsAsTyped) {
+  const DesignResult result = DesignToCurrentPractice(SearchInputWith({{box::kHeight, "1.6"}},
+                                                                      {{"key_depth_cm", "0"},
+                                                                       {"key_width_cm", "0"},
+                                                                       {"toe_check_cm", "52.5"},
+                                                                       {"t_check_cm", "41"}},
+                                                                      20));
   ASSERT_EQ(result.outcome, DesignOutcome::Complete) << result.notice;
-  for (bool free : result.free) EXPECT_TRUE(free);
+  EXPECT_EQ(result.dimensions[2], 0.525);
+  EXPECT_EQ(result.dimensions[1], 0.41);
+  EXPECT_FALSE(result.free[2]);
+  EXPECT_FALSE(result.free[1]);
+  EXPECT_TRUE(result.free[0]);
+  EXPECT_TRUE(result.governing[2].empty());
+  EXPECT_EQ(std::fmod(result.dimensions[0] * 100, 20), 0);
+}
+
+// With mu = 0.05 and no passive resistance in front of a key, sliding asks
+// sum V >= 30 sum H: some 30 x 0.5 x 1.7 x 0.271 x 4.2^2 = 122 t, beyond the
+// widest wall's weight (some 12.6 x 4.2 x 1.7 = 90 t).
+TEST(DesignSearch, NoWallWithTheChecksNoWallMeets) {
+  const DesignResult result =
+      DesignToCurrentPractice(SearchInputWith({{box::kBaseFriction, "0.05"}}, {}, 20));
+  EXPECT_EQ(result.outcome, DesignOutcome::None);
+  EXPECT_EQ(DesignOutcomeWord(result.outcome), "none");
+  EXPECT_NE(std::find(result.unmetChecks.begin(), result.unmetChecks.end(), "sliding"),
+            result.unmetChecks.end());
+  EXPECT_NE(result.notice.find("لغزش"), std::string::npos) << result.notice;
+  EXPECT_NE(result.notice.find("مقاومت مقاوم جلوی زبانه را به حساب آورید"), std::string::npos)
+      << result.notice;
+}
+
+TEST(DesignSearch, ARefusedDatumIsData) {
+  const DesignResult result =
+      DesignToCurrentPractice(SearchInputWith({}, {{"price_concrete", "0"}, {"price_steel", "0"}}));
+  EXPECT_EQ(result.outcome, DesignOutcome::Data);
+  EXPECT_NE(result.notice.find("بهای بتن"), std::string::npos) << result.notice;
+  const DesignResult slope = DesignToCurrentPractice(SearchInputWith({}, {{"beta", "x"}}));
+  EXPECT_EQ(slope.outcome, DesignOutcome::Data);
+}
+
+// Each free one of B, t, toe, stem top and stem base names what keeps it
+// from one step less: that wall's first failing check, "cost" when it
+// passes, "range" when the step leaves the grid.
+TEST(DesignSearch, WhatGovernsEachDimension) {
+  const DesignSearchInput input =
+      SearchInputWith({{box::kHeight, "1.6"}}, {{"key_depth_cm", "0"}, {"key_width_cm", "0"}}, 20);
+  const DesignResult result = DesignToCurrentPractice(input);
+  ASSERT_EQ(result.outcome, DesignOutcome::Complete) << result.notice;
+  Wall found{};
+  for (std::size_t k = 0; k < 7; ++k) found[k] = std::round(result.dimensions[k] * 100);
+  for (std::size_t i = 0; i < 5; ++i) {
+    SCOPED_TRACE(kDesignDimensionKeys[i]);
+    Wall smaller = found;
+    smaller[i] -= 20;
+    const double heel = smaller[0] - smaller[2] - smaller[4];
+    const bool outside =
+        smaller[1] < 30 || smaller[2] < 5 || smaller[3] < 20 || smaller[4] < smaller[3] || heel < 5;
+    std::string_view expected = kGovernedByRange;
+    if (!outside) {
+      // The wall one step smaller, all else as found, checked on its own.
+      DesignSearchInput typed = input;
+      for (std::size_t k = 0; k < 7; ++k) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", smaller[k]);
+        typed.texts[CheckDatumIndex(kDesignDimensionKeys[k])] = text;
+      }
+      DesignRecord record;
+      record.inputs = input.inputs;
+      record.q = 0;
+      record.pressure.Htot = TotalHeight(input.inputs);
+      record.pressure.B = 0;
+      record.pressure.t = 0;
+      const PracticeCheck check =
+          CheckToCurrentPractice(record, typed.texts, NumberFormat{}, CheckFormulas::Omitted);
+      expected = check.outcome == CheckOutcome::Complete ? kGovernedByCost : check.outcomeWord;
+    }
+    EXPECT_EQ(result.governing[i], expected);
+  }
+  EXPECT_TRUE(result.governing[5].empty());
+  EXPECT_TRUE(result.governing[6].empty());
+}
+
+// The quantities of one wall by hand: B 2.4, t 0.4, toe 0.6, stem 0.2 to
+// 0.3 on Htot 4.2, key 0.3 x 0.3.
+TEST(WallCost, QuantitiesAndCostByHand) {
+  PracticeCheck check;
+  check.wall.Htot = 4.2;
+  check.wall.B = 2.4;
+  check.wall.t = 0.4;
+  check.wall.toe = 0.6;
+  check.wall.stemTop = 0.2;
+  check.wall.stemBase = 0.3;
+  check.wall.keyDepth = 0.3;
+  check.wall.keyWidth = 0.3;
+  const auto steel = [](SteelId id, double As) {
+    SteelRow row;
+    row.id = id;
+    row.AsProvided = As;
+    return row;
+  };
+  check.steel = {steel(SteelId::Stem, 10),
+                 steel(SteelId::Heel, 8),
+                 steel(SteelId::Toe, 6),
+                 steel(SteelId::Key, 5),
+                 steel(SteelId::StemHorizontalFront, 4),
+                 steel(SteelId::StemHorizontalBack, 2),
+                 steel(SteelId::FootingLongitudinalTop, 3.6),
+                 steel(SteelId::FootingLongitudinalBottom, 3.6)};
+  // Concrete: 2.4 x 0.4 + (0.2 + 0.3)/2 x 3.8 + 0.3 x 0.3 = 0.96 + 0.95 + 0.09 = 2.0 m3.
+  // Steel, cm2/m x m: stem 10 x 4.2 = 42; heel 8 x 1.8 = 14.4; toe 6 x 2.4 =
+  // 14.4; key 5 x 0.7 = 3.5; horizontal (4 + 2) x 3.8 = 22.8; longitudinal
+  // 7.2 x 2.4 = 17.28; sum 114.38, x 0.785 = 89.7883 kg.
+  // Cost at 1 and 0.01: 2.0 + 0.897883 = 2.897883.
+  const WallQuantities q = QuantitiesOf(check);
+  EXPECT_NEAR(q.concrete, 2.0, 1e-12);
+  EXPECT_NEAR(q.steel, 89.7883, 1e-9);
+  EXPECT_NEAR(CostOf(q, 1, 0.01), 2.897883, 1e-12);
+  EXPECT_NEAR(CostOf(q, 0, 2), 179.5766, 1e-9);
+}
+
+TEST(DesignSearch, ReportsProgressAndStopsWhenCancelled) {
+  const DesignSearchInput input = SearchInputWith({}, {}, 20);
+  std::vector<double> fractions;
+  DesignSearchControl control;
+  control.progress = [&](double f) { fractions.push_back(f); };
+  ASSERT_EQ(DesignToCurrentPractice(input, control).outcome, DesignOutcome::Complete);
+  ASSERT_FALSE(fractions.empty());
+  EXPECT_TRUE(std::is_sorted(fractions.begin(), fractions.end()));
+  EXPECT_EQ(fractions.back(), 1);
+  std::atomic<bool> cancel{true};
+  control.cancel = &cancel;
+  EXPECT_EQ(DesignToCurrentPractice(input, control).outcome, DesignOutcome::Cancelled);
 }
 
 }  // namespace

@@ -9,6 +9,11 @@
 #   FS overturning = 32.3015 / 5.6885 = 5.68; sliding 0.6 x 17.845 / 4.0632 = 2.64;
 #   e = 1.5 - (32.3015 - 5.6885) / 17.845 = 0.00866;
 #   qmax = 17.845 / 3 x (1 + 6 x 0.00866 / 3) = 6.05 t/m2 = 0.605 kg/cm2.
+# The sheet derives them: Ka = tan2(45 - 35/2) = 0.271, Pa = 0.271 x 1.7 x
+# 4.2^2 / 2 = 4.06; the moments 2.664 x 1.05 = 2.80, 0.888 x 1.2667 = 1.12,
+# 3.6 x 1.5 = 5.4, 10.064 x 2.2 = 22.1, 0.629 x 1.3333 = 0.839, 4.0632 x 1.4 =
+# 5.69 (a row read left to right: the moment, the arm, the force); x = (32.3015 - 5.6885) / 17.845 = 1.49, qmin = 17.845 / 3 x (1 - 6 x
+# 0.00866 / 3) = 5.85. The stem: h = 50, cover 5, d = 50 - 5 - 0.8 = 44.2 cm.
 #   bash practice_report_command_test.sh PROGRAM
 source "$(dirname "$0")/../shell_test_setup.sh"
 cd "$scratch"
@@ -42,7 +47,12 @@ for part in \
   'FS=(muV+Pp)/H=(0.6x17.8+0)/4.06=2.64>=1.5' \
   'e=B/2-(MR-MO)/V=1.5-(32.3-5.69)/17.8=0.00866' \
   '=6.05t/m2=0.605kg/cm2<=2.4=qa' \
-  '300cm' '160cm' '90cm'; do
+  '300cm' '160cm' '90cm' \
+  'Ka=tan(45-phi/2)^2=tan(45-35/2)^2=0.271' \
+  'P=KagammaH'"'"'^2/2=0.271x1.7x4.2^2/2=4.06t/m' \
+  '2.81.052.66' '1.121.270.888' '5.41.53.6' '22.12.210.1' '0.8391.330.629' \
+  'x=(MR-MO)/sumV=1.49m' 'qmax=6.05t/m2=0.605kg/cm2,qmin=5.85t/m2' \
+  'h=50cm,cover=5cm,d=h-cover-0.8=44.2cm'; do
   case "$text" in
     *"$part"*) ;;
     *) fail "the report does not show $part" ;;

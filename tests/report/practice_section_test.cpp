@@ -54,14 +54,16 @@ QString Read(std::string_view text) { return WithoutBlanks(Normalised(U(text)));
 // that pdftotext turns about or moves ((), «», the colon), a figure a word
 // of its own: a sentence broken over lines, with figures in it, comes out
 // of the PDF in another order than it was written, a figure joined to the
-// word beside it.
+// word beside it, and a Latin word joined to the Persian one after it where
+// a line begins with it.
 QStringList Words(const QString& text) {
   QString plain = Normalised(text);
   plain.remove(QRegularExpression(QStringLiteral("[\\x{064B}-\\x{065F}]")));
   plain.replace(QRegularExpression(QStringLiteral("[()«»:؛،]|(?<![0-9])\\.|\\.(?![0-9])")),
                 QStringLiteral(" "));
   QStringList words;
-  static const QRegularExpression word(QStringLiteral("[0-9]+(\\.[0-9]+)?|[^\\s0-9]+"));
+  static const QRegularExpression word(
+      QStringLiteral("[0-9]+(\\.[0-9]+)?|[A-Za-z_'/^+*=<>-]+|[^\\s0-9A-Za-z_'/^+*=<>-]+"));
   for (const auto& match : word.globalMatch(plain)) words << match.captured();
   return words;
 }

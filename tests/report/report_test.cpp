@@ -676,8 +676,13 @@ void ReportTest::barCalculatorSaysWhichSpacingGoverns() {
   QFETCH(SavedDesign, design);
   QFETCH(QString, arrangement);
   QFETCH(QString, fromArea);
-  const QString html = ReportHtml(
+  const QString whole = ReportHtml(
       MakeCalculationReport(design, NumberFormat{}, "", DesignFileBytes(design), QDate()));
+  // The bar calculator's section alone: the check's sheet cites 7.7.2.3 for its own bars.
+  const qsizetype start =
+      whole.indexOf(QStringLiteral("<h3 dir=\"rtl\">محاسبه قطر و فاصله میلگرد"));
+  QVERIFY(start >= 0);
+  const QString html = whole.mid(start, whole.indexOf(QStringLiteral("<h3"), start + 1) - start);
   QVERIFY2(html.contains(arrangement), qPrintable(html));
   if (fromArea.isEmpty()) {
     QVERIFY2(!html.contains("7.7.2.3"), qPrintable(html));

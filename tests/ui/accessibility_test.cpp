@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -266,19 +267,34 @@ void AccessibilityTest::theVerdictIsSpokenWhereTheFocusIs() {
   window_->findChild<QListWidget*>(box::kDiameterList)->setCurrentRow(0);
   auto* focused = window_->findChild<QWidget*>(focus);
   focused->setFocus(Qt::TabFocusReason);
-  const QString own = focused->accessibleDescription();
   // The events themselves reach only a bridge a screen reader listens to
-  // (QAccessible::isActive), never this test: the description is what the
-  // screen reader then reads.
+  // (QAccessible::isActive), never this test: a notification of the window
+  // that shows, named by the verdict, is what Orca speaks as it appears.
   QTest::keyClick(focused, Qt::Key(key));
   QCOMPARE(QApplication::focusWidget(), focused);
-  QCOMPARE(QAccessible::queryAccessibleInterface(focused)
-               ->text(QAccessible::Description)
-               .left(verdict.size()),
-           verdict);
-  // Once the focus leaves, the control is described as before.
-  Box(*window_, box::kCohesion)->setFocus(Qt::TabFocusReason);
-  QCOMPARE(focused->accessibleDescription(), own);
+  QAccessibleInterface* read = QAccessible::queryAccessibleInterface(window_.get());
+  QAccessibleInterface* notice = nullptr;
+  for (int i = 0; i < read->childCount(); ++i) {
+    if (read->child(i)->role() == QAccessible::Notification) notice = read->child(i);
+  }
+  QVERIFY(notice);
+  QVERIFY(!notice->state().invisible);
+  QCOMPARE(notice->text(QAccessible::Name).left(verdict.size()), verdict);
+  // Shown afresh at the next run, the same verdict again.
+  auto* widget = static_cast<QWidget*>(notice->object());
+  bool hidden = false;
+  struct HideSeen : QObject {
+    bool* seen;
+    explicit HideSeen(bool* s) : seen(s) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Hide) *seen = true;
+      return false;
+    }
+  } watch(&hidden);
+  widget->installEventFilter(&watch);
+  QTest::keyClick(focused, Qt::Key(key));
+  QVERIFY(hidden);
+  QVERIFY(widget->isVisible());
 }
 
 QTEST_MAIN(AccessibilityTest)

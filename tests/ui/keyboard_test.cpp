@@ -44,6 +44,7 @@ class KeyboardTest : public QObject {
   void focusFrameLiesOutsideEveryTextAndCaption_data();
   void focusFrameLiesOutsideEveryTextAndCaption();
   void theBannerTakesNoFocus();
+  void aRunKeepsTheTypedTextButNotItsUndoHistory();
 
  private:
   std::unique_ptr<MainWindow> window_;
@@ -61,6 +62,25 @@ void KeyboardTest::startSelectsTheHeightSoTypingReplacesIt() {
   QCOMPARE(height->selectedText(), QString("3"));
   QTest::keyClicks(height, "7");
   QCOMPARE(height->text(), QString("7"));
+}
+
+// QLineEdit keeps every edit typed: over thousands of runs that history is
+// memory that only grows. A run takes the data; what is typed after it can
+// be undone.
+void KeyboardTest::aRunKeepsTheTypedTextButNotItsUndoHistory() {
+  QLineEdit* height = Box(*window_, box::kHeight);
+  QTest::keyClicks(height, "4.5");
+  height->setCursorPosition(1);
+  QSignalSpy changes(height, &QLineEdit::textChanged);
+  QTest::keyClick(height, Qt::Key_Return);
+  QCOMPARE(height->text(), QString("4.5"));
+  QCOMPARE(height->cursorPosition(), 1);
+  QVERIFY(!height->isUndoAvailable());
+  QCOMPARE(changes.count(), 0);  // the results are not dimmed as if the data changed
+  QVERIFY(!Box(*window_, box::kMessageLine)->text().isEmpty());
+  QTest::keyClicks(height, "2");
+  QTest::keyClick(height, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(height->text(), QString("4.5"));
 }
 
 void KeyboardTest::tabAndBacktabSelectTheWholeText_data() {

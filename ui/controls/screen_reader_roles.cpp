@@ -89,6 +89,8 @@ QAccessibleInterface* ProgramRoles(const QString& className, QObject* object) {
       return new QAccessibleWidget(widget, QAccessible::StaticText);
     case ReadAs::Group:
       return new QAccessibleWidget(widget, QAccessible::Grouping);
+    case ReadAs::Notification:
+      return new QAccessibleWidget(widget, QAccessible::Notification);
     case ReadAs::Itself:
     case ReadAs::Nothing:
       break;

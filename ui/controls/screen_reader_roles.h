@@ -6,8 +6,9 @@ class QWidget;
 // How a screen reader meets a control whose kind would tell it wrong: a
 // button face that does nothing is read as a label; a text that belongs to
 // a picture (the "30" and "Ld" of the wall's section) is not read at all;
-// a frame drawn around a group of inputs is read as that group, by its name.
-enum class ReadAs { Itself, Label, Nothing, Group };
+// a frame drawn around a group of inputs is read as that group, by its name;
+// a notification is spoken as it appears.
+enum class ReadAs { Itself, Label, Nothing, Group, Notification };
 
 // Set before anything asks Qt's accessibility about the widget (before its
 // accessible name is given): Qt keeps the first answer it makes.

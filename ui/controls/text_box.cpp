@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -141,6 +142,24 @@ int TextBox::AvailableWidth() const {
   // QLineEdit keeps two pixels clear on each side of the text, and the
   // caret needs one.
   return contents.width() - margins.left() - margins.right() - 2 * 2 - 1;
+}
+
+void TextBox::ForgetEdits() {
+  if (!isUndoAvailable() && !isRedoAvailable()) return;
+  const int start = selectionStart();
+  const int length = selectionLength();
+  const int caret = cursorPosition();
+  const bool changed = isModified();
+  const QSignalBlocker quiet(this);
+  setText(text());  // QLineEdit's only way to clear its history
+  if (length > 0) {
+    // The caret stays at the end of the selection it was at.
+    const bool caretAtStart = caret == start;
+    setSelection(caretAtStart ? start + length : start, caretAtStart ? -length : length);
+  } else {
+    setCursorPosition(caret);
+  }
+  setModified(changed);
 }
 
 double TextBox::LayoutAdvance(const QString& shown) {

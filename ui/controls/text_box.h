@@ -57,6 +57,13 @@ class TextBox : public QLineEdit {
   // the warning last in its tooltip. An empty warning takes both away.
   void SetWarning(const QString& warning);
 
+  // Drops the box's undo history, its text, caret and selection kept, and
+  // tells nobody (the text is unchanged). QLineEdit keeps every edit ever
+  // typed: a design run takes the data as they stand, and Ctrl+Z then
+  // undoes only what was typed after it, the memory of 10,000 runs' typing
+  // no longer held.
+  void ForgetEdits();
+
   // The whole tooltip, figures included, as it shows now.
   QString FullToolTip() const;
 

@@ -80,7 +80,7 @@ const std::array<PracticeDataRow, 35> kPracticeDataRows{{
     Heading("زلزله و آب پشت دیوار"),
     Number(
         "kh", [](const PracticeCheck& c) { return c.soil.kh; }, "صفر: بی حالت زلزله"),
-    Action(PracticeRowKind::KhOffer, "پیشنهاد kh از پهنه استاندارد ۲۸۰۰"),
+    Action(PracticeRowKind::KhOffer, "پیشنهاد kh از پهنه استاندارد 2800"),
     Number("kv", [](const PracticeCheck& c) { return c.soil.kv; }),
     Number(
         "hw", [](const PracticeCheck& c) { return c.soil.hw; }, "بالای کف پی؛ صفر: زهکشی شده"),

@@ -222,8 +222,8 @@ void PaintTornadoChart(QPainter& painter, const QRectF& area, const TornadoChart
   double at = width - margin;
   QTextOption legendOption(Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter);
   legendOption.setTextDirection(Qt::RightToLeft);
-  for (const auto& [words, colour] : {std::pair{QStringLiteral("داده ۱۰٪ کمتر"), kLowerColour},
-                                      std::pair{QStringLiteral("داده ۱۰٪ بیشتر"), kHigherColour}}) {
+  for (const auto& [words, colour] : {std::pair{QStringLiteral("داده 10% کمتر"), kLowerColour},
+                                      std::pair{QStringLiteral("داده 10% بیشتر"), kHigherColour}}) {
     painter.fillRect(QRectF(at - 12 * u, legendTop + (g.line - 10 * u) / 2, 12 * u, 10 * u),
                      colour);
     at -= 16 * u;

@@ -1,55 +1,35 @@
 #include "ui/main_window/verdict_speech.h"
 
-#include <QAccessible>
-#include <QApplication>
-#include <QHash>
-#include <QObject>
 #include <QString>
 #include <QWidget>
 
+#include "ui/controls/screen_reader_roles.h"
+
 namespace {
 
-// The controls that carry a verdict now, with their own descriptions.
-class SpokenVerdicts : public QObject {
- public:
-  SpokenVerdicts() : QObject(qApp) {
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
-      if (old) Restore(*old);
-    });
-  }
+constexpr char kNoticeName[] = "verdictNotice";
 
-  void Speak(QWidget& focused, const QString& verdict) {
-    if (!own_.contains(&focused)) {
-      own_.insert(&focused, focused.accessibleDescription());
-      connect(&focused, &QObject::destroyed, this, [this, gone = &focused] { own_.remove(gone); });
-    }
-    focused.setAccessibleDescription(verdict);
-    // Qt 6.4 sends no event when a description changes; and a second run
-    // of the same data changes nothing, yet is told too.
-    QAccessibleEvent event(&focused, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
-  }
-
- private:
-  void Restore(QWidget& widget) {
-    const auto own = own_.constFind(&widget);
-    if (own == own_.constEnd()) return;
-    widget.setAccessibleDescription(*own);
-    own_.erase(own);
-  }
-
-  QHash<QWidget*, QString> own_;
-};
+QWidget& NoticeIn(QWidget& window) {
+  if (auto* notice = window.findChild<QWidget*>(kNoticeName, Qt::FindDirectChildrenOnly))
+    return *notice;
+  auto* notice = new QWidget(&window);
+  notice->setObjectName(kNoticeName);
+  // Before any name: Qt keeps the role it first answers.
+  SetReadAs(*notice, ReadAs::Notification);
+  notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+  notice->setFocusPolicy(Qt::NoFocus);
+  notice->hide();
+  return *notice;
+}
 
 }  // namespace
 
-void SpeakVerdict(const QString& verdict, QWidget* changed) {
-  QWidget* focused = QApplication::focusWidget();
-  if (!focused || verdict.isEmpty()) return;
-  static SpokenVerdicts* const verdicts = new SpokenVerdicts;
-  verdicts->Speak(*focused, verdict);
-  if (changed) {
-    QAccessibleEvent event(changed, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
-  }
+void SpeakVerdict(const QString& verdict, QWidget& shown) {
+  if (verdict.isEmpty()) return;
+  QWidget& notice = NoticeIn(*shown.window());
+  notice.hide();
+  notice.setGeometry(QRect(shown.mapTo(shown.window(), QPoint()), shown.size()));
+  notice.setAccessibleName(verdict);
+  notice.raise();
+  notice.show();
 }

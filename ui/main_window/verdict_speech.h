@@ -4,10 +4,12 @@ class QString;
 class QWidget;
 
 // Lets a screen reader speak the verdict of a design run or a bar
-// calculation without the focus moving. Qt 6.4 has no announcement event:
-// the verdict becomes the accessible description of the control that has
-// the focus (a DescriptionChanged event, which screen readers speak for the
-// focused object), and `changed`, the box the verdict stands in, reports a
-// NameChanged. The control's own description comes back when the focus
-// leaves it. Nothing happens when no control of the program has the focus.
-void SpeakVerdict(const QString& verdict, QWidget* changed);
+// calculation without the focus moving. Qt 6.4 has no announcement event,
+// and the description change of the focused control that it does send
+// carries the control, not the text, which Orca 43 drops. A notification is
+// what Orca speaks as it appears: a control of that role over `shown`, the
+// box the verdict stands in, named by the verdict, shown afresh (hidden,
+// then shown) at every verdict, a second run of the same data too. It
+// paints nothing and takes no click: the box under it shows the verdict.
+// Nothing happens for an empty verdict.
+void SpeakVerdict(const QString& verdict, QWidget& shown);

@@ -1,0 +1,90 @@
+#include "app/export_command.h"
+
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <cstdio>
+#include <functional>
+
+#include "app/command_line.h"
+#include "design/project_fields.h"
+#include "design_file/design_file_format.h"
+#include "design_file/whole_file.h"
+#include "detailing/detailed_section.h"
+#include "detailing/schedule_csv.h"
+#include "program_version.h"
+#include "report/calculation_report.h"
+#include "section_views/section_dxf.h"
+#include "section_views/section_svg.h"
+#include "ui/desktop/program_faces.h"
+
+namespace {
+
+int Refuse(const QString& problem) {
+  std::fprintf(stderr, "%s: %s\n", kProgramName, problem.toUtf8().constData());
+  return 2;
+}
+
+// The project field that holds the wall's length.
+std::size_t WallLengthField() {
+  for (std::size_t i = 0; i < kProjectFields.size(); ++i)
+    if (std::string_view(kProjectFields[i].key) == "wall_length_m") return i;
+  return kProjectFields.size();
+}
+
+}  // namespace
+
+int RunExportCommand(int& argc, char** argv, const CommandLine& line) {
+  // The SVG's texts are laid out with the window's faces, on no display.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  UseProgramFaces();
+  const QGuiApplication application(argc, argv);
+
+  const struct {
+    const QString& path;
+    const char* what;  // Persian: in the notice of a failure
+  } outputs[] = {
+      {line.scheduleFile, "جدول میلگردها"}, {line.dxfFile, "نقشه DXF"}, {line.svgFile, "نقشه SVG"}};
+  for (const auto& output : outputs) {
+    if (!output.path.isEmpty() && IsTheSameFile(output.path, line.designFile)) {
+      return Refuse(QString("%1: is the design file itself; name another file for the export")
+                        .arg(output.path));
+    }
+  }
+  QFile file(line.designFile);
+  if (!file.open(QIODevice::ReadOnly)) {
+    return Refuse(QString("%1: cannot be read: %2").arg(line.designFile, file.errorString()));
+  }
+  const QByteArray bytes = file.read(kLargestDesignFile + 1);
+  const DesignFileReading reading = ReadDesignFile(bytes);
+  if (!reading.design) return Refuse(line.designFile + ": " + reading.problem);
+
+  // The design file keeps its numbers with the point: the figures are made in that format.
+  const NumberFormat format;
+  const CalculationReport report = MakeCalculationReport(
+      *reading.design, format, QFileInfo(line.designFile).fileName(), bytes, QDate::currentDate());
+  const std::size_t field = WallLengthField();
+  const DetailedSection section =
+      DetailSection(report.practice, reading.design->project[field].toStdString(),
+                    report.record.inputs.Df, format);
+  if (!section.Detailed()) {
+    return Refuse(line.designFile + ": " + QString::fromStdString(section.refusal));
+  }
+  const QByteArray contents[] = {
+      QByteArray::fromStdString(ScheduleCsv(section.schedule)),
+      QByteArray::fromStdString(SectionDxf(section.drawing)),
+      line.svgFile.isEmpty()
+          ? QByteArray()
+          : SectionSvg(section.drawing, QFileInfo(line.designFile).completeBaseName()),
+  };
+  for (std::size_t i = 0; i < std::size(outputs); ++i) {
+    if (outputs[i].path.isEmpty()) continue;
+    const QByteArray& content = contents[i];
+    const QString problem =
+        WriteWholeFile(outputs[i].path, QString::fromUtf8(outputs[i].what),
+                       [&](QIODevice& device) { return device.write(content) == content.size(); });
+    if (!problem.isEmpty()) return Refuse(problem);
+  }
+  return 0;
+}

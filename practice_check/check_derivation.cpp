@@ -1,0 +1,393 @@
+#include "practice_check/check_derivation.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "practice_check/aci_section.h"
+#include "practice_check/check_data_reading.h"
+#include "practice_check/development_length.h"
+#include "practice_check/factored_loads.h"
+#include "practice_check/figure_text.h"
+#include "practice_check/rankine_pressure.h"
+#include "practice_check/stability_checks.h"
+#include "practice_check/wall_loads.h"
+
+namespace {
+
+using n = FormulaText::Figure;
+using k = FormulaText::Constant;
+
+constexpr double kMmPerCm = 10;
+
+constexpr std::string_view kCoefficientsHeading =
+    "ضریب‌های فشار خاک و رانش‌ها";
+constexpr std::string_view kStaticHeading =
+    "نیروهای حالت ایستا (بارهای بهره‌برداری)";
+constexpr std::string_view kSeismicHeading =
+    "نیروهای حالت زلزله (بارهای بهره‌برداری)";
+constexpr std::string_view kMemberHeading = "طراحی مقطع: ";
+constexpr std::string_view kSpacingHeading = "فاصله میلگردها";
+
+constexpr std::string_view kForce = "نیرو";
+constexpr std::string_view kKind = "نوع";
+
+constexpr std::string_view kWithoutSurcharge = "بدون وزن سربار";
+constexpr std::string_view kWithSurcharge = "با وزن سربار";
+constexpr std::string_view kSurchargeApart =
+    "وزن سربار فقط در حالت «با وزن سربار» جمع می‌شود و هرگز در برابر واژگونی و لغزش مقاومت نمی‌کند";
+constexpr std::string_view kUpliftNote =
+    "برکنش آب از جمع نیروهای قائم کم می‌شود و لنگر آن واژگون‌کننده است";
+constexpr std::string_view kSeismicWeights = "وزن‌ها در حالت زلزله ضرب در";
+constexpr std::string_view kResultantLeaves =
+    "برآیند از زیر پی بیرون می‌افتد: فشار خاک زیر پی محاسبه نمی‌شود";
+constexpr std::string_view kGoverning = "ترکیب بار حاکم";
+constexpr std::string_view kSection = "مقطع";
+constexpr std::string_view kDepth = "عمق مؤثر (نیم قطر میلگرد 16 میلیمتری فرض شد)";
+constexpr std::string_view kLargerOfSeismic =
+    "بزرگ‌تر از دو ترکیب بار با زلزله";
+constexpr std::string_view kNoFigureBecause = "بی‌رقم: ";
+
+std::string_view KindLetter(LoadKind kind) {
+  switch (kind) {
+    case LoadKind::Dead:
+      return "D";
+    case LoadKind::Earth:
+    case LoadKind::Water:
+    case LoadKind::Uplift:
+      return "H";
+    case LoadKind::Surcharge:
+    case LoadKind::SurchargeWeight:
+      return "L";
+    case LoadKind::EarthIncrement:
+    case LoadKind::SurchargeIncrement:
+    case LoadKind::Inertia:
+      return "E";
+  }
+  return "D";
+}
+
+struct Writer {
+  const NumberFormat& format;
+
+  std::string Figure(double value) const { return CheckFigureText(value, format); }
+  // A cell: empty for a zero contribution, else the figure.
+  std::string Cell(double value) const { return value == 0 ? std::string() : Figure(value); }
+};
+
+// ---- The coefficients and the thrusts --------------------------------------------
+
+std::string KaFormula(const PracticeCheck& check, const NumberFormat& format) {
+  FormulaText text(format);
+  const double beta = check.soil.beta;
+  const double phi = check.soil.phi;
+  if (beta == 0) {
+    text << "Ka = tan(45 - phi/2)^2 = tan(45 - " << n{phi} << "/2)^2 = " << n{check.Ka};
+  } else {
+    const double cb = std::cos(Radians(beta));
+    const double cp = std::cos(Radians(phi));
+    text << "Ka = cos(b) (cos(b) - sqrt(cos(b)^2 - cos(phi)^2))/(cos(b) + sqrt(cos(b)^2 - "
+            "cos(phi)^2)), b = "
+         << n{beta} << ", phi = " << n{phi} << ": cos(b) = " << n{cb} << ", cos(phi) = " << n{cp}
+         << ": Ka = " << n{check.Ka};
+  }
+  return text.Take();
+}
+
+std::string KaeFormula(const PracticeCheck& check, const NumberFormat& format) {
+  const CheckSoil& s = check.soil;
+  FormulaText text(format);
+  const double psi = SeismicInertiaAngle(s.kh, s.kv);
+  text << "psi = atan(kh/(1 - kv)) = atan(" << n{s.kh} << "/(1 - " << n{s.kv} << ")) = " << n{psi}
+       << ", theta = 0 (vertical plane through the heel end), delta = b = " << n{s.beta}
+       << ": KAE = cos(phi - psi)^2/(cos(psi) cos(delta + psi) (1 + sqrt(sin(phi + delta) "
+          "sin(phi - b - psi)/(cos(delta + psi) cos(b))))^2), phi = "
+       << n{s.phi};
+  if (check.seismicUnstable) return (text << ": phi - b - psi < 0, no solution").Take();
+  text << ": KAE = " << n{check.KAE};
+  return text.Take();
+}
+
+std::string ThrustFormula(const WallLoad& load, const PracticeCheck& check,
+                          const NumberFormat& format) {
+  const CheckSoil& s = check.soil;
+  const double Hp = check.Hvirtual;
+  const double P = std::hypot(load.H, load.V);
+  FormulaText text(format);
+  text << load.name << ": ";
+  switch (load.kind) {
+    case LoadKind::Earth:
+      if (std::isfinite(check.crackDepth)) {
+        text << "P = (sigma(z0) + sigma(H'))/2 (H' - z0), sigma(z) = Ka (gamma z + q) - 2 c "
+                "sqrt(Ka), z0 = "
+             << n{check.crackDepth} << " m";
+      } else if (s.hw > 0) {
+        text << "P = Ka gamma (H' - hw)^2/2 + Ka gamma (H' - hw) hw + Ka gamma' hw^2/2 = "
+             << n{check.Ka} << " x " << n{s.gamma} << " x " << n{Hp - s.hw} << "^2/2 + "
+             << n{check.Ka} << " x " << n{s.gamma} << " x " << n{Hp - s.hw} << " x " << n{s.hw}
+             << " + " << n{check.Ka} << " x " << n{s.gammaSat - kWaterWeight} << " x " << n{s.hw}
+             << "^2/2";
+      } else {
+        text << "P = Ka gamma H'^2/2 = " << n{check.Ka} << " x " << n{s.gamma} << " x " << n{Hp}
+             << "^2/2";
+      }
+      break;
+    case LoadKind::Surcharge:
+      text << "P = Ka q H' = " << n{check.Ka} << " x " << n{s.q} << " x " << n{Hp};
+      break;
+    case LoadKind::EarthIncrement:
+      text << "dPAE = gamma H'^2/2 ((1 - kv) KAE - Ka) = " << n{s.gamma} << " x " << n{Hp}
+           << "^2/2 x ((1 - " << n{s.kv} << ") x " << n{check.KAE} << " - " << n{check.Ka}
+           << "), at " << k{kIncrementHeight} << " H' = " << n{load.y} << " m";
+      break;
+    case LoadKind::SurchargeIncrement:
+      text << "dPq = q H' ((1 - kv) KAE - Ka) = " << n{s.q} << " x " << n{Hp} << " x ((1 - "
+           << n{s.kv} << ") x " << n{check.KAE} << " - " << n{check.Ka} << ")";
+      break;
+    case LoadKind::Water:
+      text << "Pw = gamma_w hw^2/2 = " << k{kWaterWeight} << " x " << n{s.hw} << "^2/2";
+      break;
+    default:
+      text << "P";
+      break;
+  }
+  text << " = " << n{P} << " t/m";
+  if (load.V != 0) {
+    text << "; H = P cos(b) = " << n{load.H} << ", V = P sin(b) = " << n{load.V};
+  }
+  return text.Take();
+}
+
+DerivationPart Coefficients(const PracticeCheck& check, const NumberFormat& format) {
+  DerivationPart part;
+  part.heading = kCoefficientsHeading;
+  {
+    FormulaText text(format);
+    text << "H' = Htot + Lb tan(b) = " << n{check.Hvirtual} << " m";
+    part.lines.push_back({"", text.Take(), ""});
+  }
+  part.lines.push_back({"", KaFormula(check, format), ""});
+  if (check.seismicCase) part.lines.push_back({"", KaeFormula(check, format), ""});
+  if (std::isfinite(check.Kp)) {
+    FormulaText text(format);
+    text << "Kp = tan(45 + phi/2)^2 = " << n{check.Kp};
+    part.lines.push_back({"", text.Take(), ""});
+  }
+  for (const std::vector<WallLoad>* list : {&check.loads, &check.seismicLoads}) {
+    for (const WallLoad& load : *list) {
+      if (load.kind == LoadKind::Dead || load.kind == LoadKind::Inertia ||
+          load.kind == LoadKind::Uplift || load.kind == LoadKind::SurchargeWeight)
+        continue;
+      part.lines.push_back({"", ThrustFormula(load, check, format), ""});
+    }
+  }
+  return part;
+}
+
+// ---- The forces of a case ------------------------------------------------------
+
+DerivationTable ForceTable(const std::vector<const std::vector<WallLoad>*>& lists,
+                           double deadFactor, const Writer& w) {
+  DerivationTable table;
+  table.headers = {std::string(kForce), std::string(kKind), "V (t/m)", "x (m)",
+                   "V x (t.m/m)",       "H (t/m)",          "y (m)",   "H y (t.m/m)"};
+  for (const std::vector<WallLoad>* list : lists) {
+    for (const WallLoad& load : *list) {
+      const LoadContribution c = ContributionOf(load, deadFactor);
+      const double V = load.kind == LoadKind::SurchargeWeight ? c.surchargeV : c.V;
+      const double MR = load.kind == LoadKind::SurchargeWeight ? c.surchargeM : c.MR;
+      table.rows.push_back({std::string(load.name), std::string(KindLetter(load.kind)), w.Cell(V),
+                            V != 0 ? w.Figure(load.x) : std::string(), w.Cell(MR), w.Cell(c.H),
+                            c.H != 0 ? w.Figure(load.y) : std::string(), w.Cell(c.MO)});
+    }
+  }
+  return table;
+}
+
+void SumLines(DerivationPart& part, const StabilityCase& s, double B, bool surcharge,
+              const NumberFormat& format) {
+  const auto lines = [&](std::string_view label, double V, double MR, double e, double qmax,
+                         double qmin) {
+    FormulaText text(format);
+    text << "sum V = " << n{V} << " t/m, sum H = " << n{s.sumH} << " t/m, MR = " << n{MR}
+         << " t.m/m, MO = " << n{s.sumMO} << " t.m/m; x = (MR - MO)/sum V = " << n{B / 2 - e}
+         << " m, e = B/2 - x = " << n{e} << " m";
+    if (std::isfinite(qmax)) {
+      text << (std::fabs(e) <= B / 6 ? "; q = sum V/B (1 +- 6 e/B): qmax = "
+                                     : "; |e| > B/6: qmax = 2 sum V/(3 (B/2 - |e|)) = ")
+           << n{qmax} << " t/m2 = " << n{qmax / kTonnesPerSquareMetrePerKgPerSquareCm}
+           << " kg/cm2, qmin = " << n{qmin} << " t/m2";
+      part.after.push_back({std::string(label), text.Take(), ""});
+    } else {
+      part.after.push_back({std::string(label), text.Take(), ""});
+      part.after.push_back({"", "", std::string(kResultantLeaves)});
+    }
+  };
+  lines(kWithoutSurcharge, s.sumV, s.sumMR, s.eWithout, s.qmaxWithout, s.qminWithout);
+  if (surcharge) lines(kWithSurcharge, s.sumVWith, s.sumMRWith, s.eWith, s.qmaxWith, s.qminWith);
+}
+
+bool HasKind(const std::vector<WallLoad>& loads, LoadKind kind) {
+  for (const WallLoad& load : loads) {
+    if (load.kind == kind) return true;
+  }
+  return false;
+}
+
+DerivationPart StaticForces(const PracticeCheck& check, const Writer& w) {
+  DerivationPart part;
+  part.heading = kStaticHeading;
+  part.table = ForceTable({&check.loads}, 1, w);
+  const bool surcharge = HasKind(check.loads, LoadKind::SurchargeWeight);
+  SumLines(part, check.stability, check.wall.B, surcharge, w.format);
+  if (surcharge) part.after.push_back({std::string(kSurchargeApart), "", ""});
+  if (HasKind(check.loads, LoadKind::Uplift))
+    part.after.push_back({std::string(kUpliftNote), "", ""});
+  return part;
+}
+
+DerivationPart SeismicForces(const PracticeCheck& check, const Writer& w) {
+  DerivationPart part;
+  part.heading = kSeismicHeading;
+  {
+    FormulaText text(w.format);
+    text << "1 - kv = 1 - " << n{check.soil.kv} << " = " << n{1 - check.soil.kv};
+    part.lines.push_back({std::string(kSeismicWeights), text.Take(), ""});
+  }
+  part.table = ForceTable({&check.loads, &check.seismicLoads}, 1 - check.soil.kv, w);
+  SumLines(part, check.seismic, check.wall.B, HasKind(check.loads, LoadKind::SurchargeWeight),
+           w.format);
+  return part;
+}
+
+// ---- Each member ------------------------------------------------------------------
+
+struct MemberRows {
+  SteelId steel;
+  PracticeCheckId flexure, shear, anchorage;
+};
+
+constexpr MemberRows kMemberRows[] = {
+    {SteelId::Stem, PracticeCheckId::StemFlexure, PracticeCheckId::StemShear,
+     PracticeCheckId::StemAnchorage},
+    {SteelId::Heel, PracticeCheckId::HeelFlexure, PracticeCheckId::HeelShear,
+     PracticeCheckId::HeelAnchorage},
+    {SteelId::Toe, PracticeCheckId::ToeFlexure, PracticeCheckId::ToeShear,
+     PracticeCheckId::ToeAnchorage},
+    {SteelId::Key, PracticeCheckId::KeyFlexure, PracticeCheckId::KeyShear,
+     PracticeCheckId::KeyShear},
+};
+
+const PracticeCheckRow* RowOf(const PracticeCheck& check, PracticeCheckId id) {
+  for (const PracticeCheckRow& row : check.rows) {
+    if (row.id == id) return &row;
+  }
+  return nullptr;
+}
+
+void RowLines(DerivationPart& part, const PracticeCheckRow& row) {
+  if (!row.formula.empty()) {
+    part.lines.push_back({std::string(row.name), row.formula, std::string(row.clause)});
+  } else if (!row.note.empty()) {
+    part.lines.push_back({std::string(row.name) + " — " + std::string(kNoFigureBecause) + row.note,
+                          "", std::string(row.clause)});
+  }
+}
+
+std::string SpacingFormula(const SteelRow& steel, const CheckSoil& soil, bool flexural,
+                           const NumberFormat& format) {
+  FormulaText text(format);
+  text << steel.bars << ": s = " << n{steel.spacing} << " cm"
+       << (steel.spacing <= steel.spacingLimit ? " <= " : " > ") << "min("
+       << k{flexural ? kFlexuralSpacingFactor : kShrinkageSpacingFactor} << " h, "
+       << k{kMaximumSpacing} << ") = " << n{steel.spacingLimit} << " cm";
+  if (flexural && std::isfinite(steel.crackSpacingLimit)) {
+    const CrackControlSpacing c = CrackSpacing(soil.fy, steel.cover);
+    text << "; fs = " << n{kServiceStressShare} << " fy = " << n{c.fs}
+         << " MPa, cc = " << n{steel.cover} << " cm: " << k{kCrackSpacingBase} << " ("
+         << k{kCrackStress} << "/fs) - " << k{kCrackCoverFactor} << " cc = " << n{c.byCover}
+         << " cm, " << k{kCrackSpacingCap} << " (" << k{kCrackStress} << "/fs) = " << n{c.cap}
+         << " cm: s = " << n{steel.spacing} << (steel.spacing <= c.smax ? " cm <= " : " cm > ")
+         << n{c.smax} << " cm";
+  }
+  return text.Take();
+}
+
+DerivationPart Member(const PracticeCheck& check, const SteelRow& steel, const MemberRows& ids,
+                      const Writer& w) {
+  DerivationPart part;
+  part.heading = std::string(kMemberHeading) + std::string(steel.name);
+  const NumberFormat& format = w.format;
+  if (std::isfinite(steel.d)) {
+    FormulaText text(format);
+    text << "h = " << n{steel.h} << " cm, cover = " << n{steel.cover} << " cm, d = h - cover - "
+         << k{kAssumedHalfBar * kCentimetresPerMetre} << " = " << n{steel.d} << " cm";
+    part.lines.push_back({std::string(kDepth), text.Take(), ""});
+  }
+  if (std::isfinite(steel.Mu)) {
+    FormulaText text(format);
+    text << "Mu = " << n{steel.Mu} << " t.m/m, Vu = " << n{steel.Vu} << " t/m: U = ";
+    if (steel.id == SteelId::Key) {
+      text << k{kEarthFactor} << " H (Pp = " << n{check.stability.passive} << " t/m)";
+    } else if (steel.seismicGoverns) {
+      text << CombinationText(SeismicWithSurcharge(check.soil.kv), format) << " | "
+           << CombinationText(SeismicWithoutSurcharge(check.soil.kv), format);
+    } else {
+      text << CombinationText(kStaticCombination, format);
+    }
+    part.lines.push_back(
+        {std::string(steel.seismicGoverns ? kLargerOfSeismic : kGoverning), text.Take(), ""});
+  }
+  for (const PracticeCheckId id : {ids.flexure, ids.shear}) {
+    if (const PracticeCheckRow* row = RowOf(check, id)) RowLines(part, *row);
+  }
+  if (ids.anchorage != ids.shear) {
+    if (const PracticeCheckRow* row = RowOf(check, ids.anchorage)) {
+      RowLines(part, *row);
+      if (std::isfinite(steel.lap)) {
+        FormulaText text(format);
+        text << "Class B: max(" << k{kClassBFactor} << " ld, " << k{kMinimumLap}
+             << " cm) = " << n{steel.lap} << " cm";
+        part.lines.push_back({"", text.Take(), "ACI 318-19 25.5.2.1"});
+      }
+    }
+  }
+  if (std::isfinite(steel.spacing)) {
+    part.lines.push_back({std::string(kSpacingHeading),
+                          SpacingFormula(steel, check.soil, true, format),
+                          "ACI 318-19 7.7.2.3, 24.3.2"});
+  }
+  return part;
+}
+
+DerivationPart ShrinkageSpacing(const PracticeCheck& check, const Writer& w) {
+  DerivationPart part;
+  part.heading = kSpacingHeading;
+  for (const SteelRow& steel : check.steel) {
+    if (std::isfinite(steel.Mu) || !std::isfinite(steel.spacing)) continue;
+    part.lines.push_back({std::string(steel.name),
+                          SpacingFormula(steel, check.soil, false, w.format),
+                          "ACI 318-19 24.4.3.3"});
+  }
+  return part;
+}
+
+}  // namespace
+
+std::vector<DerivationPart> DeriveCheck(const PracticeCheck& check, const NumberFormat& format) {
+  std::vector<DerivationPart> parts;
+  if (check.outcome == CheckOutcome::NotReached || check.outcome == CheckOutcome::Data ||
+      check.outcome == CheckOutcome::Dimensions || check.loads.empty())
+    return parts;
+  const Writer w{format};
+  parts.push_back(Coefficients(check, format));
+  parts.push_back(StaticForces(check, w));
+  if (check.seismicCase && !check.seismicUnstable) parts.push_back(SeismicForces(check, w));
+  for (const SteelRow& steel : check.steel) {
+    for (const MemberRows& ids : kMemberRows) {
+      if (ids.steel == steel.id) parts.push_back(Member(check, steel, ids, w));
+    }
+  }
+  DerivationPart shrinkage = ShrinkageSpacing(check, w);
+  if (!shrinkage.lines.empty()) parts.push_back(std::move(shrinkage));
+  return parts;
+}
