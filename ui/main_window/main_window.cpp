@@ -301,8 +301,11 @@ void MainWindow::OnDetailsClicked() {
       activateWindow();
     });
     details_->SetFileName(files_->FileName());
-    connect(files_, &DesignFiles::FilePathChanged, details_,
-            [this] { details_->SetFileName(files_->FileName()); });
+    details_->SetDesignPath(files_->FilePath());
+    connect(files_, &DesignFiles::FilePathChanged, details_, [this] {
+      details_->SetFileName(files_->FileName());
+      details_->SetDesignPath(files_->FilePath());
+    });
     details_->setWindowModified(files_->IsChanged());
     connect(files_, &DesignFiles::ChangedStateChanged, details_, &QWidget::setWindowModified);
     // A first place beside the window; later openings, in this run and
