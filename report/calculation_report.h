@@ -17,6 +17,7 @@
 #include "design/size_factor_search.h"
 #include "design/unit_slips.h"
 #include "design_file/saved_design.h"
+#include "detailing/detailed_section.h"
 #include "practice_check/practice_check.h"
 
 // Everything the calculation report shows, from a fresh design run on a
@@ -45,6 +46,9 @@ struct CalculationReport {
   // `format`; "" a default), and the wall checked to current practice with them.
   CheckDataTexts checkTexts;
   PracticeCheck practice;
+  // That wall's reinforcement detailed over the wall's length of the project
+  // fields: the schedule and the section, or why there are none.
+  DetailedSection detailing;
 };
 
 // `design` holds the inputs as a design file keeps them (the point as
