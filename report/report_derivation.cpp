@@ -57,7 +57,8 @@ QString Table(const DerivationTable& table) {
 QString DerivationSection(const PracticeCheck& check, const NumberFormat& format) {
   const std::vector<DerivationPart> parts = DeriveCheck(check, format);
   if (parts.empty()) return {};
-  QString html = QStringLiteral("<h3 dir=\"rtl\">محاسبات</h3>");
+  // Each part under a heading of its own, after the stability table's.
+  QString html;
   for (const DerivationPart& part : parts) {
     html += "<h4 dir=\"rtl\">" + Escaped(part.heading) + "</h4>";
     html += Lines(part.lines);

@@ -20,6 +20,8 @@
 #include "program_version.h"
 #include "report/calculation_report.h"
 #include "report/left_to_right.h"
+#include "report/report_design.h"
+#include "report/report_detailing.h"
 #include "report/report_method.h"
 #include "report/report_objects.h"
 #include "report/report_practice.h"
@@ -386,7 +388,8 @@ QString ReportHtml(const CalculationReport& report) {
          Inputs(report) + MethodSection() + Loads(report) + Checks(report) + Sections(report) +
          SteelAndKey(report) + QuantitiesSection(report) + BarCalculator(report) +
          SmallestFactor(report) + SensitivitySection(report) + UnitSlips(report) +
-         PracticeSection(report) + SignOff(report) + "</body></html>";
+         PracticeSection(report) + DesignSection(report) + DetailingSection(report) +
+         SignOff(report) + "</body></html>";
 }
 
 QString PageHeaderText(const CalculationReport& report) {

@@ -4,12 +4,14 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSettings>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -24,7 +26,9 @@
 #include "ui/controls/core_text.h"
 #include "ui/controls/screen_reader_roles.h"
 #include "ui/desktop/ui_fonts.h"
+#include "ui/details_window/detailing_page.h"
 #include "ui/details_window/details_caption.h"
+#include "ui/details_window/details_placement.h"
 #include "ui/details_window/details_tables.h"
 #include "ui/details_window/method_verdict.h"
 #include "ui/details_window/paragraph.h"
@@ -76,6 +80,7 @@ DetailsWindow::DetailsWindow(LatestDesign& latest, DesignExtras& extras, QWidget
                                       QStringLiteral("هشدارها"),
                                       QStringLiteral("دیوار به مقیاس"),
                                       QStringLiteral("ضوابط روز"),
+                                      QStringLiteral("جزئیات آرماتور"),
                                       QStringLiteral("پروژه")};
   for (int page = 0; page < kPageCount; ++page) {
     auto* holder = new QWidget(pages_);
@@ -110,7 +115,7 @@ DetailsWindow::DetailsWindow(LatestDesign& latest, DesignExtras& extras, QWidget
   Follow();
 }
 
-// The window is narrower than the row of titles: the last pages lie past
+// A window narrowed below the row of titles: the last pages lie past
 // the bar's end, reached only by its scroll arrows. A button at the bar's
 // end lists every page by its title and opens the one chosen.
 void DetailsWindow::AddPagesMenu() {
@@ -142,6 +147,25 @@ void DetailsWindow::AddPagesMenu() {
   setTabOrder(pages_->tabBar(), all);
 }
 
+DetailsWindow::~DetailsWindow() {
+  // The program ends with the window open: its place is kept too.
+  if (isVisible()) QSettings().setValue(kDetailsGeometryKey, saveGeometry());
+}
+
+int DetailsWindow::WidthForEveryTitle() const {
+  const QMargins margins = layout()->contentsMargins();
+  const QWidget* all = pages_->cornerWidget(Qt::TopRightCorner);
+  // The bar's own hint is every title whole (they are never elided).
+  return pages_->tabBar()->sizeHint().width() + (all ? all->sizeHint().width() : 0) +
+         margins.left() + margins.right();
+}
+
+void DetailsWindow::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  // Not when it is only minimised.
+  if (!event->spontaneous()) QSettings().setValue(kDetailsGeometryKey, saveGeometry());
+}
+
 void DetailsWindow::NameTabBar() {
   pages_->tabBar()->setAccessibleName(pages_->tabText(pages_->currentIndex()));
 }
@@ -150,6 +174,11 @@ void DetailsWindow::SetFileName(const QString& name) {
   // "[*]" marks a design with changes that are not saved.
   const QString title = CoreText(kDetailsCaption) + QStringLiteral("[*]");
   setWindowTitle(name.isEmpty() ? title : title + QStringLiteral(" \u2014 ") + Isolated(name));
+}
+
+void DetailsWindow::SetDesignPath(const QString& path) {
+  designPath_ = path;
+  if (detailing_ != nullptr) detailing_->SetDesignPath(path);
 }
 
 void DetailsWindow::AddAction(QPushButton* button) {
@@ -264,6 +293,11 @@ void DetailsWindow::MakePage(int page) {
       practice_ = new PracticePage(latest_, extras_, holder);
       content = practice_;
       break;
+    case kDetailing:
+      detailing_ = new DetailingPage(latest_, extras_, holder);
+      detailing_->SetDesignPath(designPath_);
+      content = detailing_;
+      break;
     case kProject:
       project_ = new ProjectPage(extras_, holder);
       content = project_;
@@ -325,6 +359,7 @@ void DetailsWindow::FillPage(int page) {
       break;
     // These pages follow the runs and their data themselves.
     case kPractice:
+    case kDetailing:
     case kProject:
     case kPageCount:
       break;

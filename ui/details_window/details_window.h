@@ -5,6 +5,7 @@
 #include <array>
 
 class DesignExtras;
+class DetailingPage;
 class LatestDesign;
 class QGridLayout;
 class QLabel;
@@ -31,8 +32,16 @@ class DetailsWindow : public QWidget {
   // `extras` holds the check's data and the project fields its pages edit.
   DetailsWindow(LatestDesign& latest, DesignExtras& extras, QWidget& mainWindow);
 
+  ~DetailsWindow() override;
+
+  // The client width at which every page's title shows in the tab bar,
+  // with the pages' menu beside them, in device-independent pixels.
+  int WidthForEveryTitle() const;
+
   // The title names the open design file, when there is one.
   void SetFileName(const QString& name);
+  // The design file's path ("" unsaved): the exports never write over it.
+  void SetDesignPath(const QString& path);
 
   // The actions at the window's foot, on the whole design (keeping it,
   // handing it over), in rows of three from the right; each button added
@@ -47,6 +56,9 @@ class DetailsWindow : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // Keeps the size and place the user gave the window, for its next
+  // opening (in the settings, kDetailsGeometryKey).
+  void hideEvent(QHideEvent* event) override;
 
  private:
   enum Page {
@@ -58,6 +70,7 @@ class DetailsWindow : public QWidget {
     kWarnings,
     kDrawing,
     kPractice,
+    kDetailing,
     kProject,
     kPageCount
   };
@@ -94,6 +107,8 @@ class DetailsWindow : public QWidget {
   QListWidget* warnings_ = nullptr;
   ScaleDrawingView* drawing_ = nullptr;  // the method's wall to scale
   PracticePage* practice_ = nullptr;     // checks itself again as its data change
+  DetailingPage* detailing_ = nullptr;   // details the checked wall again likewise
+  QString designPath_;
   ProjectPage* project_ = nullptr;
   static constexpr int kActionColumns = 3;
   QGridLayout* actions_ = nullptr;
