@@ -91,7 +91,7 @@ int RunBatchCommand(const CommandLine& line) {
   const std::string stations = QFile::encodeName(line.stationsFile).toStdString();
   std::ifstream in(stations, std::ios::binary);
   if (!in) return Refuse(stations, std::string("cannot be read: ") + std::strerror(errno));
-  const BatchOptions options{line.smallestK, line.check};
+  const BatchOptions options{line.smallestK, line.check, line.design};
 
   if (line.resultsFile.isEmpty()) {
     BatchFailure failure;

@@ -29,7 +29,8 @@ QString WithUsage(const QString& helpText) {
           "Usage: %1 [DESIGN_FILE]\n"
           "  or:  %1 --report OUT.pdf DESIGN_FILE\n"
           "  or:  %1 [--schedule OUT.csv] [--dxf OUT.dxf] [--svg OUT.svg] DESIGN_FILE\n"
-          "  or:  %1 --batch STATIONS.csv [--output RESULTS.csv] [--smallest-k] [--check]\n"
+          "  or:  %1 --batch STATIONS.csv [--output RESULTS.csv] [--smallest-k] [--check] "
+          "[--design]\n"
           "  or:  %1 --help | --version\n\n")
           .arg(name);
   return usage + helpText.mid(helpText.indexOf('\n') + 1);
@@ -101,7 +102,13 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   const QCommandLineOption check(
       "check",
       "With --batch: check each wall to current practice (ACI 318-19, IBC 2021) too, with the "
-      "check's data from optional columns, and add its columns before notice.");
+      "check's data from optional columns, and add its columns before notice, the wall's "
+      "concrete_m3, steel_kg and cost among them.");
+  const QCommandLineOption design(
+      "design",
+      "With --batch: design each wall to current practice, the least-cost wall of a 5 cm grid "
+      "that passes every check (the check's dimension columns fix dimensions; optional "
+      "columns price_concrete and price_steel), and add its columns before notice.");
   const QCommandLineOption schedule(
       "schedule",
       "Write the bar schedule of DESIGN_FILE's wall, detailed to ACI 318-19, to OUT.csv and exit.",
@@ -111,7 +118,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       "OUT.dxf");
   const QCommandLineOption svg(
       "svg", "Write the detailed section of DESIGN_FILE's wall to OUT.svg.", "OUT.svg");
-  parser.addOptions({help, version, report, batch, output, smallestK, check, schedule, dxf, svg});
+  parser.addOptions(
+      {help, version, report, batch, output, smallestK, check, design, schedule, dxf, svg});
   // Qt's options are words behind one dash ("-platform"), not letters run
   // together.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -152,6 +160,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     return Mistake("--output and --smallest-k go with --batch.");
   }
   if (!parser.isSet(batch) && parser.isSet(check)) return Mistake("--check goes with --batch.");
+  if (!parser.isSet(batch) && parser.isSet(design)) return Mistake("--design goes with --batch.");
   const bool exports = parser.isSet(schedule) || parser.isSet(dxf) || parser.isSet(svg);
   if (exports && (parser.isSet(report) || parser.isSet(batch))) {
     return Mistake("--schedule, --dxf and --svg go without --report and --batch.");
@@ -187,6 +196,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     line.resultsFile = parser.value(output);
     line.smallestK = parser.isSet(smallestK);
     line.check = parser.isSet(check);
+    line.design = parser.isSet(design);
     return line;
   }
   if (files.size() > 1) return Mistake("The window opens one design file at a time.");

@@ -26,10 +26,11 @@ struct CommandLine {
   QString stationsFile;  // --batch: the CSV of walls to design
   QString resultsFile;   // --output: where the batch's results go; empty for standard output
   bool smallestK = false;
-  bool check = false;  // --check: the batch checks each wall to current practice too
-  QString qtPlatform;  // Qt's own -platform, which the window's QApplication takes
-  QString qtDisplay;   // Qt's own -display: the X11 display the window goes to
-  QString text;        // the help text, the version line, or what is wrong
+  bool check = false;   // --check: the batch checks each wall to current practice too
+  bool design = false;  // --design: the batch designs each wall to current practice too
+  QString qtPlatform;   // Qt's own -platform, which the window's QApplication takes
+  QString qtDisplay;    // Qt's own -display: the X11 display the window goes to
+  QString text;         // the help text, the version line, or what is wrong
 };
 
 // Reads the arguments, the program's path first. A QCoreApplication must

@@ -5,6 +5,7 @@
 
 #include "batch/csv_reader.h"
 #include "batch/csv_writer.h"
+#include "batch/design_cells.h"
 #include "batch/header_problem.h"
 #include "batch/station_check.h"
 #include "batch/station_columns.h"
@@ -68,17 +69,34 @@ std::vector<std::string_view> OutputColumns(const BatchOptions& options) {
   columns.push_back("warnings");
   if (options.check)
     columns.insert(columns.end(), kCheckBatchColumns.begin(), kCheckBatchColumns.end());
+  if (options.design)
+    columns.insert(columns.end(), kDesignBatchColumns.begin(), kDesignBatchColumns.end());
   columns.push_back("notice");
   return columns;
 }
 
-// The check's cells of a row, each after a comma.
-void AppendCheckCells(std::string& line,
-                      const std::array<std::string, kCheckBatchColumns.size()>& cells) {
+// Cells of a row, each after a comma.
+template <std::size_t N>
+void AppendCells(std::string& line, const std::array<std::string, N>& cells) {
   for (const std::string& cell : cells) {
     line.push_back(',');
     AppendCsvCell(line, cell);
   }
+}
+
+// The design of one station to current practice: it needs the eleven data
+// read, not a run of the method (a row the method stops is designed too).
+std::array<std::string, kDesignBatchColumns.size()> DesignStationToPractice(
+    const DesignRecord& record, const std::vector<std::string>& row, const CheckColumns& columns) {
+  if (record.stop == StopKind::InvalidInput) {
+    DesignResult refused;
+    refused.outcome = DesignOutcome::Data;
+    return DesignBatchCells(refused);
+  }
+  DesignSearchInput input;
+  input.inputs = record.inputs;
+  CheckTextsOf(row, columns, input.texts);
+  return DesignBatchCells(DesignToCurrentPractice(input));
 }
 
 void EndLine(std::string& line, std::ostream& out) {
@@ -106,7 +124,7 @@ bool RunBatch(std::istream& in, std::ostream& out, const BatchOptions& options,
   const StationColumns columns = FindStationColumns(cells);
   if (!columns.problem.empty()) return Fail(failure, reader.RecordLine(), columns.problem);
   CheckColumns checkColumns;
-  if (options.check) {
+  if (options.check || options.design) {
     checkColumns = FindCheckColumns(cells);
     if (!checkColumns.problem.empty())
       return Fail(failure, reader.RecordLine(), checkColumns.problem);
@@ -151,8 +169,10 @@ bool RunBatch(std::istream& in, std::ostream& out, const BatchOptions& options,
     line += result.warnings;  // short names and semicolons: never quoted
     if (options.check) {
       CheckStation(result.record, cells, checkColumns, checkTexts, checkCells);
-      AppendCheckCells(line, checkCells);
+      AppendCells(line, checkCells);
     }
+    if (options.design)
+      AppendCells(line, DesignStationToPractice(result.record, cells, checkColumns));
     line.push_back(',');
     AppendCsvCell(line, result.notice);
     EndLine(line, out);

@@ -11,6 +11,7 @@
 struct BatchOptions {
   bool smallestK = false;  // add the column smallest_k
   bool check = false;      // check each wall to current practice too: its columns before notice
+  bool design = false;     // design each wall to current practice: its columns before notice
 };
 
 // Where a table could not be read: `line` of the input, and what is wrong.

@@ -3,12 +3,15 @@
 #include <cmath>
 #include <string>
 
+#include "design_search/wall_cost.h"
 #include "practice_check/wall_loads.h"
 
 namespace {
 
 constexpr int kFactorDecimals = 3;    // factors of safety and e, m
 constexpr int kPressureDecimals = 2;  // kg/cm2 and cm2/m
+constexpr int kConcreteDecimals = 3;  // m3, and the cost
+constexpr int kSteelDecimals = 1;     // kg
 
 // A figure with its fixed decimals; empty when it was not computed.
 std::string Cell(double value, int decimals) {
@@ -70,5 +73,11 @@ std::array<std::string, kCheckBatchColumns.size()> CheckBatchCells(const Practic
     cells[14] = Cell(check.seismic.e, kFactorDecimals);
     cells[15] = Cell(check.seismic.qmax / kTonnesPerSquareMetrePerKgPerSquareCm, kPressureDecimals);
   }
+  // The checked wall's quantities and cost: none where a steel has no bars.
+  const WallQuantities quantities = QuantitiesOf(check);
+  cells[16] = Cell(quantities.concrete, kConcreteDecimals);
+  cells[17] = Cell(quantities.steel, kSteelDecimals);
+  cells[18] =
+      Cell(CostOf(quantities, check.soil.priceConcrete, check.soil.priceSteel), kConcreteDecimals);
   return cells;
 }

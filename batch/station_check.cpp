@@ -18,9 +18,8 @@ CheckColumns FindCheckColumns(const std::vector<std::string>& header) {
   return columns;
 }
 
-void CheckStation(const DesignRecord& record, const std::vector<std::string>& row,
-                  const CheckColumns& columns, CheckDataTexts& texts,
-                  std::array<std::string, kCheckBatchColumns.size()>& cells) {
+void CheckTextsOf(const std::vector<std::string>& row, const CheckColumns& columns,
+                  CheckDataTexts& texts) {
   for (std::size_t i = 0; i < kCheckData.size(); ++i) {
     const std::size_t column = columns.index[i];
     if (column == kNoCheckColumn) {
@@ -29,6 +28,12 @@ void CheckStation(const DesignRecord& record, const std::vector<std::string>& ro
       texts[i] = row[column];
     }
   }
+}
+
+void CheckStation(const DesignRecord& record, const std::vector<std::string>& row,
+                  const CheckColumns& columns, CheckDataTexts& texts,
+                  std::array<std::string, kCheckBatchColumns.size()>& cells) {
+  CheckTextsOf(row, columns, texts);
   // The batch writes no formula: only the figures and the bars.
   cells = CheckBatchCells(
       CheckToCurrentPractice(record, texts, NumberFormat{}, CheckFormulas::Omitted));

@@ -28,6 +28,11 @@ struct CheckColumns {
 // Finds the check's optional columns by name (blanks around a name do not count).
 CheckColumns FindCheckColumns(const std::vector<std::string>& header);
 
+// The check's data of one station: the row's cells of those columns, as
+// written (numbers with the point), "" for a column not there.
+void CheckTextsOf(const std::vector<std::string>& row, const CheckColumns& columns,
+                  CheckDataTexts& texts);
+
 // The check of one station: its data are the row's cells of those columns,
 // as written (numbers with the point), and `cells` get the check's figures
 // for the row. `texts` is scratch memory kept from one station to the next.

@@ -15,7 +15,8 @@ namespace {
 // DXF's codes for the symbols its fonts lack as letters.
 constexpr std::array<std::pair<const char*, const char*>, 2> kSymbols{{{"Ø", "%%c"}, {"±", "%%p"}}};
 constexpr int kMillimetres = 4;  // $INSUNITS
-constexpr const char* kStyle = "STANDARD";
+// dxflib refers the dimension style to the text style of this name.
+constexpr const char* kStyle = "Standard";
 // The layers' colours (AutoCAD's index): concrete white, bars red,
 // dimensions cyan, texts yellow, soil green.
 constexpr std::array<std::pair<DrawingLayer, int>, 5> kLayers{{{DrawingLayer::Concrete, 7},

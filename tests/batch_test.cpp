@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <map>
 #include <sstream>
 #include <string>
@@ -9,11 +11,13 @@
 #include "batch/batch_run.h"
 #include "batch/check_cells.h"
 #include "batch/csv_reader.h"
+#include "batch/design_cells.h"
 #include "batch/header_problem.h"
 #include "batch/station_columns.h"
 #include "design/messages.h"
 #include "design/notices.h"
 #include "practice_check/practice_check.h"
+#include "tests/recording_boxes.h"
 
 namespace {
 
@@ -382,7 +386,7 @@ Batch CheckTable(const std::string& csv, bool smallestK = false) {
   return DesignTable(csv, smallestK, true);
 }
 
-// The check's cells of a row: the sixteen before the notice.
+// The check's cells of a row: those before the notice.
 std::vector<std::string> CheckCells(const std::vector<std::string>& record) {
   return {record.end() - 1 - static_cast<long>(kCheckBatchColumns.size()), record.end() - 1};
 }
@@ -397,7 +401,7 @@ TEST(BatchCheck, AddsTheChecksColumnsBeforeTheNotice) {
     const std::vector<std::string>& header = records[0];
     ASSERT_EQ(header.size(), 11u + 1 + 12 + smallestK + 1 + kCheckBatchColumns.size() + 1);
     EXPECT_EQ(header.back(), "notice");
-    EXPECT_EQ(header[header.size() - 2], "qmax_seismic_kgcm2");
+    EXPECT_EQ(header[header.size() - 2], "cost");
     EXPECT_EQ(header[24 + smallestK], "warnings");
     EXPECT_EQ(header[25 + smallestK], "check_outcome");
     const std::vector<std::string> names = CheckCells(header);
@@ -411,10 +415,11 @@ TEST(BatchCheck, AddsTheChecksColumnsBeforeTheNotice) {
 
 // The defaults' check (worked by hand in practice_check_batch_test): FS
 // 3.922 and 2.110, e = 0.097 m, qmax 0.70 kg/cm2, and the minimum steel
-// 7.56 cm2/m in Ø14@20 in stem, heel and toe; no seismic case.
+// 7.56 cm2/m in Ø14@20 in stem, heel and toe; no seismic case; the wall's
+// 2.419 m3 of concrete, 86.3 kg of steel and its cost 3.282.
 const std::vector<std::string> kDefaultCheck = {
-    "complete", "",       "3.922", "2.110",  "0.097", "0.70", "7.56", "Ø14@20",
-    "7.56",     "Ø14@20", "7.56",  "Ø14@20", "",      "",     "",     ""};
+    "complete", "",       "3.922", "2.110", "0.097", "0.70", "7.56",  "Ø14@20", "7.56", "Ø14@20",
+    "7.56",     "Ø14@20", "",      "",      "",      "",     "2.419", "86.3",   "3.282"};
 
 struct CheckedStation {
   const char* name;
@@ -461,24 +466,25 @@ INSTANTIATE_TEST_SUITE_P(
         CheckedStation{
             "ColumnsInAnyPlace", ", passive ,station", ",neglected,km 3", {}, kDefaultCheck},
         // mu = 0.2 with the key set to none: FS = 0.2 x 14.2884 / 4.063225 = 0.703.
-        CheckedStation{"SlidingWithoutAKey",
-                       ",key_depth_cm,key_width_cm",
-                       ",0,0",
-                       {{"mu", "0.2"}},
-                       {"sliding", "sliding", "3.922", "0.703", "0.097", "0.70", "7.56", "Ø14@20",
-                        "7.56", "Ø14@20", "7.56", "Ø14@20", "", "", "", ""}},
+        CheckedStation{
+            "SlidingWithoutAKey",
+            ",key_depth_cm,key_width_cm",
+            ",0,0",
+            {{"mu", "0.2"}},
+            {"sliding", "sliding", "3.922", "0.703", "0.097", "0.70", "7.56", "Ø14@20", "7.56",
+             "Ø14@20", "7.56", "Ø14@20", "", "", "", "", "2.419", "86.3", "3.282"}},
         // A cell that is no number, an unknown option word: the data are refused.
         CheckedStation{"NoNumber", ",beta", ",x", {}, Refused("data")},
         CheckedStation{"UnknownOption", ",passive", ",some", {}, Refused("data")},
         // A heel of no length: the dimensions are refused.
         CheckedStation{"NoHeel", ",toe_check_cm", ",300", {}, Refused("dimensions")},
         // The method gave no B and t: nothing to check.
-        CheckedStation{
-            "NotReached",
-            "",
-            "",
-            {{"H", "abc"}},
-            {"not_reached", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""}}),
+        CheckedStation{"NotReached",
+                       "",
+                       "",
+                       {{"H", "abc"}},
+                       {"not_reached", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
+                        "", "", ""}}),
     [](const testing::TestParamInfo<CheckedStation>& row) { return std::string(row.param.name); });
 
 // A tension crack deeper than the wall leaves no thrust: both factors are
@@ -574,6 +580,84 @@ TEST(Batch, AColumnNamedLikeADatumButForItsSpellingStopsTheBatch) {
     for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     if (upper != name) EXPECT_EQ(NearMissColumn(upper), name);
   }
+}
+
+}  // namespace
+
+namespace {
+
+Batch DesignedTable(const std::string& csv) {
+  std::istringstream in(csv);
+  std::ostringstream out;
+  Batch batch;
+  BatchOptions options;
+  options.design = true;
+  batch.ok = RunBatch(in, out, options, batch.failure);
+  batch.out = out.str();
+  return batch;
+}
+
+// The design's cells of a row: those before the notice.
+std::vector<std::string> DesignCells(const std::vector<std::string>& record) {
+  return {record.end() - 1 - static_cast<long>(kDesignBatchColumns.size()), record.end() - 1};
+}
+
+// --design: a wall whose B is fixed off the grid (233 cm) keeps it and names
+// what governs the four free ones; a row the method stops (k above 5) is
+// designed all the same; a design datum or a datum of the check refused is
+// "data"; a friction no wall can slide on is "none".
+TEST(BatchDesign, WritesTheDesignsColumnsBeforeTheNotice) {
+  const std::string header = std::string(kHeader) + ",B_check_cm,key_depth_cm,key_width_cm," +
+                             "price_concrete,price_steel\n";
+  const Batch batch = DesignedTable(header + Row({{"H", "1.6"}}) + ",233,0,0,,\n" +
+                                    Row({{"H", "1.6"}, {"k", "6"}}) + ",,0,0,,0.02\n" +
+                                    Row({{"H", "abc"}}) + ",,,,,\n" + Row({{"H", "1.6"}}) +
+                                    ",,,,-1,\n" + Row({{"mu", "0.05"}}) + ",,,,,\n");
+  ASSERT_TRUE(batch.ok) << batch.failure.problem;
+  const auto records = Records(batch.out);
+  ASSERT_EQ(records.size(), 6u);
+  const std::vector<std::string> names = DesignCells(records[0]);
+  for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(names[i], kDesignBatchColumns[i]);
+  EXPECT_EQ(records[0].back(), "notice");
+
+  const std::vector<std::string> fixed = DesignCells(records[1]);
+  EXPECT_EQ(fixed[0], "complete");
+  EXPECT_EQ(fixed[1], "233");
+  EXPECT_EQ(fixed[6], "0");
+  EXPECT_EQ(fixed[7], "0");
+  EXPECT_EQ(fixed[11].rfind("t:", 0), 0u) << fixed[11];
+  EXPECT_NE(fixed[11].find(";toe:"), std::string::npos) << fixed[11];
+  EXPECT_NE(fixed[11].find(";stem_base:"), std::string::npos) << fixed[11];
+  // The same wall as the search itself finds, its figures to their decimals.
+  DesignSearchInput input;
+  RecordingBoxes boxes = RecordingBoxes::WithDefaults();
+  boxes.texts["Text1"] = "1.6";
+  input.inputs = ReadDesignInputs(boxes, NumberFormat{}).quantities;
+  input.texts[CheckDatumIndex("B_check_cm")] = "233";
+  input.texts[CheckDatumIndex("key_depth_cm")] = "0";
+  input.texts[CheckDatumIndex("key_width_cm")] = "0";
+  const DesignResult direct = DesignToCurrentPractice(input);
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", std::round(direct.dimensions[1] * 100));
+  EXPECT_EQ(fixed[2], text);
+  std::snprintf(text, sizeof text, "%.3f", direct.concrete);
+  EXPECT_EQ(fixed[8], text);
+  std::snprintf(text, sizeof text, "%.1f", direct.steel);
+  EXPECT_EQ(fixed[9], text);
+  std::snprintf(text, sizeof text, "%.3f", direct.cost);
+  EXPECT_EQ(fixed[10], text);
+
+  const std::vector<std::string> stopped = DesignCells(records[2]);
+  EXPECT_EQ(records[2][16], "size_factor");  // the outcome, after the sixteen input cells
+  EXPECT_EQ(stopped[0], "complete");
+  EXPECT_EQ(stopped[11].rfind("B:", 0), 0u) << stopped[11];
+
+  for (const std::size_t row : {3u, 4u}) {
+    const std::vector<std::string> refused = DesignCells(records[row]);
+    EXPECT_EQ(refused[0], "data") << row;
+    for (std::size_t i = 1; i < refused.size(); ++i) EXPECT_EQ(refused[i], "") << row;
+  }
+  EXPECT_EQ(DesignCells(records[5])[0], "none");
 }
 
 }  // namespace

@@ -23,11 +23,19 @@ TEST(PracticeCheckBatch, ARunWithoutBAndTIsNotReached) {
 // minimum 0.0018 x 100 x 42 = 7.56 cm2/m (the stem's As = 5.17, the heel's and
 // the toe's less); Ø10 would be 100 x 0.785398/7.56 = 10.4 cm apart and Ø12
 // 14.96, floored to 12.5, both below 15; Ø14: 153.938/7.56 = 20.36, so Ø14@20.
+//
+// The wall's quantities: B 2.52, t 0.42, toe 0.84, stem 0.30 to 0.42 on Htot
+// 4.2: concrete 2.52 x 0.42 + 0.36 x 3.78 = 1.0584 + 1.3608 = 2.4192 m3.
+// Steel, cm2/m x m: Ø14@20 = 7.6969 over 4.2 (stem), 1.68 (heel) and 2.52
+// (toe) = 64.654; horizontal, 36 cm mean: front 4.32 in Ø10@17.5 = 4.488,
+// back 2.16 in Ø10@35 = 2.244, 6.732 x 3.78 = 25.447; longitudinal 3.78 each
+// in Ø10@20 = 3.927, 7.854 x 2.52 = 19.792; 109.893 x 0.785 = 86.27 kg. Cost
+// 2.4192 + 0.01 x 86.27 = 3.282.
 TEST(PracticeCheckBatch, TheDefaultsColumnsWithTheirFixedDecimals) {
   const PracticeCheck check = CheckWith({});
   const std::array<std::string, kCheckBatchColumns.size()> expected{
-      "complete", "",       "3.922", "2.110",  "0.097", "0.70", "7.56", "Ø14@20",
-      "7.56",     "Ø14@20", "7.56",  "Ø14@20", "",      "",     "",     ""};
+      "complete", "",       "3.922", "2.110", "0.097", "0.70", "7.56",  "Ø14@20", "7.56", "Ø14@20",
+      "7.56",     "Ø14@20", "",      "",      "",      "",     "2.419", "86.3",   "3.282"};
   const auto cells = CheckBatchCells(check);
   for (std::size_t i = 0; i < cells.size(); ++i) {
     EXPECT_EQ(cells[i], expected[i]) << kCheckBatchColumns[i];

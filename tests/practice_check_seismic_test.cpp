@@ -163,7 +163,8 @@ TEST(PracticeCheckSeismic, NoEarthquakeWithoutKhAndAnUnstableBackfill) {
   EXPECT_FALSE(none.seismicCase);
   EXPECT_EQ(RowOf(none, PracticeCheckId::SeismicOverturning), nullptr);
   const auto cells = CheckBatchCells(none);
-  for (std::size_t i = 12; i < cells.size(); ++i) EXPECT_EQ(cells[i], "") << kCheckBatchColumns[i];
+  // The seismic columns, before the wall's quantities.
+  for (std::size_t i = 12; i < 16; ++i) EXPECT_EQ(cells[i], "") << kCheckBatchColumns[i];
 
   // beta = 30 < phi = 35, kh = 0.2: phi - beta - psi < 0.
   const PracticeCheck unstable = CheckWith({}, {{"beta", "30"}, {"kh", "0.2"}});

@@ -161,12 +161,14 @@ grep -q "(_NET_STARTUP_INFO_BEGIN)" "$scratch/xev.out" && grep -q "(_NET_STARTUP
   fail "the startup notification was not ended: $(cat "$scratch/xev.out")"
 stop_window
 
-# At twice the scale the window, 2130 x 1298 screen pixels, outgrows the
-# screen: it starts at the top left.
+# At twice the scale the window, 2130 x 1298 screen pixels as laid out,
+# outgrows the screen of 1280 x 1024 (640 x 512 at the scale): it is laid
+# out at 640 / 1065 of its size, 640 x 390 (649 x 0.601), and centred,
+# (512 - 390) / 2 = 61 from the top: 1280 x 780 at 0, 122 on the screen.
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 DISPLAY=":$display" XDG_RUNTIME_DIR="$scratch/runtime" \
   "$program" >"$scratch/window.out" 2>"$scratch/window.err" &
 window=$!
-wait_for_window '2130x1298+0+0'
+wait_for_window '1280x780+0+122'
 stop_window
 
-echo "PASS: help, version, mistakes, the report and the batch without a display; the window centred through XWayland, its startup notification ended for a second start, and at the top left at twice the scale"
+echo "PASS: help, version, mistakes, the report and the batch without a display; the window centred through XWayland, its startup notification ended for a second start, and laid out smaller to fit at twice the scale"

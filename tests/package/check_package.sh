@@ -33,7 +33,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version), not $version"
 [ "$(field Section)" = science ] || fail "Section: $(field Section)"
 for needed in fonts-noto-core fonts-noto-ui-core fonts-dejavu-core qt6-translations-l10n \
-  libqt6widgets6 libc6; do
+  libqt6widgets6 libqt6svg6 libdxflib3 libc6; do
   field Depends | tr ',' '\n' | grep -q "^ *$needed\b" || fail "Depends lacks $needed: $(field Depends)"
 done
 

@@ -267,7 +267,8 @@ void DesignFilesTest::shortcutsOpenQtsOwnPersianDialog() {
   for (const QShortcut* shortcut : window_->findChildren<QShortcut*>())
     keys << shortcut->key().toString(QKeySequence::PortableText);
   keys.sort();
-  QCOMPARE(keys, QStringList({"Ctrl+E", "Ctrl+O", "Ctrl+P", "Ctrl+S", "Ctrl+Shift+S", "F1"}));
+  QCOMPARE(keys, QStringList({"Alt+Down", "Alt+Left", "Alt+Right", "Alt+Up", "Ctrl+E", "Ctrl+O",
+                              "Ctrl+P", "Ctrl+S", "Ctrl+Shift+S", "F1", "F6"}));
 
   window_->ShowCentred();
   QVERIFY(QTest::qWaitForWindowActive(window_.get()));

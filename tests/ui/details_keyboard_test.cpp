@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -52,6 +53,8 @@ class DetailsKeyboardTest : public QObject {
   void everyStopOfTabIsNamed();
   void closingGivesTheKeyboardBack_data();
   void closingGivesTheKeyboardBack();
+  void f6GoesBetweenTheWindows();
+  void aDialogOfTheDetailsWindowGivesItTheKeyboardBack();
 
  private:
   DetailsWindow& OpenDetails();
@@ -202,6 +205,38 @@ void DetailsKeyboardTest::closingGivesTheKeyboardBack() {
   QVERIFY(!details.isVisible());
   QTRY_COMPARE(QApplication::activeWindow(), window_.get());
   QVERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == window_.get());
+}
+
+void DetailsKeyboardTest::f6GoesBetweenTheWindows() {
+  // Without the details window F6 does nothing.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+  QCOMPARE(QApplication::activeWindow(), window_.get());
+  DetailsWindow& details = OpenDetails();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+  QTRY_COMPARE(QApplication::activeWindow(), window_.get());
+  QCOMPARE(QApplication::focusWidget()->window(), window_.get());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+  QTRY_COMPARE(QApplication::activeWindow(), &details);
+  QCOMPARE(QApplication::focusWidget()->window(), &details);
+  details.close();
+  QTRY_COMPARE(QApplication::activeWindow(), window_.get());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+  QCOMPARE(QApplication::activeWindow(), window_.get());
+  QVERIFY(!details.isVisible());
+}
+
+// A dialog the details window opens (a file dialog, a notice) gives the
+// keyboard back to it, not to the main window.
+void DetailsKeyboardTest::aDialogOfTheDetailsWindowGivesItTheKeyboardBack() {
+  DetailsWindow& details = OpenDetails();
+  window_->activateWindow();
+  QTRY_COMPARE(QApplication::activeWindow(), window_.get());
+  auto* dialog = new QDialog(&details);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->open();
+  QTRY_COMPARE(QApplication::activeWindow(), dialog);
+  dialog->reject();
+  QTRY_COMPARE(QApplication::activeWindow(), &details);
 }
 
 QTEST_MAIN(DetailsKeyboardTest)

@@ -27,6 +27,7 @@
 
 #include "design/box_names.h"
 #include "practice_check/check_data.h"
+#include "practice_check/check_derivation.h"
 #include "tests/design_file_samples.h"
 #include "tests/ui/window_driver.h"
 #include "ui/details_window/details_window.h"
@@ -70,6 +71,7 @@ class PracticePageTest : public QObject {
   void aDesignFileBringsThemBack();
   void theHeadingNamesBothVerdicts();
   void theTablesShowEveryCheckAndEverySteel();
+  void theSheetShowsTheDerivationAsTheReport();
   void theStabilityStandsWithAndWithoutTheEarthquake();
   void theStabilityFitsTheNarrowestWindow();
   void everyColumnTitleShowsWhole();
@@ -240,6 +242,37 @@ void PracticePageTest::theHeadingNamesBothVerdicts() {
   Click(*window_, "Command1");
   const QString stopped = Control("practiceHeading").property("text").toString();
   QVERIFY2(stopped.startsWith(Utf8("روش: طراحی در کنترل «")), qPrintable(stopped));
+}
+
+// The page shows the check's calculation sheet as the report prints it:
+// every heading and formula of the derivation, and its forces' table with
+// the stem's weight first (the defaults: 0.3 x 3.78 x 2.4 = 2.72 t/m at
+// 0.84 + 0.15 = 0.99 m, 2.69 t.m/m).
+void PracticePageTest::theSheetShowsTheDerivationAsTheReport() {
+  PracticePage& page = OpenPage();
+  auto& sheet = Control("practiceDerivation");
+  QStringList shown;
+  for (const QLabel* label : sheet.findChildren<QLabel*>()) shown << label->text();
+  const std::vector<DerivationPart> parts = DeriveCheck(page.Shown(), NumberFormat{});
+  QVERIFY(parts.size() >= 5);
+  for (const DerivationPart& part : parts) {
+    QVERIFY2(shown.contains(Utf8(part.heading)), part.heading.c_str());
+    for (const DerivationLine& line : part.lines) {
+      if (!line.formula.empty()) QVERIFY2(shown.contains(Utf8(line.formula)), line.formula.c_str());
+    }
+  }
+  const auto tables = sheet.findChildren<QTableWidget*>();
+  QVERIFY(!tables.isEmpty());
+  QCOMPARE(tables.front()->item(0, 2)->text(), QStringLiteral("2.72"));
+  QCOMPARE(tables.front()->item(0, 3)->text(), QStringLiteral("0.99"));
+  QCOMPARE(tables.front()->item(0, 4)->text(), QStringLiteral("2.69"));
+  if (qEnvironmentVariableIsSet("WALL_SHEET_SHOT")) {
+    page.window()->resize(1100, 900);
+    auto* area = page.findChild<QScrollArea*>();
+    area->ensureWidgetVisible(&sheet);
+    QTest::qWait(200);
+    page.window()->grab().save(qEnvironmentVariable("WALL_SHEET_SHOT"));
+  }
 }
 
 void PracticePageTest::theTablesShowEveryCheckAndEverySteel() {

@@ -2,8 +2,7 @@
 // names another, set before the application is made): every control keeps
 // its place in the layout in device-independent pixels, so on the screen it
 // is the layout's rectangle times the scale, exactly at a whole factor; the
-// window's own surface grows with it; every text still fits its box; the
-// window that outgrows the screen starts at its top left; and the pictures
+// window's own surface grows with it; every text still fits its box; and the pictures
 // are drawn at the screen's resolution rather than enlarged. The details
 // window, laid out by Qt's layouts rather than by a table of places, is
 // compared with itself at scale 1 (this program run again at that scale):
@@ -164,7 +163,6 @@ class ScaleTest : public QObject {
   void controlsAreTheLayoutTimesTheScale_data();
   void controlsAreTheLayoutTimesTheScale();
   void theWindowsSurfaceGrowsWithTheScale();
-  void aWindowLargerThanTheScreenStartsAtItsTopLeft();
   void textsFitTheirBoxes_data();
   void textsFitTheirBoxes();
   void designerPictureIsDrawnAtTheScreensResolution();
@@ -227,13 +225,6 @@ void ScaleTest::theWindowsSurfaceGrowsWithTheScale() {
   const QPixmap surface = window_->grab();
   QCOMPARE(surface.devicePixelRatio(), ScaleFactor());
   QCOMPARE(surface.size(), QSize(qRound(1065 * ScaleFactor()), qRound(649 * ScaleFactor())));
-}
-
-void ScaleTest::aWindowLargerThanTheScreenStartsAtItsTopLeft() {
-  // The offscreen screen is 800 x 600 pixels: the window outgrows it.
-  const QRect area = window_->screen()->availableGeometry();
-  QVERIFY(window_->width() > area.width() || window_->height() > area.height());
-  QCOMPARE(window_->pos(), area.topLeft());
 }
 
 void ScaleTest::textsFitTheirBoxes_data() {
@@ -320,7 +311,6 @@ void ScaleTest::detailsWindowIsItsLayoutAtScaleOneTimesTheScale() {
   QProcess atOne;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("QT_SCALE_FACTOR", "1");
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
   environment.insert("WALL_DETAILS_PLACES", path);
   atOne.setProcessEnvironment(environment);
   atOne.start(QCoreApplication::applicationFilePath(), {"writeDetailsPlaces"});

@@ -22,16 +22,21 @@ class DialogCloseWatcher : public QObject {
     // parent, then put in a window) has no window to close.
     const Qt::WindowType type = closed->windowType();
     if ((type != Qt::Dialog && type != Qt::Window) || !closed->windowHandle() ||
-        !closed->parentWidget() || closed->parentWidget()->window() != window_) {
+        !closed->parentWidget()) {
       return false;
     }
+    // The window that opened it: this one, or a window of its own (a file
+    // dialog of the details window goes back to the details window).
+    QWidget* opener = closed->parentWidget()->window();
+    if (opener != window_ &&
+        (!opener->parentWidget() || opener->parentWidget()->window() != window_))
+      return false;
     // Once the dialog is gone; a dialog that opens in its place (a notice
     // after a file dialog) keeps the keyboard.
-    QTimer::singleShot(0, window_, [window = window_] {
-      if (window && window->isVisible() && !QApplication::activeModalWidget() &&
-          !window->isActiveWindow()) {
-        window->activateWindow();
-      }
+    QTimer::singleShot(0, window_, [window = window_, opener = QPointer<QWidget>(opener)] {
+      if (!window || QApplication::activeModalWidget()) return;
+      QWidget* back = opener && opener->isVisible() ? opener.data() : window.data();
+      if (back->isVisible() && !back->isActiveWindow()) back->activateWindow();
     });
     return false;
   }

@@ -24,6 +24,7 @@
 #include "ui/controls/core_text.h"
 #include "ui/controls/screen_reader_roles.h"
 #include "ui/desktop/ui_fonts.h"
+#include "ui/details_window/detailing_page.h"
 #include "ui/details_window/details_caption.h"
 #include "ui/details_window/details_tables.h"
 #include "ui/details_window/method_verdict.h"
@@ -76,6 +77,7 @@ DetailsWindow::DetailsWindow(LatestDesign& latest, DesignExtras& extras, QWidget
                                       QStringLiteral("هشدارها"),
                                       QStringLiteral("دیوار به مقیاس"),
                                       QStringLiteral("ضوابط روز"),
+                                      QStringLiteral("جزئیات آرماتور"),
                                       QStringLiteral("پروژه")};
   for (int page = 0; page < kPageCount; ++page) {
     auto* holder = new QWidget(pages_);
@@ -150,6 +152,11 @@ void DetailsWindow::SetFileName(const QString& name) {
   // "[*]" marks a design with changes that are not saved.
   const QString title = CoreText(kDetailsCaption) + QStringLiteral("[*]");
   setWindowTitle(name.isEmpty() ? title : title + QStringLiteral(" \u2014 ") + Isolated(name));
+}
+
+void DetailsWindow::SetDesignPath(const QString& path) {
+  designPath_ = path;
+  if (detailing_ != nullptr) detailing_->SetDesignPath(path);
 }
 
 void DetailsWindow::AddAction(QPushButton* button) {
@@ -264,6 +271,11 @@ void DetailsWindow::MakePage(int page) {
       practice_ = new PracticePage(latest_, extras_, holder);
       content = practice_;
       break;
+    case kDetailing:
+      detailing_ = new DetailingPage(latest_, extras_, holder);
+      detailing_->SetDesignPath(designPath_);
+      content = detailing_;
+      break;
     case kProject:
       project_ = new ProjectPage(extras_, holder);
       content = project_;
@@ -325,6 +337,7 @@ void DetailsWindow::FillPage(int page) {
       break;
     // These pages follow the runs and their data themselves.
     case kPractice:
+    case kDetailing:
     case kProject:
     case kPageCount:
       break;

@@ -5,6 +5,7 @@
 #include <array>
 
 class DesignExtras;
+class DetailingPage;
 class LatestDesign;
 class QGridLayout;
 class QLabel;
@@ -33,6 +34,8 @@ class DetailsWindow : public QWidget {
 
   // The title names the open design file, when there is one.
   void SetFileName(const QString& name);
+  // The design file's path ("" unsaved): the exports never write over it.
+  void SetDesignPath(const QString& path);
 
   // The actions at the window's foot, on the whole design (keeping it,
   // handing it over), in rows of three from the right; each button added
@@ -58,6 +61,7 @@ class DetailsWindow : public QWidget {
     kWarnings,
     kDrawing,
     kPractice,
+    kDetailing,
     kProject,
     kPageCount
   };
@@ -94,6 +98,8 @@ class DetailsWindow : public QWidget {
   QListWidget* warnings_ = nullptr;
   ScaleDrawingView* drawing_ = nullptr;  // the method's wall to scale
   PracticePage* practice_ = nullptr;     // checks itself again as its data change
+  DetailingPage* detailing_ = nullptr;   // details the checked wall again likewise
+  QString designPath_;
   ProjectPage* project_ = nullptr;
   static constexpr int kActionColumns = 3;
   QGridLayout* actions_ = nullptr;

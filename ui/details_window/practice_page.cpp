@@ -9,8 +9,10 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "practice_check/check_derivation.h"
 #include "practice_check/check_scale_drawing.h"
 #include "ui/details_window/check_ratio_list.h"
+#include "ui/details_window/derivation_view.h"
 #include "ui/details_window/details_tables.h"
 #include "ui/details_window/method_verdict.h"
 #include "ui/details_window/paragraph.h"
@@ -96,6 +98,10 @@ PracticePage::PracticePage(LatestDesign& latest, DesignExtras& extras, QWidget* 
   steel_ = practice_tables::MakeSteel(results_);
   steel_->setObjectName(QStringLiteral("practiceSteel"));
   resultsLayout->addWidget(steel_);
+  resultsLayout->addWidget(new QLabel(QStringLiteral("محاسبات"), results_));
+  derivation_ = new DerivationView(results_);
+  derivation_->setObjectName(QStringLiteral("practiceDerivation"));
+  resultsLayout->addWidget(derivation_);
   // The wall again, with its bars, figures and dimensions: too many for
   // the workspace's narrow column.
   drawing_ = new ScaleDrawingView(results_);
@@ -190,6 +196,7 @@ void PracticePage::ShowCheck(PracticeCheck check) {
     practice_tables::FillStability(*stability_, shown_, latest_.Format());
     practice_tables::FillChecks(*checks_, shown_, latest_.Format());
     practice_tables::FillSteel(*steel_, shown_, latest_.Format());
+    derivation_->Show(DeriveCheck(shown_, latest_.Format()));
     ScaleDrawing drawing = CheckScaleDrawing(shown_, latest_.Record(), latest_.Format());
     drawing_->SetDrawing(drawing);
     // The outline and the pressures alone: the boxes beside it hold the figures.
@@ -203,6 +210,7 @@ void PracticePage::ShowCheck(PracticeCheck check) {
     stability_->setRowCount(0);
     checks_->setRowCount(0);
     steel_->setRowCount(0);
+    derivation_->Show({});
   }
   data_->ShowValuesInUse(shown_);
 }

@@ -4,6 +4,7 @@
 
 #include "practice_check/practice_check.h"
 
+class DerivationView;
 class DesignExtras;
 class LatestDesign;
 class PracticeDataPanel;
@@ -62,6 +63,7 @@ class PracticePage : public QWidget {
   QTableWidget* stability_ = nullptr;  // the static and the seismic case side by side
   QTableWidget* checks_ = nullptr;
   QTableWidget* steel_ = nullptr;
-  ScaleDrawingView* wall_ = nullptr;     // the workspace's: outline and pressures
-  ScaleDrawingView* drawing_ = nullptr;  // with bars, figures and dimensions, below the tables
+  DerivationView* derivation_ = nullptr;  // the calculation sheet, as the report prints it
+  ScaleDrawingView* wall_ = nullptr;      // the workspace's: outline and pressures
+  ScaleDrawingView* drawing_ = nullptr;   // with bars, figures and dimensions, below the tables
 };

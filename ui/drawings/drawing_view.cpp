@@ -5,8 +5,8 @@
 
 #include "ui/drawings/drawing_painter.h"
 
-DrawingView::DrawingView(const Drawing& drawing, QWidget* parent)
-    : QWidget(parent), drawing_(drawing) {
+DrawingView::DrawingView(const Drawing& drawing, QWidget* parent, double zoom)
+    : QWidget(parent), drawing_(drawing), zoom_(zoom) {
   setObjectName("Drawing");
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
@@ -14,5 +14,13 @@ DrawingView::DrawingView(const Drawing& drawing, QWidget* parent)
 
 void DrawingView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  PaintDrawing(painter, drawing_, QRectF(event->rect()));
+  const QRectF area(event->rect());
+  if (zoom_ == 1) {
+    PaintDrawing(painter, drawing_, area);
+    return;
+  }
+  painter.scale(zoom_, zoom_);
+  // The area in the drawing's own pixels, a pixel more for the rounding.
+  PaintDrawing(painter, drawing_,
+               QRectF(area.topLeft() / zoom_, area.size() / zoom_).adjusted(-1, -1, 1, 1));
 }

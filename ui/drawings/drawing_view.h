@@ -8,11 +8,13 @@ struct Drawing;
 // only what the drawing's tables hold and lets clicks through.
 class DrawingView : public QWidget {
  public:
-  DrawingView(const Drawing& drawing, QWidget* parent);
+  // `zoom` times the drawing's own size.
+  DrawingView(const Drawing& drawing, QWidget* parent, double zoom = 1);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   const Drawing& drawing_;
+  double zoom_;
 };

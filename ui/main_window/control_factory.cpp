@@ -38,9 +38,27 @@ Qt::Alignment Horizontal(Align align) {
 
 Qt::Alignment LabelAlignment(const ControlRow& row) { return Horizontal(row.align) | Qt::AlignTop; }
 
-QRect WindowPixelRect(const TwipRect& box) {
-  return QRect(TwipsToPixels(box.left), TwipsToPixels(box.top), TwipsToPixels(box.width),
-               TwipsToPixels(box.height));
+QRect WindowPixelRect(const TwipRect& box, double zoom) {
+  if (zoom == 1) {
+    return QRect(TwipsToPixels(box.left), TwipsToPixels(box.top), TwipsToPixels(box.width),
+                 TwipsToPixels(box.height));
+  }
+  const auto at = [zoom](int twips) { return qRound(TwipsToPixels(twips) * zoom); };
+  const int left = at(box.left), top = at(box.top);
+  return QRect(left, top, at(box.left + box.width) - left, at(box.top + box.height) - top);
+}
+
+QFont ZoomedFont(const FontStyle& style, double zoom) {
+  QFont font = MakeFont(style);
+  if (zoom != 1) font.setPointSizeF(font.pointSizeF() * zoom);
+  return font;
+}
+
+double FitZoom(QSize size, QSize room) {
+  if (size.isEmpty() || room.isEmpty()) return 1;
+  const double zoom =
+      std::min({1.0, double(room.width()) / size.width(), double(room.height()) / size.height()});
+  return std::max(kLeastZoom, zoom);
 }
 
 bool IsPaintedBehind(ControlKind kind) {
@@ -82,7 +100,7 @@ QWidget* MakeLabel(const ControlRow& row, QWidget& window) {
   return label;
 }
 
-QWidget* MakeTextBox(const ControlRow& row, QWidget& window) {
+QWidget* MakeTextBox(const ControlRow& row, QWidget& window, double zoom) {
   auto* box = new TextBox(
       row.kind == ControlKind::ResultBox ? TextBox::Use::Result : TextBox::Use::Input, &window);
   box->setFrame(row.border);
@@ -94,7 +112,7 @@ QWidget* MakeTextBox(const ControlRow& row, QWidget& window) {
   }
   box->setAlignment(Horizontal(row.align) | Qt::AlignVCenter);
   SetColours(*box, QPalette::Text, QPalette::Base, row);
-  box->SetLayoutFont(MakeFont(row.font));
+  box->SetLayoutFont(ZoomedFont(row.font, zoom));
   box->SetOwnToolTip(ScreenText(row.tooltip));
   return box;
 }
@@ -136,13 +154,13 @@ QWidget* MakePicture(const ControlRow&, QWidget& window) {
   return picture;
 }
 
-QWidget* MakeControl(const ControlRow& row, QWidget& window) {
+QWidget* MakeControl(const ControlRow& row, QWidget& window, double zoom) {
   switch (row.kind) {
     case ControlKind::Label:
       return MakeLabel(row, window);
     case ControlKind::InputBox:
     case ControlKind::ResultBox:
-      return MakeTextBox(row, window);
+      return MakeTextBox(row, window, zoom);
     case ControlKind::Button:
       return MakeButton(row, window);
     case ControlKind::List:
@@ -206,14 +224,15 @@ bool IsWindowed(ControlKind kind) {
 
 }  // namespace
 
-void BuildWindow(const WindowLayout& layout, QWidget& window, StaticPainting painting) {
+void BuildWindow(const WindowLayout& layout, QWidget& window, StaticPainting painting,
+                 double zoom) {
   window.setObjectName(CoreText(layout.name));
   // A layout of twip positions reads left to right, even where Qt's Persian
   // translation turns the application (and so its dialogs) right to left.
   window.setLayoutDirection(Qt::LeftToRight);
   window.setWindowTitle(ScreenText(layout.title));
-  window.setFixedSize(WindowPixelRect(layout.client).size());
-  window.setFont(MakeFont(layout.font));
+  window.setFixedSize(WindowPixelRect(layout.client, zoom).size());
+  window.setFont(ZoomedFont(layout.font, zoom));
   QPalette palette = window.palette();
   palette.setColor(QPalette::Window, ResolveColour(layout.back));
   window.setPalette(palette);
@@ -225,14 +244,14 @@ void BuildWindow(const WindowLayout& layout, QWidget& window, StaticPainting pai
   std::vector<std::pair<int, QWidget*>> tabOrder;
   std::vector<std::pair<const ControlRow*, QWidget*>> made;
   for (const ControlRow& control : layout.controls) {
-    QWidget* widget = MakeControl(control, window);
+    QWidget* widget = MakeControl(control, window, zoom);
     made.emplace_back(&control, widget);
     widget->setObjectName(CoreText(control.name));
-    widget->setGeometry(WindowPixelRect(control.box));
+    widget->setGeometry(WindowPixelRect(control.box, zoom));
     // A text box has its font and tooltip already: it keeps its own
     // tooltip and adds to it.
     if (!dynamic_cast<TextBox*>(widget)) {
-      widget->setFont(MakeFont(control.font));
+      widget->setFont(ZoomedFont(control.font, zoom));
       if (!control.tooltip.empty()) widget->setToolTip(ScreenText(control.tooltip));
     }
     // Before any text: a caption or a name makes Qt's accessibility read

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFont>
 #include <QRect>
+#include <QSize>
 #include <Qt>
 
 #include "ui/main_window/control_row.h"
@@ -18,8 +20,19 @@ Qt::Alignment Horizontal(Align align);
 // the label above).
 Qt::Alignment LabelAlignment(const ControlRow& row);
 
-// A box of the layout in whole pixels (a twip figure over 15).
-QRect WindowPixelRect(const TwipRect& box);
+// A box of the layout in whole pixels (a twip figure over 15), at `zoom`
+// times its size: each edge rounded on its own, so that boxes that touch
+// in the layout touch on the screen.
+QRect WindowPixelRect(const TwipRect& box, double zoom = 1);
+
+// A layout font at `zoom` times its size.
+QFont ZoomedFont(const FontStyle& style, double zoom);
+
+// The zoom, at most 1, at which a window of `size` fits `room` (the
+// screen's free area, both in device-independent pixels): 1 where it fits
+// as laid out; never below kLeastZoom, where no text could be read.
+inline constexpr double kLeastZoom = 0.25;
+double FitZoom(QSize size, QSize room);
 
 // Who paints the controls that never change (labels and frames), and the
 // buttons' faces while they are up.
@@ -38,6 +51,8 @@ bool IsFacePaintedBehind(ControlKind kind);
 // Gives `window` the name, title, fixed client size, background and font of
 // `layout`, and creates every control of its table as a child: boxes,
 // buttons and lists above the labels and frames, focus passed in the
-// table's tab order. Drawn elements are the caller's, created first.
+// table's tab order. Drawn elements are the caller's, created first. At a
+// `zoom` other than 1 every place, size and font is that many times the
+// layout's (a window too large for the screen is laid out smaller).
 void BuildWindow(const WindowLayout& layout, QWidget& window,
-                 StaticPainting painting = StaticPainting::ByControls);
+                 StaticPainting painting = StaticPainting::ByControls, double zoom = 1);

@@ -33,6 +33,10 @@ QString KeysHelpText(const QList<KeyLine>& keys) {
       << Line(QStringLiteral("محاسبه میلگرد، در سطح مقطع لازم"), QStringLiteral("Enter"))
       << Line(QStringLiteral("رفتن به خانه بعدی و قبلی"), QStringLiteral("Tab, Shift+Tab"))
       << Line(QStringLiteral("بستن پنجره جزئیات محاسبات"), QStringLiteral("Escape"))
+      << Line(QStringLiteral("رفتن از پنجره اصلی به پنجره جزئیات و برگشت"), QStringLiteral("F6"))
+      << Line(QStringLiteral(
+                  "جابه‌جا کردن پنجره اصلی (یا کشیدن عنوان آن)"),
+              QStringLiteral("Alt+←/→/↑/↓"))
       << Line(QStringLiteral("همین راهنما"), QStringLiteral("F1")) << QString()
       << QStringLiteral(
              "راهنمای کامل برنامه، قالب فایل‌ها و خط فرمان:")

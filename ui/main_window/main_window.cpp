@@ -21,6 +21,7 @@
 #include "ui/desktop/keyboard_return.h"
 #include "ui/desktop/system_number_format.h"
 #include "ui/desktop/taskbar.h"
+#include "ui/desktop/window_mover.h"
 #include "ui/desktop/window_restore.h"
 #include "ui/details_window/details_placement.h"
 #include "ui/details_window/details_window.h"
@@ -130,13 +131,18 @@ MainWindow::MainWindow(QWidget* parent, StaticPainting painting)
   // Screen readers announce the window as a window with its title; Qt
   // would offer a plain top-level widget as a client area.
   InstallScreenReaderRoles();
+  // At a large scale factor the window as laid out can outgrow the
+  // screen's free area: it is then laid out smaller, to fit, every control
+  // in reach.
+  zoom_ = FitZoom(WindowPixelRect(kMainWindow.client).size(), screen()->availableGeometry().size());
   // What never changes is painted first, behind everything, by a worker
   // while the controls are made; or, when asked, by the controls and a
   // view of the drawing as they always could.
-  QWidget* behind = painting == StaticPainting::ByLayerBehind
-                        ? static_cast<QWidget*>(new StaticLayer(kMainWindow, kWallDrawing, *this))
-                        : new DrawingView(kWallDrawing, this);
-  BuildWindow(kMainWindow, *this, painting);
+  QWidget* behind =
+      painting == StaticPainting::ByLayerBehind
+          ? static_cast<QWidget*>(new StaticLayer(kMainWindow, kWallDrawing, *this, zoom_))
+          : new DrawingView(kWallDrawing, this, zoom_);
+  BuildWindow(kMainWindow, *this, painting, zoom_);
   // The section of the wall is a picture; its figures are the result
   // boxes, which are read.
   SetReadAs(*behind, ReadAs::Nothing);
@@ -174,6 +180,10 @@ MainWindow::MainWindow(QWidget* parent, StaticPainting painting)
     new QShortcut(QKeySequence(action.keys), this, [this, act = action.act] { act(*this, *this); });
   }
   ShowKeysOnF1(*this);
+  // F6 goes to the details window while it is open, and back.
+  new QShortcut(QKeySequence(Qt::Key_F6), this, [this] {
+    if (details_ && details_->isVisible()) RestoreWindow(*details_);
+  });
 
   // The figures behind the verdict, and the size factor that would pass,
   // made when the tooltip shows.
@@ -195,6 +205,7 @@ MainWindow::MainWindow(QWidget* parent, StaticPainting painting)
   boxes_->Box(box::kHeight).setFocus();
   ReturnKeyboardWhenDialogsClose(*this);
   KeepWindowInView(*this);
+  MoveByBannerAndKeys(*this);
 }
 
 MainWindow::~MainWindow() {
@@ -206,11 +217,9 @@ MainWindow::~MainWindow() {
 
 void MainWindow::ShowCentred() {
   const QRect screenArea = screen()->availableGeometry();
-  // At a large scale factor the window can outgrow the screen's free area;
-  // centred, it would lose its top and left edges (the title, the inputs)
-  // beyond the screen, so it starts at the area's top left instead.
-  const bool fits = width() <= screenArea.width() && height() <= screenArea.height();
-  move(fits ? screenArea.center() - rect().center() : screenArea.topLeft());
+  // Laid out to fit (see zoom_); at the least zoom a window still larger
+  // starts at the area's top left, its title and inputs in view.
+  move(KeptInside(QRect(screenArea.center() - rect().center(), size()), screenArea));
   // The first figure typed replaces the height, whatever wrote it (the
   // defaults or a design file), rather than adding to it.
   TextBox& height = boxes_->Box(box::kHeight);
@@ -286,9 +295,16 @@ void MainWindow::OnDetailsClicked() {
     connect(details_, &DetailsWindow::UseSizeFactor, this, &MainWindow::UseSizeFactor);
     AddDesignActions(*this, *details_);
     ShowKeysOnF1(*details_);
+    new QShortcut(QKeySequence(Qt::Key_F6), details_, [this] {
+      raise();
+      activateWindow();
+    });
     details_->SetFileName(files_->FileName());
-    connect(files_, &DesignFiles::FilePathChanged, details_,
-            [this] { details_->SetFileName(files_->FileName()); });
+    details_->SetDesignPath(files_->FilePath());
+    connect(files_, &DesignFiles::FilePathChanged, details_, [this] {
+      details_->SetFileName(files_->FileName());
+      details_->SetDesignPath(files_->FilePath());
+    });
     details_->setWindowModified(files_->IsChanged());
     connect(files_, &DesignFiles::ChangedStateChanged, details_, &QWidget::setWindowModified);
     // A first place beside the window; later openings keep where the user
@@ -298,8 +314,8 @@ void MainWindow::OnDetailsClicked() {
     placement.mainWindow = frameGeometry();
     placement.screenArea = screenArea;
     placement.client = QSize(640, height() - 32);
-    placement.coverFrom = TwipsToPixels(kDetailsCoverFromTwips);
-    placement.coverUpTo = TwipsToPixels(kDetailsCoverUpToTwips);
+    placement.coverFrom = qRound(TwipsToPixels(kDetailsCoverFromTwips) * zoom_);
+    placement.coverUpTo = qRound(TwipsToPixels(kDetailsCoverUpToTwips) * zoom_);
     const QRect frame = PlaceDetails(placement);
     details_->resize(frame.size());
     details_->move(frame.topLeft());

@@ -18,7 +18,8 @@ class WidgetBoxes;
 
 // Form_KESTOR, the program's working window: the design data, the bar
 // calculator, the buttons and the section of the wall with its results.
-// Frameless and fixed; it is closed by its exit button, which asks first
+// Frameless and of a fixed size, moved by its banner or Alt and the arrows;
+// it is closed by its exit button, which asks first
 // when the design has changes that are not saved.
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -64,6 +65,10 @@ class MainWindow : public QWidget {
   const Boxes& WindowBoxes() const;
   const NumberFormat& Format() const { return format_; }
 
+  // The size of the window's layout on the screen: 1 as laid out, less
+  // where the screen's free area is too small for it.
+  double Zoom() const { return zoom_; }
+
  protected:
   // Closing the window (by its window manager) asks first about a changed
   // design, as the exit button does.
@@ -81,6 +86,7 @@ class MainWindow : public QWidget {
   void ForgetTyping();
 
   NumberFormat format_;
+  double zoom_ = 1;
   std::unique_ptr<WidgetBoxes> boxes_;
   DesignFiles* files_ = nullptr;           // a child of the window
   LatestDesign* latest_ = nullptr;         // a child of the window

@@ -33,11 +33,13 @@ struct StaticPart {
   bool button = false;  // a button's up face, else a label's caption
   QString caption;
   FontStyle font;
-  int flags = 0;  // the caption's alignment and direction
+  double zoom = 1;  // of the font, as of the box
+  int flags = 0;    // the caption's alignment and direction
 };
 
 struct StaticScene {
-  QSize size;  // device-independent pixels
+  QSize size;       // device-independent pixels
+  double zoom = 1;  // of the layout, the drawing's too
   qreal pixelRatio = 1;
   int dotsPerMeterX = 0, dotsPerMeterY = 0;  // the window's logical resolution
   QColor window;
@@ -45,9 +47,10 @@ struct StaticScene {
   std::vector<StaticPart> parts;  // in the layout's order, as the widgets stack
 };
 
-StaticPart DescribePart(const ControlRow& row) {
+StaticPart DescribePart(const ControlRow& row, double zoom) {
   StaticPart part;
-  part.box = WindowPixelRect(row.box);
+  part.box = WindowPixelRect(row.box, zoom);
+  part.zoom = zoom;
   part.filled = row.back.kind != Colour::Kind::None;
   part.back = ResolveColour(row.back);
   part.text = ResolveColour(row.text);
@@ -56,11 +59,12 @@ StaticPart DescribePart(const ControlRow& row) {
   return part;
 }
 
-StaticScene DescribeScene(const WindowLayout& layout, const Drawing& drawing,
-                          const QWidget& window) {
+StaticScene DescribeScene(const WindowLayout& layout, const Drawing& drawing, const QWidget& window,
+                          double zoom) {
   constexpr double kMetresPerInch = 0.0254;
   StaticScene scene;
-  scene.size = WindowPixelRect(layout.client).size();
+  scene.size = WindowPixelRect(layout.client, zoom).size();
+  scene.zoom = zoom;
   scene.pixelRatio = window.devicePixelRatioF();
   scene.dotsPerMeterX = qRound(window.logicalDpiX() / kMetresPerInch);
   scene.dotsPerMeterY = qRound(window.logicalDpiY() / kMetresPerInch);
@@ -68,7 +72,7 @@ StaticScene DescribeScene(const WindowLayout& layout, const Drawing& drawing,
   scene.drawing = &drawing;
   for (const ControlRow& row : layout.controls) {
     if (!IsPaintedBehind(row.kind)) continue;
-    StaticPart part = DescribePart(row);
+    StaticPart part = DescribePart(row, zoom);
     part.frame = row.kind == ControlKind::Frame;
     if (part.frame && !row.border) part.text = QColor();
     part.flags = int(LabelAlignment(row)) | Qt::TextForceLeftToRight;
@@ -77,7 +81,7 @@ StaticScene DescribeScene(const WindowLayout& layout, const Drawing& drawing,
   // Above the labels and frames, as the buttons are raised over them.
   for (const ControlRow& row : layout.controls) {
     if (!IsFacePaintedBehind(row.kind)) continue;
-    StaticPart part = DescribePart(row);
+    StaticPart part = DescribePart(row, zoom);
     part.button = true;
     part.filled = false;  // the face fills itself; the button fills no background
     scene.parts.push_back(std::move(part));
@@ -97,7 +101,10 @@ QImage PaintScene(const StaticScene& scene) {
   image.setDotsPerMeterY(scene.dotsPerMeterY);
   QPainter painter(&image);
   painter.fillRect(QRect(QPoint(), scene.size), scene.window);
+  painter.save();
+  painter.scale(scene.zoom, scene.zoom);
   PaintDrawing(painter, *scene.drawing);
+  painter.restore();
   for (const StaticPart& part : scene.parts) {
     painter.save();
     painter.setClipRect(part.box);
@@ -105,11 +112,11 @@ QImage PaintScene(const StaticScene& scene) {
     if (part.button) {
       painter.translate(part.box.topLeft());
       PaintButtonFace(painter, QRect(QPoint(), part.box.size()), part.back, part.text,
-                      MakeFont(part.font), part.caption, false, false, 0);
+                      ZoomedFont(part.font, part.zoom), part.caption, false, false, 0);
     } else if (part.frame) {
       if (part.text.isValid()) qDrawPlainRect(&painter, part.box, part.text, 1);
     } else if (!part.caption.isEmpty()) {
-      painter.setFont(MakeFont(part.font));
+      painter.setFont(ZoomedFont(part.font, part.zoom));
       painter.setPen(QPen(part.text, 1));
       painter.drawText(part.box, part.flags, part.caption);
     }
@@ -120,14 +127,16 @@ QImage PaintScene(const StaticScene& scene) {
 
 }  // namespace
 
-StaticLayer::StaticLayer(const WindowLayout& layout, const Drawing& drawing, QWidget& window)
-    : QWidget(&window), layout_(layout), drawing_(drawing) {
+StaticLayer::StaticLayer(const WindowLayout& layout, const Drawing& drawing, QWidget& window,
+                         double zoom)
+    : QWidget(&window), layout_(layout), drawing_(drawing), zoom_(zoom) {
   setObjectName("StaticLayer");
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
-  setGeometry(QRect(QPoint(), WindowPixelRect(layout.client).size()));
-  worker_ = std::async(std::launch::async, PaintScene, DescribeScene(layout, drawing, window));
+  setGeometry(QRect(QPoint(), WindowPixelRect(layout.client, zoom).size()));
+  worker_ =
+      std::async(std::launch::async, PaintScene, DescribeScene(layout, drawing, window, zoom));
 }
 
 StaticLayer::~StaticLayer() {
@@ -137,7 +146,7 @@ StaticLayer::~StaticLayer() {
 const QImage& StaticLayer::Image() {
   if (worker_.valid()) image_ = worker_.get();
   if (image_.isNull() || image_.devicePixelRatio() != devicePixelRatioF()) {
-    image_ = PaintScene(DescribeScene(layout_, drawing_, *parentWidget()));
+    image_ = PaintScene(DescribeScene(layout_, drawing_, *parentWidget(), zoom_));
   }
   return image_;
 }

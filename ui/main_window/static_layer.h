@@ -20,8 +20,9 @@ struct WindowLayout;
 class StaticLayer : public QWidget {
  public:
   // Starts the worker at once, for `window`'s size and pixel ratio as they
-  // are now: call it before the controls are made.
-  StaticLayer(const WindowLayout& layout, const Drawing& drawing, QWidget& window);
+  // are now: call it before the controls are made. `zoom` is the one the
+  // window's controls are laid out at (BuildWindow's).
+  StaticLayer(const WindowLayout& layout, const Drawing& drawing, QWidget& window, double zoom = 1);
   ~StaticLayer() override;
 
  protected:
@@ -35,6 +36,7 @@ class StaticLayer : public QWidget {
 
   const WindowLayout& layout_;
   const Drawing& drawing_;
+  double zoom_;
   std::future<QImage> worker_;
   QImage image_;
 };
