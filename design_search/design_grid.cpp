@@ -9,6 +9,10 @@ namespace {
 
 std::size_t Index(DesignDimension dimension) { return static_cast<std::size_t>(dimension); }
 
+// cm: the single-precision noise of Htot in cm (4.2 m is held as
+// 419.99997 cm) is far below it, and no wall is a thousandth of a cm wider.
+constexpr double kHeightNoiseCm = 0.001;
+
 // The smallest multiple of `step` at or above `low`.
 double CeilToStep(double low, double step) { return std::ceil(low / step) * step; }
 
@@ -16,11 +20,12 @@ double CeilToStep(double low, double step) { return std::ceil(low / step) * step
 
 DesignGrid::DesignGrid(double Htot, double step, const GridWall& fixed)
     : step_(step), fixed_(fixed) {
-  // Htot is the run's single-precision figure (4.2 is held as 4.1999998):
-  // its cm are taken in the same precision, so that 3 x 4.2 m is 1260 cm.
+  // Htot is the run's single-precision figure (4.2 is held as 4.1999998,
+  // 419.99997 cm): 3 Htot is rounded down past that noise, so that 3 x 4.2 m
+  // is 1260 cm, not 1255.
   HtotCm_ = static_cast<float>(Htot * kCentimetresPerMetre);
   Bmax_ =
-      std::floor(static_cast<float>(kWidthPerHeight * HtotCm_) / kWidthRounding) * kWidthRounding;
+      std::floor((kWidthPerHeight * HtotCm_ + kHeightNoiseCm) / kWidthRounding) * kWidthRounding;
 }
 
 bool DesignGrid::Free(DesignDimension dimension) const {

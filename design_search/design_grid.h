@@ -34,6 +34,10 @@ class DesignGrid {
   DesignGrid(double Htot, double step, const GridWall& fixed);
 
   double Step() const { return step_; }
+  // The wall's height and the widest footing the grid takes, cm, as the
+  // grid rounds them (the report prints them).
+  double HtotCm() const { return HtotCm_; }
+  double WidestB() const { return Bmax_; }
   bool Free(DesignDimension dimension) const;
 
   // The values a dimension takes, the smallest first, given those before it

@@ -1,6 +1,8 @@
 #include "report/calculation_report.h"
 
 #include <QCryptographicHash>
+#include <algorithm>
+#include <utility>
 
 #include "bars/bar_calculator.h"
 #include "bars/bar_diameters.h"
@@ -39,6 +41,17 @@ CalculationReport MakeCalculationReport(const SavedDesign& design, const NumberF
   for (std::size_t i = 0; i < report.checkTexts.size(); ++i)
     report.checkTexts[i] = CheckTextFromFile(i, design.check[i], format).toStdString();
   report.practice = CheckToCurrentPractice(report.record, report.checkTexts, format);
+  if (std::find(design.designed.begin(), design.designed.end(), true) != design.designed.end()) {
+    ReportDesign designed;
+    designed.designed = design.designed;
+    CheckDataTexts methods = report.checkTexts;
+    for (std::size_t i = 0; i < kWallDimensionKeys.size(); ++i) {
+      designed.governing[i] = design.governing[i].toStdString();
+      methods[CheckDatumIndex(kWallDimensionKeys[i])].clear();
+    }
+    designed.methodsCheck = CheckToCurrentPractice(report.record, methods, format);
+    report.design = std::move(designed);
+  }
   if (report.boxes.SelectedIndex() >= 0) {
     report.barDiameterMm = design.barDiameterMm;
     if (report.barsRefused.empty()) report.bars = CalculateBars(report.boxes, format);

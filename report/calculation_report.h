@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "bars/bar_calculator.h"
@@ -18,6 +19,17 @@
 #include "design/unit_slips.h"
 #include "design_file/saved_design.h"
 #include "practice_check/practice_check.h"
+
+// The wall designed to current practice as the report shows it: the
+// dimensions the design keeps as designed, with what governed each when
+// the design found them, and the method's wall to set beside it. The
+// designed wall is the wall checked (`practice`), whose texts hold the
+// figures found; the search is not run again.
+struct ReportDesign {
+  std::array<bool, kWallDimensionKeys.size()> designed{};
+  std::array<std::string, kWallDimensionKeys.size()> governing;  // batch words, "" for none
+  PracticeCheck methodsCheck;  // the method's wall: every dimension the method's
+};
 
 // Everything the calculation report shows, from a fresh design run on a
 // design's inputs: never from the texts a window's boxes hold.
@@ -45,6 +57,8 @@ struct CalculationReport {
   // `format`; "" a default), and the wall checked to current practice with them.
   CheckDataTexts checkTexts;
   PracticeCheck practice;
+  // When the design keeps a designed dimension.
+  std::optional<ReportDesign> design;
 };
 
 // `design` holds the inputs as a design file keeps them (the point as

@@ -20,6 +20,7 @@
 #include "program_version.h"
 #include "report/calculation_report.h"
 #include "report/left_to_right.h"
+#include "report/report_design.h"
 #include "report/report_method.h"
 #include "report/report_objects.h"
 #include "report/report_practice.h"
@@ -385,7 +386,7 @@ QString ReportHtml(const CalculationReport& report) {
          MethodSection() + Loads(report) + Checks(report) + Sections(report) + SteelAndKey(report) +
          QuantitiesSection(report) + BarCalculator(report) + SmallestFactor(report) +
          SensitivitySection(report) + UnitSlips(report) + PracticeSection(report) +
-         SignOff(report) + "</body></html>";
+         DesignSection(report) + SignOff(report) + "</body></html>";
 }
 
 QString PageHeaderText(const CalculationReport& report) {

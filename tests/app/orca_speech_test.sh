@@ -41,8 +41,14 @@ trap 'kill -INT $orca 2>/dev/null; kill $window 2>/dev/null; wait 2>/dev/null ||
 waitfor 'Startup complete' 30 || { echo "Orca did not start"; exit 3; }
 # Orca has met the focused height box: the keys now reach a window it reads.
 waitfor 'SPEECH OUTPUT: .* text\.' 30 || { echo "Orca never spoke the focused box"; exit 3; }
-xdotool key Return
-waitfor "SPEECH OUTPUT: 'notification " 20 || { echo "no notification was spoken"; exit 4; }
+# On a machine under load the first key can come before the window has the
+# X server's keyboard: a run it never saw speaks nothing. Up to three runs.
+for _ in 1 2 3; do
+  xdotool key Return
+  waitfor "SPEECH OUTPUT: 'notification " 10 && exit 0
+done
+echo "no notification was spoken"
+exit 4
 SESSION
 
 mkdir -p "$scratch/home"

@@ -20,6 +20,7 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -117,18 +118,26 @@ class DetailsWindowTest : public QObject {
   void unitSlipGetsAnAmberMarkAfterTheBoxsOwnTooltip();
   void tablesAreReadCellByCell();
   void actionButtonsSitInRowsAtTheFoot();
-  void fitsTheRoomBetweenTheInputsAndTheButtons();
+  void opensWideEnoughForEveryTitle();
+  void remembersItsSizeAndPlace();
   void pagesMenuOpensEveryPage();
   void tabBarIsNamedByItsPage();
   void fileButtonsActOverTheDetailsWindow();
   void reportButtonsActOverTheDetailsWindow();
 
  private:
+  void MakeWindow();
   DetailsWindow& Open();
   std::unique_ptr<MainWindow> window_;
 };
 
 void DetailsWindowTest::init() {
+  // Each test opens the window at its first place.
+  QSettings().remove(kDetailsGeometryKey);
+  MakeWindow();
+}
+
+void DetailsWindowTest::MakeWindow() {
   window_ = std::make_unique<MainWindow>();
   window_->ShowCentred();
   QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -157,7 +166,7 @@ void DetailsWindowTest::command6OpensOneWindowOfItsOwn() {
   DetailsPlacement placement;
   placement.mainWindow = window_->frameGeometry();
   placement.screenArea = window_->screen()->availableGeometry();
-  placement.client = QSize(640, window_->height() - 32);
+  placement.client = QSize(std::max(640, details.WidthForEveryTitle()), window_->height() - 32);
   placement.coverFrom = 409;
   placement.coverUpTo = 928;
   QCOMPARE(details.frameGeometry().topLeft(), PlaceDetails(placement).topLeft());
@@ -181,10 +190,15 @@ void DetailsWindowTest::placementBesideOrOverTheRightPart_data() {
   QTest::newRow("room on the right") << QRect(0, 0, 2560, 1440) << QRect(1473, 100, 648, 645);
   QTest::newRow("room on the left only")
       << QRect(-300, 0, 1800, 1080) << QRect(-256, 100, 648, 645);
-  QTest::newRow("no room: between the inputs and the buttons")
-      << QRect(0, 0, 1920, 1080) << QRect(817, 100, 503, 645);
+  // No room on either side (447 and 392): over the main window, its 648
+  // ending before the buttons at 400 + 928 - 8 = 1320, from 672 (the room
+  // after the inputs, from 400 + 409 + 8 = 817, is only 503).
+  QTest::newRow("no room: over the drawing and the inputs, before the buttons")
+      << QRect(0, 0, 1920, 1080) << QRect(672, 100, 648, 645);
   QTest::newRow("a short screen cuts the height")
-      << QRect(0, 0, 1920, 600) << QRect(817, 0, 503, 600);
+      << QRect(0, 0, 1920, 600) << QRect(672, 0, 648, 600);
+  QTest::newRow("a narrow screen cuts the width, at its left edge")
+      << QRect(0, 0, 600, 1080) << QRect(0, 100, 600, 645);
   QTest::newRow("the main window mostly beyond the screen's left edge")
       << QRect(1200, 0, 700, 1080) << QRect(1200, 100, 648, 645);
 }
@@ -448,19 +462,31 @@ void DetailsWindowTest::actionButtonsSitInRowsAtTheFoot() {
   QVERIFY(buttons[3]->geometry().top() > buttons[0]->geometry().bottom());
 }
 
-void DetailsWindowTest::fitsTheRoomBetweenTheInputsAndTheButtons() {
-  // Where the screen has no room beside the main window, the details window
-  // is given the room between the input panel and the button column; a
-  // window that cannot be made that narrow would cover the buttons.
+void DetailsWindowTest::opensWideEnoughForEveryTitle() {
   const DetailsWindow& details = Open();
-  const int room = TwipsToPixels(kDetailsCoverUpToTwips) - TwipsToPixels(kDetailsCoverFromTwips) -
-                   2 * kDetailsGap;
-  QVERIFY2(details.minimumSizeHint().width() <= room,
-           qPrintable(QString("%1 > %2").arg(details.minimumSizeHint().width()).arg(room)));
+  const auto* bar = details.findChild<QTabWidget*>()->tabBar();
+  for (int page = 0; page < bar->count(); ++page) {
+    QVERIFY2(bar->rect().contains(bar->tabRect(page)), qPrintable(bar->tabText(page)));
+  }
+  // No arrows to scroll the bar by.
+  for (const QToolButton* arrow : bar->findChildren<QToolButton*>()) QVERIFY(!arrow->isVisible());
 }
 
-// The window is narrower than the row of titles: the last pages were
-// reached only by the bar's scroll arrows. The button at the bar's end lists
+void DetailsWindowTest::remembersItsSizeAndPlace() {
+  DetailsWindow& details = Open();
+  const QRect given(details.pos() + QPoint(-40, 30), details.size() + QSize(-20, -50));
+  details.setGeometry(given);
+  const QRect kept = details.geometry();
+  details.close();
+  // Opened again, in this run and the next.
+  QCOMPARE(Open().geometry(), kept);
+  window_.reset();
+  MakeWindow();
+  QCOMPARE(Open().geometry(), kept);
+}
+
+// A window narrower than the row of titles: the last pages were reached
+// only by the bar's scroll arrows. The button at the bar's end lists
 // every page by its title, in the bar's order, the one shown checked, and
 // opens the one chosen.
 void DetailsWindowTest::pagesMenuOpensEveryPage() {
@@ -473,7 +499,9 @@ void DetailsWindowTest::pagesMenuOpensEveryPage() {
   QCOMPARE(all->toolTip(), QStringLiteral("همه صفحه‌ها"));
   QCOMPARE(all->popupMode(), QToolButton::InstantPopup);
   QVERIFY(all->isVisible());
-  // The point of it: at the window's width some title lies past the bar.
+  // The point of it: the window opens wide enough for every title, but
+  // narrowed by the user, some title lies past the bar.
+  details.resize(400, details.height());
   QTabBar* bar = pages->tabBar();
   bool hidden = false;
   for (int page = 0; page < bar->count(); ++page)

@@ -624,11 +624,13 @@ void PracticePageTest::everyControlIsNamedAndReachedByTheKeyboard() {
   for (int i = 0; i < expected.size(); ++i) {
     walked << at->objectName();
     at = at->nextInFocusChain();
-    while (at && !(at->focusPolicy() & Qt::TabFocus)) at = at->nextInFocusChain();
+    // As Tab goes: past what takes no focus and what is hidden (the
+    // comparison of the designed wall until a dimension is designed).
+    while (at && (!(at->focusPolicy() & Qt::TabFocus) || !at->isVisibleTo(&page)))
+      at = at->nextInFocusChain();
     if (!at) break;
   }
   QCOMPARE(walked, expected);
-  (void)page;
   // The project fields, likewise.
   auto* pages = details_->findChild<QTabWidget*>();
   pages->setCurrentIndex(TabOf(*pages, "پروژه"));

@@ -4,7 +4,7 @@
 
 QRect PlaceDetails(const DetailsPlacement& p) {
   const QMargins& f = p.frame;
-  const int width = p.client.width() + f.left() + f.right();
+  const int width = std::min(p.client.width() + f.left() + f.right(), p.screenArea.width());
   const int height = std::min(p.client.height() + f.top() + f.bottom(), p.screenArea.height());
   const QRect& main = p.mainWindow;
   const QRect& screen = p.screenArea;
@@ -15,14 +15,11 @@ QRect PlaceDetails(const DetailsPlacement& p) {
   const int leftRoom = main.left() - screen.left() - kDetailsGap;
   if (leftRoom >= width) return QRect(main.left() - kDetailsGap - width, top, width, height);
 
-  int start = std::max(screen.left(), main.left() + p.coverFrom + kDetailsGap);
-  const int end = std::min(screen.right() + 1, main.left() + p.coverUpTo - kDetailsGap);
-  int across = end - start;
-  // A main window mostly off the screen leaves too little of its right part
-  // in view: the window then keeps its own width, at the screen's edge.
-  if (across < kLeastDetailsWidth) {
-    across = std::min(width, screen.width());
-    start = std::clamp(end - across, screen.left(), screen.right() + 1 - across);
-  }
-  return QRect(start, top, across, height);
+  // After the input panel where the room up to the buttons is enough,
+  // else ending before the buttons, over the inputs as far as it must; on
+  // the screen whatever the main window's place.
+  const int from = main.left() + p.coverFrom + kDetailsGap;
+  const int end = main.left() + p.coverUpTo - kDetailsGap;
+  const int start = end - from >= width ? from : end - width;
+  return QRect(std::clamp(start, screen.left(), screen.right() + 1 - width), top, width, height);
 }

@@ -4,12 +4,14 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSettings>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -26,6 +28,7 @@
 #include "ui/desktop/ui_fonts.h"
 #include "ui/details_window/detailing_page.h"
 #include "ui/details_window/details_caption.h"
+#include "ui/details_window/details_placement.h"
 #include "ui/details_window/details_tables.h"
 #include "ui/details_window/method_verdict.h"
 #include "ui/details_window/paragraph.h"
@@ -112,7 +115,7 @@ DetailsWindow::DetailsWindow(LatestDesign& latest, DesignExtras& extras, QWidget
   Follow();
 }
 
-// The window is narrower than the row of titles: the last pages lie past
+// A window narrowed below the row of titles: the last pages lie past
 // the bar's end, reached only by its scroll arrows. A button at the bar's
 // end lists every page by its title and opens the one chosen.
 void DetailsWindow::AddPagesMenu() {
@@ -142,6 +145,25 @@ void DetailsWindow::AddPagesMenu() {
   pages_->setCornerWidget(all, Qt::TopRightCorner);
   // Tab reaches it from the tab bar, before the page.
   setTabOrder(pages_->tabBar(), all);
+}
+
+DetailsWindow::~DetailsWindow() {
+  // The program ends with the window open: its place is kept too.
+  if (isVisible()) QSettings().setValue(kDetailsGeometryKey, saveGeometry());
+}
+
+int DetailsWindow::WidthForEveryTitle() const {
+  const QMargins margins = layout()->contentsMargins();
+  const QWidget* all = pages_->cornerWidget(Qt::TopRightCorner);
+  // The bar's own hint is every title whole (they are never elided).
+  return pages_->tabBar()->sizeHint().width() + (all ? all->sizeHint().width() : 0) +
+         margins.left() + margins.right();
+}
+
+void DetailsWindow::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  // Not when it is only minimised.
+  if (!event->spontaneous()) QSettings().setValue(kDetailsGeometryKey, saveGeometry());
 }
 
 void DetailsWindow::NameTabBar() {

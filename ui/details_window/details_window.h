@@ -32,6 +32,12 @@ class DetailsWindow : public QWidget {
   // `extras` holds the check's data and the project fields its pages edit.
   DetailsWindow(LatestDesign& latest, DesignExtras& extras, QWidget& mainWindow);
 
+  ~DetailsWindow() override;
+
+  // The client width at which every page's title shows in the tab bar,
+  // with the pages' menu beside them, in device-independent pixels.
+  int WidthForEveryTitle() const;
+
   // The title names the open design file, when there is one.
   void SetFileName(const QString& name);
   // The design file's path ("" unsaved): the exports never write over it.
@@ -50,6 +56,9 @@ class DetailsWindow : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // Keeps the size and place the user gave the window, for its next
+  // opening (in the settings, kDetailsGeometryKey).
+  void hideEvent(QHideEvent* event) override;
 
  private:
   enum Page {

@@ -12,6 +12,7 @@
 #include "practice_check/seismic_coefficient.h"
 #include "ui/controls/core_text.h"
 #include "ui/controls/wheel_guard.h"
+#include "ui/details_window/design_words.h"
 #include "ui/details_window/paragraph.h"
 #include "ui/details_window/practice_cells.h"
 #include "ui/details_window/practice_data_rows.h"
@@ -25,6 +26,26 @@ constexpr int kBoxWidth = 60;
 constexpr int kOfferLetters = 12;
 // Pixels between two groups: a group reads as one block.
 constexpr int kGroupGap = 6;
+
+// A designed figure's look: neither a typed one (black on white) nor the
+// method's value an empty box shows (grey).
+const QColor kDesignedBase(0xDD, 0xEB, 0xFF);
+const QColor kDesignedText(0x0B, 0x3D, 0x91);
+// Whether a box shows its figure as designed.
+constexpr const char* kDesignedProperty = "designed";
+
+// Shows `box` as designed or as typed.
+void ShowDesigned(QLineEdit& box, bool designed) {
+  QPalette palette = box.parent() ? static_cast<QWidget*>(box.parent())->palette() : box.palette();
+  if (designed) {
+    palette.setColor(QPalette::Base, kDesignedBase);
+    palette.setColor(QPalette::Text, kDesignedText);
+  }
+  box.setPalette(palette);
+  QFont font = box.font();
+  font.setBold(designed);
+  box.setFont(font);
+}
 
 }  // namespace
 
@@ -209,5 +230,21 @@ void PracticeDataPanel::ShowValuesInUse(const PracticeCheck& check) {
     QString shown = practice_cells::ValueInUse(kPracticeDataRows[box.row], check, texts, format);
     if (shown.isEmpty()) shown = practice_cells::DefaultWords(kCheckData[box.datum], format);
     box.number->setPlaceholderText(shown);
+    const bool designed = extras_.IsDesigned(box.datum);
+    if (designed != box.number->property(kDesignedProperty).toBool()) {
+      box.number->setProperty(kDesignedProperty, designed);
+      ShowDesigned(*box.number, designed);
+    }
+    const std::string_view tooltip = kPracticeDataRows[box.row].tooltip;
+    box.number->setToolTip(designed ? design_words::DesignedTooltip(GoverningOf(box.datum), check)
+                                    : CoreText(tooltip));
   }
+}
+
+std::string PracticeDataPanel::GoverningOf(std::size_t datum) const {
+  for (std::size_t i = 0; i < kWallDimensionKeys.size(); ++i) {
+    if (CheckDatumIndex(kWallDimensionKeys[i]) == datum)
+      return extras_.GoverningChecks()[i].toStdString();
+  }
+  return {};
 }

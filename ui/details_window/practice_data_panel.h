@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <string>
 #include <vector>
 
 #include "practice_check/practice_check.h"
@@ -42,6 +43,8 @@ class PracticeDataPanel : public QWidget {
 
   QWidget* MakeControl(std::size_t r, QWidget* group, QGridLayout& grid, int line);
   void ReturnToMethodsWall();
+  // The word of what governs a designed dimension, "" for none.
+  std::string GoverningOf(std::size_t datum) const;
   void OfferKh(int zone);
 
   LatestDesign& latest_;

@@ -7,17 +7,26 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <cmath>
+#include <string_view>
 #include <utility>
 
+#include "design/design_inputs.h"
+#include "design/section_design.h"  // kCmPerM: the dimensions in the boxes' centimetres
+#include "design_search/design_search.h"
+#include "design_search/wall_cost.h"
 #include "practice_check/check_derivation.h"
 #include "practice_check/check_scale_drawing.h"
+#include "ui/controls/core_text.h"
 #include "ui/details_window/check_ratio_list.h"
 #include "ui/details_window/derivation_view.h"
+#include "ui/details_window/design_comparison.h"
 #include "ui/details_window/details_tables.h"
 #include "ui/details_window/method_verdict.h"
 #include "ui/details_window/paragraph.h"
 #include "ui/details_window/practice_cells.h"
 #include "ui/details_window/practice_data_panel.h"
+#include "ui/details_window/practice_design_bar.h"
 #include "ui/details_window/practice_tables.h"
 #include "ui/drawings/scale_drawing_view.h"
 #include "ui/main_window/design_extras.h"
@@ -32,6 +41,30 @@ constexpr int kLeastRatiosWidth = 150;
 constexpr int kDrawingWidth = 400;
 constexpr int kStabilityWidth = 480;
 
+// The search and the boxes name the seven dimensions in one order.
+constexpr bool SameDimensionOrder() {
+  for (std::size_t i = 0; i < kDesignDimensionCount; ++i) {
+    if (std::string_view(kDesignDimensionKeys[i]) != kWallDimensionKeys[i]) return false;
+  }
+  return kDesignDimensionCount == kWallDimensionKeys.size();
+}
+static_assert(SameDimensionOrder());
+
+// A figure as the page's tables show it; "—" for none.
+QString Figure(double value, const NumberFormat& format) {
+  return std::isfinite(value) ? QString::fromStdString(FigureText(value, format))
+                              : practice_cells::NoFigure();
+}
+
+// The cost of the checked wall per metre, with its concrete and steel.
+QString CostWords(const PracticeCheck& check, const NumberFormat& format) {
+  const WallQuantities quantities = QuantitiesOf(check);
+  const double cost = CostOf(quantities, check.soil.priceConcrete, check.soil.priceSteel);
+  return QStringLiteral("هزینه هر متر دیوار: %1 (بتن %2 m3، فولاد %3 kg)")
+      .arg(Figure(cost, format), Figure(quantities.concrete, format),
+           Figure(quantities.steel, format));
+}
+
 }  // namespace
 
 PracticePage::PracticePage(LatestDesign& latest, DesignExtras& extras, QWidget* parent)
@@ -45,6 +78,8 @@ PracticePage::PracticePage(LatestDesign& latest, DesignExtras& extras, QWidget* 
   bold.setBold(true);
   heading_->setFont(bold);
   layout->addWidget(heading_);
+  designBar_ = new PracticeDesignBar(this);
+  layout->addWidget(designBar_);
   notice_ = Paragraph(this);
   notice_->setObjectName(QStringLiteral("practiceNotice"));
   notice_->setAccessibleName(QStringLiteral("پیام کنترل با ضوابط روز"));
@@ -90,6 +125,14 @@ PracticePage::PracticePage(LatestDesign& latest, DesignExtras& extras, QWidget* 
   stabilityRow->addWidget(stability_, 1);
   stabilityRow->addStretch(0);
   resultsLayout->addLayout(stabilityRow);
+  comparisonPart_ = new QWidget(results_);
+  auto* comparisonLayout = new QVBoxLayout(comparisonPart_);
+  comparisonLayout->setContentsMargins(0, 0, 0, 0);
+  comparisonLayout->addWidget(new QLabel(
+      QStringLiteral("دیوار روش و دیوار طراحی‌شده"), comparisonPart_));
+  comparison_ = design_comparison::Make(comparisonPart_);
+  comparisonLayout->addWidget(comparison_);
+  resultsLayout->addWidget(comparisonPart_);
   resultsLayout->addWidget(new QLabel(QStringLiteral("کنترل‌ها"), results_));
   checks_ = practice_tables::MakeChecks(results_);
   checks_->setObjectName(QStringLiteral("practiceChecks"));
@@ -115,15 +158,23 @@ PracticePage::PracticePage(LatestDesign& latest, DesignExtras& extras, QWidget* 
   scroll->setWidget(content);
   layout->addWidget(scroll, 1);
 
-  // The keyboard goes as the page reads: the data, the checks' list, then
-  // the tables.
-  QWidget* previous = data_->Controls().back();
+  // The keyboard goes as the page reads: the design's button, the data, the
+  // checks' list, then the tables.
+  QWidget* previous = designBar_->findChild<QWidget*>(QStringLiteral("cancelDesign"));
+  setTabOrder(designBar_->findChild<QWidget*>(QStringLiteral("designToPractice")), previous);
+  for (QWidget* next : data_->Controls()) {
+    setTabOrder(previous, next);
+    previous = next;
+  }
   for (QWidget* next : {static_cast<QWidget*>(ratios_), static_cast<QWidget*>(stability_),
-                        static_cast<QWidget*>(checks_), static_cast<QWidget*>(steel_)}) {
+                        static_cast<QWidget*>(comparison_), static_cast<QWidget*>(checks_),
+                        static_cast<QWidget*>(steel_)}) {
     setTabOrder(previous, next);
     previous = next;
   }
 
+  connect(designBar_, &PracticeDesignBar::Requested, this, &PracticePage::Design);
+  connect(designBar_, &PracticeDesignBar::Found, this, &PracticePage::TakeDesign);
   connect(&latest_, &LatestDesign::Changed, this, &PracticePage::Refresh);
   connect(&extras_, &DesignExtras::CheckChanged, this, [this] {
     data_->TakeTexts();
@@ -159,6 +210,51 @@ void PracticePage::resizeEvent(QResizeEvent* event) {
   Arrange(width() >= least);
 }
 
+bool PracticePage::AnyDesigned() const {
+  for (const bool designed : extras_.DesignedDimensions()) {
+    if (designed) return true;
+  }
+  return false;
+}
+
+void PracticePage::Design() {
+  if (!latest_.HasRun()) {
+    designBar_->ShowRefusal(
+        QStringLiteral("هنوز طراحی‌ای انجام نشده است."));
+    return;
+  }
+  const StageResult<DesignInputs> read = ReadDesignInputs(latest_.Typed(), latest_.Format());
+  if (read.Stopped()) {
+    designBar_->ShowRefusal(QString::fromStdString(*read.stop));
+    return;
+  }
+  DesignSearchInput input;
+  input.inputs = read.quantities;
+  input.format = latest_.Format();
+  input.texts = extras_.CheckForCore();
+  // What the last search found is free again; what was typed stays fixed.
+  for (std::size_t i = 0; i < kWallDimensionKeys.size(); ++i) {
+    if (extras_.DesignedDimensions()[i])
+      input.texts[CheckDatumIndex(kWallDimensionKeys[i])].clear();
+  }
+  designBar_->Run(std::move(input));
+}
+
+void PracticePage::TakeDesign(const DesignResult& result) {
+  DesignExtras::CheckTexts texts = extras_.Check();
+  DesignExtras::Designed designed{};
+  DesignExtras::Governing governing;
+  for (std::size_t i = 0; i < kWallDimensionKeys.size(); ++i) {
+    if (!result.free[i]) continue;
+    texts[CheckDatumIndex(kWallDimensionKeys[i])] =
+        QString::fromStdString(DoubleText(result.dimensions[i] * kCmPerM, latest_.Format()));
+    designed[i] = true;
+    governing[i] = CoreText(result.governing[i]);
+  }
+  // One change: the wall is checked once, with the designed dimensions.
+  extras_.SetAll(extras_.Project(), texts, designed, governing);
+}
+
 void PracticePage::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (stale_) CheckAgain();
@@ -181,13 +277,14 @@ void PracticePage::ShowCheck(PracticeCheck check) {
   const QString method =
       latest_.HasRun() ? MethodVerdictWords(latest_.Record())
                        : QStringLiteral("هنوز طراحی‌ای انجام نشده است.");
+  const bool figures = practice_cells::HasFigures(shown_);
   heading_->setText(QStringLiteral("روش: ") + method + '\n' +
-                    practice_cells::VerdictSentence(shown_));
+                    practice_cells::VerdictSentence(shown_) +
+                    (figures ? '\n' + CostWords(shown_, latest_.Format()) : QString()));
   const bool refused =
       shown_.outcome == CheckOutcome::Data || shown_.outcome == CheckOutcome::Dimensions;
   notice_->setText(refused ? QString::fromStdString(shown_.notice) : QString());
   notice_->setVisible(refused);
-  const bool figures = practice_cells::HasFigures(shown_);
   results_->setVisible(figures);
   wall_->setVisible(figures);
   ratios_->setVisible(figures);
@@ -196,6 +293,16 @@ void PracticePage::ShowCheck(PracticeCheck check) {
     practice_tables::FillStability(*stability_, shown_, latest_.Format());
     practice_tables::FillChecks(*checks_, shown_, latest_.Format());
     practice_tables::FillSteel(*steel_, shown_, latest_.Format());
+    const bool designed = AnyDesigned();
+    comparisonPart_->setVisible(designed);
+    if (designed) {
+      // The method's wall: every dimension the method's, the other data kept.
+      CheckDataTexts methods = extras_.CheckForCore();
+      for (const std::string_view key : kWallDimensionKeys) methods[CheckDatumIndex(key)].clear();
+      design_comparison::Fill(*comparison_, latest_.Record(),
+                              CheckToCurrentPractice(latest_.Record(), methods, latest_.Format()),
+                              shown_, latest_.Format());
+    }
     derivation_->Show(DeriveCheck(shown_, latest_.Format()));
     ScaleDrawing drawing = CheckScaleDrawing(shown_, latest_.Record(), latest_.Format());
     drawing_->SetDrawing(drawing);

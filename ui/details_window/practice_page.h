@@ -8,18 +8,23 @@ class DerivationView;
 class DesignExtras;
 class LatestDesign;
 class PracticeDataPanel;
+class PracticeDesignBar;
+struct DesignResult;
 class QGridLayout;
 class QLabel;
 class QTableWidget;
 class ScaleDrawingView;
 
 // The details window's page of the check to current practice, a
-// workspace: its top line names the method's verdict and the check's; under
-// it the check's data in compact groups (at the start, the right), the wall
+// workspace: its top line names the method's verdict, the check's and the
+// wall's cost; under it the button that designs the wall to current
+// practice (off the window's thread, with its progress and Cancel); then
+// the check's data in compact groups (at the start, the right), the wall
 // to scale in the middle and the checks as a list of ratio bars, the
 // failing first (at the end, the left), so that the verdict and what fails
 // are in view at once; below them the stability figures with and without an
-// earthquake, the checks with their formulas and the steel. A refusal's
+// earthquake, the method's wall beside the designed one (once a dimension
+// is designed), the checks with their formulas and the steel. A refusal's
 // notice stands in place of the figures when a datum or a dimension is
 // refused. The texts typed live in DesignExtras, so the design file and the
 // report read them; the page only edits them. It checks the wall again
@@ -48,6 +53,13 @@ class PracticePage : public QWidget {
   void Arrange(bool side);
   void Refresh();
   void CheckAgain();
+  // The button: a search of the wall with the dimensions typed fixed and
+  // those designed or empty free.
+  void Design();
+  // The designed dimensions into their boxes, as designed.
+  void TakeDesign(const DesignResult& result);
+  // Whether any dimension shows a designed figure.
+  bool AnyDesigned() const;
 
   LatestDesign& latest_;
   DesignExtras& extras_;
@@ -57,6 +69,9 @@ class PracticePage : public QWidget {
   bool ratiosBeside_ = true;
   PracticeDataPanel* data_ = nullptr;
   QLabel* heading_ = nullptr;
+  PracticeDesignBar* designBar_ = nullptr;
+  QWidget* comparisonPart_ = nullptr;   // its heading and its table
+  QTableWidget* comparison_ = nullptr;  // the method's wall beside the designed one
   QLabel* notice_ = nullptr;
   QWidget* results_ = nullptr;
   QTableWidget* ratios_ = nullptr;     // the checks as bars, the failing first

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QShortcut>
 #include <QStringList>
 #include <utility>
@@ -307,13 +308,21 @@ void MainWindow::OnDetailsClicked() {
     });
     details_->setWindowModified(files_->IsChanged());
     connect(files_, &DesignFiles::ChangedStateChanged, details_, &QWidget::setWindowModified);
-    // A first place beside the window; later openings keep where the user
-    // put it.
+    // A first place beside the window; later openings, in this run and
+    // the next, keep the size and place the user gave it.
+    const QByteArray kept = QSettings().value(kDetailsGeometryKey).toByteArray();
+    if (!kept.isEmpty() && details_->restoreGeometry(kept)) {
+      RestoreWindow(*details_);
+      return;
+    }
     const QRect screenArea = screen()->availableGeometry();
     DetailsPlacement placement;
     placement.mainWindow = frameGeometry();
     placement.screenArea = screenArea;
-    placement.client = QSize(640, height() - 32);
+    // Wide enough for every page's title, and never narrower than its
+    // tables read well at.
+    placement.client =
+        QSize(std::max(kDetailsLeastWidth, details_->WidthForEveryTitle()), height() - 32);
     placement.coverFrom = qRound(TwipsToPixels(kDetailsCoverFromTwips) * zoom_);
     placement.coverUpTo = qRound(TwipsToPixels(kDetailsCoverUpToTwips) * zoom_);
     const QRect frame = PlaceDetails(placement);
