@@ -1,13 +1,14 @@
 // The details window's design to current practice as a user meets it: the
-// button finds the wall and fills the dimension boxes in a look of their
-// own, each with what governs it in its tooltip, and sets the method's wall
-// beside the designed one; a dimension typed over is kept for the next
-// search; a search cancelled leaves every box as it was; the design file
-// keeps which dimensions were designed.
+// failing checks first and in view; the button finds the wall and fills the dimension boxes in a
+// look of their own, each with what governs it in its tooltip, and sets the method's wall beside
+// the designed one; a dimension typed over is kept for the next search; a search cancelled leaves
+// every box as it was; the design file keeps which dimensions were designed.
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -21,6 +22,7 @@
 #include "design_search/design_search.h"
 #include "practice_check/check_data.h"
 #include "tests/ui/window_driver.h"
+#include "ui/details_window/check_ratio_list.h"
 #include "ui/details_window/details_window.h"
 #include "ui/details_window/practice_design_bar.h"
 #include "ui/details_window/practice_page.h"
@@ -55,6 +57,7 @@ class PracticeDesignTest : public QObject {
   void init();
   void cleanup() { window_.reset(); }
 
+  void theFailingChecksStandFirstAndInView();
   void theButtonFillsTheFreeDimensionsAsDesigned();
   void aDimensionTypedOverIsFixedForTheNextSearch();
   void aCancelledSearchLeavesEveryBoxAsItWas();
@@ -114,6 +117,48 @@ void PracticeDesignTest::Design() {
   auto* bar = details_->findChild<PracticeDesignBar*>();
   QTRY_VERIFY_WITH_TIMEOUT(!bar->Running(), 60000);
   QVERIFY(button->isEnabled());
+}
+
+// The defaults with least factors of safety of 5 against overturning and 3
+// against sliding: FS overturning 3.922 (ratio 5 / 3.922 = 1.27) and sliding
+// 2.110 (3 / 2.110 = 1.42) fail. They stand first, in the check's order, as
+// red bars beyond 1, the others after them; at the details window's size on
+// a 1280 x 800 screen (503 x 617 inside its frame) both are in view with the
+// heading, without scrolling.
+void PracticeDesignTest::theFailingChecksStandFirstAndInView() {
+  PracticePage& page = OpenPage();
+  details_->resize(503, 617);
+  Extras().SetCheckDatum(CheckDatumIndex("FS_overturning_min"), "5");
+  Extras().SetCheckDatum(CheckDatumIndex("FS_sliding_min"), "3");
+  auto& list = *details_->findChild<QTableWidget*>("practiceRatios");
+  QTRY_COMPARE(page.Shown().FailingCount(), 2);
+  const struct {
+    const char* ratio;
+    PracticeVerdict verdict;
+  } expected[] = {{"1.27", PracticeVerdict::Failed}, {"1.42", PracticeVerdict::Failed}};
+  for (int r = 0; r < 2; ++r) {
+    QCOMPARE(list.item(r, 1)->text(), QString(expected[r].ratio));
+    QCOMPARE(list.item(r, 1)->data(check_ratio_list::kVerdictRole).toInt(),
+             static_cast<int>(expected[r].verdict));
+    QVERIFY(list.item(r, 1)->data(check_ratio_list::kRatioRole).toDouble() > 1);
+  }
+  QCOMPARE(list.item(0, 0)->text(), Utf8(page.Shown().rows[1].name));  // overturning
+  for (int r = 2; r < list.rowCount(); ++r) {
+    QVERIFY(list.item(r, 1)->data(check_ratio_list::kVerdictRole).toInt() !=
+            static_cast<int>(PracticeVerdict::Failed));
+  }
+  // In view: the heading above the page's scrolling part, both failing rows
+  // inside its viewport.
+  QVERIFY(details_->findChild<QLabel*>("practiceHeading")->isVisible());
+  auto* scroll = page.findChild<QScrollArea*>();
+  QTRY_VERIFY(list.isVisible());
+  for (int r = 0; r < 2; ++r) {
+    const QRect cell = list.visualRect(list.model()->index(r, 1));
+    const QPoint bottom = list.viewport()->mapTo(scroll->viewport(), cell.bottomLeft());
+    QVERIFY2(scroll->viewport()->rect().contains(bottom),
+             qPrintable(QStringLiteral("row %1 at %2").arg(r).arg(bottom.y())));
+  }
+  QCOMPARE(scroll->verticalScrollBar()->value(), 0);
 }
 
 // The search on the window's defaults, run here as the button runs it: the
