@@ -8,7 +8,6 @@
 #include <functional>
 
 #include "app/command_line.h"
-#include "design/project_fields.h"
 #include "design_file/design_file_format.h"
 #include "design_file/whole_file.h"
 #include "detailing/detailed_section.h"
@@ -24,13 +23,6 @@ namespace {
 int Refuse(const QString& problem) {
   std::fprintf(stderr, "%s: %s\n", kProgramName, problem.toUtf8().constData());
   return 2;
-}
-
-// The project field that holds the wall's length.
-std::size_t WallLengthField() {
-  for (std::size_t i = 0; i < kProjectFields.size(); ++i)
-    if (std::string_view(kProjectFields[i].key) == "wall_length_m") return i;
-  return kProjectFields.size();
 }
 
 }  // namespace
@@ -64,10 +56,7 @@ int RunExportCommand(int& argc, char** argv, const CommandLine& line) {
   const NumberFormat format;
   const CalculationReport report = MakeCalculationReport(
       *reading.design, format, QFileInfo(line.designFile).fileName(), bytes, QDate::currentDate());
-  const std::size_t field = WallLengthField();
-  const DetailedSection section =
-      DetailSection(report.practice, reading.design->project[field].toStdString(),
-                    report.record.inputs.Df, format);
+  const DetailedSection& section = report.detailing;
   if (!section.Detailed()) {
     return Refuse(line.designFile + ": " + QString::fromStdString(section.refusal));
   }

@@ -18,6 +18,7 @@
 #include "design/size_factor_search.h"
 #include "design/unit_slips.h"
 #include "design_file/saved_design.h"
+#include "detailing/detailed_section.h"
 #include "practice_check/practice_check.h"
 
 // The wall designed to current practice as the report shows it: the
@@ -57,6 +58,9 @@ struct CalculationReport {
   // `format`; "" a default), and the wall checked to current practice with them.
   CheckDataTexts checkTexts;
   PracticeCheck practice;
+  // That wall's reinforcement detailed over the wall's length of the project
+  // fields: the schedule and the section, or why there are none.
+  DetailedSection detailing;
   // When the design keeps a designed dimension.
   std::optional<ReportDesign> design;
 };

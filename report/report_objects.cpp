@@ -11,6 +11,7 @@
 #include "practice_check/check_scale_drawing.h"
 #include "report/calculation_report.h"
 #include "report/wall_with_results.h"
+#include "section_views/section_painter.h"
 #include "ui/desktop/ui_fonts.h"
 #include "ui/drawings/scale_drawing_painter.h"
 
@@ -18,8 +19,13 @@ namespace {
 
 constexpr int kObjectType = QTextFormat::UserObject + 15;
 constexpr int kWhichProperty = QTextFormat::UserProperty + 1;
-constexpr int kWall = -1;          // the wall; 0 up, a tornado chart
-constexpr int kPracticeWall = -2;  // the wall checked to current practice
+constexpr int kWall = -1;             // the wall; 0 up, a tornado chart
+constexpr int kPracticeWall = -2;     // the wall checked to current practice
+constexpr int kDetailedSection = -3;  // the section with every bar
+// The detailed section takes this share of the width and at most this share
+// of a page's height.
+constexpr double kDetailedWidthShare = 0.9;
+constexpr double kDetailedShareOfPage = 0.7;
 
 // The wall checked to current practice, alone, takes this share of the
 // width and at most this share of a page's height.
@@ -58,6 +64,12 @@ ReportObjects::ReportObjects(const CalculationReport& report, QPainter& painter,
       practiceWidth,
       std::min(ScaleDrawingHeightForWidth(painter, practiceWidth, practiceWall_, drawingFont_),
                page.height() * kPracticeShareOfPage));
+  if (report.detailing.Detailed()) {
+    const SectionDrawing& d = report.detailing.drawing;
+    const double width = page.width() * kDetailedWidthShare;
+    const double aspect = (d.high.y - d.low.y) / (d.high.x - d.low.x);
+    detailedSize_ = QSizeF(width, std::min(width * aspect, page.height() * kDetailedShareOfPage));
+  }
   const QFont chartFont = MakeFont({9, false, Script::Persian});
   for (const SafetyFactor factor : kChartedFactors) {
     charts_.push_back(SensitivityChart(report.sensitivity, factor, report.format));
@@ -69,6 +81,8 @@ ReportObjects::ReportObjects(const CalculationReport& report, QPainter& painter,
 QString ReportObjects::WallMarker() { return QStringLiteral("[[wall]]"); }
 
 QString ReportObjects::PracticeWallMarker() { return QStringLiteral("[[practice wall]]"); }
+
+QString ReportObjects::DetailedSectionMarker() { return QStringLiteral("[[detailed section]]"); }
 
 QString ReportObjects::TornadoMarker(int chart) {
   return QStringLiteral("[[tornado %1]]").arg(chart);
@@ -90,12 +104,14 @@ void ReportObjects::PlaceIn(QTextDocument& document) {
   wallPosition_ = place(WallMarker(), kWall);
   for (int i = 0; i < static_cast<int>(charts_.size()); ++i) place(TornadoMarker(i), i);
   practicePosition_ = place(PracticeWallMarker(), kPracticeWall);
+  place(DetailedSectionMarker(), kDetailedSection);
 }
 
 QSizeF ReportObjects::intrinsicSize(QTextDocument*, int, const QTextFormat& format) {
   const int which = format.property(kWhichProperty).toInt();
   if (which == kWall) return wallSize_;
   if (which == kPracticeWall) return practiceSize_;
+  if (which == kDetailedSection) return detailedSize_;
   return which >= 0 && which < static_cast<int>(chartSizes_.size()) ? chartSizes_[which] : QSizeF();
 }
 
@@ -108,6 +124,11 @@ void ReportObjects::drawObject(QPainter* painter, const QRectF& rect, QTextDocum
   }
   if (which == kPracticeWall) {
     PaintScaleDrawing(*painter, rect, practiceWall_, drawingFont_);
+    return;
+  }
+  if (which == kDetailedSection) {
+    painter->setFont(drawingFont_);
+    PaintSection(*painter, rect, report_.detailing.drawing);
     return;
   }
   if (which < 0 || which >= static_cast<int>(charts_.size())) return;

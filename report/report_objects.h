@@ -47,6 +47,7 @@ class ReportObjects : public QObject, public QTextObjectInterface {
   static QString WallMarker();
   static QString PracticeWallMarker();
   static QString TornadoMarker(int chart);
+  static QString DetailedSectionMarker();
 
   QSizeF intrinsicSize(QTextDocument* document, int position, const QTextFormat& format) override;
   void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* document, int position,
@@ -67,4 +68,5 @@ class ReportObjects : public QObject, public QTextObjectInterface {
   std::vector<QSizeF> chartSizes_;
   int wallPosition_ = -1;
   int practicePosition_ = -1;
+  QSizeF detailedSize_;  // the detailed section; empty when the wall is not detailed
 };

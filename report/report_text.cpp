@@ -21,6 +21,7 @@
 #include "report/calculation_report.h"
 #include "report/left_to_right.h"
 #include "report/report_design.h"
+#include "report/report_detailing.h"
 #include "report/report_method.h"
 #include "report/report_objects.h"
 #include "report/report_practice.h"
@@ -386,7 +387,7 @@ QString ReportHtml(const CalculationReport& report) {
          MethodSection() + Loads(report) + Checks(report) + Sections(report) + SteelAndKey(report) +
          QuantitiesSection(report) + BarCalculator(report) + SmallestFactor(report) +
          SensitivitySection(report) + UnitSlips(report) + PracticeSection(report) +
-         DesignSection(report) + SignOff(report) + "</body></html>";
+         DesignSection(report) + DetailingSection(report) + SignOff(report) + "</body></html>";
 }
 
 QString PageHeaderText(const CalculationReport& report) {

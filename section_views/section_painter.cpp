@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPolygonF>
 #include <algorithm>
@@ -17,10 +18,11 @@ const QColor kDimension(0x30, 0x50, 0x70);
 const QColor kText(0x10, 0x10, 0x10);
 const QColor kSoil(0x6B, 0x8E, 0x23);
 
-// Pens in the target's units, whatever the wall's size.
+// Pens in pixels of a 96 dpi screen, whatever the wall's size and the device.
 constexpr double kOutlinePen = 1.2;
 constexpr double kBarPen = 1.4;
 constexpr double kThinPen = 0.5;
+constexpr double kScreenDpi = 96;
 
 QColor ColourOf(DrawingLayer layer) {
   switch (layer) {
@@ -67,10 +69,13 @@ void PaintSection(QPainter& painter, const QRectF& target, const SectionDrawing&
     return QPointF(origin.x() + p.x * scale, origin.y() - p.y * scale);
   };
   painter.setRenderHint(QPainter::Antialiasing);
+  // A device's pixels to a screen's: a 600 dpi PDF draws its lines as a window does.
+  const double unit =
+      painter.device() != nullptr ? painter.device()->logicalDpiX() / kScreenDpi : 1.0;
   for (const DrawnPolyline& line : drawing.polylines) {
     QPolygonF polygon;
     for (const SectionPoint& p : line.points) polygon << map(p);
-    painter.setPen(QPen(ColourOf(line.layer), PenOf(line.layer)));
+    painter.setPen(QPen(ColourOf(line.layer), PenOf(line.layer) * unit));
     if (line.closed) {
       painter.setBrush(line.layer == DrawingLayer::Concrete ? QBrush(kConcreteFill) : Qt::NoBrush);
       painter.drawPolygon(polygon);
@@ -83,7 +88,7 @@ void PaintSection(QPainter& painter, const QRectF& target, const SectionDrawing&
     painter.setPen(Qt::NoPen);
     painter.setBrush(ColourOf(circle.layer));
     // A bar seen end-on keeps a dot the eye finds, however small the scale.
-    const double r = std::max(circle.radius * scale, kBarPen);
+    const double r = std::max(circle.radius * scale, kBarPen * unit);
     painter.drawEllipse(map(circle.centre), r, r);
   }
   QFont font = painter.font();

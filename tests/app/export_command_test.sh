@@ -87,3 +87,10 @@ status=0
 "$program" --schedule failing.csv failing.rwall 2>err || status=$?
 [ "$status" -eq 2 ] || fail "a failing wall: status $status"
 [ ! -e failing.csv ] || fail "a schedule was written for a failing wall"
+
+# The report carries the same schedule and the section.
+"$program" --report report.pdf wall.rwall 2>err || fail "the report was not written: $(cat err)"
+pdftotext -enc UTF-8 report.pdf text || fail "pdftotext could not read the report"
+for part in 'ACI 318-19' '92.599' '22.675' 'S1 Ø14@20'; do
+  grep -qF "$part" text || fail "the report does not show $part"
+done

@@ -1,0 +1,86 @@
+#include "report/report_detailing.h"
+
+#include "design/number_text.h"
+#include "report/calculation_report.h"
+#include "report/left_to_right.h"
+#include "report/report_objects.h"
+#include "report/report_table.h"
+#include "ui/controls/core_text.h"
+
+namespace {
+
+constexpr int kMassDecimals = 3;
+constexpr int kLengthDecimals = 2;
+
+QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
+
+const char* ShapeWords(BarShape shape) {
+  switch (shape) {
+    case BarShape::Straight:
+      return "مستقیم";
+    case BarShape::L:
+      return "L";
+    case BarShape::U:
+      return "U";
+  }
+  return "";
+}
+
+}  // namespace
+
+QString DetailingSection(const CalculationReport& report) {
+  QString html = "<h3 dir=\"rtl\">جزئیات آرماتور (ACI 318-19)</h3>";
+  const DetailedSection& section = report.detailing;
+  if (!section.Detailed()) {
+    return html + "<p dir=\"rtl\">" + Escaped(QString::fromStdString(section.refusal)) + "</p>";
+  }
+  const NumberFormat& format = report.format;
+  const auto fixed = [&](double value, int decimals) {
+    return LeftToRight(Escaped(QString::fromStdString(FixedText(value, decimals, format))));
+  };
+  ReportTable table({QStringLiteral("نشانه"), QStringLiteral("قطر (mm)"),
+                     QStringLiteral("شکل و پایه‌ها (mm)"),
+                     QStringLiteral("طول برش (mm)"), QStringLiteral("تعداد"),
+                     QStringLiteral("طول کل (m)"), QStringLiteral("وزن (kg)")});
+  const BarSchedule& s = section.schedule;
+  for (const ScheduleRow& row : s.rows) {
+    const DetailedBar& bar = row.bar;
+    QString legs;
+    for (std::size_t i = 0; i < bar.legs.size(); ++i)
+      legs += (i > 0 ? QStringLiteral("+") : QString()) +
+              QString::fromStdString(FixedText(bar.legs[i], 0, format));
+    table.Row({LeftToRight(QString::fromStdString(bar.mark)),
+               LeftToRight(QStringLiteral("Ø") +
+                           QString::fromStdString(FixedText(bar.diameter, 0, format))),
+               QString::fromUtf8(ShapeWords(bar.shape)) + " " + LeftToRight(legs),
+               fixed(bar.cutLength, 0), LeftToRight(QString::number(bar.count)),
+               fixed(row.totalLength, kLengthDecimals), fixed(row.mass, kMassDecimals)});
+  }
+  for (const DiameterMass& m : s.byDiameter) {
+    table.Row({QStringLiteral("جمع ") +
+                   LeftToRight(QStringLiteral("Ø") +
+                               QString::fromStdString(FixedText(m.diameter, 0, format))),
+               {},
+               {},
+               {},
+               {},
+               {},
+               fixed(m.mass, kMassDecimals)});
+  }
+  table.Row({QStringLiteral("<b>جمع کل</b>"),
+             {},
+             {},
+             {},
+             {},
+             {},
+             "<b>" + fixed(s.totalMass, kMassDecimals) + "</b>"});
+  html += table.Html();
+  html +=
+      "<p dir=\"rtl\">در " +
+      LeftToRight(QString::fromStdString(DoubleText(section.detailing.wallLength, format)) + " m") +
+      " طول دیوار: بتن " + LeftToRight(fixed(s.concreteVolume, 3) + " m3") + "، قالب " +
+      LeftToRight(fixed(s.formworkArea, 2) + " m2") +
+      " (دو رویه دیوار و دو لبه پی؛ زبانه روی خاک ریخته می‌شود)، میلگرد " +
+      LeftToRight(fixed(s.steelPerConcrete, 1) + " kg/m3") + " بتن.</p>";
+  return html + "<p align=\"center\">" + ReportObjects::DetailedSectionMarker() + "</p>";
+}
