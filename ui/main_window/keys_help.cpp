@@ -36,7 +36,7 @@ QString KeysHelpText(const QList<KeyLine>& keys) {
       << Line(QStringLiteral("رفتن از پنجره اصلی به پنجره جزئیات و برگشت"), QStringLiteral("F6"))
       << Line(QStringLiteral(
                   "جابه‌جا کردن پنجره اصلی (یا کشیدن عنوان آن)"),
-              QStringLiteral("Alt+←/→/↑/↓"))
+              QStringLiteral("Alt+Left/Right/Up/Down"))
       << Line(QStringLiteral("همین راهنما"), QStringLiteral("F1")) << QString()
       << QStringLiteral(
              "راهنمای کامل برنامه، قالب فایل‌ها و خط فرمان:")
