@@ -79,5 +79,12 @@ std::array<std::string, kCheckBatchColumns.size()> CheckBatchCells(const Practic
   cells[17] = Cell(quantities.steel, kSteelDecimals);
   cells[18] =
       Cell(CostOf(quantities, check.soil.priceConcrete, check.soil.priceSteel), kConcreteDecimals);
+  // NaN, so empty, with the bearing capacity given.
+  cells[19] = Cell(s.qu / kTonnesPerSquareMetrePerKgPerSquareCm, kPressureDecimals);
+  cells[20] = Cell(s.FSbearing, kFactorDecimals);
+  if (check.seismicCase) {
+    cells[21] = Cell(check.seismic.qu / kTonnesPerSquareMetrePerKgPerSquareCm, kPressureDecimals);
+    cells[22] = Cell(check.seismic.FSbearing, kFactorDecimals);
+  }
   return cells;
 }

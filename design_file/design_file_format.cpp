@@ -47,14 +47,47 @@ constexpr auto kProjectKeys = KeysOf(kProjectFields);
 constexpr auto kCheckKeys = KeysOf(kCheckData);
 // Keys a version after the second added: a file of an earlier version opens
 // with them empty (the default). Version 3: the covers and the stem's
-// dowels, the wall's length, the footing's size effect and the prices.
+// dowels, the wall's length, the footing's size effect and the prices;
+// version 5: the site's data (bearing capacity, sliding on the soil, the
+// passive in front, pressure at rest, the front's batter, strip and line loads).
 struct AddedKey {
   const char* key;
   double version;
 };
 constexpr AddedKey kAddedKeys[] = {
-    {"cover_earth_mm", 3},      {"cover_formed_mm", 3}, {"stem_dowels", 3}, {"wall_length_m", 3},
-    {"footing_size_effect", 3}, {"price_concrete", 3},  {"price_steel", 3},
+    {"cover_earth_mm", 3},
+    {"cover_formed_mm", 3},
+    {"stem_dowels", 3},
+    {"wall_length_m", 3},
+    {"footing_size_effect", 3},
+    {"price_concrete", 3},
+    {"price_steel", 3},
+    // Version 5: the site's data.
+    {"stem_front_batter_cm", 5},
+    {"c_foundation", 5},
+    {"earth_pressure", 5},
+    {"bearing", 5},
+    {"FS_bearing_min", 5},
+    {"FS_bearing_seismic_min", 5},
+    {"sliding_resistance", 5},
+    {"k1", 5},
+    {"k2", 5},
+    {"passive_front", 5},
+    {"strip1_q", 5},
+    {"strip1_b_m", 5},
+    {"strip1_a_m", 5},
+    {"strip2_q", 5},
+    {"strip2_b_m", 5},
+    {"strip2_a_m", 5},
+    {"strip3_q", 5},
+    {"strip3_b_m", 5},
+    {"strip3_a_m", 5},
+    {"line1_Q", 5},
+    {"line1_a_m", 5},
+    {"line2_Q", 5},
+    {"line2_a_m", 5},
+    {"line3_Q", 5},
+    {"line3_a_m", 5},
 };
 
 // The version that first had `key`: the second for those not listed.

@@ -11,7 +11,7 @@
 // fields, the data of the check to current practice and which of the wall's
 // dimensions the design to current practice found.
 inline constexpr const char* kDesignFileFormat = "retaining-wall-design";
-inline constexpr int kDesignFileVersion = 4;
+inline constexpr int kDesignFileVersion = 5;
 inline constexpr const char* kDesignFileSuffix = "rwall";
 inline constexpr const char* kDesignFileMimeType = "application/x-retaining-wall-design";
 // No design file comes near this; anything larger is not one, and is not

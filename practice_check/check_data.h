@@ -67,6 +67,9 @@ inline constexpr DatumRange kDimensionRange{kNoBound, AtMostTimesHtot(1)};
 inline constexpr DatumRange kUnitWeightRange{AtLeast(0.5), AtMost(3)};
 inline constexpr DatumRange kLeastFactorRange{AtLeast(1), AtMost(10)};
 inline constexpr DatumRange kAngleRange{AtLeast(0), Below(90)};
+inline constexpr DatumRange kStripRange{AtLeast(0), AtMost(100)};
+inline constexpr DatumRange kLineRange{AtLeast(0), AtMost(1000)};
+inline constexpr DatumRange kLoadDistanceRange{AtLeast(0), AtMostTimesHtot(10)};
 
 // A price per m3 or per kg, in any currency: 0 or more; a trillion is beyond
 // what any currency asks for a cubic metre of concrete.
@@ -82,7 +85,7 @@ inline constexpr double kCoverFormedLargeBarMin = 50;
 inline constexpr double kCoverFormedLargeBar = 18;  // mm: the smallest bar that needs 50 mm
 inline constexpr double kLargestCover = 200;        // mm
 
-inline constexpr std::array<CheckDatum, 27> kCheckData{{
+inline constexpr std::array<CheckDatum, 52> kCheckData{{
     // The wall as built; an empty box keeps the method's dimension.
     {"B_check_cm", "عرض پی", "cm", CheckDatumKind::Number, "عرض پی روش", kWidthRange},
     {"t_check_cm", "ضخامت پی", "cm", CheckDatumKind::Number, "ضخامت پی روش", kDimensionRange},
@@ -91,6 +94,9 @@ inline constexpr std::array<CheckDatum, 27> kCheckData{{
     {"stem_base_cm", "ضخامت پای دیوار", "cm", CheckDatumKind::Number, "ضخامت پی", kDimensionRange},
     {"key_depth_cm", "عمق زبانه برشی", "cm", CheckDatumKind::Number, "زبانه روش", kDimensionRange},
     {"key_width_cm", "عرض زبانه برشی", "cm", CheckDatumKind::Number, "زبانه روش", kDimensionRange},
+    // How far the stem's front face leans back from its base to its top.
+    {"stem_front_batter_cm", "شیب وجه جلوی دیوار", "cm", CheckDatumKind::Number, "0",
+     kDimensionRange},
     // The backfill and the soil under the footing.
     {"beta", "شیب سطح خاکریز", "deg", CheckDatumKind::Number, "0", {AtLeast(0), BelowPhi()}},
     {"backfill_cohesion",
@@ -111,6 +117,45 @@ inline constexpr std::array<CheckDatum, 27> kCheckData{{
      "زاویه اصطکاک خاکریز", kAngleRange},
     {"gamma_foundation", "وزن مخصوص خاک زیر پی", "t/m3", CheckDatumKind::Number, "وزن مخصوص خاکریز",
      kUnitWeightRange},
+    // A soils report's cohesion: 5 kg/cm2 is beyond a hard clay's.
+    {"c_foundation",
+     "چسبندگی خاک زیر پی",
+     "kg/cm2",
+     CheckDatumKind::Number,
+     "0",
+     {AtLeast(0), AtMost(5)}},
+    // The pressure on the wall: Rankine's active, or at rest for a wall that cannot yield.
+    {"earth_pressure", "فشار خاک", "", CheckDatumKind::Option, "active", {}, {"active", "at_rest"}},
+    // Bearing: qmax against the allowable qa, or the ultimate qu by the
+    // general bearing capacity equation against a factor of safety.
+    {"bearing",
+     "روش کنترل باربری خاک زیر پی",
+     "",
+     CheckDatumKind::Option,
+     "given",
+     {},
+     {"given", "computed"}},
+    {"FS_bearing_min", "ضریب اطمینان باربری", "", CheckDatumKind::Number, "3", kLeastFactorRange},
+    {"FS_bearing_seismic_min", "ضریب اطمینان باربری در زلزله", "", CheckDatumKind::Number, "2.25",
+     kLeastFactorRange},
+    // Sliding: mu sum V, or the soil's V tan(k1 phi) + B k2 c; Das takes k1
+    // and k2 from 1/2 to 2/3, and neither can exceed 1.
+    {"sliding_resistance",
+     "مقاومت لغزشی زیر پی",
+     "",
+     CheckDatumKind::Option,
+     "mu",
+     {},
+     {"mu", "soil"}},
+    {"k1", "ضریب k1 اصطکاک زیر پی", "", CheckDatumKind::Number, "2/3", {Above(0), AtMost(1)}},
+    {"k2", "ضریب k2 چسبندگی زیر پی", "", CheckDatumKind::Number, "2/3", {Above(0), AtMost(1)}},
+    {"passive_front",
+     "مقاومت مقاوم جلوی پی",
+     "",
+     CheckDatumKind::Option,
+     "neglected",
+     {},
+     {"neglected", "counted"}},
     // Stability limits, IBC 2021 1807.2.3 by default.
     {"FS_overturning_min", "ضریب اطمینان واژگونی", "", CheckDatumKind::Number, "1.5",
      kLeastFactorRange},
@@ -125,8 +170,8 @@ inline constexpr std::array<CheckDatum, 27> kCheckData{{
      CheckDatumKind::Number,
      "0",
      {AtLeast(0), AtMostTimesHtot(1)}},
-    {"gamma_sat", "وزن مخصوص اشباع خاکریز", "t/m3", CheckDatumKind::Number, "وزن مخصوص خاکریز",
-     kUnitWeightRange},
+    {"gamma_sat", "وزن مخصوص اشباع خاکریز", "t/m3", CheckDatumKind::Number,
+     "2 یا وزن مخصوص خاکریز اگر بیشتر باشد", kUnitWeightRange},
     // Limits of the seismic case: IBC 2021 1807.2.3, AASHTO LRFD 11.6.5
     // (|e| <= B/3) and the one-third increase of IBC 2021 1806.1, which no
     // code takes beyond a doubling.
@@ -176,6 +221,25 @@ inline constexpr std::array<CheckDatum, 27> kCheckData{{
     // both 0; by default 100 kg of steel cost what 1 m3 of concrete costs.
     {"price_concrete", "بهای بتن هر متر مکعب", "", CheckDatumKind::Number, "1", kPriceRange},
     {"price_steel", "بهای فولاد هر کیلوگرم", "", CheckDatumKind::Number, "0.01", kPriceRange},
+    // Strip and line loads behind the wall (variable loads, L), at a behind
+    // the vertical plane through the heel's end; 0 is none. A strip of 100
+    // t/m2 is beyond a footing's pressure, a line load of 1000 t/m beyond a
+    // wall's; a load farther than 10 Htot presses on no wall.
+    {"strip1_q", "سربار نواری 1 q", "t/m2", CheckDatumKind::Number, "0", kStripRange},
+    {"strip1_b_m", "عرض سربار نواری 1", "m", CheckDatumKind::Number, "0", kLoadDistanceRange},
+    {"strip1_a_m", "فاصله سربار نواری 1", "m", CheckDatumKind::Number, "0", kLoadDistanceRange},
+    {"strip2_q", "سربار نواری 2 q", "t/m2", CheckDatumKind::Number, "0", kStripRange},
+    {"strip2_b_m", "عرض سربار نواری 2", "m", CheckDatumKind::Number, "0", kLoadDistanceRange},
+    {"strip2_a_m", "فاصله سربار نواری 2", "m", CheckDatumKind::Number, "0", kLoadDistanceRange},
+    {"strip3_q", "سربار نواری 3 q", "t/m2", CheckDatumKind::Number, "0", kStripRange},
+    {"strip3_b_m", "عرض سربار نواری 3", "m", CheckDatumKind::Number, "0", kLoadDistanceRange},
+    {"strip3_a_m", "فاصله سربار نواری 3", "m", CheckDatumKind::Number, "0", kLoadDistanceRange},
+    {"line1_Q", "بار خطی 1 Q", "t/m", CheckDatumKind::Number, "0", kLineRange},
+    {"line1_a_m", "فاصله بار خطی 1", "m", CheckDatumKind::Number, "0", kLoadDistanceRange},
+    {"line2_Q", "بار خطی 2 Q", "t/m", CheckDatumKind::Number, "0", kLineRange},
+    {"line2_a_m", "فاصله بار خطی 2", "m", CheckDatumKind::Number, "0", kLoadDistanceRange},
+    {"line3_Q", "بار خطی 3 Q", "t/m", CheckDatumKind::Number, "0", kLineRange},
+    {"line3_a_m", "فاصله بار خطی 3", "m", CheckDatumKind::Number, "0", kLoadDistanceRange},
 }};
 
 // Every number of the check has a physical range bounded above; an option

@@ -17,7 +17,22 @@ struct DatumRule {
   double CheckSoil::*soil = nullptr;
   double SetDimensions::*dimension = nullptr;
   bool CheckSoil::*option = nullptr;  // true for the second option word
+  int surface = -1;                   // a strip's or line load's figure: its index in SurfaceFigure
 };
+
+// The figures of the strip and line loads in the order of their data:
+// q, b, a of each strip, then Q, a of each line load.
+double& SurfaceFigure(SurfaceLoads& loads, int index) {
+  constexpr int kStripFigures = 3 * static_cast<int>(kSurfaceLoadCount);
+  if (index < kStripFigures) {
+    StripLoad& strip = loads.strips[index / 3];
+    return index % 3 == 0 ? strip.q : index % 3 == 1 ? strip.b : strip.a;
+  }
+  LineLoad& line = loads.lines[(index - kStripFigures) / 2];
+  return (index - kStripFigures) % 2 == 0 ? line.Q : line.a;
+}
+
+const CheckDatum& Datum(std::string_view key) { return kCheckData[CheckDatumIndex(key)]; }
 
 // One rule for each datum of kCheckData, in its order.
 constexpr std::array<DatumRule, kCheckData.size()> kRules{{
@@ -28,11 +43,21 @@ constexpr std::array<DatumRule, kCheckData.size()> kRules{{
     {"stem_base_cm", nullptr, &SetDimensions::stemBase},
     {"key_depth_cm", nullptr, &SetDimensions::keyDepth},
     {"key_width_cm", nullptr, &SetDimensions::keyWidth},
+    {"stem_front_batter_cm", nullptr, &SetDimensions::frontBatter},
     {"beta", &CheckSoil::beta},
     {"backfill_cohesion", nullptr, nullptr, &CheckSoil::tensionCrack},
     {"passive", nullptr, nullptr, &CheckSoil::passiveCounted},
     {"phi_foundation", &CheckSoil::phiFoundation},
     {"gamma_foundation", &CheckSoil::gammaFoundation},
+    {"c_foundation", &CheckSoil::cFoundation},
+    {"earth_pressure", nullptr, nullptr, &CheckSoil::atRest},
+    {"bearing", nullptr, nullptr, &CheckSoil::bearingComputed},
+    {"FS_bearing_min", &CheckSoil::fsBearingMin},
+    {"FS_bearing_seismic_min", &CheckSoil::fsBearingSeismicMin},
+    {"sliding_resistance", nullptr, nullptr, &CheckSoil::slidingOnSoil},
+    {"k1", &CheckSoil::k1},
+    {"k2", &CheckSoil::k2},
+    {"passive_front", nullptr, nullptr, &CheckSoil::passiveFront},
     {"FS_overturning_min", &CheckSoil::fsOverturningMin},
     {"FS_sliding_min", &CheckSoil::fsSlidingMin},
     {"kh", &CheckSoil::kh},
@@ -48,6 +73,21 @@ constexpr std::array<DatumRule, kCheckData.size()> kRules{{
     {"footing_size_effect", nullptr, nullptr, &CheckSoil::footingSizeEffect},
     {"price_concrete", &CheckSoil::priceConcrete},
     {"price_steel", &CheckSoil::priceSteel},
+    {"strip1_q", nullptr, nullptr, nullptr, 0},
+    {"strip1_b_m", nullptr, nullptr, nullptr, 1},
+    {"strip1_a_m", nullptr, nullptr, nullptr, 2},
+    {"strip2_q", nullptr, nullptr, nullptr, 3},
+    {"strip2_b_m", nullptr, nullptr, nullptr, 4},
+    {"strip2_a_m", nullptr, nullptr, nullptr, 5},
+    {"strip3_q", nullptr, nullptr, nullptr, 6},
+    {"strip3_b_m", nullptr, nullptr, nullptr, 7},
+    {"strip3_a_m", nullptr, nullptr, nullptr, 8},
+    {"line1_Q", nullptr, nullptr, nullptr, 9},
+    {"line1_a_m", nullptr, nullptr, nullptr, 10},
+    {"line2_Q", nullptr, nullptr, nullptr, 11},
+    {"line2_a_m", nullptr, nullptr, nullptr, 12},
+    {"line3_Q", nullptr, nullptr, nullptr, 13},
+    {"line3_a_m", nullptr, nullptr, nullptr, 14},
 }};
 
 constexpr bool RulesFollowTheData() {
@@ -55,7 +95,9 @@ constexpr bool RulesFollowTheData() {
     if (std::string_view(kRules[i].key) != kCheckData[i].key) return false;
     const bool option = kCheckData[i].kind == CheckDatumKind::Option;
     if (option != (kRules[i].option != nullptr)) return false;
-    if (!option && (kRules[i].soil == nullptr) == (kRules[i].dimension == nullptr)) return false;
+    const int targets =
+        (kRules[i].soil != nullptr) + (kRules[i].dimension != nullptr) + (kRules[i].surface >= 0);
+    if (!option && targets != 1) return false;
   }
   return true;
 }
@@ -111,6 +153,9 @@ std::string NumberRefusal(const CheckDatum& datum, ParseStatus status, const Num
   return notice::NotANumber(datum.words);
 }
 
+// The saturated unit weight an empty box means, t/m3, unless gamma is larger.
+constexpr double kSaturatedWeightDefault = 2.0;
+
 }  // namespace
 
 CheckDataReading ReadCheckData(const DesignRecord& record, const CheckDataTexts& texts,
@@ -129,7 +174,10 @@ CheckDataReading ReadCheckData(const DesignRecord& record, const CheckDataTexts&
   // The soil under the footing is the backfill unless the engineer says otherwise.
   soil.phiFoundation = soil.phi;
   soil.gammaFoundation = soil.gamma;
-  soil.gammaSat = soil.gamma;
+  // Below the water a backfill weighs about 2 t/m3 saturated, never less
+  // than its own gamma: taking gamma understated the pressure below the water.
+  soil.gammaSat = std::fmax(kSaturatedWeightDefault, soil.gamma);
+  soil.Df = in.Df;
   const double Htot = record.pressure.Htot;
 
   for (std::size_t i = 0; i < kCheckData.size(); ++i) {
@@ -151,6 +199,11 @@ CheckDataReading ReadCheckData(const DesignRecord& record, const CheckDataTexts&
         reading.refusal = check_notice::TensionCrackNeedsLevelBackfill(datum);
         return reading;
       }
+      // Rankine's crack belongs to the active state (the crack's option is read before).
+      if (rule.option == &CheckSoil::atRest && soil.atRest && soil.tensionCrack) {
+        reading.refusal = check_notice::TensionCrackNeedsActive(Datum("backfill_cohesion"));
+        return reading;
+      }
       continue;
     }
     const Parsed<double> parsed = ParseDouble(text, format);
@@ -160,7 +213,9 @@ CheckDataReading ReadCheckData(const DesignRecord& record, const CheckDataTexts&
     }
     reading.refusal = RangeRefusal(datum, parsed.value, soil, Htot, format);
     if (!reading.refusal.empty()) return reading;
-    if (rule.dimension != nullptr) {
+    if (rule.surface >= 0) {
+      SurfaceFigure(soil.surfaceLoads, rule.surface) = parsed.value;
+    } else if (rule.dimension != nullptr) {
       reading.set.*rule.dimension = parsed.value / kCentimetresPerMetre;
     } else {
       soil.*rule.soil = parsed.value;

@@ -20,6 +20,7 @@ struct SetDimensions {
   double stemBase = kNotReached;
   double keyDepth = kNotReached;
   double keyWidth = kNotReached;
+  double frontBatter = kNotReached;
 
   // Setting either key dimension drops the method's key.
   bool KeySet() const;

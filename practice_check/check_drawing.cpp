@@ -1,5 +1,6 @@
 #include "practice_check/check_drawing.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -8,9 +9,44 @@ namespace {
 double StaticPressureAt(const WallLoads& loads, double z) {
   double sum = 0;
   for (const StemPressure& term : loads.stem) {
-    if (term.kind != LoadKind::Water) sum += term.pressure.At(z);
+    if (term.kind != LoadKind::Water) sum += term.At(z);
   }
   return sum;
+}
+
+// The linear diagram's pressure at y, between its corners (y falls along it).
+double LinearAt(const std::vector<PressureOrdinate>& corners, double y) {
+  for (std::size_t i = 0; i + 1 < corners.size(); ++i) {
+    const PressureOrdinate& a = corners[i];
+    const PressureOrdinate& b = corners[i + 1];
+    if (y <= a.at && y >= b.at) {
+      return a.at == b.at ? b.pressure
+                          : a.pressure + (b.pressure - a.pressure) * (a.at - y) / (a.at - b.at);
+    }
+  }
+  return 0;
+}
+
+// Enough points to show a strip's or line load's curve.
+constexpr int kSurfaceSamples = 24;
+
+// The strip and line loads' pressure on top of the linear diagram: the
+// corners kept, and the curve sampled between them.
+void AddSurfacePressures(std::vector<PressureOrdinate>& diagram,
+                         const std::vector<SurfaceLoadPressure>& surface, double Hp) {
+  std::vector<double> ys;
+  for (const PressureOrdinate& o : diagram) ys.push_back(o.at);
+  for (int i = 1; i < kSurfaceSamples; ++i)
+    ys.push_back(Hp * (kSurfaceSamples - i) / kSurfaceSamples);
+  std::sort(ys.begin(), ys.end(), [](double a, double b) { return a > b; });
+  std::vector<PressureOrdinate> out;
+  for (double y : ys) {
+    if (!out.empty() && out.back().at == y) continue;
+    double p = LinearAt(diagram, y);
+    for (const SurfaceLoadPressure& load : surface) p += load.At(Hp - y);
+    out.push_back({y, p});
+  }
+  diagram = out;
 }
 
 }  // namespace
@@ -19,7 +55,9 @@ CheckDrawing DrawingOf(const CheckWall& w, const WallLoads& loads, const CheckSo
                        const StabilityCase& s) {
   CheckDrawing d;
   const double front = w.toe;
-  d.stem = {{front, w.t}, {front + w.stemBase, w.t}, {front + w.stemTop, w.Htot}, {front, w.Htot}};
+  const double frontTop = front + w.frontBatter;  // the battered front face's top
+  d.stem = {
+      {front, w.t}, {front + w.stemBase, w.t}, {frontTop + w.stemTop, w.Htot}, {frontTop, w.Htot}};
   d.footing = {{0, 0}, {w.B, 0}, {w.B, w.t}, {0, w.t}};
   if (w.HasKey()) {
     d.key = {{front, 0},
@@ -28,7 +66,7 @@ CheckDrawing DrawingOf(const CheckWall& w, const WallLoads& loads, const CheckSo
              {front, -w.keyDepth}};
   }
   const double Hp = loads.Hvirtual;
-  d.backfill = {{front + w.stemTop, w.Htot}, {w.B, Hp}};
+  d.backfill = {{frontTop + w.stemTop, w.Htot}, {w.B, Hp}};
 
   // Horizontal earth and surcharge pressure on x = B, by y = H' - z: its
   // corners at the top, at the crack's foot or the water table, and at the base.
@@ -41,11 +79,12 @@ CheckDrawing DrawingOf(const CheckWall& w, const WallLoads& loads, const CheckSo
     d.earthPressure.push_back({0, StaticPressureAt(loads, Hp)});
   } else {
     const double gammaBuoyant = loads.gammaSat - kWaterWeight;
-    const double atWater = loads.Ka * (soil.gamma * (Hp - hw) + soil.q) * cosBeta;
-    d.earthPressure.push_back({Hp, loads.Ka * soil.q * cosBeta});
+    const double atWater = loads.K * (soil.gamma * (Hp - hw) + soil.q) * cosBeta;
+    d.earthPressure.push_back({Hp, loads.K * soil.q * cosBeta});
     if (hw > 0) d.earthPressure.push_back({hw, atWater});
-    d.earthPressure.push_back({0, atWater + loads.Ka * gammaBuoyant * hw * cosBeta});
+    d.earthPressure.push_back({0, atWater + loads.K * gammaBuoyant * hw * cosBeta});
   }
+  if (!loads.surface.empty()) AddSurfacePressures(d.earthPressure, loads.surface, Hp);
   if (hw > 0) {
     d.waterLevel = hw;
     d.waterPressure = {{hw, 0}, {0, kWaterWeight * hw}};
@@ -53,7 +92,8 @@ CheckDrawing DrawingOf(const CheckWall& w, const WallLoads& loads, const CheckSo
   if (loads.seismic && !loads.unstable) {
     // The increment's pressure, four times larger at the top than at the base
     // (its resultant at 0.6 H'), horizontal.
-    const double base = soil.gamma * Hp * loads.deltaK * cosBeta / 5;
+    const double base =
+        soil.gamma * Hp * loads.deltaK * std::cos(Radians(loads.incrementAngle)) / 5;
     d.seismicIncrement = {{Hp, 4 * base}, {0, base}};
   }
 

@@ -68,6 +68,11 @@ std::string OutsideRange(const CheckDatum& datum, const RangeLimits& limits,
          " باشد؛ لطفاً عددی در این بازه وارد کنید";
 }
 
+std::string TensionCrackNeedsActive(const CheckDatum& datum) {
+  return "ترک کششی رانکین تنها با فشار محرک گرفته می‌شود: " +
+         Named(datum) + " را «neglected» کنید یا فشار خاک را «active»";
+}
+
 std::string SaturatedBelowWater(const CheckDatum& datum) {
   return "با آب پشت دیوار " + Named(datum) +
          " باید دست‌کم 1 t/m3 باشد؛ لطفاً وزن مخصوص اشباع را بازبینی کنید";
@@ -101,6 +106,18 @@ std::string StemThinnerAtBase() {
   return "دیوار با این ابعاد ساخته نمی‌شود: " +
          Named(Datum("stem_base_cm")) + " نباید کمتر از " + Named(Datum("stem_top_cm")) +
          " باشد؛ لطفاً پای دیوار را ضخیم‌تر کنید";
+}
+
+std::string BatterNegative(const CheckDatum& datum) {
+  return "دیوار با این ابعاد ساخته نمی‌شود: " + Named(datum) +
+         " نباید منفی باشد؛ لطفاً صفر (وجه جلوی قائم) یا عددی بزرگ‌تر از صفر وارد کنید";
+}
+
+std::string BatterBeyondStem() {
+  return "دیوار با این ابعاد ساخته نمی‌شود: " +
+         Named(Datum("stem_front_batter_cm")) + " نباید از تفاضل " + Named(Datum("stem_base_cm")) +
+         " و " + Named(Datum("stem_top_cm")) +
+         " بیشتر باشد؛ لطفاً شیب وجه جلو را کمتر یا پای دیوار را ضخیم‌تر کنید";
 }
 
 std::string KeyNegative(const CheckDatum& datum) {

@@ -30,11 +30,18 @@ std::string CoverBelowMinimumForBar(const CheckDatum& datum, double least, doubl
 // Both prices 0: no wall would cost more than another.
 std::string PricesBothZero(const CheckDatum& concrete, const CheckDatum& steel);
 
+// Pressure at rest with the backfill's cohesion as a tension crack: Rankine's crack only.
+std::string TensionCrackNeedsActive(const CheckDatum& datum);
+
 // Dimensions that cannot be built, each named by its datum.
 std::string DimensionNotPositive(const CheckDatum& datum);
 std::string HeelNotPositive();
 std::string FootingNotBelowTop();
 std::string StemThinnerAtBase();
+// The front face's batter is not negative and leaves the back face its slope:
+// stem base - stem top - batter >= 0.
+std::string BatterNegative(const CheckDatum& datum);
+std::string BatterBeyondStem();
 std::string KeyNegative(const CheckDatum& datum);
 std::string KeyHalfGiven(const CheckDatum& missing);
 std::string KeyTooWide();

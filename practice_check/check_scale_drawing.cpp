@@ -73,8 +73,10 @@ ScaleDrawing CheckScaleDrawing(const PracticeCheck& check, const DesignRecord& r
   drawing.dimensions.push_back({{0, 0}, {0, w.t}, -dimensionGap, Cm(w.t, f)});
   drawing.dimensions.push_back(
       {{0, 0}, {0, w.Htot}, -2 * dimensionGap, "Htot = " + CheckFigureText(w.Htot, f) + " m"});
-  drawing.dimensions.push_back(
-      {{w.toe, w.Htot}, {w.toe + w.stemTop, w.Htot}, dimensionGap, Cm(w.stemTop, f)});
+  drawing.dimensions.push_back({{w.toe + w.frontBatter, w.Htot},
+                                {w.toe + w.frontBatter + w.stemTop, w.Htot},
+                                dimensionGap,
+                                Cm(w.stemTop, f)});
   if (w.HasKey()) {
     drawing.dimensions.push_back(
         {{w.toe + w.keyWidth, 0}, {w.toe + w.keyWidth, -w.keyDepth}, labelGap, Cm(w.keyDepth, f)});
@@ -83,8 +85,12 @@ ScaleDrawing CheckScaleDrawing(const PracticeCheck& check, const DesignRecord& r
   }
 
   // The pressures' figures at the diagrams' ends.
-  for (const PressureOrdinate& o : g.earthPressure) {
-    if (o.pressure == 0) continue;
+  // At its corners only: its top, the water table and its foot (a strip's
+  // or line load's curve is drawn through points that carry no figure).
+  for (std::size_t i = 0; i < g.earthPressure.size(); ++i) {
+    const PressureOrdinate& o = g.earthPressure[i];
+    const bool corner = i == 0 || i + 1 == g.earthPressure.size() || o.at == g.waterLevel;
+    if (o.pressure == 0 || !corner) continue;
     const WallPoint end{w.B + o.pressure * drawing.pressureScale, o.at};
     drawing.labels.push_back(
         {end, {end.x + labelGap, o.at}, LabelAnchor::Start, Pressure(o.pressure, f), false, true});
@@ -133,7 +139,9 @@ ScaleDrawing CheckScaleDrawing(const PracticeCheck& check, const DesignRecord& r
   // its front face.
   if (const SteelRow* stem = SteelOf(check, SteelId::Stem)) {
     const double y = w.t + labelGap;
-    const double face = w.toe + w.stemBase + (w.stemTop - w.stemBase) * (y - w.t) / w.stemHeight;
+    // The back face from (toe + stem base, t) to (toe + batter + stem top, Htot).
+    const double face =
+        w.toe + w.stemBase + (w.frontBatter + w.stemTop - w.stemBase) * (y - w.t) / w.stemHeight;
     drawing.labels.push_back({{face - CoverOf(*stem), y},
                               {face + labelGap, y + labelGap},
                               LabelAnchor::Start,

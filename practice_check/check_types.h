@@ -6,6 +6,7 @@
 
 #include "design/number_text.h"
 #include "design/stage_result.h"
+#include "practice_check/bearing_capacity.h"
 #include "practice_check/check_data.h"
 
 // The types the check's steps share: the wall, the soil, the loads, the
@@ -86,12 +87,36 @@ struct CheckWall {
   double toe = kNotReached;         // stem's front face to the toe end
   double stemTop = kNotReached;     // stem thickness at its top
   double stemBase = kNotReached;    // stem thickness at its base
+  double frontBatter = 0;           // the front face's lean back from its base to its top
   double keyDepth = 0;              // below the footing's underside; 0 with keyWidth 0: no key
   double keyWidth = 0;              // its front face in line with the stem's front face
   double heel = kNotReached;        // B - toe - stemBase
   double stemHeight = kNotReached;  // hs = Htot - t
 
   bool HasKey() const { return keyDepth > 0 && keyWidth > 0; }
+  // The back face's slope, horizontally: stem base - stem top - batter (a
+  // difference of a rounding's size below 0 taken as 0: a vertical back).
+  double BackSlope() const {
+    const double s = stemBase - stemTop - frontBatter;
+    return s > 0 ? s : 0;
+  }
+};
+
+// Strip and line loads behind the wall, each at a (m) behind the vertical
+// plane through the heel's end; a load of 0 is none.
+struct StripLoad {
+  double q = 0;  // t/m2
+  double b = 0;  // m, its width
+  double a = 0;  // m, its near edge
+};
+struct LineLoad {
+  double Q = 0;  // t/m
+  double a = 0;  // m
+};
+inline constexpr std::size_t kSurfaceLoadCount = 3;
+struct SurfaceLoads {
+  StripLoad strips[kSurfaceLoadCount];
+  LineLoad lines[kSurfaceLoadCount];
 };
 
 inline constexpr double kMillimetresPerMetre = 1000;
@@ -131,6 +156,18 @@ struct CheckSoil {
   // The design's prices per m3 of concrete and per kg of steel.
   double priceConcrete = 1;
   double priceSteel = 0.01;
+  // The site's.
+  double cFoundation = 0;             // kg/cm2, the soil under the footing
+  bool atRest = false;                // K0 instead of Ka (a wall that cannot yield)
+  bool bearingComputed = false;       // qu by the general equation instead of qa
+  double fsBearingMin = 3;            // qu / qmax
+  double fsBearingSeismicMin = 2.25;  // in an earthquake
+  bool slidingOnSoil = false;         // sum V tan(k1 phi_f) + B k2 c_f instead of mu sum V
+  double k1 = 2.0 / 3.0;
+  double k2 = 2.0 / 3.0;
+  bool passiveFront = false;  // the passive in front of the footing over Df
+  double Df = kNotReached;    // m, the footing's underside below the ground in front
+  SurfaceLoads surfaceLoads;
 };
 
 // One force on the wall as a rigid body, service level, per metre: a weight,
@@ -174,9 +211,18 @@ struct StabilityCase {
   double qmin = kNotReached;  // t/m2, in the case that gives qmax
   double qmaxWithout = kNotReached, qminWithout = kNotReached;
   double qmaxWith = kNotReached, qminWith = kNotReached;
-  double sumVWith = kNotReached;   // t/m, with the surcharge's weight
-  double sumMRWith = kNotReached;  // t.m/m, with the surcharge's weight
-  bool resultantLeaves = false;    // either resultant at or beyond a footing edge: no qmax
+  double sumVWith = kNotReached;    // t/m, with the surcharge's weight
+  double sumMRWith = kNotReached;   // t.m/m, with the surcharge's weight
+  bool resultantLeaves = false;     // either resultant at or beyond a footing edge: no qmax
+  double resistance = kNotReached;  // t/m: the base's, mu V or V tan(k1 phi_f) + B k2 c_f
+  // With the bearing capacity computed: qu and FS = qu/qmax of each case
+  // and of the one that governs (the smaller FS); NaN else.
+  double quWithout = kNotReached, quWith = kNotReached;
+  double fsBearingWithout = kNotReached, fsBearingWith = kNotReached;
+  double qu = kNotReached;  // t/m2
+  double FSbearing = kNotReached;
+  bool bearingWithGoverns = false;
+  BearingCapacity bearing;  // the governing case's factors
 };
 
 // What the steel table shows for one steel of the wall.
@@ -261,6 +307,7 @@ struct PracticeCheck {
   StabilityCase seismic;
   std::vector<WallLoad> seismicLoads;  // the seismic case's increments and inertia forces
   double Ka = kNotReached;
+  double K0 = kNotReached;  // at rest; NaN when the pressure is active
   double KAE = kNotReached;
   double Kp = kNotReached;          // passive, the soil under the footing (when counted)
   double Hvirtual = kNotReached;    // H' = Htot + Lb tan(beta), the plane through the heel end, m

@@ -7,6 +7,10 @@
 
 namespace {
 
+// The batter may take the whole of stem base - stem top, which the cm typed
+// in decimals reach only to a rounding: m.
+constexpr double kBatterTolerance = 1e-9;
+
 const CheckDatum& Datum(std::string_view key) { return kCheckData[CheckDatumIndex(key)]; }
 
 // The set value, or the method's.
@@ -65,6 +69,7 @@ WallReading CheckWallOf(const DesignRecord& record, const SetDimensions& set) {
   wall.toe = Either(set.toe, wall.toe);
   wall.stemTop = Either(set.stemTop, wall.stemTop);
   wall.stemBase = Either(set.stemBase, wall.stemBase);
+  wall.frontBatter = Either(set.frontBatter, 0);
   if (set.KeySet()) {
     wall.keyDepth = Either(set.keyDepth, 0);
     wall.keyWidth = Either(set.keyWidth, 0);
@@ -91,6 +96,10 @@ WallReading CheckWallOf(const DesignRecord& record, const SetDimensions& set) {
     reading.refusal = check_notice::FootingNotBelowTop();
   } else if (wall.stemBase < wall.stemTop) {
     reading.refusal = check_notice::StemThinnerAtBase();
+  } else if (wall.frontBatter < 0) {
+    reading.refusal = check_notice::BatterNegative(Datum("stem_front_batter_cm"));
+  } else if (wall.stemBase - wall.stemTop - wall.frontBatter < -kBatterTolerance) {
+    reading.refusal = check_notice::BatterBeyondStem();
   } else if (wall.keyDepth < 0) {
     reading.refusal = check_notice::KeyNegative(Datum("key_depth_cm"));
   } else if (wall.keyWidth < 0) {

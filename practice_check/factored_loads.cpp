@@ -145,18 +145,19 @@ MemberForce StemActionsAt(const WallLoads& loads, const CheckWall& wall, const C
   MemberForce f;
   double Mu = 0, Vu = 0;
   for (const StemPressure& term : loads.stem) {
-    Mu += c.Factor(term.kind) * term.pressure.MomentAbout(zMoment);
-    Vu += c.Factor(term.kind) * term.pressure.ForceAbove(zShear);
+    Mu += c.Factor(term.kind) * term.MomentAbout(zMoment);
+    Vu += c.Factor(term.kind) * term.ForceAbove(zShear);
   }
   if (seismic) {
     for (const StemPressure& term : loads.stemIncrements) {
-      Mu += c.Factor(term.kind) * term.pressure.MomentAbout(zMoment);
-      Vu += c.Factor(term.kind) * term.pressure.ForceAbove(zShear);
+      Mu += c.Factor(term.kind) * term.MomentAbout(zMoment);
+      Vu += c.Factor(term.kind) * term.ForceAbove(zShear);
     }
     // kh times the stem's own weight above the section z deep: its upright
     // part at z/2 above the section, its sloping part at z/3.
     const double hs = wall.stemHeight;
-    const double s = wall.stemBase - wall.stemTop;
+    // The two sloping faces' triangles (back and battered front) alike.
+    const double s = wall.BackSlope() + wall.frontBatter;
     const double z = zMoment;
     const double upright = wall.stemTop * z * kConcreteWeight;
     const double sloping = s * (z / hs) * z / 2 * kConcreteWeight;
@@ -202,7 +203,7 @@ MemberForce HeelForce(const WallLoads& loads, const CheckWall& wall, const Check
   // The wedge above the heel, from the stem's sloping back (u = s from its
   // top back corner) to the heel end (u = Lb): height u tan(beta).
   const double tanBeta = std::tan(Radians(soil.beta));
-  const double s = wall.stemBase - wall.stemTop;
+  const double s = wall.BackSlope();
   const double Lb = loads.Lb;
   const double wedge = soil.gamma * tanBeta * (Lb * Lb - s * s) / 2;
   const double wedgeMoment =
@@ -253,15 +254,17 @@ MemberForce ToeForce(const WallLoads& loads, const CheckWall& wall, const CheckS
   return f;
 }
 
-// The key: a cantilever from the footing's underside under 1.6 Pp, a
-// triangle of pressure from 0 at its root, so at 2 hk/3 below the root.
+// The key: a cantilever from the footing's underside under 1.6 times the
+// passive on its face: a triangle from 0 at its root (at 2 hk/3 below it),
+// or with the passive in front of the footing counted the block's part
+// below Df, a trapezoid.
 MemberForce KeyForce(const WallLoads& loads, const CheckWall& wall, const CheckSoil& soil) {
   MemberForce f;
   f.h = wall.keyWidth;
   f.cover = soil.coverEarth / kMillimetresPerMetre;
   f.d = wall.keyWidth - f.cover - kAssumedHalfBar;
-  f.Vu = kPassiveFactor * loads.passive;
-  f.Mu = f.Vu * (2 * wall.keyDepth / 3);
+  f.Vu = kPassiveFactor * loads.keyPassive;
+  f.Mu = f.Vu * loads.keyPassiveArm;
   return f;
 }
 

@@ -30,6 +30,10 @@ constexpr std::string_view kNoHydrodynamicNote =
     "افزایش رانش در زلزله با وزن مخصوص خشک روی تمام ارتفاع و بدون فشار هیدرودینامیکی آب (خاکریز با نفوذپذیری کم)";
 constexpr std::string_view kOneThirdIncreaseNote =
     "تنش مجاز خاک در ترکیب بار با زلزله یک‌سوم افزایش یافت (IBC 2021 §1806.1)";
+constexpr std::string_view kWoodNote =
+    "دیوار با فشار خاک در حالت سکون جابه‌جا نمی‌شود: افزایش رانش در زلزله از Wood، ΔP = kh γ H'^2 در 0.6 H' (AASHTO LRFD 11.6.5.3)، نه مونونوبه-اوکابه";
+constexpr std::string_view kSaturatedDefaultNote =
+    "وزن مخصوص اشباع خاکریز زیر آب 2 t/m3 (یا وزن مخصوص خاکریز اگر بیشتر باشد) گرفته شد";
 constexpr std::string_view kCohesionDroppedNote =
     "با آب پشت دیوار چسبندگی خاکریز نادیده گرفته شد (بدون ترک کششی)";
 
@@ -107,6 +111,7 @@ PracticeCheck Check(const DesignRecord& record, const CheckDataTexts& texts,
 
   const WallLoads loads = ComputeWallLoads(check.wall, check.soil);
   check.Ka = loads.Ka;
+  check.K0 = loads.K0;
   check.Kp = loads.Kp;
   check.Hvirtual = loads.Hvirtual;
   check.crackDepth = loads.crackDepth;
@@ -123,7 +128,7 @@ PracticeCheck Check(const DesignRecord& record, const CheckDataTexts& texts,
     } dimensions[] = {{set.B, "B_check_cm"},          {set.t, "t_check_cm"},
                       {set.toe, "toe_check_cm"},      {set.stemTop, "stem_top_cm"},
                       {set.stemBase, "stem_base_cm"}, {set.keyDepth, "key_depth_cm"},
-                      {set.keyWidth, "key_width_cm"}};
+                      {set.keyWidth, "key_width_cm"}, {set.frontBatter, "stem_front_batter_cm"}};
     std::vector<const CheckDatum*> named;
     for (const auto& dimension : dimensions) {
       if (!std::isnan(dimension.value))
@@ -146,6 +151,11 @@ PracticeCheck Check(const DesignRecord& record, const CheckDataTexts& texts,
     check.rows.push_back(std::move(row));
   }
   if (loads.cohesionDropped) check.rows[1].note = kCohesionDroppedNote;
+  if (loads.hw > 0 && texts[CheckDatumIndex("gamma_sat")].empty()) {
+    std::string& note = check.rows[1].note;
+    if (!note.empty()) note += "؛ ";
+    note += kSaturatedDefaultNote;
+  }
 
   // The earthquake, beside the static case.
   check.seismicCase = loads.seismic;
@@ -163,10 +173,14 @@ PracticeCheck Check(const DesignRecord& record, const CheckDataTexts& texts,
       if (row.id == PracticeCheckId::SeismicOverturning && loads.hw > 0) {
         row.note = kNoHydrodynamicNote;
       }
+      if (row.id == PracticeCheckId::SeismicOverturning && loads.wood) {
+        if (!row.note.empty()) row.note += "؛ ";
+        row.note += kWoodNote;
+      }
       if (row.id == PracticeCheckId::SeismicSliding && loads.passive > 0) {
         row.note = kStaticPassiveNote;
       }
-      if (row.id == PracticeCheckId::SeismicBearing) {
+      if (row.id == PracticeCheckId::SeismicBearing && !check.soil.bearingComputed) {
         if (!row.note.empty()) row.note += "؛ ";
         row.note += kOneThirdIncreaseNote;
       }

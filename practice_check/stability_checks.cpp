@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "practice_check/sliding_resistance.h"
+
 EdgePressures EdgePressuresOf(double sumV, double e, double B) {
   EdgePressures p;
   const double ae = std::fabs(e);
@@ -58,7 +60,8 @@ struct Sums {
   }
 };
 
-StabilityCase StabilityOf(const Sums& sums, double passive, double B, double mu) {
+StabilityCase StabilityOf(const Sums& sums, double passive, double B,
+                          const SlidingResistance& sliding) {
   StabilityCase s;
   s.sumV = sums.V;
   s.sumMR = sums.MR;
@@ -69,7 +72,8 @@ StabilityCase StabilityOf(const Sums& sums, double passive, double B, double mu)
   s.sumMRWith = sums.MR + sums.surchargeM;
   // A factor whose denominator is not positive (no thrust) has no value and passes.
   if (sums.MO > 0) s.FSoverturning = sums.MR / sums.MO;
-  if (sums.H > 0) s.FSsliding = (mu * sums.V + passive) / sums.H;
+  s.resistance = sliding.Of(sums.V);
+  if (sums.H > 0) s.FSsliding = (s.resistance + passive) / sums.H;
 
   s.eWithout = B / 2 - (sums.MR - sums.MO) / sums.V;
   s.eWith = B / 2 - (s.sumMRWith - sums.MO) / s.sumVWith;
@@ -90,13 +94,33 @@ StabilityCase StabilityOf(const Sums& sums, double passive, double B, double mu)
   return s;
 }
 
+// qu and FS = qu/qmax of each case; the smaller FS governs.
+void AddBearingCapacity(StabilityCase& s, const CheckSoil& soil, double B) {
+  if (!soil.bearingComputed || s.resultantLeaves) return;
+  const double c = soil.cFoundation * kTonnesPerSquareMetrePerKgPerSquareCm;
+  const BearingCapacity without = UltimateBearingCapacity(
+      soil.phiFoundation, c, soil.gammaFoundation, soil.Df, B, s.eWithout, s.sumH, s.sumV);
+  const BearingCapacity with = UltimateBearingCapacity(soil.phiFoundation, c, soil.gammaFoundation,
+                                                       soil.Df, B, s.eWith, s.sumH, s.sumVWith);
+  s.quWithout = without.qu;
+  s.quWith = with.qu;
+  s.fsBearingWithout = without.qu / s.qmaxWithout;
+  s.fsBearingWith = with.qu / s.qmaxWith;
+  s.bearingWithGoverns = s.fsBearingWith < s.fsBearingWithout;
+  s.bearing = s.bearingWithGoverns ? with : without;
+  s.qu = s.bearing.qu;
+  s.FSbearing = s.bearingWithGoverns ? s.fsBearingWith : s.fsBearingWithout;
+}
+
 }  // namespace
 
 StabilityCase CheckWallStability(const WallLoads& loads, const CheckWall& wall,
                                  const CheckSoil& soil) {
   Sums sums;
   for (const WallLoad& load : loads.loads) sums.Add(load, 1);
-  return StabilityOf(sums, loads.passive, wall.B, soil.mu);
+  StabilityCase s = StabilityOf(sums, loads.passive, wall.B, SlidingResistanceOf(soil, wall.B));
+  AddBearingCapacity(s, soil, wall.B);
+  return s;
 }
 
 StabilityCase CheckSeismicStability(const WallLoads& loads, const CheckWall& wall,
@@ -105,6 +129,8 @@ StabilityCase CheckSeismicStability(const WallLoads& loads, const CheckWall& wal
   // kv > 0: the inertia acts upward, the weights become (1 - kv) W.
   for (const WallLoad& load : loads.loads) sums.Add(load, 1 - soil.kv);
   for (const WallLoad& load : loads.increments) sums.Add(load, 1 - soil.kv);
-  // The key's passive force is the static one.
-  return StabilityOf(sums, loads.passive, wall.B, soil.mu);
+  // The passive force is the static one.
+  StabilityCase s = StabilityOf(sums, loads.passive, wall.B, SlidingResistanceOf(soil, wall.B));
+  AddBearingCapacity(s, soil, wall.B);
+  return s;
 }

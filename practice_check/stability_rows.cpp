@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "practice_check/bearing_capacity.h"
 #include "practice_check/figure_text.h"
 #include "practice_check/wall_loads.h"
 
@@ -17,6 +18,8 @@ constexpr std::string_view kResultantLeaves =
 constexpr std::string_view kBackfillUnstable =
     "با این شیب خاکریز و این ضریب زلزله، معادله مونونوبه-اوکابه جوابی ندارد و خاکریز در زلزله ناپایدار است؛ شیب خاکریز یا kh را کمتر کنید";
 constexpr std::string_view kWithSurchargeGoverns = "با وزن سربار";
+constexpr std::string_view kBearingCapacityName = "ظرفیت باربری خاک زیر پایه";
+constexpr std::string_view kBearingCapacitySeismicName = "ظرفیت باربری خاک زیر پایه در زلزله";
 constexpr std::string_view kWithoutSurchargeGoverns = "بدون وزن سربار";
 
 using F = FormulaText::Figure;
@@ -96,7 +99,71 @@ struct CaseRows {
   double eDivisor;          // |e| <= B / this
   std::string_view eLimit;  // "B/6"
   double qaFactor;          // qmax <= this x qa
+  double fsBearingMin;      // qu / qmax >= this, with the bearing capacity computed
 };
+
+// The depth of the one passive block: Df when the front's is counted, and
+// the key's depth when its passive is counted, m.
+double PassiveDepth(const CheckWall& wall, const CheckSoil& soil) {
+  return (soil.passiveFront ? soil.Df : 0) +
+         (soil.passiveCounted && wall.HasKey() ? wall.keyDepth : 0);
+}
+
+std::string_view PassiveDepthWords(const CheckWall& wall, const CheckSoil& soil) {
+  const bool key = soil.passiveCounted && wall.HasKey();
+  if (!soil.passiveFront) return "key";
+  return key ? "Df + key" : "Df";
+}
+
+// FS = qu/qmax against its least, qu by the general bearing capacity
+// equation for the case that gives the smaller FS.
+PracticeCheckRow ComputedBearingRow(const CaseRows& facts, const StabilityCase& s,
+                                    const CheckWall& wall, const CheckSoil& soil,
+                                    const NumberFormat& format, CheckFormulas formulas) {
+  const bool seismic = facts.ids[3] == PracticeCheckId::SeismicBearing;
+  PracticeCheckRow row =
+      Row(facts.ids[3], facts.words[3],
+          seismic ? kBearingCapacitySeismicName : kBearingCapacityName, kBearingCapacityClause, "");
+  if (s.resultantLeaves) {
+    row.demand = facts.fsBearingMin;
+    row.verdict = PracticeVerdict::Failed;
+    row.note = kResultantLeaves;
+    if (formulas == CheckFormulas::Written) {
+      row.formula = (FormulaText(format) << "|e| >= B/2 = " << F{wall.B / 2}).Take();
+    }
+    return row;
+  }
+  FactorSides(row, facts.fsBearingMin, s.FSbearing);
+  if (soil.q > 0)
+    row.note = s.bearingWithGoverns ? kWithSurchargeGoverns : kWithoutSurchargeGoverns;
+  if (formulas == CheckFormulas::Omitted) return row;
+  const BearingCapacity& b = s.bearing;
+  const double c = soil.cFoundation * kTonnesPerSquareMetrePerKgPerSquareCm;
+  const double e = s.bearingWithGoverns ? s.eWith : s.eWithout;
+  const double V = s.bearingWithGoverns ? s.sumVWith : s.sumV;
+  const double qmax = s.bearingWithGoverns ? s.qmaxWith : s.qmaxWithout;
+  FormulaText text(format);
+  text << "Nq = e^(pi tan phi_f) tan^2(45 + phi_f/2) = " << F{b.Nq}
+       << ", Nc = " << (soil.phiFoundation > 0 ? "(Nq - 1) cot phi_f = " : "") << F{b.Nc}
+       << ", Ngamma = 2 (Nq + 1) tan phi_f = " << F{b.Ngamma} << "; B' = B - 2|e| = " << F{wall.B}
+       << " - 2 x " << F{std::fabs(e)} << " = " << F{b.Bprime} << "; "
+       << (soil.Df / b.Bprime > 1 ? "atan(Df/B') = " : "Df/B' = ") << F{b.ratio}
+       << ", Fqd = 1 + 2 tan phi_f (1 - sin phi_f)^2 Df/B' = " << F{b.Fqd} << ", Fcd = "
+       << (soil.phiFoundation > 0 ? "Fqd - (1 - Fqd)/(Nc tan phi_f) = " : "1 + 0.4 Df/B' = ")
+       << F{b.Fcd} << ", Fgd = 1; psi = atan(H/V) = atan(" << F{s.sumH} << " / " << F{V}
+       << ") = " << F{b.psi} << " deg, Fci = Fqi = (1 - psi/90)^2 = " << F{b.Fci}
+       << ", Fgi = " << (soil.phiFoundation > 0 ? "(1 - psi/phi_f)^2 = " : "") << F{b.Fgi}
+       << "; q = gamma_f Df = " << F{soil.gammaFoundation} << " x " << F{soil.Df} << " = " << F{b.q}
+       << "; qu = c Nc Fcd Fci + q Nq Fqd Fqi + 1/2 gamma_f B' Ngamma Fgd Fgi = " << F{c} << " x "
+       << F{b.Nc} << " x " << F{b.Fcd} << " x " << F{b.Fci} << " + " << F{b.q} << " x " << F{b.Nq}
+       << " x " << F{b.Fqd} << " x " << F{b.Fqi} << " + 0.5 x " << F{soil.gammaFoundation} << " x "
+       << F{b.Bprime} << " x " << F{b.Ngamma} << " x 1 x " << F{b.Fgi} << " = " << F{b.qu}
+       << " t/m2; FS = qu/qmax = " << F{b.qu} << " / " << F{qmax} << " = " << F{s.FSbearing};
+  if (!std::isnan(s.FSbearing))
+    AtLeast(text, row.verdict == PracticeVerdict::Passed, facts.fsBearingMin);
+  row.formula = text.Take();
+  return row;
+}
 
 std::vector<PracticeCheckRow> RowsOf(const CaseRows& facts, const StabilityCase& s,
                                      const CheckWall& wall, const CheckSoil& soil,
@@ -123,10 +190,27 @@ std::vector<PracticeCheckRow> RowsOf(const CaseRows& facts, const StabilityCase&
   FactorSides(sliding, facts.fsSlidingMin, s.FSsliding);
   if (written) {
     FormulaText text(format);
-    text << "FS = (mu V + Pp)/H = (" << F{soil.mu} << " x " << F{s.sumV} << " + " << F{s.passive}
-         << ") / " << F{s.sumH} << " = " << F{s.FSsliding};
+    if (soil.slidingOnSoil) {
+      const double cf = soil.cFoundation * kTonnesPerSquareMetrePerKgPerSquareCm;
+      text << "FS = (V tan(k1 phi_f) + B k2 c_f + Pp)/H = (" << F{s.sumV} << " x tan(" << F{soil.k1}
+           << " x " << F{soil.phiFoundation} << ") + " << F{wall.B} << " x " << F{soil.k2} << " x "
+           << F{cf} << " + " << F{s.passive} << ") / " << F{s.sumH} << " = " << F{s.FSsliding};
+    } else {
+      text << "FS = (mu V + Pp)/H = (" << F{soil.mu} << " x " << F{s.sumV} << " + " << F{s.passive}
+           << ") / " << F{s.sumH} << " = " << F{s.FSsliding};
+    }
     if (!std::isnan(s.FSsliding)) {
       AtLeast(text, sliding.verdict == PracticeVerdict::Passed, facts.fsSlidingMin);
+    }
+    if (soil.passiveFront || (s.passive > 0 && soil.cFoundation > 0)) {
+      // The one passive block over Df (and the key's depth below it).
+      const double Kp = RankineKp(soil.phiFoundation);
+      const double cf = soil.cFoundation * kTonnesPerSquareMetrePerKgPerSquareCm;
+      const double D = PassiveDepth(wall, soil);
+      text << "; Pp = 1/2 Kp gamma_f D^2 + 2 c_f sqrt(Kp) D = 0.5 x " << F{Kp} << " x "
+           << F{soil.gammaFoundation} << " x " << F{D} << "^2 + 2 x " << F{cf} << " x sqrt("
+           << F{Kp} << ") x " << F{D} << " = " << F{s.passive}
+           << ", Kp = tan^2(45 + phi_f/2), D = " << PassiveDepthWords(wall, soil);
     }
     sliding.formula = text.Take();
   }
@@ -154,6 +238,10 @@ std::vector<PracticeCheckRow> RowsOf(const CaseRows& facts, const StabilityCase&
   if (soil.q > 0) middle.note = withGovernsE ? kWithSurchargeGoverns : kWithoutSurchargeGoverns;
   rows.push_back(middle);
 
+  if (soil.bearingComputed) {
+    rows.push_back(ComputedBearingRow(facts, s, wall, soil, format, formulas));
+    return rows;
+  }
   PracticeCheckRow bearing =
       Row(facts.ids[3], facts.words[3], facts.names[3], facts.bearingClause, "kg/cm2");
   const double qa = facts.qaFactor * soil.qa;  // kg/cm2
@@ -207,7 +295,8 @@ std::vector<PracticeCheckRow> StabilityRows(const StabilityCase& s, const CheckW
       soil.fsSlidingMin,
       6,
       "B/6",
-      1};
+      1,
+      soil.fsBearingMin};
   return RowsOf(facts, s, wall, soil, format, formulas);
 }
 
@@ -228,7 +317,8 @@ std::vector<PracticeCheckRow> SeismicStabilityRows(const StabilityCase& s, const
       soil.fsSlidingSeismicMin,
       3,
       "B/3",
-      soil.qaSeismicFactor};
+      soil.qaSeismicFactor,
+      soil.fsBearingSeismicMin};
   return RowsOf(facts, s, wall, soil, format, formulas);
 }
 

@@ -34,6 +34,9 @@ PracticeCheckRow SeismicUnstableRow(const NumberFormat& format, const CheckSoil&
 inline constexpr std::string_view kStabilityClause = "IBC 2021 §1807.2.3";
 // The allowable soil pressure and a base with no tension under it.
 inline constexpr std::string_view kBearingClause = "IBC 2021 §1806.1";
+// The ultimate bearing capacity by the general equation with Vesic's factors.
+inline constexpr std::string_view kBearingCapacityClause =
+    "Das, Principles of Foundation Engineering (Vesic)";
 // The resultant in the middle two thirds in an earthquake.
 inline constexpr std::string_view kSeismicMiddleClause = "AASHTO LRFD 11.6.5";
 // Mononobe-Okabe's seismic earth pressure.

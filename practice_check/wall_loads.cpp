@@ -6,6 +6,11 @@ namespace {
 
 constexpr std::string_view kStemUpright = "وزن بخش قائم دیوار";
 constexpr std::string_view kStemSloping = "وزن بخش شیب‌دار دیوار";
+constexpr std::string_view kStemFront = "وزن بخش شیب‌دار جلوی دیوار";
+constexpr std::string_view kStripThrust[kSurfaceLoadCount] = {
+    "رانش سربار نواری 1", "رانش سربار نواری 2", "رانش سربار نواری 3"};
+constexpr std::string_view kLineThrust[kSurfaceLoadCount] = {"رانش بار خطی 1", "رانش بار خطی 2",
+                                                             "رانش بار خطی 3"};
 constexpr std::string_view kFootingWeight = "وزن پی";
 constexpr std::string_view kKeyWeight = "وزن زبانه برشی";
 constexpr std::string_view kSoilOverHeel = "وزن خاک روی پاشنه";
@@ -34,7 +39,7 @@ WallLoad Thrust(std::string_view name, LoadKind kind, double P, double beta, dou
 // The soil on the stem's sloping back: the triangle (x top, Htot), (x base,
 // Htot), (x base, t), saturated below the water at hw. Its weight and centroid.
 WallLoad SoilOnBack(const CheckWall& w, double gamma, double gammaSat, double hw) {
-  const double s = w.stemBase - w.stemTop;
+  const double s = w.BackSlope();
   const double hs = w.stemHeight;
   const double xBase = w.toe + w.stemBase;
   const double area = s * hs / 2;
@@ -69,10 +74,36 @@ WallLoad SoilOverHeel(const CheckWall& w, double gamma, double gammaSat, double 
 
 constexpr double kUpliftArm = 2.0 / 3.0;  // of B from the toe: the triangle's centroid
 
+// Wood's increment for a wall that cannot yield: Delta P = kh gamma H'^2, the
+// resultant 1/2 gamma H'^2 deltaK with deltaK = 2 kh (AASHTO LRFD 11.6.5.3
+// cites Wood 1973). A uniform surcharge adds kh q H' at H'/2 (Wood 1973).
+constexpr double kWoodIncrementFactor = 2;
+
+// The strip and line loads on a plane of height H, their distance from it
+// increased by `farther` (the heel's length on the stem).
+std::vector<SurfaceLoadPressure> SurfacePressures(const SurfaceLoads& set, double H,
+                                                  double farther) {
+  std::vector<SurfaceLoadPressure> out;
+  for (const StripLoad& strip : set.strips) {
+    if (strip.q > 0 && strip.b > 0) {
+      out.push_back({SurfaceLoadPressure::Kind::Strip, strip.q, strip.b, strip.a + farther, H});
+    }
+  }
+  for (const LineLoad& line : set.lines) {
+    if (line.Q > 0)
+      out.push_back({SurfaceLoadPressure::Kind::Line, line.Q, 0, line.a + farther, H});
+  }
+  return out;
+}
+
 }  // namespace
 
 double CohesionTonnes(const CheckSoil& soil) {
   return soil.c * kTonnesPerSquareMetrePerKgPerSquareCm;
+}
+
+double AtRestK0(double phiDegrees, double betaDegrees) {
+  return (1 - std::sin(Radians(phiDegrees))) * (1 + std::sin(Radians(betaDegrees)));
 }
 
 double SeismicInertiaAngle(double kh, double kv) { return Degrees(std::atan(kh / (1 - kv))); }
@@ -93,14 +124,14 @@ double MononobeOkabeKAE(double phiDegrees, double betaDegrees, double kh, double
 double StemForceAbove(const std::vector<StemPressure>& terms, double z,
                       double (*factor)(LoadKind)) {
   double sum = 0;
-  for (const StemPressure& term : terms) sum += factor(term.kind) * term.pressure.ForceAbove(z);
+  for (const StemPressure& term : terms) sum += factor(term.kind) * term.ForceAbove(z);
   return sum;
 }
 
 double StemMomentAbout(const std::vector<StemPressure>& terms, double z,
                        double (*factor)(LoadKind)) {
   double sum = 0;
-  for (const StemPressure& term : terms) sum += factor(term.kind) * term.pressure.MomentAbout(z);
+  for (const StemPressure& term : terms) sum += factor(term.kind) * term.MomentAbout(z);
   return sum;
 }
 
@@ -110,24 +141,35 @@ WallLoads ComputeWallLoads(const CheckWall& wall, const CheckSoil& soil) {
   const double tanBeta = std::tan(beta);
   const double cosBeta = std::cos(beta);
   const double hs = wall.stemHeight;
-  const double slopeWidth = wall.stemBase - wall.stemTop;  // the stem's sloping back, horizontally
-  const double backTop = wall.toe + wall.stemTop;          // x of the stem's top back corner
-  out.Lb = wall.B - wall.toe - wall.stemTop;
+  const double slopeWidth = wall.BackSlope();      // the stem's sloping back, horizontally
+  const double batter = wall.frontBatter;          // the front face's lean, horizontally
+  const double frontTop = wall.toe + batter;       // x of the stem's top front corner
+  const double backTop = frontTop + wall.stemTop;  // x of the stem's top back corner
+  out.Lb = wall.B - backTop;
   out.Hvirtual = wall.Htot + out.Lb * tanBeta;
   out.Ka = RankineKa(soil.beta, soil.phi);
+  out.K = out.Ka;
+  if (soil.atRest) {
+    out.K0 = AtRestK0(soil.phi, soil.beta);
+    out.K = out.K0;
+  }
   out.hw = soil.hw;
   out.gammaSat = soil.gammaSat;
   const double Hp = out.Hvirtual;
   const double gamma = soil.gamma;
-  const double Ka = out.Ka;
+  const double Ka = out.K;  // below, Ka stands for the coefficient in use: Ka or K0
   const double hw = soil.hw;
   const double gammaBuoyant = soil.gammaSat - kWaterWeight;
 
   // Weights, each at its centroid. The soil over the toe is not counted:
   // frost or a trench may take it away.
   std::vector<WallLoad>& loads = out.loads;
+  if (batter > 0) {
+    loads.push_back(Weight(kStemFront, batter * hs / 2 * kConcreteWeight, wall.toe + 2 * batter / 3,
+                           wall.t + hs / 3));
+  }
   loads.push_back(Weight(kStemUpright, wall.stemTop * hs * kConcreteWeight,
-                         wall.toe + wall.stemTop / 2, wall.t + hs / 2));
+                         frontTop + wall.stemTop / 2, wall.t + hs / 2));
   loads.push_back(Weight(kStemSloping, slopeWidth * hs / 2 * kConcreteWeight,
                          backTop + slopeWidth / 3, wall.t + hs / 3));
   loads.push_back(
@@ -188,6 +230,23 @@ WallLoads ComputeWallLoads(const CheckWall& wall, const CheckSoil& soil) {
       out.stem.push_back({LoadKind::Water, LinearPressure{zw, 0, kWaterWeight}});
     }
   }
+  // The strip and line loads: horizontal thrusts on the plane through the
+  // heel's end; on the stem the same with its height and the heel between.
+  {
+    out.surface = SurfacePressures(soil.surfaceLoads, Hp, 0);
+    std::size_t strip = 0, line = 0;
+    for (const SurfaceLoadPressure& p : out.surface) {
+      const double P = p.ForceAbove(Hp);
+      const double y = P > 0 ? p.MomentAbout(Hp) / P : 0;
+      const bool isStrip = p.kind == SurfaceLoadPressure::Kind::Strip;
+      const std::string_view name = isStrip ? kStripThrust[strip++] : kLineThrust[line++];
+      loads.push_back(WallLoad{name, LoadKind::Surcharge, 0, wall.B, P, y});
+    }
+    const double heelSide = wall.B - wall.toe - wall.stemBase;
+    for (const SurfaceLoadPressure& p : SurfacePressures(soil.surfaceLoads, hs, heelSide)) {
+      out.stem.push_back(StemPressure(LoadKind::Surcharge, p));
+    }
+  }
   if (hw > 0) {
     loads.push_back(
         WallLoad{kWaterThrust, LoadKind::Water, 0, 0, kWaterWeight * hw * hw / 2, hw / 3});
@@ -200,28 +259,58 @@ WallLoads ComputeWallLoads(const CheckWall& wall, const CheckSoil& soil) {
                              backTop + out.Lb / 2, 0, 0});
   }
 
-  // Passive resistance in front of the key only, over its depth below the
-  // underside: the soil above may heave with frost or be dug away.
-  if (soil.passiveCounted && wall.HasKey()) {
+  // Passive resistance in front of the key, over its depth below the
+  // underside (the soil above may heave with frost or be dug away), and,
+  // when the engineer counts it, in front of the footing over Df: then one
+  // block over Df and the key's depth, Pp = 1/2 Kp gamma D^2 + 2 c sqrt(Kp) D.
+  const bool keyPassive = soil.passiveCounted && wall.HasKey();
+  if (keyPassive || soil.passiveFront) {
     out.Kp = RankineKp(soil.phiFoundation);
-    out.passive = out.Kp * soil.gammaFoundation * wall.keyDepth * wall.keyDepth / 2;
+    const double Kp = out.Kp;
+    const double gf = soil.gammaFoundation;
+    const double cf = soil.cFoundation * kTonnesPerSquareMetrePerKgPerSquareCm;
+    const double top = soil.passiveFront ? soil.Df : 0;  // the block's top below the front's ground
+    const double D = top + (keyPassive ? wall.keyDepth : 0);
+    out.passiveDepth = D;
+    const auto block = [&](double depth) {
+      return Kp * gf * depth * depth / 2 + 2 * cf * std::sqrt(Kp) * depth;
+    };
+    out.passive = block(D);
+    if (keyPassive) {
+      // The key's face takes the block from `top` to D: a trapezoid of
+      // pressure Kp gf z + 2 cf sqrt(Kp).
+      const double hk = wall.keyDepth;
+      const double pTop = Kp * gf * top + 2 * cf * std::sqrt(Kp);
+      const double slope = Kp * gf;
+      out.keyPassive = pTop * hk + slope * hk * hk / 2;
+      out.keyPassiveArm =
+          out.keyPassive > 0 ? (pTop * hk * hk / 2 + slope * hk * hk * hk / 3) / out.keyPassive : 0;
+    }
   }
 
   // The earthquake: Mononobe-Okabe on the same plane, delta = beta.
   if (soil.kh > 0) {
     out.seismic = true;
-    out.KAE = MononobeOkabeKAE(soil.phi, soil.beta, soil.kh, soil.kv);
-    out.unstable = std::isnan(out.KAE);
+    out.wood = soil.atRest;
+    if (!out.wood) {
+      out.KAE = MononobeOkabeKAE(soil.phi, soil.beta, soil.kh, soil.kv);
+      out.unstable = std::isnan(out.KAE);
+    }
     if (!out.unstable) {
-      const double dK = (1 - soil.kv) * out.KAE - Ka;
+      const double dK = out.wood ? kWoodIncrementFactor * soil.kh : (1 - soil.kv) * out.KAE - Ka;
       out.deltaK = dK;
+      // Mononobe-Okabe's increment leans at beta as the thrust does; Wood's is horizontal.
+      const double angle = out.wood ? 0 : beta;
+      out.incrementAngle = Degrees(angle);
       // gamma over the whole H', also below the water: no hydrodynamic pressure.
       const double dP = gamma * Hp * Hp / 2 * dK;
-      out.increments.push_back(Thrust(kEarthIncrement, LoadKind::EarthIncrement, dP, beta, wall.B,
+      out.increments.push_back(Thrust(kEarthIncrement, LoadKind::EarthIncrement, dP, angle, wall.B,
                                       kIncrementHeight * Hp));
+      // The surcharge's: M-O's dK q H', or Wood's kh q H' (dK/2).
+      const double dKq = out.wood ? soil.kh : dK;
       if (q > 0) {
         out.increments.push_back(Thrust(kSurchargeIncrement, LoadKind::SurchargeIncrement,
-                                        dK * q * Hp, beta, wall.B, Hp / 2));
+                                        dKq * q * Hp, angle, wall.B, Hp / 2));
       }
       // kh times every weight, horizontal at its centroid; none for the surcharge.
       for (const WallLoad& load : loads) {
@@ -231,12 +320,13 @@ WallLoads ComputeWallLoads(const CheckWall& wall, const CheckSoil& soil) {
       }
       // On the stem: a linear pressure four times larger at its top than at its
       // base, the resultant 1/2 gamma hs^2 dK cos(beta) at 0.6 hs; the surcharge's uniform.
-      const double base = gamma * hs * dK * cosBeta / 5;
+      const double cosAngle = std::cos(angle);
+      const double base = gamma * hs * dK * cosAngle / 5;
       out.stemIncrements.push_back(
           {LoadKind::EarthIncrement, LinearPressure{0, 4 * base, -3 * base / hs}});
       if (q > 0) {
         out.stemIncrements.push_back(
-            {LoadKind::SurchargeIncrement, LinearPressure{0, dK * q * cosBeta, 0}});
+            {LoadKind::SurchargeIncrement, LinearPressure{0, dKq * q * cosAngle, 0}});
       }
     }
   }

@@ -401,7 +401,7 @@ TEST(BatchCheck, AddsTheChecksColumnsBeforeTheNotice) {
     const std::vector<std::string>& header = records[0];
     ASSERT_EQ(header.size(), 11u + 1 + 12 + smallestK + 1 + kCheckBatchColumns.size() + 1);
     EXPECT_EQ(header.back(), "notice");
-    EXPECT_EQ(header[header.size() - 2], "cost");
+    EXPECT_EQ(header[header.size() - 2], "FS_bearing_seismic");
     EXPECT_EQ(header[24 + smallestK], "warnings");
     EXPECT_EQ(header[25 + smallestK], "check_outcome");
     const std::vector<std::string> names = CheckCells(header);
@@ -418,8 +418,9 @@ TEST(BatchCheck, AddsTheChecksColumnsBeforeTheNotice) {
 // 7.56 cm2/m in Ø14@20 in stem, heel and toe; no seismic case; the wall's
 // 2.419 m3 of concrete, 86.3 kg of steel and its cost 3.282.
 const std::vector<std::string> kDefaultCheck = {
-    "complete", "",       "3.922", "2.110", "0.097", "0.70", "7.56",  "Ø14@20", "7.56", "Ø14@20",
-    "7.56",     "Ø14@20", "",      "",      "",      "",     "2.419", "86.3",   "3.282"};
+    "complete", "",       "3.922", "2.110",  "0.097", "0.70", "7.56", "Ø14@20",
+    "7.56",     "Ø14@20", "7.56",  "Ø14@20", "",      "",     "",     "",
+    "2.419",    "86.3",   "3.282", "",       "",      "",     ""};
 
 struct CheckedStation {
   const char* name;
@@ -466,13 +467,13 @@ INSTANTIATE_TEST_SUITE_P(
         CheckedStation{
             "ColumnsInAnyPlace", ", passive ,station", ",neglected,km 3", {}, kDefaultCheck},
         // mu = 0.2 with the key set to none: FS = 0.2 x 14.2884 / 4.063225 = 0.703.
-        CheckedStation{
-            "SlidingWithoutAKey",
-            ",key_depth_cm,key_width_cm",
-            ",0,0",
-            {{"mu", "0.2"}},
-            {"sliding", "sliding", "3.922", "0.703", "0.097", "0.70", "7.56", "Ø14@20", "7.56",
-             "Ø14@20", "7.56", "Ø14@20", "", "", "", "", "2.419", "86.3", "3.282"}},
+        CheckedStation{"SlidingWithoutAKey",
+                       ",key_depth_cm,key_width_cm",
+                       ",0,0",
+                       {{"mu", "0.2"}},
+                       {"sliding", "sliding", "3.922", "0.703",  "0.097", "0.70", "7.56", "Ø14@20",
+                        "7.56",    "Ø14@20",  "7.56",  "Ø14@20", "",      "",     "",     "",
+                        "2.419",   "86.3",    "3.282", "",       "",      "",     ""}},
         // A cell that is no number, an unknown option word: the data are refused.
         CheckedStation{"NoNumber", ",beta", ",x", {}, Refused("data")},
         CheckedStation{"UnknownOption", ",passive", ",some", {}, Refused("data")},
@@ -483,8 +484,29 @@ INSTANTIATE_TEST_SUITE_P(
                        "",
                        "",
                        {{"H", "abc"}},
-                       {"not_reached", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
-                        "", "", ""}}),
+                       {"not_reached",
+                        "",
+                        "",
+                        "",
+                        "",
+                        "",
+                        "",
+                        "",
+                        "",
+                        "",
+                        "",
+                        "",
+                        "",
+                        "",
+                        "",
+                        "",
+                        "",
+                        "",
+                        "",
+                        "",
+                        "",
+                        "",
+                        ""}}),
     [](const testing::TestParamInfo<CheckedStation>& row) { return std::string(row.param.name); });
 
 // A tension crack deeper than the wall leaves no thrust: both factors are

@@ -100,13 +100,52 @@ inline QByteArray ThirdVersionDefaults() {
          "}\n";
 }
 
+// The file of the fourth version for the window's defaults: none of the
+// site's data.
+inline QByteArray FourthVersionDefaults() {
+  QByteArray bytes = ThirdVersionDefaults();
+  bytes.replace("\"version\": 3,", "\"version\": 4,");
+  bytes.replace("    }\n}\n", "    },\n    \"designed\": {}\n}\n");
+  return bytes;
+}
+
 // The window's default data with the point as decimal mark, no diameter
 // chosen, no project field, every datum of the check at its default and no
 // dimension designed: the file a fresh window saves in any locale.
 inline QByteArray Defaults() {
-  QByteArray bytes = ThirdVersionDefaults();
-  bytes.replace("\"version\": 3,", "\"version\": 4,");
-  bytes.replace("    }\n}\n", "    },\n    \"designed\": {}\n}\n");
+  QByteArray bytes = FourthVersionDefaults();
+  bytes.replace("\"version\": 4,", "\"version\": 5,");
+  bytes.replace("        \"key_width_cm\": \"\",\n",
+                "        \"key_width_cm\": \"\",\n"
+                "        \"stem_front_batter_cm\": \"\",\n");
+  bytes.replace("        \"gamma_foundation\": \"\",\n",
+                "        \"gamma_foundation\": \"\",\n"
+                "        \"c_foundation\": \"\",\n"
+                "        \"earth_pressure\": \"\",\n"
+                "        \"bearing\": \"\",\n"
+                "        \"FS_bearing_min\": \"\",\n"
+                "        \"FS_bearing_seismic_min\": \"\",\n"
+                "        \"sliding_resistance\": \"\",\n"
+                "        \"k1\": \"\",\n"
+                "        \"k2\": \"\",\n"
+                "        \"passive_front\": \"\",\n");
+  bytes.replace("        \"price_steel\": \"\"\n",
+                "        \"price_steel\": \"\",\n"
+                "        \"strip1_q\": \"\",\n"
+                "        \"strip1_b_m\": \"\",\n"
+                "        \"strip1_a_m\": \"\",\n"
+                "        \"strip2_q\": \"\",\n"
+                "        \"strip2_b_m\": \"\",\n"
+                "        \"strip2_a_m\": \"\",\n"
+                "        \"strip3_q\": \"\",\n"
+                "        \"strip3_b_m\": \"\",\n"
+                "        \"strip3_a_m\": \"\",\n"
+                "        \"line1_Q\": \"\",\n"
+                "        \"line1_a_m\": \"\",\n"
+                "        \"line2_Q\": \"\",\n"
+                "        \"line2_a_m\": \"\",\n"
+                "        \"line3_Q\": \"\",\n"
+                "        \"line3_a_m\": \"\"\n");
   return bytes;
 }
 
@@ -146,17 +185,17 @@ inline std::vector<BrokenFile> BrokenFiles() {
       {"a JSON array", "[1, 2]", "شیء JSON نیست"},
       {"another format", DefaultsWith("retaining-wall-design", "spreadsheet"),
        "قالب آن «spreadsheet»"},
-      {"a newer version", DefaultsWith("\"version\": 4", "\"version\": 5"),
+      {"a newer version", DefaultsWith("\"version\": 5", "\"version\": 6"),
        "نسخه تازه‌تری"},
-      {"version zero", DefaultsWith("\"version\": 4", "\"version\": 0"), "شناخته نیست"},
-      {"version as text", DefaultsWith("\"version\": 4", "\"version\": \"4\""),
+      {"version zero", DefaultsWith("\"version\": 5", "\"version\": 0"), "شناخته نیست"},
+      {"version as text", DefaultsWith("\"version\": 5", "\"version\": \"5\""),
        "«version» باید عدد درست"},
       {"no format", DefaultsWith("\"format\": \"retaining-wall-design\",", ""),
        "«format» در آن نیست"},
       {"an input missing", DefaultsWith("\"phi\": \"35\",", ""), "«phi» در آن نیست"},
       {"no diameter", DefaultsWith("\n    \"bar_diameter_mm\": null,", ""),
        "«bar_diameter_mm» در آن نیست"},
-      {"a key too many", DefaultsWith("\"version\": 4,", "\"version\": 4, \"note\": \"x\","),
+      {"a key too many", DefaultsWith("\"version\": 5,", "\"version\": 5, \"note\": \"x\","),
        "ناشناخته «note»"},
       {"an input too many", DefaultsWith("\"H\": \"3\",", "\"H\": \"3\", \"Text1\": \"3\","),
        "ناشناخته «Text1»"},
@@ -207,6 +246,8 @@ inline std::vector<BrokenFile> BrokenFiles() {
       {"the designed dimensions as an array",
        DefaultsWith("\"designed\": {}", "\"designed\": [\"B_check_cm\"]"),
        "«designed» باید یک شیء JSON"},
+      {"a site's datum missing from a fifth version's file", DefaultsWith("\"k1\": \"\",", ""),
+       "«k1» در آن نیست"},
       {"a project field missing", DefaultsWith("\"wall\": \"\",", ""), "«wall» در آن نیست"},
       {"a datum of the check missing", DefaultsWith("\"beta\": \"\",", ""), "«beta» در آن نیست"},
       {"a datum of the check too many",

@@ -153,6 +153,19 @@ TEST(DesignFileFormat, AKeySpeltWithEscapesIsTheKey) {
   EXPECT_EQ(reading.design->inputs[0], QString("3\t"));
 }
 
+// A file of the fourth version has none of the site's data: it opens with
+// each at its default, the rest as written.
+TEST(DesignFileFormat, AFourthVersionFileOpensWithTheSitesDataAtTheirDefaults) {
+  QByteArray bytes = design_file_samples::FourthVersionDefaults();
+  bytes.replace("\"beta\": \"\"", "\"beta\": \"10\"");
+  const DesignFileReading reading = ReadDesignFile(bytes);
+  ASSERT_TRUE(reading.design) << reading.problem.toStdString();
+  EXPECT_EQ(reading.design->check[CheckDatumIndex("beta")], QString("10"));
+  for (const char* key : {"stem_front_batter_cm", "c_foundation", "bearing", "k1", "line3_a_m"}) {
+    EXPECT_EQ(reading.design->check[CheckDatumIndex(key)], QString()) << key;
+  }
+}
+
 TEST(DesignFileFormat, NamesWhatIsWrongWithABrokenFile) {
   for (const auto& broken : design_file_samples::BrokenFiles()) {
     SCOPED_TRACE(broken.name);

@@ -34,8 +34,9 @@ TEST(PracticeCheckBatch, ARunWithoutBAndTIsNotReached) {
 TEST(PracticeCheckBatch, TheDefaultsColumnsWithTheirFixedDecimals) {
   const PracticeCheck check = CheckWith({});
   const std::array<std::string, kCheckBatchColumns.size()> expected{
-      "complete", "",       "3.922", "2.110", "0.097", "0.70", "7.56",  "Ø14@20", "7.56", "Ø14@20",
-      "7.56",     "Ø14@20", "",      "",      "",      "",     "2.419", "86.3",   "3.282"};
+      "complete", "",       "3.922", "2.110",  "0.097", "0.70", "7.56", "Ø14@20",
+      "7.56",     "Ø14@20", "7.56",  "Ø14@20", "",      "",     "",     "",
+      "2.419",    "86.3",   "3.282", "",       "",      "",     ""};
   const auto cells = CheckBatchCells(check);
   for (std::size_t i = 0; i < cells.size(); ++i) {
     EXPECT_EQ(cells[i], expected[i]) << kCheckBatchColumns[i];

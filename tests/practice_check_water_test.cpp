@@ -9,24 +9,24 @@
 namespace {
 
 // Water below the footing's top (hw = 0.3 < t = 0.42): no soil below the
-// water, gamma_sat its default 1.7 (gamma' = 0.7); the uplift alone changes
-// the base: 1/2 x 0.3 x 2.52 = 0.378 at 1.68 (MO 0.63504), the water's
-// thrust 0.045 at 0.1, Pa = Ka (14.994 - 1.0 x 0.09/2) = 4.051030 with its
-// moment Ka (20.9916 - 1.0 x 0.027/6) = 5.687295.
+// water, gamma_sat its default 2.0 (gamma' = 1.0; 2 t/m3 as gamma = 1.7 is
+// less); the uplift alone changes the base: 1/2 x 0.3 x 2.52 = 0.378 at 1.68
+// (MO 0.63504), the water's thrust 0.045 at 0.1, Pa = Ka (14.994 - 0.7 x
+// 0.09/2) = 4.054689 with its moment Ka (20.9916 - 0.7 x 0.027/6) = 5.687661.
 //   sum V = 14.2884 - 0.378 = 13.9104; MR as on the defaults 22.310543
-//   MO = 5.687295 + 0.0045 + 0.63504 = 6.326835; FS = 22.310543/6.326835 = 3.526335
-//   sliding 0.6 x 13.9104 / 4.096030 = 2.037641; e = 1.26 - (22.310543 - 6.326835)/13.9104 =
-//   0.110953
+//   MO = 5.687661 + 0.0045 + 0.63504 = 6.327201; FS = 22.310543/6.327201 = 3.526131
+//   sliding 0.6 x 13.9104 / 4.099689 = 2.035823; e = 1.26 - (22.310543 - 6.327201)/13.9104 =
+//   0.110979
 TEST(PracticeCheckWater, UpliftUnderTheFootingLowersTheWeightAndOverturns) {
   const PracticeCheck check = CheckWith({}, {{"hw", "0.3"}});
   ASSERT_EQ(check.outcome, CheckOutcome::Complete) << check.notice;
   const StabilityCase& s = check.stability;
   EXPECT_NEAR(s.sumV, 13.9104, kHandTolerance);
   EXPECT_NEAR(s.sumMR, 22.310543, kHandTolerance);
-  EXPECT_NEAR(s.sumMO, 6.326835, kHandTolerance);
-  EXPECT_NEAR(s.FSoverturning, 3.526335, kHandTolerance);
-  EXPECT_NEAR(s.FSsliding, 2.037641, kHandTolerance);
-  EXPECT_NEAR(s.e, 0.110953, kHandTolerance);
+  EXPECT_NEAR(s.sumMO, 6.327201, kHandTolerance);
+  EXPECT_NEAR(s.FSoverturning, 3.526131, kHandTolerance);
+  EXPECT_NEAR(s.FSsliding, 2.035823, kHandTolerance);
+  EXPECT_NEAR(s.e, 0.110979, kHandTolerance);
   // No water on the stem: its moment is the drained one, 1.6 Ka gamma hs^3/6 = 6.635084.
   EXPECT_NEAR(SteelOf(check, SteelId::Stem)->Mu, 6.635084, kHandTolerance);
 }

@@ -79,7 +79,7 @@ sed -n 3p out | grep -q ',invalid_input,,,,,,,,,,,,,,.' || fail "the invalid row
 printf '%s,beta\n%s,\n%s,x\n' "$header" "$good" "$good" >checked.csv
 run --batch checked.csv --check
 [ "$status" -eq 0 ] || fail "--check: status $status: $(cat err)"
-head -1 out | grep -q ',key_cm,warnings,check_outcome,failing_checks,FS_overturning,.*,qmax_seismic_kgcm2,concrete_m3,steel_kg,cost,notice$' ||
+head -1 out | grep -q ',key_cm,warnings,check_outcome,failing_checks,FS_overturning,.*,qmax_seismic_kgcm2,concrete_m3,steel_kg,cost,qu_kgcm2,FS_bearing,qu_seismic_kgcm2,FS_bearing_seismic,notice$' ||
   fail "--check's header: $(head -1 out)"
 sed -n 2p out | grep -qF ',complete,,3.922,2.110,0.097,0.70,7.56,Ø14@20,' || fail "--check's defaults: $(sed -n 2p out)"
 sed -n 3p out | grep -qF ',data,data,' || fail "--check's refusal: $(sed -n 3p out)"
@@ -92,7 +92,7 @@ run --check good.csv
 printf '%s,beta\n%s,\n' "$header" "$good" >designed.csv
 run --batch designed.csv --design --check
 [ "$status" -eq 0 ] || fail "--design: status $status: $(cat err)"
-head -1 out | grep -q ',cost,design_outcome,design_B_cm,design_t_cm,design_toe_cm,design_stem_top_cm,design_stem_base_cm,design_key_depth_cm,design_key_width_cm,design_concrete_m3,design_steel_kg,design_cost,design_governing,notice$' ||
+head -1 out | grep -q ',cost,qu_kgcm2,FS_bearing,qu_seismic_kgcm2,FS_bearing_seismic,design_outcome,design_B_cm,design_t_cm,design_toe_cm,design_stem_top_cm,design_stem_base_cm,design_key_depth_cm,design_key_width_cm,design_concrete_m3,design_steel_kg,design_cost,design_governing,notice$' ||
   fail "--design's header: $(head -1 out)"
 sed -n 2p out | grep -qE ',complete,[0-9.]+,[0-9.]+,[0-9.]+,[0-9.]+,[0-9.]+,0,0,[0-9]+\.[0-9]{3},[0-9]+\.[0-9],[0-9]+\.[0-9]{3},B:[a-z_]+;t:[a-z_]+;toe:[a-z_]+;stem_top:[a-z_]+;stem_base:[a-z_]+,' ||
   fail "--design's cells: $(sed -n 2p out)"

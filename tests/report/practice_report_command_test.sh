@@ -12,7 +12,7 @@
 # The sheet derives them: Ka = tan2(45 - 35/2) = 0.271, Pa = 0.271 x 1.7 x
 # 4.2^2 / 2 = 4.06; the moments 2.664 x 1.05 = 2.80, 0.888 x 1.2667 = 1.12,
 # 3.6 x 1.5 = 5.4, 10.064 x 2.2 = 22.1, 0.629 x 1.3333 = 0.839, 4.0632 x 1.4 =
-# 5.69 (a row read left to right: the moment, the arm, the force); x = (32.3015 - 5.6885) / 17.845 = 1.49, qmin = 17.845 / 3 x (1 - 6 x
+# 5.69 (a row: the moment, the arm, the force); x = (32.3015 - 5.6885) / 17.845 = 1.49, qmin = 17.845 / 3 x (1 - 6 x
 # 0.00866 / 3) = 5.85. The stem: h = 50, cover 5, d = 50 - 5 - 0.8 = 44.2 cm.
 #   bash practice_report_command_test.sh PROGRAM
 source "$(dirname "$0")/../shell_test_setup.sh"
@@ -39,8 +39,9 @@ DESIGN
 export QT_QPA_PLATFORM=offscreen
 "$program" --report report.pdf wall.rwall || fail "the report was not written"
 # The formulas are ASCII between direction marks; the drawing's figures too.
+# The marks are taken away byte by byte (LC_ALL=C), in any locale of the test.
 pdftotext -enc UTF-8 report.pdf text || fail "pdftotext could not read the report"
-text=$(tr -d '[:space:]' <text | sed 's/\xe2\x80[\xaa-\xae]//g')
+text=$(tr -d '[:space:]' <text | LC_ALL=C sed 's/\xe2\x80[\xaa-\xae]//g')
 for part in \
   'B=3,t=0.5,toe=0.9,heel=B-toe-stembase=1.6' \
   'FS=MR/MO=32.3/5.69=5.68>=1.5' \
@@ -50,11 +51,20 @@ for part in \
   '300cm' '160cm' '90cm' \
   'Ka=tan(45-phi/2)^2=tan(45-35/2)^2=0.271' \
   'P=KagammaH'"'"'^2/2=0.271x1.7x4.2^2/2=4.06t/m' \
-  '2.81.052.66' '1.121.270.888' '5.41.53.6' '22.12.210.1' '0.8391.330.629' \
   'x=(MR-MO)/sumV=1.49m' 'qmax=6.05t/m2=0.605kg/cm2,qmin=5.85t/m2' \
   'h=50cm,cover=5cm,d=h-cover-0.8=44.2cm'; do
   case "$text" in
     *"$part"*) ;;
     *) fail "the report does not show $part" ;;
+  esac
+done
+# The table of forces: each row's moment, arm and force together; pdftotext
+# reads a right-to-left table's row from either end depending on where the
+# table stands on its page.
+for row in '2.8 1.05 2.66' '1.12 1.27 0.888' '5.4 1.5 3.6' '22.1 2.2 10.1' '0.839 1.33 0.629'; do
+  read -r moment arm force <<<"$row"
+  case "$text" in
+    *"$moment$arm$force"* | *"$force$arm$moment"*) ;;
+    *) fail "the report does not show the row $row" ;;
   esac
 done

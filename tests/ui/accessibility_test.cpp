@@ -220,7 +220,8 @@ void AccessibilityTest::optionListsAndScrollBarsAreNamed() {
   // Every page made, the check's among them.
   for (int page = 0; page < pages->count(); ++page) pages->setCurrentIndex(page);
   const QList<QComboBox*> lists = details.findChildren<QComboBox*>();
-  QCOMPARE(lists.size(), 5);  // the four options of the check and the zones
+  // The check's options (four, and the site's four) and the zones.
+  QCOMPARE(lists.size(), 9);
   for (QComboBox* list : lists) {
     QString label;
     for (const QLabel* candidate : details.findChildren<QLabel*>()) {

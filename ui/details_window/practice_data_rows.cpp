@@ -44,7 +44,7 @@ PracticeDataRow Action(PracticeRowKind kind, std::string_view caption,
 
 }  // namespace
 
-const std::array<PracticeDataRow, 35> kPracticeDataRows{{
+const std::array<PracticeDataRow, 62> kPracticeDataRows{{
     Heading(
         "دیوار چنان که ساخته می‌شود (خانه خالی: اندازه روش)"),
     Number("B_check_cm", [](const PracticeCheck& c) { return c.wall.B * kCmPerM; }),
@@ -60,6 +60,9 @@ const std::array<PracticeDataRow, 35> kPracticeDataRows{{
     Number(
         "key_width_cm", [](const PracticeCheck& c) { return c.wall.keyWidth * kCmPerM; },
         "بر جلوی زبانه در راستای بر جلوی دیوار"),
+    Number(
+        "stem_front_batter_cm", [](const PracticeCheck& c) { return c.wall.frontBatter * kCmPerM; },
+        "وجه جلو از پای دیوار تا بالای آن به عقب می‌رود؛ وجه پشت باقی را می‌گیرد"),
     Action(
         PracticeRowKind::MethodsWall, "دیوار روش",
         "هفت اندازه دیوار به اندازه‌های روش برمی‌گردند؛ داده‌های دیگر می‌مانند"),
@@ -74,6 +77,22 @@ const std::array<PracticeDataRow, 35> kPracticeDataRows{{
         "ضریب اندازه lambda_s در برش پاشنه، پنجه و زبانه (ACI 318-19 13.2.6.2)؛ دیوار همیشه آن را می‌گیرد"),
     Number("phi_foundation", [](const PracticeCheck& c) { return c.soil.phiFoundation; }),
     Number("gamma_foundation", [](const PracticeCheck& c) { return c.soil.gammaFoundation; }),
+    Number("c_foundation", [](const PracticeCheck& c) { return c.soil.cFoundation; }),
+    Option(
+        "earth_pressure", {"محرک", "سکون K0"},
+        "حالت سکون برای دیواری که جابه‌جا نمی‌شود (مثلاً مهارشده در بالا)"),
+    Heading("باربری و لغزش خاک زیر پی"),
+    Option("bearing", {"qa داده شده", "qu محاسبه شود"},
+           "محاسبه: qu از معادله عمومی ظرفیت باربری با ضرایب وسیک (داس) و FS = qu/qmax"),
+    Number("FS_bearing_min", [](const PracticeCheck& c) { return c.soil.fsBearingMin; }),
+    Number("FS_bearing_seismic_min",
+           [](const PracticeCheck& c) { return c.soil.fsBearingSeismicMin; }),
+    Option("sliding_resistance", {"μ ΣV", "از خاک زیر پی"},
+           "ΣV tan(k1 φ) + B k2 c از زاویه اصطکاک و چسبندگی خاک زیر پی"),
+    Number("k1", [](const PracticeCheck& c) { return c.soil.k1; }),
+    Number("k2", [](const PracticeCheck& c) { return c.soil.k2; }),
+    Option("passive_front", {"نادیده گرفته شود", "به حساب آید"},
+           "در عمق Df جلوی پی؛ با زبانه یک بلوک تا زیر زبانه"),
     Heading("حدهای پایداری"),
     Number("FS_overturning_min", [](const PracticeCheck& c) { return c.soil.fsOverturningMin; }),
     Number("FS_sliding_min", [](const PracticeCheck& c) { return c.soil.fsSlidingMin; }),
@@ -102,4 +121,20 @@ const std::array<PracticeDataRow, 35> kPracticeDataRows{{
     Heading("بها (به واحد پول خود)"),
     Number("price_concrete", [](const PracticeCheck& c) { return c.soil.priceConcrete; }),
     Number("price_steel", [](const PracticeCheck& c) { return c.soil.priceSteel; }),
+    Heading("بارهای نواری و خطی پشت دیوار"),
+    Number("strip1_q", [](const PracticeCheck& c) { return c.soil.surfaceLoads.strips[0].q; }),
+    Number("strip1_b_m", [](const PracticeCheck& c) { return c.soil.surfaceLoads.strips[0].b; }),
+    Number("strip1_a_m", [](const PracticeCheck& c) { return c.soil.surfaceLoads.strips[0].a; }),
+    Number("strip2_q", [](const PracticeCheck& c) { return c.soil.surfaceLoads.strips[1].q; }),
+    Number("strip2_b_m", [](const PracticeCheck& c) { return c.soil.surfaceLoads.strips[1].b; }),
+    Number("strip2_a_m", [](const PracticeCheck& c) { return c.soil.surfaceLoads.strips[1].a; }),
+    Number("strip3_q", [](const PracticeCheck& c) { return c.soil.surfaceLoads.strips[2].q; }),
+    Number("strip3_b_m", [](const PracticeCheck& c) { return c.soil.surfaceLoads.strips[2].b; }),
+    Number("strip3_a_m", [](const PracticeCheck& c) { return c.soil.surfaceLoads.strips[2].a; }),
+    Number("line1_Q", [](const PracticeCheck& c) { return c.soil.surfaceLoads.lines[0].Q; }),
+    Number("line1_a_m", [](const PracticeCheck& c) { return c.soil.surfaceLoads.lines[0].a; }),
+    Number("line2_Q", [](const PracticeCheck& c) { return c.soil.surfaceLoads.lines[1].Q; }),
+    Number("line2_a_m", [](const PracticeCheck& c) { return c.soil.surfaceLoads.lines[1].a; }),
+    Number("line3_Q", [](const PracticeCheck& c) { return c.soil.surfaceLoads.lines[2].Q; }),
+    Number("line3_a_m", [](const PracticeCheck& c) { return c.soil.surfaceLoads.lines[2].a; }),
 }};

@@ -28,4 +28,4 @@ struct PracticeDataRow {
 };
 
 // The rows of the page, in order. Every datum of kCheckData has one row.
-extern const std::array<PracticeDataRow, 35> kPracticeDataRows;
+extern const std::array<PracticeDataRow, 62> kPracticeDataRows;
