@@ -164,16 +164,18 @@ constexpr Text Spell(std::string_view asWritten) {
 }  // namespace persian_spelling
 
 // A text as Persian writes it, from the text as the program first wrote it.
-// Persian letters and Latin text pass unchanged.
+// A text already so spelled passes unchanged.
 std::string PersianText(std::string_view asWritten);
 
 // A fixed text of the program, kept as it was first written and spelled as
 // Persian writes it when the program is compiled. It reads as the spelled
-// text; AsWritten() gives the first.
+// text; AsWritten() gives the first. The mends lengthen a text by far less
+// than twice: 2 N + 16 bytes hold any spelling.
 template <std::size_t N>
 class PersianWords {
  public:
-  constexpr PersianWords(const char (&asWritten)[N])  // NOLINT: a text stands for its spelling
+  constexpr PersianWords(
+      const char (&asWritten)[N])  // NOLINT: implicit, a literal reads as its spelling
       : asWritten_(asWritten, N - 1),
         shown_(persian_spelling::Spell<persian_spelling::FixedText<2 * N + 16>>(asWritten_)) {}
 

@@ -287,7 +287,9 @@ std::string_view Governing(Search& search, const DesignGrid& grid, const GridWal
 // never makes them fail) is found from the last toe's, then B grows while a
 // wall may still cost less than the best; a heel that fails fails longer.
 // False when cancelled.
-bool SearchToesAndWidths(Search& search, const DesignGrid& grid, GridWall w) {
+// `stood`: whether any wall of it that may cost less than the best stands.
+bool SearchToesAndWidths(Search& search, const DesignGrid& grid, GridWall w, bool& stood) {
+  stood = false;
   const auto bound = [&](const GridWall& wall) { return search.LowerBound(wall); };
   double hint = kNotReached;  // the last toe's least standing B
   for (const double toe : grid.Values(D::toe, w)) {
@@ -344,6 +346,7 @@ bool SearchToesAndWidths(Search& search, const DesignGrid& grid, GridWall w) {
       j = high;
     }
     hint = widths[j];
+    stood = true;
     for (std::size_t i = j; i < widths.size(); ++i) {
       w[Index(D::B)] = widths[i];
       if (!search.MayBeat(bound(w))) break;
@@ -425,65 +428,95 @@ DesignResult DesignToCurrentPractice(const DesignSearchInput& input,
     }
   }
 
-  // The stems in order of their least concrete; each with its keys, the least first.
-  struct Frame {
-    double concrete;
-    GridWall wall;
-  };
-  std::vector<Frame> stems;
-  GridWall w{};
-  for (const double t : grid.Values(D::t, w)) {
-    w[Index(D::t)] = t;
-    for (const double base : grid.Values(D::stemBase, w)) {
-      w[Index(D::stemBase)] = base;
-      for (const double top : grid.Values(D::stemTop, w)) {
-        w[Index(D::stemTop)] = top;
-        w[Index(D::keyDepth)] = 0;
-        w[Index(D::keyWidth)] = 0;
-        w[Index(D::toe)] = grid.Values(D::toe, w).empty() ? 0 : grid.Values(D::toe, w).front();
-        const std::vector<double> widths = grid.Values(D::B, w);
-        w[Index(D::B)] = widths.empty() ? 0 : widths.front();
-        const double m = 1 / kCentimetresPerMetre;
-        stems.push_back({ConcreteOf(Htot, w[Index(D::B)] * m, t * m, top * m, base * m, 0, 0), w});
-      }
-    }
-  }
-  std::stable_sort(stems.begin(), stems.end(),
-                   [](const Frame& a, const Frame& b) { return a.concrete < b.concrete; });
-
-  for (int pass = 0; pass < 2 && !search.AnyUnmet(); ++pass) {
-    for (std::size_t i = 0; i < stems.size(); ++i) {
-      search.Report((pass + static_cast<double>(i) / static_cast<double>(stems.size())) / 2);
-      GridWall frame = stems[i].wall;
-      if (search.Found() && pc * stems[i].concrete > search.Best().cost) break;
-      if (!search.StemMayPass(frame)) continue;
-      std::vector<std::pair<double, double>> keys;  // depth, width
-      for (const double depth : grid.Values(D::keyDepth, frame)) {
-        frame[Index(D::keyDepth)] = depth;
-        for (const double width : grid.Values(D::keyWidth, frame)) keys.emplace_back(depth, width);
-      }
-      std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
-        return a.first * a.second < b.first * b.second;
-      });
-      for (const auto& [depth, width] : keys) {
-        // The walls without a key first, for every stem: their best bounds the keys'.
-        if ((depth == 0) != (pass == 0)) continue;
-        frame[Index(D::keyDepth)] = depth;
-        frame[Index(D::keyWidth)] = width;
-        const std::vector<double> toes = grid.Values(D::toe, frame);
-        if (toes.empty()) continue;
-        frame[Index(D::toe)] = toes.front();
-        const std::vector<double> widths = grid.Values(D::B, frame);
-        if (widths.empty()) continue;
-        frame[Index(D::B)] = widths.front();
-        if (!search.MayBeat(search.LowerBound(frame))) continue;
-        if (!SearchToesAndWidths(search, grid, frame)) {
-          return Refused(DesignOutcome::Cancelled, {});
+  // The walls of a grid, each stem in order of its least concrete, with its
+  // keys, the least first. False when cancelled.
+  const auto searchGrid = [&](const DesignGrid& g, double from, double to) {
+    // The stems in order of their least concrete; each with its keys, the least first.
+    struct Frame {
+      double concrete;
+      GridWall wall;
+    };
+    std::vector<Frame> stems;
+    GridWall w{};
+    for (const double t : g.Values(D::t, w)) {
+      w[Index(D::t)] = t;
+      for (const double base : g.Values(D::stemBase, w)) {
+        w[Index(D::stemBase)] = base;
+        for (const double top : g.Values(D::stemTop, w)) {
+          w[Index(D::stemTop)] = top;
+          w[Index(D::keyDepth)] = 0;
+          w[Index(D::keyWidth)] = 0;
+          w[Index(D::toe)] = g.Values(D::toe, w).empty() ? 0 : g.Values(D::toe, w).front();
+          const std::vector<double> widths = g.Values(D::B, w);
+          w[Index(D::B)] = widths.empty() ? 0 : widths.front();
+          const double m = 1 / kCentimetresPerMetre;
+          stems.push_back(
+              {ConcreteOf(Htot, w[Index(D::B)] * m, t * m, top * m, base * m, 0, 0), w});
         }
-        if (!search.StemMayPass(frame)) break;
       }
     }
+    std::stable_sort(stems.begin(), stems.end(),
+                     [](const Frame& a, const Frame& b) { return a.concrete < b.concrete; });
+
+    std::map<double, std::vector<std::pair<double, double>>> keysByBase;
+    for (int pass = 0; pass < 2 && !search.AnyUnmet(); ++pass) {
+      for (std::size_t i = 0; i < stems.size(); ++i) {
+        search.Report(from +
+                      (to - from) *
+                          (pass + static_cast<double>(i) / static_cast<double>(stems.size())) / 2);
+        GridWall frame = stems[i].wall;
+        if (search.Found() && pc * stems[i].concrete > search.Best().cost) break;
+        if (!search.StemMayPass(frame)) continue;
+        // The keys a stem base allows (their width is no more than it), the least first.
+        std::vector<std::pair<double, double>>& keys = keysByBase[frame[Index(D::stemBase)]];
+        if (keys.empty()) {
+          for (const double depth : g.Values(D::keyDepth, frame)) {
+            frame[Index(D::keyDepth)] = depth;
+            for (const double width : g.Values(D::keyWidth, frame)) keys.emplace_back(depth, width);
+          }
+          std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
+            return a.first * a.second < b.first * b.second;
+          });
+        }
+        std::vector<std::pair<double, double>> fallen;  // keys under which nothing stood
+        for (const auto& [depth, width] : keys) {
+          // The walls without a key first, for every stem: their best bounds the keys'.
+          if ((depth == 0) != (pass == 0)) continue;
+          frame[Index(D::keyDepth)] = depth;
+          frame[Index(D::keyWidth)] = width;
+          if (!search.MayBeat(search.LowerBound(frame))) continue;  // its least toe and B
+          // Without passive resistance a key only adds its weight, less than
+          // the heel its concrete would buy: a key at least as deep and as wide
+          // as one under which nothing stood stands nowhere either.
+          const auto dominated = [&](const std::pair<double, double>& key) {
+            return depth >= key.first && width >= key.second;
+          };
+          if (depth > 0 && !data.soil.passiveCounted &&
+              std::any_of(fallen.begin(), fallen.end(), dominated)) {
+            continue;
+          }
+          bool stood = false;
+          if (!SearchToesAndWidths(search, g, frame, stood)) {
+            return false;
+          }
+          if (depth > 0 && !stood) fallen.emplace_back(depth, width);
+          if (!search.StemMayPass(frame)) break;
+        }
+      }
+    }
+    return true;
+  };
+  // A coarser grid first, its walls among the finer one's: its best bounds
+  // the finer search's cost from the start, and its stems are known.
+  const double coarse[] = {4 * input.stepCm, 2 * input.stepCm};
+  double from = 0;
+  for (const double step : coarse) {
+    if (!searchGrid(DesignGrid(record.pressure.Htot, step, fixed), from, from + 0.1)) {
+      return Refused(DesignOutcome::Cancelled, {});
+    }
+    from += 0.1;
   }
+  if (!searchGrid(grid, from, 1)) return Refused(DesignOutcome::Cancelled, {});
   search.Report(1);
   const bool found = search.Found();
   const Tried best = search.Best();
