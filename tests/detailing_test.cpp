@@ -219,3 +219,27 @@ TEST(WallDetailing, AWallThatFailsACheckOrAWrongLengthIsNotDetailed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WallDetailing, TheKeysUBarsAreDevelopedIntoTheFooting) {
+  // A key 40 x 40 cm, its passive force counted: the check's Ø12@15. ld by
+  // 25.4.2.4a: cb = min(75 + 6, 150/2) = 75 mm, 75/12 > 2.5, so ld = 392.27 /
+  // (1.1 * 4.538) * 0.8/2.5 * 12 = 301.7 mm, below the top bars (420 - 50 -
+  // 14 = 356). The legs from the key's bottom cover (-400 + 75) up to 301.7:
+  // 626.7; across 400 - 2 * 75 = 250; 1503.4 -> 1550; (1000 - 100)/150 -> 7.
+  const PracticeCheck check =
+      CheckWith({}, {{"key_depth_cm", "40"}, {"key_width_cm", "40"}, {"passive", "counted"}});
+  ASSERT_EQ(check.outcome, CheckOutcome::Complete) << check.notice;
+  const WallDetailing detailing = DetailWall(check, 1);
+  ASSERT_TRUE(detailing.Detailed()) << detailing.refusal;
+  const DetailedBar* key = detailing.Bar("K1");
+  ASSERT_NE(key, nullptr);
+  EXPECT_EQ(key->diameter, 12);
+  EXPECT_EQ(key->shape, BarShape::U);
+  EXPECT_EQ(key->legs, (std::vector<double>{630, 250, 630}));
+  EXPECT_EQ(key->cutLength, 1550);
+  EXPECT_EQ(key->count, 7);
+}
+
+}  // namespace
