@@ -243,3 +243,34 @@ TEST(WallDetailing, TheKeysUBarsAreDevelopedIntoTheFooting) {
 }
 
 }  // namespace
+namespace {
+
+TEST(WallDetailing, TheHeelsBarsAreHookedAtItsEndWhereLdDoesNotFit) {
+  // B = 300 cm, mu = 0.8 (for sliding); the heel's Ø14 top bars need ld =
+  // 457.66 mm beyond the stem's back face; the heel gives its length less the
+  // 75 mm end cover. From face - ld to 3000 - 75 = 2925.
+  const struct {
+    const char* toe;  // cm
+    BarShape shape;
+    std::vector<double> legs;
+  } cases[] = {
+      // heel 300 - 205 - 42 = 53 cm: 530 - 75 = 455 < 457.66: hooked down
+      // (224); 2925 - (2470 - 457.66) = 912.7.
+      {"205", BarShape::L, {920, 230}},
+      // heel 54 cm: 465: straight, 2925 - (2460 - 457.66) = 922.7.
+      {"204", BarShape::Straight, {930}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.toe);
+    const PracticeCheck check =
+        CheckWith({{box::kBaseFriction, "0.8"}}, {{"toe_check_cm", c.toe}, {"B_check_cm", "300"}});
+    ASSERT_EQ(check.outcome, CheckOutcome::Complete) << check.notice;
+    const WallDetailing detailing = DetailWall(check, 1);
+    ASSERT_TRUE(detailing.Detailed()) << detailing.refusal;
+    const DetailedBar* heel = detailing.Bar("T1");
+    EXPECT_EQ(heel->shape, c.shape);
+    EXPECT_EQ(heel->legs, c.legs);
+  }
+}
+
+}  // namespace
