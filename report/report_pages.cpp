@@ -128,6 +128,29 @@ void FitDrawing(QTextDocument& document, int position, double height,
   }
 }
 
+// A drawing's heading that an earlier pass sent to a new page with its
+// drawing, where the page before has more than a third of its height left
+// after its text: the break is dropped, so that FitDrawing draws the
+// drawing smaller in that room rather than leave the page mostly empty.
+void UnbreakBeforeDrawing(QTextDocument& document, int position, double pageHeight) {
+  const QTextBlock drawing = document.findBlock(position);
+  if (position < 0 || !drawing.isValid() || !drawing.previous().isValid()) return;
+  const QTextBlock heading = drawing.previous();
+  if (heading.blockFormat().pageBreakPolicy() != QTextFormat::PageBreak_AlwaysBefore) return;
+  const std::vector<Part> parts = Parts(document);
+  for (std::size_t i = 1; i < parts.size(); ++i) {
+    if (!parts[i].block.isValid() || parts[i].block != heading) continue;
+    const double end = parts[i - 1].rect.bottom();
+    const double room = (PageOf(end, pageHeight) + 1) * pageHeight - end - parts[i].rect.height();
+    if (room < pageHeight / 3) return;
+    QTextBlockFormat format = heading.blockFormat();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+    QTextCursor(heading).setBlockFormat(format);
+    document.markContentsDirty(0, document.characterCount());
+    return;
+  }
+}
+
 // A heading stays with what it heads, and the sign-off (the last table)
 // stays whole: each that a page would part goes to the next page.
 void KeepTogether(QTextDocument& document, double pageHeight) {
@@ -261,6 +284,7 @@ bool PaintReport(QPagedPaintDevice& device, const CalculationReport& report) {
     FitDrawing(
         text.document, objects.WallPosition(), objects.WallHeight(),
         [&objects](double height) { objects.SetWallHeight(height); }, content.height());
+    UnbreakBeforeDrawing(text.document, objects.PracticeWallPosition(), content.height());
     FitDrawing(
         text.document, objects.PracticeWallPosition(), objects.PracticeWallHeight(),
         [&objects](double height) { objects.SetPracticeWallHeight(height); }, content.height());
@@ -281,11 +305,16 @@ bool PaintReport(QPagedPaintDevice& device, const CalculationReport& report) {
     painter.save();
     painter.translate(0, running - i * content.height());
     QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = QRectF(0, i * content.height(), content.width(), content.height());
+    // Only what stands on this page: a heading that opens the next page
+    // grazes this one by its top margin, and drawn here (clipped away) its
+    // text would be in this page's text too. Half a line in from each edge.
+    const double graze = line / 2;
+    context.clip =
+        QRectF(0, i * content.height() + graze, content.width(), content.height() - 2 * graze);
     // The layout paints every table cell that reaches into the clip, whole:
     // without a clip of the painter's own, the lines of a row broken across
     // two pages would be drawn again in the next page's margin.
-    painter.setClipRect(context.clip);
+    painter.setClipRect(QRectF(0, i * content.height(), content.width(), content.height()));
     context.palette.setColor(QPalette::Text, Qt::black);
     text.document.documentLayout()->draw(&painter, context);
     painter.restore();

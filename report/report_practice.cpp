@@ -73,6 +73,7 @@ QString DataUsed(const CalculationReport& report) {
 QString Coefficients(const PracticeCheck& check, const NumberFormat& format) {
   const auto figure = [&format](double value) { return CoreText(FigureText(value, format)); };
   QStringList parts{"Ka = " + figure(check.Ka), "H' = " + figure(check.Hvirtual) + " m"};
+  if (std::isfinite(check.K0)) parts << "K0 = " + figure(check.K0);
   if (std::isfinite(check.KAE)) parts << "KAE = " + figure(check.KAE);
   if (std::isfinite(check.Kp)) parts << "Kp = " + figure(check.Kp);
   if (std::isfinite(check.crackDepth)) parts << "z0 = " + figure(check.crackDepth) + " m";

@@ -5,6 +5,7 @@
 
 #include "design/box_names.h"
 #include "practice_check/bearing_capacity.h"
+#include "practice_check/check_derivation.h"
 #include "practice_check/surface_loads.h"
 #include "tests/practice_check_fixture.h"
 
@@ -237,7 +238,7 @@ TEST(PracticeCheckSite, StripAndLineLoadsAgainstTheirClosedForms) {
   ASSERT_NE(check.outcome, CheckOutcome::Data) << check.notice;
   const WallLoad* thrust = LoadNamed(check, "رانش سربار نواری 1");
   ASSERT_NE(thrust, nullptr);
-  EXPECT_EQ(thrust->kind, LoadKind::Surcharge);
+  EXPECT_EQ(thrust->kind, LoadKind::SurfaceLoad);
   EXPECT_EQ(thrust->V, 0);
   EXPECT_NEAR(thrust->H, 1.200719, kHandTolerance);
   EXPECT_NEAR(thrust->y, 3.054670, kHandTolerance);
@@ -256,6 +257,41 @@ TEST(PracticeCheckSite, ComputedBearingHasNoEffectWithItsDefault) {
   const PracticeCheck given = CheckWith({}, {});
   EXPECT_TRUE(std::isnan(given.stability.qu));
   EXPECT_NEAR(given.stability.qmax, kQmax, kHandTolerance);
+}
+
+// The sheet derives what the check took: K0 and the thrust with it, Wood's
+// increment (not Mononobe-Okabe's), a strip's and a line load's thrust, and
+// the rows' qu and the soil's sliding resistance.
+TEST(PracticeCheckSite, TheSheetDerivesTheSitesFigures) {
+  const PracticeCheck check = CheckWith({}, {{"earth_pressure", "at_rest"},
+                                             {"kh", "0.2"},
+                                             {"strip1_q", "2"},
+                                             {"strip1_b_m", "1"},
+                                             {"line1_Q", "3"},
+                                             {"line1_a_m", "2.1"},
+                                             {"bearing", "computed"},
+                                             {"sliding_resistance", "soil"}});
+  std::string sheet;
+  for (const DerivationPart& part : DeriveCheck(check, NumberFormat{})) {
+    for (const DerivationLine& line : part.lines) sheet += line.formula + "\n";
+  }
+  for (const char* piece :
+       {"K0 = (1 - sin(phi))(1 + sin(b)) = (1 - sin(35))(1 + sin(0)) = 0.426",
+        "P = K0 gamma H'^2/2 = 0.426 x 1.7 x 4.2^2/2", "dP = kh gamma H'^2 = 0.2 x 1.7 x 4.2^2",
+        "P = int_0^H' (2q/pi)(beta_s - sin(beta_s) cos(2 alpha)) dz",
+        "m = a/H' = 2.1 / 4.2 = 0.5: P = int_0^H' 1.28 (Q/H') m^2 n/(m^2 + n^2)^2 dz"}) {
+    EXPECT_NE(sheet.find(piece), std::string::npos) << piece << "\n" << sheet;
+  }
+  EXPECT_EQ(sheet.find("KAE"), std::string::npos) << sheet;
+  const PracticeCheckRow* bearing = RowOf(check, PracticeCheckId::Bearing);
+  ASSERT_NE(bearing, nullptr);
+  EXPECT_NE(bearing->formula.find("qu = c Nc Fcd Fci + q Nq Fqd Fqi"), std::string::npos);
+  const PracticeCheckRow* sliding = RowOf(check, PracticeCheckId::Sliding);
+  ASSERT_NE(sliding, nullptr);
+  EXPECT_NE(sliding->formula.find("FS = (V tan(k1 phi_f) + B k2 c_f + Pp)/H"), std::string::npos);
+  const PracticeCheckRow* quake = RowOf(check, PracticeCheckId::SeismicOverturning);
+  ASSERT_NE(quake, nullptr);
+  EXPECT_NE(quake->note.find("Wood"), std::string::npos);
 }
 
 }  // namespace
