@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -75,6 +76,20 @@ TEST(PracticeCheckSite, TheBearingCapacityOfACPhiAndAPhiZeroSoilByHand) {
   }
 }
 
+// With a surcharge the two cases differ: each has its qu from its own e and
+// sum V, and the smaller qu/qmax governs.
+TEST(PracticeCheckSite, TheSmallerBearingFactorOfTheTwoCasesGoverns) {
+  const PracticeCheck check =
+      CheckWith({{box::kSurcharge, "1.5"}}, {{"bearing", "computed"}, {"phi_foundation", "30"}});
+  const StabilityCase& s = check.stability;
+  ASSERT_TRUE(std::isfinite(s.fsBearingWith) && std::isfinite(s.fsBearingWithout));
+  EXPECT_NE(s.fsBearingWith, s.fsBearingWithout);
+  EXPECT_EQ(s.FSbearing, std::min(s.fsBearingWith, s.fsBearingWithout));
+  EXPECT_EQ(s.qu, s.bearingWithGoverns ? s.quWith : s.quWithout);
+  EXPECT_DOUBLE_EQ(s.fsBearingWith, s.quWith / s.qmaxWith);
+  EXPECT_DOUBLE_EQ(s.fsBearingWithout, s.quWithout / s.qmaxWithout);
+}
+
 // Df/B' > 1: phi = 30, c = 1 t/m2, gamma = 1.8, Df = 2, B = 1.5, e = 0.1,
 // H = 2, V = 10: B' = 1.3, Df/B' = 1.538462 > 1, so atan(1.538462) =
 // 0.994421 rad; Fqd = 1 + 2 x 0.577350 x 0.25 x 0.994421 = 1.287065, Fcd =
@@ -113,6 +128,16 @@ TEST(PracticeCheckSite, SlidingWithTheSoilsAdhesionAndThePassiveInFrontByHand) {
   ASSERT_EQ(adhesion.outcome, CheckOutcome::Complete) << adhesion.notice;
   EXPECT_NEAR(adhesion.stability.resistance, 6.880552, 1e-5);
   EXPECT_NEAR(adhesion.stability.FSsliding, 1.693372, 1e-5);
+
+  // k1 and k2 as the engineer sets them, 1/2 and 1:
+  //   R = 14.288399 tan(15) + 2.52 x 1 x 1 = 3.828565 + 2.52 = 6.348565; FS = 1.562445
+  const PracticeCheck set = CheckWith({}, {{"sliding_resistance", "soil"},
+                                           {"phi_foundation", "30"},
+                                           {"c_foundation", "0.1"},
+                                           {"k1", "0.5"},
+                                           {"k2", "1"}});
+  EXPECT_NEAR(set.stability.resistance, 6.348565, 1e-5);
+  EXPECT_NEAR(set.stability.FSsliding, 1.562445, 1e-5);
 
   const PracticeCheck front = CheckWith({}, {{"sliding_resistance", "soil"},
                                              {"phi_foundation", "30"},
@@ -189,6 +214,16 @@ TEST(PracticeCheckSite, PressureAtRestWithASlopeAndWoodsIncrementByHand) {
   EXPECT_NEAR(increment.H, 6.712741, kHandTolerance);
   EXPECT_EQ(increment.V, 0);
   EXPECT_NEAR(increment.y, 2.665999, kHandTolerance);
+  // A surcharge q = 1 on a level backfill: Wood's kh q H' = 0.2 x 1 x 4.2 = 0.84 at 2.1.
+  const PracticeCheck surcharged =
+      CheckWith({{box::kSurcharge, "1"}}, {{"earth_pressure", "at_rest"}, {"kh", "0.2"}});
+  const WallLoad* dq = nullptr;
+  for (const WallLoad& load : surcharged.seismicLoads) {
+    if (load.kind == LoadKind::SurchargeIncrement) dq = &load;
+  }
+  ASSERT_NE(dq, nullptr);
+  EXPECT_NEAR(dq->H, 0.84, kHandTolerance);
+  EXPECT_NEAR(dq->y, 2.1, kHandTolerance);
   // Rankine's tension crack is the active state's.
   EXPECT_EQ(CheckWith({}, {{"backfill_cohesion", "tension_crack"}, {"earth_pressure", "at_rest"}})
                 .outcome,
@@ -244,6 +279,21 @@ TEST(PracticeCheckSite, StripAndLineLoadsAgainstTheirClosedForms) {
   EXPECT_NEAR(thrust->y, 3.054670, kHandTolerance);
   EXPECT_NEAR(check.stability.sumH, kSumH + 1.200719, kHandTolerance);
   EXPECT_NEAR(check.stability.sumV, kSumV, kHandTolerance);
+}
+
+// On the stem the same strip with the stem's height hs = 3.78 m and its
+// distance from the stem's back face, a + heel = 0.5 + 1.26 = 1.76 m:
+// theta1 = atan(1.76/3.78) = 24.967086, theta2 = atan(2.76/3.78) = 36.135377;
+// P = 2/90 x 3.78 x 11.168291 = 0.938136 at Jarquio's 1.981255 above the
+// stem's base: the stem's Mu grows by 1.6 x 0.938136 x 1.981255 = 2.973900.
+TEST(PracticeCheckSite, TheStripPressesOnTheStemFromItsBackFace) {
+  const PracticeCheck plain = CheckWith({}, {});
+  const PracticeCheck strip =
+      CheckWith({}, {{"strip1_q", "2"}, {"strip1_b_m", "1"}, {"strip1_a_m", "0.5"}});
+  const SteelRow* before = SteelOf(plain, SteelId::Stem);
+  const SteelRow* after = SteelOf(strip, SteelId::Stem);
+  ASSERT_TRUE(before != nullptr && after != nullptr);
+  EXPECT_NEAR(after->Mu - before->Mu, 2.973900, kHandTolerance);
 }
 
 // The saturated weight's default, mended: 2.0 t/m3, or gamma when larger.
