@@ -34,6 +34,7 @@ struct Tried {
   bool passed = false;
   bool stable = false;     // every check of the wall as a rigid body passed (static and seismic)
   bool heelFails = false;  // the first failing check is the heel's
+  bool slides = false;     // the static or the seismic sliding fails
   double concrete = 0;
   double steel = 0;
   double cost = 0;
@@ -120,6 +121,9 @@ class Search {
     tried.stable = computed;
     for (const PracticeCheckRow& row : check.rows) {
       if (IsStabilityCheck(row.id) && row.verdict != PracticeVerdict::Passed) tried.stable = false;
+      if ((row.id == PracticeCheckId::Sliding || row.id == PracticeCheckId::SeismicSliding) &&
+          row.verdict == PracticeVerdict::Failed)
+        tried.slides = true;
     }
     tried.heelFails = check.outcomeWord == "heel_flexure" || check.outcomeWord == "heel_shear";
     const WallQuantities q = QuantitiesOf(check);
@@ -200,7 +204,10 @@ class Search {
     bool stemRows = false;
     bool stemPasses = true;
     for (const PracticeCheckRow& row : check.rows) {
-      if (row.id != PracticeCheckId::StemFlexure && row.id != PracticeCheckId::StemShear) continue;
+      // The stem's bars, their shear and their anchorage in a footing t thick.
+      if (row.id != PracticeCheckId::StemFlexure && row.id != PracticeCheckId::StemShear &&
+          row.id != PracticeCheckId::StemAnchorage)
+        continue;
       stemRows = true;
       if (row.verdict == PracticeVerdict::Failed) stemPasses = false;
     }
@@ -212,7 +219,7 @@ class Search {
     for (const SteelRow& steel : check.steel) {
       switch (steel.id) {
         case SteelId::Stem:
-          figures = std::isfinite(steel.AsUsed);
+          figures = std::isfinite(steel.Mu);  // a section too thin has Mu, and fails
           if (std::isfinite(steel.AsProvided)) facts.fixedSteel += steel.AsProvided * Htot;
           break;
         case SteelId::StemHorizontalFront:
@@ -292,7 +299,9 @@ bool SearchToesAndWidths(Search& search, const DesignGrid& grid, GridWall w, boo
   stood = false;
   const auto bound = [&](const GridWall& wall) { return search.LowerBound(wall); };
   double hint = kNotReached;  // the last toe's least standing B
-  for (const double toe : grid.Values(D::toe, w)) {
+  const std::vector<double> toes = grid.Values(D::toe, w);
+  const double firstToe = toes.empty() ? kNotReached : toes.front();
+  for (const double toe : toes) {
     w[Index(D::toe)] = toe;
     const std::vector<double> widths = grid.Values(D::B, w);
     if (widths.empty()) break;
@@ -314,7 +323,14 @@ bool SearchToesAndWidths(Search& search, const DesignGrid& grid, GridWall w, boo
       }
       last = low;
       if (search.Cancelled()) return false;
-      if (!stands(last)) continue;
+      if (!stands(last)) {
+        // The first toe's widest wall slides: a longer toe leaves less soil
+        // on the heel, and the B it may have grows only by the heel bars'
+        // shorter length: every wall of this stem slides.
+        w[Index(D::B)] = widths[last];
+        if (toe == firstToe && search.Try(w).slides) return true;
+        continue;
+      }
     }
     // The least standing B: from the hint down, or up by doubling steps and back by halves.
     std::size_t j = 0;
@@ -353,7 +369,9 @@ bool SearchToesAndWidths(Search& search, const DesignGrid& grid, GridWall w, boo
       if (search.Cancelled()) return false;
       const Tried& tried = search.Try(w);
       if (!search.StemMayPass(w)) return true;
-      if (!tried.passed && tried.heelFails) break;
+      // A wider wall of this toe has more concrete and longer footing bars:
+      // past the first that passes, none costs less.
+      if (tried.passed || tried.heelFails) break;
     }
   }
   return true;
