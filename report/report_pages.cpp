@@ -206,11 +206,14 @@ void DropBreaksAfterSlivers(QTextDocument& document, double pageHeight) {
 }
 
 // The sign-off closes the last page, never alone on it: when it would stand
-// on a page of its own, the wall checked to current practice before it is
-// drawn smaller by what it needs, if it keeps most of its size.
+// on a page of its own, the last drawing before it (the detailed section, or
+// the wall checked to current practice) is drawn smaller by what it needs,
+// if it keeps most of its size.
 void FitSignOff(QTextDocument& document, ReportObjects& objects, double pageHeight) {
   const std::vector<Part> parts = Parts(document);
-  if (parts.size() < 4 || !(objects.PracticeWallHeight() > 0)) return;
+  const bool detailed = objects.DetailedSectionHeight() > 0;
+  const double last = detailed ? objects.DetailedSectionHeight() : objects.PracticeWallHeight();
+  if (parts.size() < 4 || !(last > 0)) return;
   // The last parts: the sign-off's heading, its table, the closing paragraph.
   const std::size_t heading = parts.size() - 3;
   const Part& before = parts[heading - 1];
@@ -218,9 +221,13 @@ void FitSignOff(QTextDocument& document, ReportObjects& objects, double pageHeig
   if (PageOf(before.rect.bottom() - 1, pageHeight) == page) return;
   const double needed = parts[heading + 1].rect.bottom() - parts[heading].rect.top();
   const double left = page * pageHeight - before.rect.bottom();
-  const double smaller = objects.PracticeWallHeight() - (needed - left) - pageHeight / 50;
-  if (smaller < objects.PracticeWallHeight() * 0.6) return;
-  objects.SetPracticeWallHeight(smaller);
+  const double smaller = last - (needed - left) - pageHeight / 50;
+  if (smaller < last * 0.6) return;
+  if (detailed) {
+    objects.SetDetailedSectionHeight(smaller);
+  } else {
+    objects.SetPracticeWallHeight(smaller);
+  }
   QTextBlockFormat format = parts[heading].block.blockFormat();
   format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
   QTextCursor(parts[heading].block).setBlockFormat(format);
@@ -281,6 +288,9 @@ bool PaintReport(QPagedPaintDevice& device, const CalculationReport& report) {
     FitDrawing(
         text.document, objects.PracticeWallPosition(), objects.PracticeWallHeight(),
         [&objects](double height) { objects.SetPracticeWallHeight(height); }, content.height());
+    FitDrawing(
+        text.document, objects.DetailedSectionPosition(), objects.DetailedSectionHeight(),
+        [&objects](double height) { objects.SetDetailedSectionHeight(height); }, content.height());
     KeepTogether(text.document, content.height());
   }
   DropBreaksAfterSlivers(text.document, content.height());
