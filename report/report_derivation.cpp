@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "practice_check/check_basis.h"
 #include "practice_check/check_derivation.h"
 #include "report/left_to_right.h"
 #include "report/report_table.h"
@@ -66,4 +67,9 @@ QString DerivationSection(const PracticeCheck& check, const NumberFormat& format
     html += Lines(part.after);
   }
   return html;
+}
+
+QString BasisSection(const PracticeCheck& check, const NumberFormat& format) {
+  return QStringLiteral("<h3 dir=\"rtl\">مبنای محاسبات کنترل</h3>") +
+         Lines(CheckBasis(check, format));
 }

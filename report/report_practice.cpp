@@ -162,8 +162,9 @@ QString PracticeSection(const CalculationReport& report) {
   }
   html += DataUsed(report);
   if (!practice_cells::HasFigures(check)) return html;
-  html += Coefficients(check, report.format) + StabilityTable(report) +
-          DerivationSection(check, report.format) + Checks(report) + Steel(report);
+  html += BasisSection(check, report.format) + Coefficients(check, report.format) +
+          StabilityTable(report) + DerivationSection(check, report.format) + Checks(report) +
+          Steel(report);
   html += Heading(QStringLiteral("دیوار کنترل‌شده به مقیاس")) +
           "<p align=\"center\">" + ReportObjects::PracticeWallMarker() + "</p>";
   return html;
