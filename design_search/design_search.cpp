@@ -34,6 +34,7 @@ struct Tried {
   bool passed = false;
   bool stable = false;     // every check of the wall as a rigid body passed (static and seismic)
   bool heelFails = false;  // the first failing check is the heel's
+  bool slides = false;     // the static or the seismic sliding fails
   double concrete = 0;
   double steel = 0;
   double cost = 0;
@@ -120,6 +121,9 @@ class Search {
     tried.stable = computed;
     for (const PracticeCheckRow& row : check.rows) {
       if (IsStabilityCheck(row.id) && row.verdict != PracticeVerdict::Passed) tried.stable = false;
+      if ((row.id == PracticeCheckId::Sliding || row.id == PracticeCheckId::SeismicSliding) &&
+          row.verdict == PracticeVerdict::Failed)
+        tried.slides = true;
     }
     tried.heelFails = check.outcomeWord == "heel_flexure" || check.outcomeWord == "heel_shear";
     const WallQuantities q = QuantitiesOf(check);
@@ -200,7 +204,10 @@ class Search {
     bool stemRows = false;
     bool stemPasses = true;
     for (const PracticeCheckRow& row : check.rows) {
-      if (row.id != PracticeCheckId::StemFlexure && row.id != PracticeCheckId::StemShear) continue;
+      // The stem's bars, their shear and their anchorage in a footing t thick.
+      if (row.id != PracticeCheckId::StemFlexure && row.id != PracticeCheckId::StemShear &&
+          row.id != PracticeCheckId::StemAnchorage)
+        continue;
       stemRows = true;
       if (row.verdict == PracticeVerdict::Failed) stemPasses = false;
     }
@@ -212,7 +219,7 @@ class Search {
     for (const SteelRow& steel : check.steel) {
       switch (steel.id) {
         case SteelId::Stem:
-          figures = std::isfinite(steel.AsUsed);
+          figures = std::isfinite(steel.Mu);  // a section too thin has Mu, and fails
           if (std::isfinite(steel.AsProvided)) facts.fixedSteel += steel.AsProvided * Htot;
           break;
         case SteelId::StemHorizontalFront:
@@ -287,10 +294,14 @@ std::string_view Governing(Search& search, const DesignGrid& grid, const GridWal
 // never makes them fail) is found from the last toe's, then B grows while a
 // wall may still cost less than the best; a heel that fails fails longer.
 // False when cancelled.
-bool SearchToesAndWidths(Search& search, const DesignGrid& grid, GridWall w) {
+// `stood`: whether any wall of it that may cost less than the best stands.
+bool SearchToesAndWidths(Search& search, const DesignGrid& grid, GridWall w, bool& stood) {
+  stood = false;
   const auto bound = [&](const GridWall& wall) { return search.LowerBound(wall); };
   double hint = kNotReached;  // the last toe's least standing B
-  for (const double toe : grid.Values(D::toe, w)) {
+  const std::vector<double> toes = grid.Values(D::toe, w);
+  const double firstToe = toes.empty() ? kNotReached : toes.front();
+  for (const double toe : toes) {
     w[Index(D::toe)] = toe;
     const std::vector<double> widths = grid.Values(D::B, w);
     if (widths.empty()) break;
@@ -312,7 +323,14 @@ bool SearchToesAndWidths(Search& search, const DesignGrid& grid, GridWall w) {
       }
       last = low;
       if (search.Cancelled()) return false;
-      if (!stands(last)) continue;
+      if (!stands(last)) {
+        // The first toe's widest wall slides: a longer toe leaves less soil
+        // on the heel, and the B it may have grows only by the heel bars'
+        // shorter length: every wall of this stem slides.
+        w[Index(D::B)] = widths[last];
+        if (toe == firstToe && search.Try(w).slides) return true;
+        continue;
+      }
     }
     // The least standing B: from the hint down, or up by doubling steps and back by halves.
     std::size_t j = 0;
@@ -344,13 +362,16 @@ bool SearchToesAndWidths(Search& search, const DesignGrid& grid, GridWall w) {
       j = high;
     }
     hint = widths[j];
+    stood = true;
     for (std::size_t i = j; i < widths.size(); ++i) {
       w[Index(D::B)] = widths[i];
       if (!search.MayBeat(bound(w))) break;
       if (search.Cancelled()) return false;
       const Tried& tried = search.Try(w);
       if (!search.StemMayPass(w)) return true;
-      if (!tried.passed && tried.heelFails) break;
+      // A wider wall of this toe has more concrete and longer footing bars:
+      // past the first that passes, none costs less.
+      if (tried.passed || tried.heelFails) break;
     }
   }
   return true;
@@ -425,65 +446,95 @@ DesignResult DesignToCurrentPractice(const DesignSearchInput& input,
     }
   }
 
-  // The stems in order of their least concrete; each with its keys, the least first.
-  struct Frame {
-    double concrete;
-    GridWall wall;
-  };
-  std::vector<Frame> stems;
-  GridWall w{};
-  for (const double t : grid.Values(D::t, w)) {
-    w[Index(D::t)] = t;
-    for (const double base : grid.Values(D::stemBase, w)) {
-      w[Index(D::stemBase)] = base;
-      for (const double top : grid.Values(D::stemTop, w)) {
-        w[Index(D::stemTop)] = top;
-        w[Index(D::keyDepth)] = 0;
-        w[Index(D::keyWidth)] = 0;
-        w[Index(D::toe)] = grid.Values(D::toe, w).empty() ? 0 : grid.Values(D::toe, w).front();
-        const std::vector<double> widths = grid.Values(D::B, w);
-        w[Index(D::B)] = widths.empty() ? 0 : widths.front();
-        const double m = 1 / kCentimetresPerMetre;
-        stems.push_back({ConcreteOf(Htot, w[Index(D::B)] * m, t * m, top * m, base * m, 0, 0), w});
-      }
-    }
-  }
-  std::stable_sort(stems.begin(), stems.end(),
-                   [](const Frame& a, const Frame& b) { return a.concrete < b.concrete; });
-
-  for (int pass = 0; pass < 2 && !search.AnyUnmet(); ++pass) {
-    for (std::size_t i = 0; i < stems.size(); ++i) {
-      search.Report((pass + static_cast<double>(i) / static_cast<double>(stems.size())) / 2);
-      GridWall frame = stems[i].wall;
-      if (search.Found() && pc * stems[i].concrete > search.Best().cost) break;
-      if (!search.StemMayPass(frame)) continue;
-      std::vector<std::pair<double, double>> keys;  // depth, width
-      for (const double depth : grid.Values(D::keyDepth, frame)) {
-        frame[Index(D::keyDepth)] = depth;
-        for (const double width : grid.Values(D::keyWidth, frame)) keys.emplace_back(depth, width);
-      }
-      std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
-        return a.first * a.second < b.first * b.second;
-      });
-      for (const auto& [depth, width] : keys) {
-        // The walls without a key first, for every stem: their best bounds the keys'.
-        if ((depth == 0) != (pass == 0)) continue;
-        frame[Index(D::keyDepth)] = depth;
-        frame[Index(D::keyWidth)] = width;
-        const std::vector<double> toes = grid.Values(D::toe, frame);
-        if (toes.empty()) continue;
-        frame[Index(D::toe)] = toes.front();
-        const std::vector<double> widths = grid.Values(D::B, frame);
-        if (widths.empty()) continue;
-        frame[Index(D::B)] = widths.front();
-        if (!search.MayBeat(search.LowerBound(frame))) continue;
-        if (!SearchToesAndWidths(search, grid, frame)) {
-          return Refused(DesignOutcome::Cancelled, {});
+  // The walls of a grid, each stem in order of its least concrete, with its
+  // keys, the least first. False when cancelled.
+  const auto searchGrid = [&](const DesignGrid& g, double from, double to) {
+    // The stems in order of their least concrete; each with its keys, the least first.
+    struct Frame {
+      double concrete;
+      GridWall wall;
+    };
+    std::vector<Frame> stems;
+    GridWall w{};
+    for (const double t : g.Values(D::t, w)) {
+      w[Index(D::t)] = t;
+      for (const double base : g.Values(D::stemBase, w)) {
+        w[Index(D::stemBase)] = base;
+        for (const double top : g.Values(D::stemTop, w)) {
+          w[Index(D::stemTop)] = top;
+          w[Index(D::keyDepth)] = 0;
+          w[Index(D::keyWidth)] = 0;
+          w[Index(D::toe)] = g.Values(D::toe, w).empty() ? 0 : g.Values(D::toe, w).front();
+          const std::vector<double> widths = g.Values(D::B, w);
+          w[Index(D::B)] = widths.empty() ? 0 : widths.front();
+          const double m = 1 / kCentimetresPerMetre;
+          stems.push_back(
+              {ConcreteOf(Htot, w[Index(D::B)] * m, t * m, top * m, base * m, 0, 0), w});
         }
-        if (!search.StemMayPass(frame)) break;
       }
     }
+    std::stable_sort(stems.begin(), stems.end(),
+                     [](const Frame& a, const Frame& b) { return a.concrete < b.concrete; });
+
+    std::map<double, std::vector<std::pair<double, double>>> keysByBase;
+    for (int pass = 0; pass < 2 && !search.AnyUnmet(); ++pass) {
+      for (std::size_t i = 0; i < stems.size(); ++i) {
+        search.Report(from +
+                      (to - from) *
+                          (pass + static_cast<double>(i) / static_cast<double>(stems.size())) / 2);
+        GridWall frame = stems[i].wall;
+        if (search.Found() && pc * stems[i].concrete > search.Best().cost) break;
+        if (!search.StemMayPass(frame)) continue;
+        // The keys a stem base allows (their width is no more than it), the least first.
+        std::vector<std::pair<double, double>>& keys = keysByBase[frame[Index(D::stemBase)]];
+        if (keys.empty()) {
+          for (const double depth : g.Values(D::keyDepth, frame)) {
+            frame[Index(D::keyDepth)] = depth;
+            for (const double width : g.Values(D::keyWidth, frame)) keys.emplace_back(depth, width);
+          }
+          std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
+            return a.first * a.second < b.first * b.second;
+          });
+        }
+        std::vector<std::pair<double, double>> fallen;  // keys under which nothing stood
+        for (const auto& [depth, width] : keys) {
+          // The walls without a key first, for every stem: their best bounds the keys'.
+          if ((depth == 0) != (pass == 0)) continue;
+          frame[Index(D::keyDepth)] = depth;
+          frame[Index(D::keyWidth)] = width;
+          if (!search.MayBeat(search.LowerBound(frame))) continue;  // its least toe and B
+          // Without passive resistance a key only adds its weight, less than
+          // the heel its concrete would buy: a key at least as deep and as wide
+          // as one under which nothing stood stands nowhere either.
+          const auto dominated = [&](const std::pair<double, double>& key) {
+            return depth >= key.first && width >= key.second;
+          };
+          if (depth > 0 && !data.soil.passiveCounted &&
+              std::any_of(fallen.begin(), fallen.end(), dominated)) {
+            continue;
+          }
+          bool stood = false;
+          if (!SearchToesAndWidths(search, g, frame, stood)) {
+            return false;
+          }
+          if (depth > 0 && !stood) fallen.emplace_back(depth, width);
+          if (!search.StemMayPass(frame)) break;
+        }
+      }
+    }
+    return true;
+  };
+  // A coarser grid first, its walls among the finer one's: its best bounds
+  // the finer search's cost from the start, and its stems are known.
+  const double coarse[] = {4 * input.stepCm, 2 * input.stepCm};
+  double from = 0;
+  for (const double step : coarse) {
+    if (!searchGrid(DesignGrid(record.pressure.Htot, step, fixed), from, from + 0.1)) {
+      return Refused(DesignOutcome::Cancelled, {});
+    }
+    from += 0.1;
   }
+  if (!searchGrid(grid, from, 1)) return Refused(DesignOutcome::Cancelled, {});
   search.Report(1);
   const bool found = search.Found();
   const Tried best = search.Best();

@@ -227,6 +227,7 @@ bool Detailer::StemBars(const SteelRow& stem, const SteelRow& toe, double bottom
   if (!check_.soil.continuousStemBars) {
     // Dowels at the stem bars' spacing, hooked on the bottom bars, a Class B
     // lap above the footing (Table 25.5.2.1).
+    out_.lap = lap / kMmPerM;
     out_.bars.push_back(Set("D1", kDowels, db, s, BarShape::L, {s_.t + lap - hookOut, hookLeg},
                             BarLie::Across, {{xBase, s_.t + lap}, {xBase, yHook}, hookEnd},
                             Count(s)));

@@ -31,6 +31,7 @@ struct WallDetailing {
   std::vector<DetailedBar> bars;           // in the order of their marks
   StemCutoff cutoff;
   bool continuousStemBars = false;
+  double lap = kNotReached;  // m: the dowels' Class B lap above the footing; NaN when continuous
 
   bool Detailed() const { return refusal.empty(); }
   const DetailedBar* Bar(std::string_view mark) const;

@@ -10,6 +10,7 @@
 #include "practice_check/figure_text.h"
 #include "practice_check/rankine_pressure.h"
 #include "practice_check/stability_checks.h"
+#include "practice_check/surface_loads.h"
 #include "practice_check/wall_loads.h"
 
 namespace {
@@ -57,6 +58,7 @@ std::string_view KindLetter(LoadKind kind) {
       return "H";
     case LoadKind::Surcharge:
     case LoadKind::SurchargeWeight:
+    case LoadKind::SurfaceLoad:
       return "L";
     case LoadKind::EarthIncrement:
     case LoadKind::SurchargeIncrement:
@@ -93,6 +95,43 @@ std::string KaFormula(const PracticeCheck& check, const NumberFormat& format) {
   return text.Take();
 }
 
+// The coefficient the pressures take: at rest K0, else Ka.
+bool AtRest(const PracticeCheck& check) { return std::isfinite(check.K0); }
+std::string_view KSymbol(const PracticeCheck& check) { return AtRest(check) ? "K0" : "Ka"; }
+double KInUse(const PracticeCheck& check) { return AtRest(check) ? check.K0 : check.Ka; }
+
+std::string K0Formula(const PracticeCheck& check, const NumberFormat& format) {
+  FormulaText text(format);
+  text << "K0 = (1 - sin(phi))(1 + sin(b)) = (1 - sin(" << n{check.soil.phi} << "))(1 + sin("
+       << n{check.soil.beta} << ")) = " << n{check.K0};
+  return text.Take();
+}
+
+std::string WoodFormula(const NumberFormat& format) {
+  FormulaText text(format);
+  text << "Wood: dP = kh gamma H'^2 at " << k{kIncrementHeight}
+       << " H', horizontal; a surcharge kh q H' at H'/2 (a wall that cannot yield)";
+  return text.Take();
+}
+
+// A strip's or a line load's thrust on the plane through the heel's end.
+void SurfaceLoadFormula(FormulaText& text, const SurfaceLoadPressure& p, const WallLoad& load) {
+  if (p.kind == SurfaceLoadPressure::Kind::Strip) {
+    text << "P = int_0^H' (2q/pi)(beta_s - sin(beta_s) cos(2 alpha)) dz, theta1 = atan(a/z), "
+            "theta2 = atan((a + b)/z), beta_s = theta2 - theta1, alpha = theta1 + beta_s/2; q = "
+         << n{p.load} << " t/m2, b = " << n{p.b} << " m, a = " << n{p.a} << " m, H' = " << n{p.H};
+  } else {
+    const double m = p.a / p.H;
+    text << "m = a/H' = " << n{p.a} << " / " << n{p.H} << " = " << n{m}
+         << (m <= kLineNearLimit
+                 ? ": P = int_0^H' 0.20 (Q/H') n/(0.16 + n^2)^2 dz"
+                 : ": P = int_0^H' 1.28 (Q/H') m^2 n/(m^2 + n^2)^2 dz (= 0.64 Q/(m^2 + 1))")
+         << ", n = z/H', Q = " << n{p.load} << " t/m";
+  }
+  text << " (adaptive Simpson, " << k{kSurfaceLoadTolerance}
+       << " relative); y = int sigma (H' - z) dz / P = " << n{load.y} << " m";
+}
+
 std::string KaeFormula(const PracticeCheck& check, const NumberFormat& format) {
   const CheckSoil& s = check.soil;
   FormulaText text(format);
@@ -108,8 +147,10 @@ std::string KaeFormula(const PracticeCheck& check, const NumberFormat& format) {
 }
 
 std::string ThrustFormula(const WallLoad& load, const PracticeCheck& check,
-                          const NumberFormat& format) {
+                          const NumberFormat& format, std::size_t surfaceIndex) {
   const CheckSoil& s = check.soil;
+  const std::string_view K = KSymbol(check);
+  const double Kv = KInUse(check);
   const double Hp = check.Hvirtual;
   const double P = std::hypot(load.H, load.V);
   FormulaText text(format);
@@ -121,25 +162,38 @@ std::string ThrustFormula(const WallLoad& load, const PracticeCheck& check,
                 "sqrt(Ka), z0 = "
              << n{check.crackDepth} << " m";
       } else if (s.hw > 0) {
-        text << "P = Ka gamma (H' - hw)^2/2 + Ka gamma (H' - hw) hw + Ka gamma' hw^2/2 = "
-             << n{check.Ka} << " x " << n{s.gamma} << " x " << n{Hp - s.hw} << "^2/2 + "
-             << n{check.Ka} << " x " << n{s.gamma} << " x " << n{Hp - s.hw} << " x " << n{s.hw}
-             << " + " << n{check.Ka} << " x " << n{s.gammaSat - kWaterWeight} << " x " << n{s.hw}
-             << "^2/2";
+        text << "P = " << K << " gamma (H' - hw)^2/2 + " << K << " gamma (H' - hw) hw + " << K
+             << " gamma' hw^2/2 = " << n{Kv} << " x " << n{s.gamma} << " x " << n{Hp - s.hw}
+             << "^2/2 + " << n{Kv} << " x " << n{s.gamma} << " x " << n{Hp - s.hw} << " x "
+             << n{s.hw} << " + " << n{Kv} << " x " << n{s.gammaSat - kWaterWeight} << " x "
+             << n{s.hw} << "^2/2";
       } else {
-        text << "P = Ka gamma H'^2/2 = " << n{check.Ka} << " x " << n{s.gamma} << " x " << n{Hp}
+        text << "P = " << K << " gamma H'^2/2 = " << n{Kv} << " x " << n{s.gamma} << " x " << n{Hp}
              << "^2/2";
       }
       break;
+    case LoadKind::SurfaceLoad:
+      if (surfaceIndex < check.surfaceLoads.size())
+        SurfaceLoadFormula(text, check.surfaceLoads[surfaceIndex], load);
+      break;
     case LoadKind::Surcharge:
-      text << "P = Ka q H' = " << n{check.Ka} << " x " << n{s.q} << " x " << n{Hp};
+      text << "P = " << K << " q H' = " << n{Kv} << " x " << n{s.q} << " x " << n{Hp};
       break;
     case LoadKind::EarthIncrement:
+      if (check.wood) {
+        text << "dP = kh gamma H'^2 = " << n{s.kh} << " x " << n{s.gamma} << " x " << n{Hp}
+             << "^2, at " << k{kIncrementHeight} << " H' = " << n{load.y} << " m";
+        break;
+      }
       text << "dPAE = gamma H'^2/2 ((1 - kv) KAE - Ka) = " << n{s.gamma} << " x " << n{Hp}
            << "^2/2 x ((1 - " << n{s.kv} << ") x " << n{check.KAE} << " - " << n{check.Ka}
            << "), at " << k{kIncrementHeight} << " H' = " << n{load.y} << " m";
       break;
     case LoadKind::SurchargeIncrement:
+      if (check.wood) {
+        text << "dPq = kh q H' = " << n{s.kh} << " x " << n{s.q} << " x " << n{Hp};
+        break;
+      }
       text << "dPq = q H' ((1 - kv) KAE - Ka) = " << n{s.q} << " x " << n{Hp} << " x ((1 - "
            << n{s.kv} << ") x " << n{check.KAE} << " - " << n{check.Ka} << ")";
       break;
@@ -166,18 +220,25 @@ DerivationPart Coefficients(const PracticeCheck& check, const NumberFormat& form
     part.lines.push_back({"", text.Take(), ""});
   }
   part.lines.push_back({"", KaFormula(check, format), ""});
-  if (check.seismicCase) part.lines.push_back({"", KaeFormula(check, format), ""});
+  if (AtRest(check)) part.lines.push_back({"", K0Formula(check, format), "EN 1997-1 9.5.2"});
+  if (check.seismicCase && check.wood) {
+    part.lines.push_back({"", WoodFormula(format), "AASHTO LRFD 11.6.5.3"});
+  } else if (check.seismicCase) {
+    part.lines.push_back({"", KaeFormula(check, format), ""});
+  }
   if (std::isfinite(check.Kp)) {
     FormulaText text(format);
     text << "Kp = tan(45 + phi/2)^2 = " << n{check.Kp};
     part.lines.push_back({"", text.Take(), ""});
   }
+  std::size_t surface = 0;
   for (const std::vector<WallLoad>* list : {&check.loads, &check.seismicLoads}) {
     for (const WallLoad& load : *list) {
       if (load.kind == LoadKind::Dead || load.kind == LoadKind::Inertia ||
           load.kind == LoadKind::Uplift || load.kind == LoadKind::SurchargeWeight)
         continue;
-      part.lines.push_back({"", ThrustFormula(load, check, format), ""});
+      const std::size_t index = load.kind == LoadKind::SurfaceLoad ? surface++ : 0;
+      part.lines.push_back({"", ThrustFormula(load, check, format, index), ""});
     }
   }
   return part;

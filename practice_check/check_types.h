@@ -8,6 +8,7 @@
 #include "design/stage_result.h"
 #include "practice_check/bearing_capacity.h"
 #include "practice_check/check_data.h"
+#include "practice_check/surface_load_pressure.h"
 
 // The types the check's steps share: the wall, the soil, the loads, the
 // rows and the check's whole result. Every step of the check includes this
@@ -178,6 +179,7 @@ enum class LoadKind {
   Earth,               // H: the backfill's thrust
   Surcharge,           // L: the surcharge's thrust
   SurchargeWeight,     // L: q over the backfill, counted only where it does harm
+  SurfaceLoad,         // L: a strip's or a line load's thrust, by elasticity, horizontal
   Water,               // H: the water's own pressure behind the wall (ACI 318-19 5.3.8)
   Uplift,              // H: the water under the footing; lowers sum V, adds to sum MO
   EarthIncrement,      // E: Mononobe-Okabe's increment of the backfill's thrust
@@ -309,6 +311,10 @@ struct PracticeCheck {
   double Ka = kNotReached;
   double K0 = kNotReached;  // at rest; NaN when the pressure is active
   double KAE = kNotReached;
+  bool wood = false;  // at rest in an earthquake: Wood's increment, not Mononobe-Okabe's
+  // The strip and line loads on the plane through the heel's end, in the
+  // order of their thrusts (LoadKind::SurfaceLoad) in `loads`.
+  std::vector<SurfaceLoadPressure> surfaceLoads;
   double Kp = kNotReached;          // passive, the soil under the footing (when counted)
   double Hvirtual = kNotReached;    // H' = Htot + Lb tan(beta), the plane through the heel end, m
   double crackDepth = kNotReached;  // z0 of the tension crack, m below the backfill's top

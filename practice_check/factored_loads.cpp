@@ -15,6 +15,7 @@ double LoadCombination::Factor(LoadKind kind) const {
       return earth;
     case LoadKind::Surcharge:
     case LoadKind::SurchargeWeight:
+    case LoadKind::SurfaceLoad:
       return live;
     case LoadKind::EarthIncrement:
     case LoadKind::Inertia:

@@ -26,6 +26,8 @@ namespace {
 
 constexpr std::string_view kStaticPassiveNote =
     "مقاومت مقاوم جلوی زبانه در زلزله همان مقدار حالت ایستا منظور شد";
+constexpr std::string_view kStaticPassiveFrontNote =
+    "مقاومت مقاوم جلوی پی در زلزله همان مقدار حالت ایستا منظور شد";
 constexpr std::string_view kNoHydrodynamicNote =
     "افزایش رانش در زلزله با وزن مخصوص خشک روی تمام ارتفاع و بدون فشار هیدرودینامیکی آب (خاکریز با نفوذپذیری کم)";
 constexpr std::string_view kOneThirdIncreaseNote =
@@ -112,6 +114,8 @@ PracticeCheck Check(const DesignRecord& record, const CheckDataTexts& texts,
   const WallLoads loads = ComputeWallLoads(check.wall, check.soil);
   check.Ka = loads.Ka;
   check.K0 = loads.K0;
+  check.wood = loads.wood;
+  check.surfaceLoads = loads.surface;
   check.Kp = loads.Kp;
   check.Hvirtual = loads.Hvirtual;
   check.crackDepth = loads.crackDepth;
@@ -178,7 +182,7 @@ PracticeCheck Check(const DesignRecord& record, const CheckDataTexts& texts,
         row.note += kWoodNote;
       }
       if (row.id == PracticeCheckId::SeismicSliding && loads.passive > 0) {
-        row.note = kStaticPassiveNote;
+        row.note = check.soil.passiveFront ? kStaticPassiveFrontNote : kStaticPassiveNote;
       }
       if (row.id == PracticeCheckId::SeismicBearing && !check.soil.bearingComputed) {
         if (!row.note.empty()) row.note += "؛ ";

@@ -151,9 +151,12 @@ PracticeCheckRow ComputedBearingRow(const CaseRows& facts, const StabilityCase& 
        << ", Fqd = 1 + 2 tan phi_f (1 - sin phi_f)^2 Df/B' = " << F{b.Fqd} << ", Fcd = "
        << (soil.phiFoundation > 0 ? "Fqd - (1 - Fqd)/(Nc tan phi_f) = " : "1 + 0.4 Df/B' = ")
        << F{b.Fcd} << ", Fgd = 1; psi = atan(H/V) = atan(" << F{s.sumH} << " / " << F{V}
-       << ") = " << F{b.psi} << " deg, Fci = Fqi = (1 - psi/90)^2 = " << F{b.Fci}
-       << ", Fgi = " << (soil.phiFoundation > 0 ? "(1 - psi/phi_f)^2 = " : "") << F{b.Fgi}
-       << "; q = gamma_f Df = " << F{soil.gammaFoundation} << " x " << F{soil.Df} << " = " << F{b.q}
+       << ") = " << F{b.psi} << " deg, Fci = Fqi = (1 - psi/90)^2 = " << F{b.Fci} << ", Fgi = "
+       << (soil.phiFoundation > 0
+               ? (b.psi >= soil.phiFoundation ? "psi >= phi_f: " : "(1 - psi/phi_f)^2 = ")
+               : "")
+       << F{b.Fgi} << "; q = gamma_f Df = " << F{soil.gammaFoundation} << " x " << F{soil.Df}
+       << " = " << F{b.q}
        << "; qu = c Nc Fcd Fci + q Nq Fqd Fqi + 1/2 gamma_f B' Ngamma Fgd Fgi = " << F{c} << " x "
        << F{b.Nc} << " x " << F{b.Fcd} << " x " << F{b.Fci} << " + " << F{b.q} << " x " << F{b.Nq}
        << " x " << F{b.Fqd} << " x " << F{b.Fqi} << " + 0.5 x " << F{soil.gammaFoundation} << " x "

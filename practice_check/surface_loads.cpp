@@ -6,8 +6,7 @@
 
 namespace {
 
-// Terzaghi's line load: the near and the far forms meet at m = 0.4.
-constexpr double kLineNearLimit = 0.4;
+// Terzaghi's line load's constants.
 constexpr double kLineNearFactor = 0.20;
 constexpr double kLineNearSquare = 0.16;
 constexpr double kLineFarFactor = 1.28;

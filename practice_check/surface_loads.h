@@ -1,6 +1,6 @@
 #pragma once
 
-#include "practice_check/check_types.h"
+#include "practice_check/surface_load_pressure.h"
 
 // Strip and line loads behind the wall: the lateral pressure by elasticity
 // on a rigid wall (Boussinesq, with its doubling for a wall that does not
@@ -23,22 +23,11 @@
 // The thrust and its moment are integrated numerically: adaptive Simpson's
 // rule (Lyness) to 1e-9 of the thrust, relative.
 
+// Terzaghi's line load: the near and the far forms meet at m = 0.4.
+inline constexpr double kLineNearLimit = 0.4;
+
 // Relative accuracy of the integrals.
 inline constexpr double kSurfaceLoadTolerance = 1e-9;
-
-// One strip or line load on a plane of height H: its pressure by depth.
-struct SurfaceLoadPressure {
-  enum class Kind { Strip, Line } kind = Kind::Strip;
-  double load = 0;  // q, t/m2, or Q, t/m
-  double b = 0;     // m, the strip's width
-  double a = 0;     // m from the plane
-  double H = 0;     // m, the plane's height (the line load's m and n)
-
-  double At(double z) const;  // t/m2
-  // The resultant from the top down to z (t/m), and its moment about the level z (t.m/m).
-  double ForceAbove(double z) const;
-  double MomentAbout(double z) const;
-};
 
 // The strip's pressure sigma(z), t/m2.
 double StripPressure(double q, double a, double b, double z);

@@ -240,11 +240,11 @@ WallLoads ComputeWallLoads(const CheckWall& wall, const CheckSoil& soil) {
       const double y = P > 0 ? p.MomentAbout(Hp) / P : 0;
       const bool isStrip = p.kind == SurfaceLoadPressure::Kind::Strip;
       const std::string_view name = isStrip ? kStripThrust[strip++] : kLineThrust[line++];
-      loads.push_back(WallLoad{name, LoadKind::Surcharge, 0, wall.B, P, y});
+      loads.push_back(WallLoad{name, LoadKind::SurfaceLoad, 0, wall.B, P, y});
     }
     const double heelSide = wall.B - wall.toe - wall.stemBase;
     for (const SurfaceLoadPressure& p : SurfacePressures(soil.surfaceLoads, hs, heelSide)) {
-      out.stem.push_back(StemPressure(LoadKind::Surcharge, p));
+      out.stem.push_back(StemPressure(LoadKind::SurfaceLoad, p));
     }
   }
   if (hw > 0) {

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "practice_check/check_basis.h"
 #include "practice_check/check_derivation.h"
 #include "report/left_to_right.h"
 #include "report/report_table.h"
@@ -11,16 +12,29 @@ namespace {
 
 QString Escaped(const std::string& text) { return CoreText(text).toHtmlEscaped(); }
 
-QString Line(const DerivationLine& line) {
+// A line as rows of a one-column table without borders: the label with its
+// clause, then the formula left to right. Qt moves a table's row whole to
+// the next page, where a paragraph split over two pages would be drawn on
+// both (clipped) and its text join the next page's header.
+QString LineRows(const DerivationLine& line) {
   QString html;
-  if (!line.label.empty()) html += "<p dir=\"rtl\"><b>" + Escaped(line.label) + "</b>";
+  QString head;
+  if (!line.label.empty()) head = "<b>" + Escaped(line.label) + "</b>";
   if (!line.clause.empty()) {
-    html += (html.isEmpty() ? "<p dir=\"rtl\">" : QStringLiteral(" ")) + "(" +
+    head += (head.isEmpty() ? QString() : QStringLiteral(" ")) + "(" +
             LeftToRight(Escaped(line.clause)) + ")";
   }
-  if (!html.isEmpty()) html += "</p>";
-  if (!line.formula.empty()) html += FormulaBlock(Escaped(line.formula));
+  if (!head.isEmpty()) html += "<tr><td dir=\"rtl\">" + head + "</td></tr>";
+  if (!line.formula.empty())
+    html += "<tr><td>" + FormulaBlock(Escaped(line.formula)) + "</td></tr>";
   return html;
+}
+
+QString Lines(const std::vector<DerivationLine>& lines) {
+  if (lines.empty()) return {};
+  QString html = "<table width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"2\">";
+  for (const DerivationLine& line : lines) html += LineRows(line);
+  return html + "</table>";
 }
 
 QString Table(const DerivationTable& table) {
@@ -44,12 +58,18 @@ QString Table(const DerivationTable& table) {
 QString DerivationSection(const PracticeCheck& check, const NumberFormat& format) {
   const std::vector<DerivationPart> parts = DeriveCheck(check, format);
   if (parts.empty()) return {};
-  QString html = QStringLiteral("<h3 dir=\"rtl\">محاسبات</h3>");
+  // Each part under a heading of its own, after the stability table's.
+  QString html;
   for (const DerivationPart& part : parts) {
     html += "<h4 dir=\"rtl\">" + Escaped(part.heading) + "</h4>";
-    for (const DerivationLine& line : part.lines) html += Line(line);
+    html += Lines(part.lines);
     if (!part.table.headers.empty()) html += Table(part.table);
-    for (const DerivationLine& line : part.after) html += Line(line);
+    html += Lines(part.after);
   }
   return html;
+}
+
+QString BasisSection(const PracticeCheck& check, const NumberFormat& format) {
+  return QStringLiteral("<h3 dir=\"rtl\">مبنای محاسبات کنترل</h3>") +
+         Lines(CheckBasis(check, format));
 }

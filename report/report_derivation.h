@@ -10,3 +10,6 @@ struct NumberFormat;
 // Persian label, the formula left to right, the clause) and its table of
 // forces with their arms and moments; "" where the check has no figure.
 QString DerivationSection(const PracticeCheck& check, const NumberFormat& format);
+
+// The check's basis (check_basis.h) under its heading, as the same lines.
+QString BasisSection(const PracticeCheck& check, const NumberFormat& format);

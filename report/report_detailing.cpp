@@ -6,6 +6,7 @@
 #include "report/report_objects.h"
 #include "report/report_table.h"
 #include "ui/controls/core_text.h"
+#include "ui/details_window/detailing_words.h"
 
 namespace {
 
@@ -82,5 +83,7 @@ QString DetailingSection(const CalculationReport& report) {
       LeftToRight(fixed(s.formworkArea, 2) + " m2") +
       " (دو رویه دیوار و دو لبه پی؛ زبانه روی خاک ریخته می‌شود)، میلگرد " +
       LeftToRight(fixed(s.steelPerConcrete, 1) + " kg/m3") + " بتن.</p>";
+  html += "<p dir=\"rtl\">" + Escaped(CutoffWords(section.detailing, format)) + ".</p>";
+  html += "<p dir=\"rtl\">" + Escaped(StemBaseWords(section.detailing, format)) + ".</p>";
   return html + "<p align=\"center\">" + ReportObjects::DetailedSectionMarker() + "</p>";
 }

@@ -104,7 +104,7 @@ void ReportObjects::PlaceIn(QTextDocument& document) {
   wallPosition_ = place(WallMarker(), kWall);
   for (int i = 0; i < static_cast<int>(charts_.size()); ++i) place(TornadoMarker(i), i);
   practicePosition_ = place(PracticeWallMarker(), kPracticeWall);
-  place(DetailedSectionMarker(), kDetailedSection);
+  detailedPosition_ = place(DetailedSectionMarker(), kDetailedSection);
 }
 
 QSizeF ReportObjects::intrinsicSize(QTextDocument*, int, const QTextFormat& format) {

@@ -43,6 +43,12 @@ class ReportObjects : public QObject, public QTextObjectInterface {
   double PracticeWallHeight() const { return practiceSize_.height(); }
   void SetPracticeWallHeight(double height) { practiceSize_.setHeight(height); }
 
+  // Likewise the detailed section, the report's last drawing when the wall
+  // is detailed (position -1 and height 0 when it is not).
+  int DetailedSectionPosition() const { return detailedPosition_; }
+  double DetailedSectionHeight() const { return detailedSize_.height(); }
+  void SetDetailedSectionHeight(double height) { detailedSize_.setHeight(height); }
+
   // The texts that stand for the objects in the report's text.
   static QString WallMarker();
   static QString PracticeWallMarker();
@@ -69,4 +75,5 @@ class ReportObjects : public QObject, public QTextObjectInterface {
   int wallPosition_ = -1;
   int practicePosition_ = -1;
   QSizeF detailedSize_;  // the detailed section; empty when the wall is not detailed
+  int detailedPosition_ = -1;
 };

@@ -128,6 +128,29 @@ void FitDrawing(QTextDocument& document, int position, double height,
   }
 }
 
+// A drawing's heading that an earlier pass sent to a new page with its
+// drawing, where the page before has more than a third of its height left
+// after its text: the break is dropped, so that FitDrawing draws the
+// drawing smaller in that room rather than leave the page mostly empty.
+void UnbreakBeforeDrawing(QTextDocument& document, int position, double pageHeight) {
+  const QTextBlock drawing = document.findBlock(position);
+  if (position < 0 || !drawing.isValid() || !drawing.previous().isValid()) return;
+  const QTextBlock heading = drawing.previous();
+  if (heading.blockFormat().pageBreakPolicy() != QTextFormat::PageBreak_AlwaysBefore) return;
+  const std::vector<Part> parts = Parts(document);
+  for (std::size_t i = 1; i < parts.size(); ++i) {
+    if (!parts[i].block.isValid() || parts[i].block != heading) continue;
+    const double end = parts[i - 1].rect.bottom();
+    const double room = (PageOf(end, pageHeight) + 1) * pageHeight - end - parts[i].rect.height();
+    if (room < pageHeight / 3) return;
+    QTextBlockFormat format = heading.blockFormat();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+    QTextCursor(heading).setBlockFormat(format);
+    document.markContentsDirty(0, document.characterCount());
+    return;
+  }
+}
+
 // A heading stays with what it heads, and the sign-off (the last table)
 // stays whole: each that a page would part goes to the next page.
 void KeepTogether(QTextDocument& document, double pageHeight) {
@@ -183,11 +206,14 @@ void DropBreaksAfterSlivers(QTextDocument& document, double pageHeight) {
 }
 
 // The sign-off closes the last page, never alone on it: when it would stand
-// on a page of its own, the wall checked to current practice before it is
-// drawn smaller by what it needs, if it keeps most of its size.
+// on a page of its own, the last drawing before it (the detailed section, or
+// the wall checked to current practice) is drawn smaller by what it needs,
+// if it keeps most of its size.
 void FitSignOff(QTextDocument& document, ReportObjects& objects, double pageHeight) {
   const std::vector<Part> parts = Parts(document);
-  if (parts.size() < 4 || !(objects.PracticeWallHeight() > 0)) return;
+  const bool detailed = objects.DetailedSectionHeight() > 0;
+  const double last = detailed ? objects.DetailedSectionHeight() : objects.PracticeWallHeight();
+  if (parts.size() < 4 || !(last > 0)) return;
   // The last parts: the sign-off's heading, its table, the closing paragraph.
   const std::size_t heading = parts.size() - 3;
   const Part& before = parts[heading - 1];
@@ -195,9 +221,13 @@ void FitSignOff(QTextDocument& document, ReportObjects& objects, double pageHeig
   if (PageOf(before.rect.bottom() - 1, pageHeight) == page) return;
   const double needed = parts[heading + 1].rect.bottom() - parts[heading].rect.top();
   const double left = page * pageHeight - before.rect.bottom();
-  const double smaller = objects.PracticeWallHeight() - (needed - left) - pageHeight / 50;
-  if (smaller < objects.PracticeWallHeight() * 0.6) return;
-  objects.SetPracticeWallHeight(smaller);
+  const double smaller = last - (needed - left) - pageHeight / 50;
+  if (smaller < last * 0.6) return;
+  if (detailed) {
+    objects.SetDetailedSectionHeight(smaller);
+  } else {
+    objects.SetPracticeWallHeight(smaller);
+  }
   QTextBlockFormat format = parts[heading].block.blockFormat();
   format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
   QTextCursor(parts[heading].block).setBlockFormat(format);
@@ -254,9 +284,13 @@ bool PaintReport(QPagedPaintDevice& device, const CalculationReport& report) {
     FitDrawing(
         text.document, objects.WallPosition(), objects.WallHeight(),
         [&objects](double height) { objects.SetWallHeight(height); }, content.height());
+    UnbreakBeforeDrawing(text.document, objects.PracticeWallPosition(), content.height());
     FitDrawing(
         text.document, objects.PracticeWallPosition(), objects.PracticeWallHeight(),
         [&objects](double height) { objects.SetPracticeWallHeight(height); }, content.height());
+    FitDrawing(
+        text.document, objects.DetailedSectionPosition(), objects.DetailedSectionHeight(),
+        [&objects](double height) { objects.SetDetailedSectionHeight(height); }, content.height());
     KeepTogether(text.document, content.height());
   }
   DropBreaksAfterSlivers(text.document, content.height());
@@ -271,11 +305,16 @@ bool PaintReport(QPagedPaintDevice& device, const CalculationReport& report) {
     painter.save();
     painter.translate(0, running - i * content.height());
     QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = QRectF(0, i * content.height(), content.width(), content.height());
+    // Only what stands on this page: a heading that opens the next page
+    // grazes this one by its top margin, and drawn here (clipped away) its
+    // text would be in this page's text too. Half a line in from each edge.
+    const double graze = line / 2;
+    context.clip =
+        QRectF(0, i * content.height() + graze, content.width(), content.height() - 2 * graze);
     // The layout paints every table cell that reaches into the clip, whole:
     // without a clip of the painter's own, the lines of a row broken across
     // two pages would be drawn again in the next page's margin.
-    painter.setClipRect(context.clip);
+    painter.setClipRect(QRectF(0, i * content.height(), content.width(), content.height()));
     context.palette.setColor(QPalette::Text, Qt::black);
     text.document.documentLayout()->draw(&painter, context);
     painter.restore();

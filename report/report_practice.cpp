@@ -73,6 +73,7 @@ QString DataUsed(const CalculationReport& report) {
 QString Coefficients(const PracticeCheck& check, const NumberFormat& format) {
   const auto figure = [&format](double value) { return CoreText(FigureText(value, format)); };
   QStringList parts{"Ka = " + figure(check.Ka), "H' = " + figure(check.Hvirtual) + " m"};
+  if (std::isfinite(check.K0)) parts << "K0 = " + figure(check.K0);
   if (std::isfinite(check.KAE)) parts << "KAE = " + figure(check.KAE);
   if (std::isfinite(check.Kp)) parts << "Kp = " + figure(check.Kp);
   if (std::isfinite(check.crackDepth)) parts << "z0 = " + figure(check.crackDepth) + " m";
@@ -161,8 +162,9 @@ QString PracticeSection(const CalculationReport& report) {
   }
   html += DataUsed(report);
   if (!practice_cells::HasFigures(check)) return html;
-  html += Coefficients(check, report.format) + StabilityTable(report) +
-          DerivationSection(check, report.format) + Checks(report) + Steel(report);
+  html += BasisSection(check, report.format) + Coefficients(check, report.format) +
+          StabilityTable(report) + DerivationSection(check, report.format) + Checks(report) +
+          Steel(report);
   html += Heading(QStringLiteral("دیوار کنترل‌شده به مقیاس")) +
           "<p align=\"center\">" + ReportObjects::PracticeWallMarker() + "</p>";
   return html;

@@ -25,6 +25,7 @@
 #include "report/report_method.h"
 #include "report/report_objects.h"
 #include "report/report_practice.h"
+#include "report/report_summary.h"
 #include "report/report_table.h"
 #include "ui/controls/core_text.h"
 #include "ui/details_window/size_factor_words.h"
@@ -383,11 +384,12 @@ QString UnitSlips(const CalculationReport& report) {
 }  // namespace
 
 QString ReportHtml(const CalculationReport& report) {
-  return "<html><body dir=\"rtl\">" + Header(report) + Inputs(report) + Drawing() +
-         MethodSection() + Loads(report) + Checks(report) + Sections(report) + SteelAndKey(report) +
-         QuantitiesSection(report) + BarCalculator(report) + SmallestFactor(report) +
-         SensitivitySection(report) + UnitSlips(report) + PracticeSection(report) +
-         DesignSection(report) + DetailingSection(report) + SignOff(report) + "</body></html>";
+  return "<html><body dir=\"rtl\">" + Header(report) + SummarySection(report) + Drawing() +
+         Inputs(report) + MethodSection() + Loads(report) + Checks(report) + Sections(report) +
+         SteelAndKey(report) + QuantitiesSection(report) + BarCalculator(report) +
+         SmallestFactor(report) + SensitivitySection(report) + UnitSlips(report) +
+         PracticeSection(report) + DesignSection(report) + DetailingSection(report) +
+         SignOff(report) + "</body></html>";
 }
 
 QString PageHeaderText(const CalculationReport& report) {

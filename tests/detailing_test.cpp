@@ -242,3 +242,58 @@ TEST(WallDetailing, AWallThatFailsACheckOrAWrongLengthIsNotDetailed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WallDetailing, TheKeysUBarsAreDevelopedIntoTheFooting) {
+  // A key 40 x 40 cm, its passive force counted: the check's Ø12@15. ld by
+  // 25.4.2.4a: cb = min(75 + 6, 150/2) = 75 mm, 75/12 > 2.5, so ld = 392.27 /
+  // (1.1 * 4.538) * 0.8/2.5 * 12 = 301.7 mm, below the top bars (420 - 50 -
+  // 14 = 356). The legs from the key's bottom cover (-400 + 75) up to 301.7:
+  // 626.7; across 400 - 2 * 75 = 250; 1503.4 -> 1550; (1000 - 100)/150 -> 7.
+  const PracticeCheck check =
+      CheckWith({}, {{"key_depth_cm", "40"}, {"key_width_cm", "40"}, {"passive", "counted"}});
+  ASSERT_EQ(check.outcome, CheckOutcome::Complete) << check.notice;
+  const WallDetailing detailing = DetailWall(check, 1);
+  ASSERT_TRUE(detailing.Detailed()) << detailing.refusal;
+  const DetailedBar* key = detailing.Bar("K1");
+  ASSERT_NE(key, nullptr);
+  EXPECT_EQ(key->diameter, 12);
+  EXPECT_EQ(key->shape, BarShape::U);
+  EXPECT_EQ(key->legs, (std::vector<double>{630, 250, 630}));
+  EXPECT_EQ(key->cutLength, 1550);
+  EXPECT_EQ(key->count, 7);
+}
+
+}  // namespace
+namespace {
+
+TEST(WallDetailing, TheHeelsBarsAreHookedAtItsEndWhereLdDoesNotFit) {
+  // B = 300 cm, mu = 0.8 (for sliding); the heel's Ø14 top bars need ld =
+  // 457.66 mm beyond the stem's back face; the heel gives its length less the
+  // 75 mm end cover. From face - ld to 3000 - 75 = 2925.
+  const struct {
+    const char* toe;  // cm
+    BarShape shape;
+    std::vector<double> legs;
+  } cases[] = {
+      // heel 300 - 205 - 42 = 53 cm: 530 - 75 = 455 < 457.66: hooked down
+      // (224); 2925 - (2470 - 457.66) = 912.7.
+      {"205", BarShape::L, {920, 230}},
+      // heel 54 cm: 465: straight, 2925 - (2460 - 457.66) = 922.7.
+      {"204", BarShape::Straight, {930}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.toe);
+    const PracticeCheck check =
+        CheckWith({{box::kBaseFriction, "0.8"}}, {{"toe_check_cm", c.toe}, {"B_check_cm", "300"}});
+    ASSERT_EQ(check.outcome, CheckOutcome::Complete) << check.notice;
+    const WallDetailing detailing = DetailWall(check, 1);
+    ASSERT_TRUE(detailing.Detailed()) << detailing.refusal;
+    const DetailedBar* heel = detailing.Bar("T1");
+    EXPECT_EQ(heel->shape, c.shape);
+    EXPECT_EQ(heel->legs, c.legs);
+  }
+}
+
+}  // namespace

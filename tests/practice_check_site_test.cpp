@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
 #include "design/box_names.h"
 #include "practice_check/bearing_capacity.h"
+#include "practice_check/check_derivation.h"
 #include "practice_check/surface_loads.h"
 #include "tests/practice_check_fixture.h"
 
@@ -74,6 +76,20 @@ TEST(PracticeCheckSite, TheBearingCapacityOfACPhiAndAPhiZeroSoilByHand) {
   }
 }
 
+// With a surcharge the two cases differ: each has its qu from its own e and
+// sum V, and the smaller qu/qmax governs.
+TEST(PracticeCheckSite, TheSmallerBearingFactorOfTheTwoCasesGoverns) {
+  const PracticeCheck check =
+      CheckWith({{box::kSurcharge, "1.5"}}, {{"bearing", "computed"}, {"phi_foundation", "30"}});
+  const StabilityCase& s = check.stability;
+  ASSERT_TRUE(std::isfinite(s.fsBearingWith) && std::isfinite(s.fsBearingWithout));
+  EXPECT_NE(s.fsBearingWith, s.fsBearingWithout);
+  EXPECT_EQ(s.FSbearing, std::min(s.fsBearingWith, s.fsBearingWithout));
+  EXPECT_EQ(s.qu, s.bearingWithGoverns ? s.quWith : s.quWithout);
+  EXPECT_DOUBLE_EQ(s.fsBearingWith, s.quWith / s.qmaxWith);
+  EXPECT_DOUBLE_EQ(s.fsBearingWithout, s.quWithout / s.qmaxWithout);
+}
+
 // Df/B' > 1: phi = 30, c = 1 t/m2, gamma = 1.8, Df = 2, B = 1.5, e = 0.1,
 // H = 2, V = 10: B' = 1.3, Df/B' = 1.538462 > 1, so atan(1.538462) =
 // 0.994421 rad; Fqd = 1 + 2 x 0.577350 x 0.25 x 0.994421 = 1.287065, Fcd =
@@ -112,6 +128,16 @@ TEST(PracticeCheckSite, SlidingWithTheSoilsAdhesionAndThePassiveInFrontByHand) {
   ASSERT_EQ(adhesion.outcome, CheckOutcome::Complete) << adhesion.notice;
   EXPECT_NEAR(adhesion.stability.resistance, 6.880552, 1e-5);
   EXPECT_NEAR(adhesion.stability.FSsliding, 1.693372, 1e-5);
+
+  // k1 and k2 as the engineer sets them, 1/2 and 1:
+  //   R = 14.288399 tan(15) + 2.52 x 1 x 1 = 3.828565 + 2.52 = 6.348565; FS = 1.562445
+  const PracticeCheck set = CheckWith({}, {{"sliding_resistance", "soil"},
+                                           {"phi_foundation", "30"},
+                                           {"c_foundation", "0.1"},
+                                           {"k1", "0.5"},
+                                           {"k2", "1"}});
+  EXPECT_NEAR(set.stability.resistance, 6.348565, 1e-5);
+  EXPECT_NEAR(set.stability.FSsliding, 1.562445, 1e-5);
 
   const PracticeCheck front = CheckWith({}, {{"sliding_resistance", "soil"},
                                              {"phi_foundation", "30"},
@@ -188,6 +214,16 @@ TEST(PracticeCheckSite, PressureAtRestWithASlopeAndWoodsIncrementByHand) {
   EXPECT_NEAR(increment.H, 6.712741, kHandTolerance);
   EXPECT_EQ(increment.V, 0);
   EXPECT_NEAR(increment.y, 2.665999, kHandTolerance);
+  // A surcharge q = 1 on a level backfill: Wood's kh q H' = 0.2 x 1 x 4.2 = 0.84 at 2.1.
+  const PracticeCheck surcharged =
+      CheckWith({{box::kSurcharge, "1"}}, {{"earth_pressure", "at_rest"}, {"kh", "0.2"}});
+  const WallLoad* dq = nullptr;
+  for (const WallLoad& load : surcharged.seismicLoads) {
+    if (load.kind == LoadKind::SurchargeIncrement) dq = &load;
+  }
+  ASSERT_NE(dq, nullptr);
+  EXPECT_NEAR(dq->H, 0.84, kHandTolerance);
+  EXPECT_NEAR(dq->y, 2.1, kHandTolerance);
   // Rankine's tension crack is the active state's.
   EXPECT_EQ(CheckWith({}, {{"backfill_cohesion", "tension_crack"}, {"earth_pressure", "at_rest"}})
                 .outcome,
@@ -237,12 +273,27 @@ TEST(PracticeCheckSite, StripAndLineLoadsAgainstTheirClosedForms) {
   ASSERT_NE(check.outcome, CheckOutcome::Data) << check.notice;
   const WallLoad* thrust = LoadNamed(check, "رانش سربار نواری 1");
   ASSERT_NE(thrust, nullptr);
-  EXPECT_EQ(thrust->kind, LoadKind::Surcharge);
+  EXPECT_EQ(thrust->kind, LoadKind::SurfaceLoad);
   EXPECT_EQ(thrust->V, 0);
   EXPECT_NEAR(thrust->H, 1.200719, kHandTolerance);
   EXPECT_NEAR(thrust->y, 3.054670, kHandTolerance);
   EXPECT_NEAR(check.stability.sumH, kSumH + 1.200719, kHandTolerance);
   EXPECT_NEAR(check.stability.sumV, kSumV, kHandTolerance);
+}
+
+// On the stem the same strip with the stem's height hs = 3.78 m and its
+// distance from the stem's back face, a + heel = 0.5 + 1.26 = 1.76 m:
+// theta1 = atan(1.76/3.78) = 24.967086, theta2 = atan(2.76/3.78) = 36.135377;
+// P = 2/90 x 3.78 x 11.168291 = 0.938136 at Jarquio's 1.981255 above the
+// stem's base: the stem's Mu grows by 1.6 x 0.938136 x 1.981255 = 2.973900.
+TEST(PracticeCheckSite, TheStripPressesOnTheStemFromItsBackFace) {
+  const PracticeCheck plain = CheckWith({}, {});
+  const PracticeCheck strip =
+      CheckWith({}, {{"strip1_q", "2"}, {"strip1_b_m", "1"}, {"strip1_a_m", "0.5"}});
+  const SteelRow* before = SteelOf(plain, SteelId::Stem);
+  const SteelRow* after = SteelOf(strip, SteelId::Stem);
+  ASSERT_TRUE(before != nullptr && after != nullptr);
+  EXPECT_NEAR(after->Mu - before->Mu, 2.973900, kHandTolerance);
 }
 
 // The saturated weight's default, mended: 2.0 t/m3, or gamma when larger.
@@ -256,6 +307,41 @@ TEST(PracticeCheckSite, ComputedBearingHasNoEffectWithItsDefault) {
   const PracticeCheck given = CheckWith({}, {});
   EXPECT_TRUE(std::isnan(given.stability.qu));
   EXPECT_NEAR(given.stability.qmax, kQmax, kHandTolerance);
+}
+
+// The sheet derives what the check took: K0 and the thrust with it, Wood's
+// increment (not Mononobe-Okabe's), a strip's and a line load's thrust, and
+// the rows' qu and the soil's sliding resistance.
+TEST(PracticeCheckSite, TheSheetDerivesTheSitesFigures) {
+  const PracticeCheck check = CheckWith({}, {{"earth_pressure", "at_rest"},
+                                             {"kh", "0.2"},
+                                             {"strip1_q", "2"},
+                                             {"strip1_b_m", "1"},
+                                             {"line1_Q", "3"},
+                                             {"line1_a_m", "2.1"},
+                                             {"bearing", "computed"},
+                                             {"sliding_resistance", "soil"}});
+  std::string sheet;
+  for (const DerivationPart& part : DeriveCheck(check, NumberFormat{})) {
+    for (const DerivationLine& line : part.lines) sheet += line.formula + "\n";
+  }
+  for (const char* piece :
+       {"K0 = (1 - sin(phi))(1 + sin(b)) = (1 - sin(35))(1 + sin(0)) = 0.426",
+        "P = K0 gamma H'^2/2 = 0.426 x 1.7 x 4.2^2/2", "dP = kh gamma H'^2 = 0.2 x 1.7 x 4.2^2",
+        "P = int_0^H' (2q/pi)(beta_s - sin(beta_s) cos(2 alpha)) dz",
+        "m = a/H' = 2.1 / 4.2 = 0.5: P = int_0^H' 1.28 (Q/H') m^2 n/(m^2 + n^2)^2 dz"}) {
+    EXPECT_NE(sheet.find(piece), std::string::npos) << piece << "\n" << sheet;
+  }
+  EXPECT_EQ(sheet.find("KAE"), std::string::npos) << sheet;
+  const PracticeCheckRow* bearing = RowOf(check, PracticeCheckId::Bearing);
+  ASSERT_NE(bearing, nullptr);
+  EXPECT_NE(bearing->formula.find("qu = c Nc Fcd Fci + q Nq Fqd Fqi"), std::string::npos);
+  const PracticeCheckRow* sliding = RowOf(check, PracticeCheckId::Sliding);
+  ASSERT_NE(sliding, nullptr);
+  EXPECT_NE(sliding->formula.find("FS = (V tan(k1 phi_f) + B k2 c_f + Pp)/H"), std::string::npos);
+  const PracticeCheckRow* quake = RowOf(check, PracticeCheckId::SeismicOverturning);
+  ASSERT_NE(quake, nullptr);
+  EXPECT_NE(quake->note.find("Wood"), std::string::npos);
 }
 
 }  // namespace

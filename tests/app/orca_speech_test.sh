@@ -37,7 +37,17 @@ waitfor() {
 orca=$!
 "$program" >"$home/program.out" 2>&1 &
 window=$!
-trap 'kill -INT $orca 2>/dev/null; kill $window 2>/dev/null; wait 2>/dev/null || true' EXIT
+# Orca starts speech-dispatcher, which outlives the session: it is stopped
+# by the process id it wrote.
+speechd_pid=$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid
+stop() {
+  kill -INT $orca 2>/dev/null
+  kill $window 2>/dev/null
+  wait 2>/dev/null || true
+  [ -s "$speechd_pid" ] && kill "$(cat "$speechd_pid")" 2>/dev/null
+  return 0
+}
+trap stop EXIT
 waitfor 'Startup complete' 30 || { echo "Orca did not start"; exit 3; }
 # Orca has met the focused height box: the keys now reach a window it reads.
 waitfor 'SPEECH OUTPUT: .* text\.' 30 || { echo "Orca never spoke the focused box"; exit 3; }

@@ -140,6 +140,7 @@ class ReportTest : public QObject {
   void noPageIsMostlyEmpty();
   void aTableRunOnRepeatsItsHeader();
   void tablesStandRightToLeft();
+  void theFirstPageSumsTheWallUp();
   void methodStatesTheConstantsOfItsArithmetic();
   void formulasReadLeftToRightOnEveryLine_data();
   void formulasReadLeftToRightOnEveryLine();
@@ -228,7 +229,10 @@ void ReportTest::textOfThePdf() {
   // "برقرار نیست" too.
   // The method's checks only: the check to current practice, after them,
   // says its verdicts in the same words.
-  const QString method = joined.left(joined.indexOf("ACI318-19,IBC2021"));
+  // (After the summary on the first page, which names both verdicts: from the data on.)
+  const qsizetype inputs =
+      joined.indexOf(WithoutBlanks(Normalised(QStringLiteral("داده‌های طراحی"))));
+  const QString method = joined.mid(inputs, joined.indexOf("ACI318-19,IBC2021") - inputs);
   const auto times = [&](const char* verdict) {
     return static_cast<int>(method.count(WithoutBlanks(Normalised(QString::fromUtf8(verdict)))));
   };
@@ -349,7 +353,8 @@ void ReportTest::sheetOfThePdf() {
       found << (match.captured(1).isEmpty() ? match.captured(4) + "/" + match.captured(3)
                                             : match.captured(1) + "/" + match.captured(2));
     }
-    QCOMPARE(found, QStringList{QString("%1/%2").arg(page).arg(pages)});
+    QVERIFY2(found == QStringList{QString("%1/%2").arg(page).arg(pages)},
+             qPrintable(QString("page %1: %2").arg(page).arg(text.right(200))));
   }
 
   // The loads derived, with the run's numbers.
@@ -405,8 +410,14 @@ void ReportTest::sheetOfThePdf() {
   QCOMPARE(joined.count(WithoutBlanks(project[2])), 2);
   QCOMPARE(joined.count(WithoutBlanks(project[3])), 2);
   QVERIFY(last.contains(WithoutBlanks(project[2])) && last.contains(WithoutBlanks(project[3])));
+  // Each page's header and the first page's table, counted as pdftotext
+  // -bbox gives the words one by one: a table row that runs on to the next
+  // page is drawn on both, clipped, and in the plain text its words may
+  // stand among the header's.
+  const QString boxes = Run("pdftotext", {"-bbox", pdf, "-"});
   for (const int field : {0, 1, 4}) {
-    QCOMPARE(joined.count(WithoutBlanks(project[field])), pages + 1);
+    const QString first = project[field].split(' ').front();
+    QCOMPARE(boxes.count(">" + first + "</word>"), pages + 1);
   }
   QCOMPARE(joined.count(WithoutBlanks(project[5])), 1);
 }
@@ -537,6 +548,45 @@ void ReportTest::tablesStandRightToLeft() {
     QVERIFY2(labelRight, qPrintable(name));
     QVERIFY2(dotsLeft, qPrintable(name));
   }
+}
+
+// Page 1: the project fields, both verdicts side by side, each check of
+// current practice with its ratio and the governing one marked, the
+// materials (f'c 210 kg/cm2 = 20.6 MPa, fy 4000 = 392 MPa), and the wall
+// drawn. The defaults' ratios by hand (see the section's test):
+// overturning 1.5/3.92 = 0.382, sliding 1.5/2.11 = 0.711, bearing
+// 0.698/2.4 = 0.291.
+void ReportTest::theFirstPageSumsTheWallUp() {
+  const SavedDesign design = Design({}, 12);
+  const CalculationReport report = MakeCalculationReport(design, NumberFormat{}, "", {}, QDate());
+  const QString pdf = scratch_.filePath("summary.pdf");
+  QCOMPARE(WriteReportPdf(pdf, report), QString());
+  const QString first = WithoutBlanks(
+      Normalised(Run("pdftotext", {"-f", "1", "-l", "1", "-enc", "UTF-8", pdf, "-"})));
+  const auto has = [&](const QString& part) {
+    return first.contains(WithoutBlanks(Normalised(part)));
+  };
+  QVERIFY(has(QStringLiteral("خلاصه")));
+  QVERIFY(has(QStringLiteral("طرح کامل است.")));
+  QVERIFY(has(QStringLiteral("کنترل با ضوابط روز: همه")));
+  for (const char* ratio : {"0.382", "0.711", "0.291"}) QVERIFY2(first.contains(ratio), ratio);
+  QVERIFY(first.contains("f'c=210kg/cm2(20.6MPa)"));
+  QVERIFY(first.contains("fy=4000kg/cm2(392MPa)"));
+  // The governing check: the largest ratio, marked once, by its name.
+  const PracticeCheckRow* governing = nullptr;
+  for (const PracticeCheckRow& row : report.practice.rows) {
+    if (std::isfinite(row.ratio) && (!governing || row.ratio > governing->ratio)) governing = &row;
+  }
+  QVERIFY(governing);
+  // (pdftotext turns the brackets about in Persian: they are left out.)
+  QString bare = first;
+  bare.remove('(').remove(')');
+  const QString mark = WithoutBlanks(Normalised(QStringLiteral("حاکم")));
+  QCOMPARE(bare.count(mark), 1);
+  QVERIFY2(bare.contains(WithoutBlanks(Normalised(U(governing->name))) + mark),
+           qPrintable(U(governing->name)));
+  // The wall drawn on the same page.
+  QVERIFY(has(QStringLiteral("مقطع دیوار")));
 }
 
 void ReportTest::methodStatesTheConstantsOfItsArithmetic() {

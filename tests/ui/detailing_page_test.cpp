@@ -95,6 +95,10 @@ void DetailingPageTest::theScheduleShowsEveryMarkAndTheTotals() {
   QCOMPARE(table->item(11, 6)->text(), QString("92.599"));
   const QString quantities = page.findChild<QLabel*>("detailingQuantities")->text();
   QVERIFY2(quantities.contains(QString("2.419 m3")), qPrintable(quantities));
+  // No bar stops: half of them falls short of the minimum even at the top;
+  // the dowels' lap, 1.3 ld = 0.458 m.
+  QVERIFY2(quantities.contains(QString("7.6.1.1")), qPrintable(quantities));
+  QVERIFY2(quantities.contains(QString("0.458 m")), qPrintable(quantities));
 }
 
 void DetailingPageTest::theWallsLengthCountsTheBars() {

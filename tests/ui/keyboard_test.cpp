@@ -14,6 +14,7 @@
 #include "design/messages.h"
 #include "tests/ui/window_driver.h"
 #include "ui/controls/focus_frame.h"
+#include "ui/controls/text_box.h"
 #include "ui/main_window/main_window.h"
 
 using namespace window_driver;
@@ -66,18 +67,27 @@ void KeyboardTest::startSelectsTheHeightSoTypingReplacesIt() {
 
 // QLineEdit keeps every edit typed: over thousands of runs that history is
 // memory that only grows. A run takes the data; what is typed after it can
-// be undone.
+// be undone. The focused box keeps its edits up to a bound: dropping them
+// sets its text again, which a screen reader would read out.
 void KeyboardTest::aRunKeepsTheTypedTextButNotItsUndoHistory() {
   QLineEdit* height = Box(*window_, box::kHeight);
+  QLineEdit* angle = Box(*window_, box::kFrictionAngle);
   QTest::keyClicks(height, "4.5");
   height->setCursorPosition(1);
+  angle->setFocus(Qt::TabFocusReason);
+  QTest::keyClicks(angle, "30");
   QSignalSpy changes(height, &QLineEdit::textChanged);
-  QTest::keyClick(height, Qt::Key_Return);
+  QTest::keyClick(angle, Qt::Key_Return);
+  QVERIFY(!Box(*window_, box::kMessageLine)->text().isEmpty());
   QCOMPARE(height->text(), QString("4.5"));
   QCOMPARE(height->cursorPosition(), 1);
   QVERIFY(!height->isUndoAvailable());
   QCOMPARE(changes.count(), 0);  // the results are not dimmed as if the data changed
-  QVERIFY(!Box(*window_, box::kMessageLine)->text().isEmpty());
+  QVERIFY(angle->isUndoAvailable());
+  // Past the bound the focused box forgets too.
+  for (int i = 0; i <= TextBox::kMostEditsKept; ++i) QTest::keyClick(angle, Qt::Key_1);
+  QTest::keyClick(angle, Qt::Key_Return);
+  QVERIFY(!angle->isUndoAvailable());
   QTest::keyClicks(height, "2");
   QTest::keyClick(height, Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(height->text(), QString("4.5"));

@@ -61,6 +61,7 @@ class PracticeDesignTest : public QObject {
   void theButtonFillsTheFreeDimensionsAsDesigned();
   void aDimensionTypedOverIsFixedForTheNextSearch();
   void aCancelledSearchLeavesEveryBoxAsItWas();
+  void aSearchWhoseDataChangedMeanwhileIsSetAside();
   void theDesignFileKeepsWhichDimensionsWereDesigned();
 
  private:
@@ -252,6 +253,22 @@ void PracticeDesignTest::aCancelledSearchLeavesEveryBoxAsItWas() {
   QVERIFY(outcome->text().contains(Utf8("لغو")));
   QVERIFY(!cancel->isVisible());
   QVERIFY(button->isEnabled());
+}
+
+// The search's end reaches the window only through its event loop, after
+// the datum typed here: the wall it found belongs to the slope before.
+void PracticeDesignTest::aSearchWhoseDataChangedMeanwhileIsSetAside() {
+  OpenPage();
+  FixSome();
+  auto* bar = details_->findChild<PracticeDesignBar*>();
+  QTest::mouseClick(details_->findChild<QPushButton*>("designToPractice"), Qt::LeftButton);
+  Extras().SetCheckDatum(CheckDatumIndex("beta"), "10");
+  QTRY_VERIFY_WITH_TIMEOUT(!bar->Running(), 60000);
+  for (const bool designed : Extras().DesignedDimensions()) QVERIFY(!designed);
+  QVERIFY(Extras().Check()[CheckDatumIndex("B_check_cm")].isEmpty());
+  auto* outcome = details_->findChild<QLabel*>("designOutcome");
+  QVERIFY(outcome->isVisible());
+  QVERIFY(outcome->text().contains(Utf8("دوباره طراحی کنید")));
 }
 
 void PracticeDesignTest::theDesignFileKeepsWhichDimensionsWereDesigned() {

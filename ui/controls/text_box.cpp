@@ -35,6 +35,7 @@ QColor Mix(const QColor& a, const QColor& b, double share) {
 }  // namespace
 
 TextBox::TextBox(Use use, QWidget* parent) : QLineEdit(parent), use_(use) {
+  connect(this, &QLineEdit::textEdited, this, [this] { ++editsKept_; });
   if (use_ == Use::Result) {
     // A procedure writes it; the user reads, selects and copies it. Screen
     // readers announce it as read-only.
@@ -145,6 +146,7 @@ int TextBox::AvailableWidth() const {
 }
 
 void TextBox::ForgetEdits() {
+  editsKept_ = 0;
   if (!isUndoAvailable() && !isRedoAvailable()) return;
   const int start = selectionStart();
   const int length = selectionLength();

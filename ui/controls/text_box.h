@@ -58,11 +58,15 @@ class TextBox : public QLineEdit {
   void SetWarning(const QString& warning);
 
   // Drops the box's undo history, its text, caret and selection kept, and
-  // tells nobody (the text is unchanged). QLineEdit keeps every edit ever
-  // typed: a design run takes the data as they stand, and Ctrl+Z then
+  // tells no signal (the text is unchanged). QLineEdit keeps every edit
+  // ever typed: a design run takes the data as they stand, and Ctrl+Z then
   // undoes only what was typed after it, the memory of 10,000 runs' typing
-  // no longer held.
+  // no longer held. QLineEdit's only way to it sets the text again, which a
+  // screen reader reads out for the focused box: a run forgets the focused
+  // box's edits only past kMostEditsKept.
   void ForgetEdits();
+  static constexpr int kMostEditsKept = 100;
+  int EditsKept() const { return editsKept_; }
 
   // The whole tooltip, figures included, as it shows now.
   QString FullToolTip() const;
@@ -92,6 +96,7 @@ class TextBox : public QLineEdit {
   std::function<QString()> figures_;
   QString note_;
   QString warning_;
+  int editsKept_ = 0;  // edits typed since the history was last dropped
   bool earlier_ = false;
   bool shrunk_ = false;
   bool elided_ = false;

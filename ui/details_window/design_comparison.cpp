@@ -1,5 +1,6 @@
 #include "ui/details_window/design_comparison.h"
 
+#include <QHeaderView>
 #include <QTableWidget>
 #include <array>
 #include <cmath>
@@ -17,6 +18,8 @@ namespace design_comparison {
 namespace {
 
 enum Column { kQuantity, kMethods, kDesigned, kColumns };
+
+constexpr int kRowPadding = 8;  // pixels above and below a row's line
 
 // A figure as the details window's other tables show it; "—" for none.
 QString Figure(double value, const NumberFormat& format) {
@@ -54,7 +57,13 @@ QTableWidget* Make(QWidget* parent) {
           "دیوار روش در برابر دیوار طراحی‌شده به ضوابط روز"),
       parent);
   table->setObjectName(QStringLiteral("designComparison"));
-  details_tables::LeftToRightColumns(*table, {kMethods, kDesigned});
+  // As wide as the page and as tall as its rows: the page scrolls, not the table.
+  table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // One line a row, whatever the columns' widths: its height is known
+  // before the table is laid out.
+  table->setWordWrap(false);
   return table;
 }
 
@@ -62,6 +71,7 @@ void Fill(QTableWidget& table, const DesignRecord& record, const PracticeCheck& 
           const PracticeCheck& designed, const NumberFormat& format) {
   struct Line {
     QString quantity, methods, designed;
+    bool figures = true;  // figures read left to right; a verdict is words
   };
   std::vector<Line> lines;
   const std::array<double, 7> ofMethods = Dimensions(methods);
@@ -84,8 +94,10 @@ void Fill(QTableWidget& table, const DesignRecord& record, const PracticeCheck& 
        Figure(CostOf(designedQuantities, designed.soil.priceConcrete, designed.soil.priceSteel),
               format)});
   // The method judges only its own wall.
-  lines.push_back({QStringLiteral("روش"), MethodVerdictWords(record), practice_cells::NoFigure()});
-  lines.push_back({CoreText(kPracticeCheckTitle), CheckVerdict(methods), CheckVerdict(designed)});
+  lines.push_back(
+      {QStringLiteral("روش"), MethodVerdictWords(record), practice_cells::NoFigure(), false});
+  lines.push_back(
+      {CoreText(kPracticeCheckTitle), CheckVerdict(methods), CheckVerdict(designed), false});
 
   table.clearContents();
   table.setRowCount(static_cast<int>(lines.size()));

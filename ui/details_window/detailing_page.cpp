@@ -19,6 +19,7 @@
 #include "section_views/section_dxf.h"
 #include "ui/controls/core_text.h"
 #include "ui/controls/notice_box.h"
+#include "ui/details_window/detailing_words.h"
 #include "ui/details_window/paragraph.h"
 #include "ui/drawings/section_view.h"
 #include "ui/main_window/design_extras.h"
@@ -164,9 +165,10 @@ void DetailingPage::DetailAgain() {
   Put(*schedule_, r, 6, fixed(s.totalMass, kMassDecimals));
   quantities_->setText(
       QStringLiteral("در %1 m طول دیوار: بتن %2 m3، قالب %3 m2 (دو رویه دیوار و دو لبه پی)، "
-                     "میلگرد %4 kg در هر m3 بتن")
+                     "میلگرد %4 kg در هر m3 بتن.\n%5.\n%6.")
           .arg(QString::fromStdString(DoubleText(shown_.detailing.wallLength, format)),
-               fixed(s.concreteVolume, 3), fixed(s.formworkArea, 2), fixed(s.steelPerConcrete, 1)));
+               fixed(s.concreteVolume, 3), fixed(s.formworkArea, 2), fixed(s.steelPerConcrete, 1),
+               CutoffWords(shown_.detailing, format), StemBaseWords(shown_.detailing, format)));
   drawing_->SetDrawing(shown_.drawing);
 }
 

@@ -176,8 +176,12 @@ std::vector<StabilityLine> StabilityLines(const PracticeCheck& check, const Numb
                      CaseCellOf(quake, quantity.factor, format)});
   }
   const bool kae = check.seismicCase && std::isfinite(check.KAE);
+  // At rest the pressures take K0 (and an earthquake Wood's increment, no KAE).
+  const bool atRest = std::isfinite(check.K0);
   lines.push_back({QStringLiteral("Ka / KAE"),
-                   {std::isfinite(check.Ka) ? "Ka = " + Figure(check.Ka, format) : NoFigure(),
+                   {atRest                    ? "K0 = " + Figure(check.K0, format)
+                    : std::isfinite(check.Ka) ? "Ka = " + Figure(check.Ka, format)
+                                              : NoFigure(),
                     {},
                     PracticeVerdict::NotComputed},
                    {kae ? "KAE = " + Figure(check.KAE, format) : NoFigure(),

@@ -175,6 +175,7 @@ PracticePage::PracticePage(LatestDesign& latest, DesignExtras& extras, QWidget* 
 
   connect(designBar_, &PracticeDesignBar::Requested, this, &PracticePage::Design);
   connect(designBar_, &PracticeDesignBar::Found, this, &PracticePage::TakeDesign);
+  connect(&latest_, &LatestDesign::Changed, this, [this] { ++runs_; });
   connect(&latest_, &LatestDesign::Changed, this, &PracticePage::Refresh);
   connect(&extras_, &DesignExtras::CheckChanged, this, [this] {
     data_->TakeTexts();
@@ -237,10 +238,19 @@ void PracticePage::Design() {
     if (extras_.DesignedDimensions()[i])
       input.texts[CheckDatumIndex(kWallDimensionKeys[i])].clear();
   }
+  searchedTexts_ = extras_.CheckForCore();
+  searchedRun_ = runs_;
   designBar_->Run(std::move(input));
 }
 
 void PracticePage::TakeDesign(const DesignResult& result) {
+  // Data changed while it searched: its wall belongs to the data before.
+  if (extras_.CheckForCore() != searchedTexts_ || runs_ != searchedRun_) {
+    designBar_->ShowRefusal(QStringLiteral(
+        "داده‌ها در میانه طراحی تغییر کردند و اندازه‌های یافته‌شده کنار گذاشته شدند؛ "
+        "دوباره طراحی کنید."));
+    return;
+  }
   DesignExtras::CheckTexts texts = extras_.Check();
   DesignExtras::Designed designed{};
   DesignExtras::Governing governing;

@@ -70,6 +70,11 @@ class PracticePage : public QWidget {
   PracticeDataPanel* data_ = nullptr;
   QLabel* heading_ = nullptr;
   PracticeDesignBar* designBar_ = nullptr;
+  // What the running search took: its result is taken only while the data
+  // and the run are still these.
+  CheckDataTexts searchedTexts_;
+  int runs_ = 0;                        // runs of the method seen
+  int searchedRun_ = -1;                // the run the search took
   QWidget* comparisonPart_ = nullptr;   // its heading and its table
   QTableWidget* comparison_ = nullptr;  // the method's wall beside the designed one
   QLabel* notice_ = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/main_window/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeySequence>
@@ -259,7 +260,10 @@ void MainWindow::OnLoad() {
 void MainWindow::OnDesignClicked() { Design(); }
 
 void MainWindow::ForgetTyping() {
-  for (TextBox* box : findChildren<TextBox*>()) box->ForgetEdits();
+  const QWidget* focused = QApplication::focusWidget();
+  for (TextBox* box : findChildren<TextBox*>()) {
+    if (box != focused || box->EditsKept() > TextBox::kMostEditsKept) box->ForgetEdits();
+  }
 }
 
 void MainWindow::Design() {

@@ -82,7 +82,8 @@ class MainWindow : public QWidget {
   void OnDetailsClicked();
   void UseSizeFactor(const QString& text);
   void OnExitClicked();
-  // A run takes the data as typed: the boxes' undo histories go.
+  // A run takes the data as typed: the boxes' undo histories go (the
+  // focused box's once it holds many edits).
   void ForgetTyping();
 
   NumberFormat format_;
