@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "design/design_record.h"
@@ -261,7 +262,14 @@ class Search {
   long checked_ = 0;
   bool found_ = false;
   Tried best_;
-  std::map<GridWall, Tried> tried_;
+  struct WallHash {
+    std::size_t operator()(const GridWall& wall) const {
+      std::size_t hash = 0;
+      for (const double cm : wall) hash = hash * 1000003u ^ std::hash<double>()(cm);
+      return hash;
+    }
+  };
+  std::unordered_map<GridWall, Tried, WallHash> tried_;
   std::map<std::array<double, 3>, StemFacts> stems_;
   std::map<double, double> keyMinimum_;  // key width cm -> its least steel, cm2/m
   std::array<bool, kIds> met_{};

@@ -26,6 +26,9 @@ std::string Pressure(double tPerM2, const NumberFormat& format) {
 // The water's level; the earthquake's increment by its symbol, E.
 constexpr std::string_view kWaterLevelWords = "تراز آب";
 constexpr std::string_view kIncrementWords = "E: ";
+// The strip and line loads' labels above the heel's end, in label gaps.
+constexpr double kSurfaceLabelFirst = 4;
+constexpr double kSurfaceLabelStep = 1.6;
 
 const SteelRow* SteelOf(const PracticeCheck& check, SteelId id) {
   for (const SteelRow& row : check.steel) {
@@ -132,6 +135,22 @@ ScaleDrawing CheckScaleDrawing(const PracticeCheck& check, const DesignRecord& r
                               "q = " + CheckFigureText(drawing.surcharge, f) + " t/m2",
                               false,
                               false});
+  }
+
+  // The strip and line loads named above the heel's end, where their
+  // distance a is measured from (the drawing keeps the wall's extent).
+  for (std::size_t i = 0; i < check.surfaceLoads.size(); ++i) {
+    const SurfaceLoadPressure& load = check.surfaceLoads[i];
+    const double Hp = check.Hvirtual;
+    const bool strip = load.kind == SurfaceLoadPressure::Kind::Strip;
+    std::string words = strip ? "strip q = " + CheckFigureText(load.load, f) +
+                                    " t/m2, b = " + CheckFigureText(load.b, f) + " m"
+                              : "line Q = " + CheckFigureText(load.load, f) + " t/m";
+    words += ", a = " + CheckFigureText(load.a, f) + " m";
+    const double rise =
+        (kSurfaceLabelFirst + kSurfaceLabelStep * static_cast<double>(i)) * labelGap;
+    drawing.labels.push_back(
+        {{w.B, Hp}, {w.B + labelGap, Hp + rise}, LabelAnchor::Start, words, false, false});
   }
 
   // The bars at their faces: the stem's at its back face just above the

@@ -72,6 +72,10 @@ PracticeCheckRow DimensionsRow(const CheckWall& w, const NumberFormat& format,
   text << "B = " << F{w.B} << ", t = " << F{w.t} << ", toe = " << F{w.toe}
        << ", heel = B - toe - stem base = " << F{w.heel} << ", stem " << F{w.stemTop} << " / "
        << F{w.stemBase} << ", hs = Htot - t = " << F{w.stemHeight};
+  if (w.frontBatter > 0) {
+    text << ", front batter " << F{w.frontBatter}
+         << ", back slope = stem base - stem top - batter = " << F{w.BackSlope()};
+  }
   if (w.HasKey()) text << ", key " << F{w.keyDepth} << " x " << F{w.keyWidth};
   row.formula = text.Take();
   return row;

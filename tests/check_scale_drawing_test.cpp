@@ -140,3 +140,36 @@ TEST(ScaleDrawings, BasePressureFiguresStandOutsideTheDiagram) {
     EXPECT_EQ(heel.text.y, heel.at.y);
   }
 }
+
+namespace {
+
+// A strip and a line load behind the wall: named above the heel's end, and
+// their pressure drawn on the earth's diagram, its figures at its corners
+// only (the curve's points carry none); the battered front's top corner.
+TEST(CheckScaleDrawing, NamesTheStripAndLineLoadsAndDrawsTheirPressure) {
+  const DesignRecord record = Defaults();
+  const PracticeCheck check = CheckWith(record, {{"strip1_q", "2"},
+                                                 {"strip1_b_m", "1"},
+                                                 {"strip1_a_m", "0.5"},
+                                                 {"line2_Q", "3"},
+                                                 {"line2_a_m", "2.1"},
+                                                 {"stem_front_batter_cm", "5"}});
+  const ScaleDrawing drawing = CheckScaleDrawing(check, record, NumberFormat{});
+  std::vector<std::string> words;
+  for (const LabelRow& label : drawing.labels) words.push_back(label.words);
+  for (const char* named : {"strip q = 2 t/m2, b = 1 m, a = 0.5 m", "line Q = 3 t/m, a = 2.1 m"}) {
+    EXPECT_NE(std::find(words.begin(), words.end(), named), words.end()) << named;
+  }
+  const std::vector<PressureOrdinate>& earth = drawing.geometry.earthPressure;
+  EXPECT_GT(earth.size(), 20u);
+  std::size_t figures = 0;
+  // On the back's diagram (beyond x = B): the top's (the strip's pressure
+  // is 0 at z = 0 for a > 0) has none, the foot's one.
+  for (const LabelRow& label : drawing.labels) {
+    figures += label.pressure && label.at.x > check.wall.B ? 1 : 0;
+  }
+  EXPECT_EQ(figures, 1u);
+  EXPECT_NEAR(drawing.geometry.stem[3].x, 0.84 + 0.05, kMetreTolerance);
+}
+
+}  // namespace

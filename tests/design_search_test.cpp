@@ -169,6 +169,16 @@ TEST(DesignSearch, FindsTheCheapestWallOfEveryWallOfACoarseGrid) {
         {"B_check_cm", "233"},
         {"stem_base_cm", "33"}},
        {233, kFree, kFree, kFree, 33, 0, 0}},
+      // Ties of cost: equal concrete goes to the smaller B, t, stem base, ...
+      {"concrete alone",
+       low,
+       {{"key_depth_cm", "0"}, {"key_width_cm", "0"}, {"price_steel", "0"}},
+       {kFree, kFree, kFree, kFree, kFree, 0, 0}},
+      // ... and equal steel to the smaller concrete.
+      {"steel alone",
+       low,
+       {{"key_depth_cm", "0"}, {"key_width_cm", "0"}, {"price_concrete", "0"}},
+       {kFree, kFree, kFree, kFree, kFree, 0, 0}},
       {"dearer steel",
        low,
        {{"key_depth_cm", "0"}, {"key_width_cm", "0"}, {"price_steel", "0.05"}},

@@ -181,6 +181,10 @@ TEST(PracticeCheckSite, ABatteredStemsWeightsAndArmsByHand) {
   EXPECT_NEAR(upright->x, 1.15, 1e-9);
   EXPECT_NEAR(check.stability.sumV, 17.5305, kHandTolerance);
   EXPECT_NEAR(check.stability.sumMR, 32.055417, kHandTolerance);
+  EXPECT_NE(
+      RowOf(check, PracticeCheckId::Dimensions)
+          ->formula.find("front batter 0.1, back slope = stem base - stem top - batter = 0.1"),
+      std::string::npos);
   // The stem's outline: its top front corner 10 cm back from its foot.
   EXPECT_NEAR(check.drawing.stem[3].x, 1.0, 1e-9);
   EXPECT_NEAR(check.drawing.stem[2].x, 1.3, 1e-9);

@@ -160,8 +160,11 @@ void PracticePageTest::theMethodsWallReturnsTheDimensionsOnly() {
   for (const std::string_view key : kWallDimensionKeys)
     extras.SetCheckDatum(CheckDatumIndex(key), "40");
   extras.SetCheckDatum(CheckDatumIndex("beta"), "10");
+  extras.SetCheckDatum(CheckDatumIndex("stem_front_batter_cm"), "5");
   QCOMPARE(static_cast<QLineEdit&>(Control("stem_top_cm")).text(), QString("40"));
   QTest::mouseClick(&Control("methodsWall"), Qt::LeftButton);
+  // The method's stem stands with a vertical front face.
+  QCOMPARE(Datum(*window_, "stem_front_batter_cm"), QString());
   for (const std::string_view key : kWallDimensionKeys) {
     QCOMPARE(extras.Check()[CheckDatumIndex(key)], QString());
     QCOMPARE(static_cast<QLineEdit&>(Control(std::string(key).c_str())).text(), QString());

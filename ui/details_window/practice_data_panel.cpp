@@ -210,6 +210,8 @@ void PracticeDataPanel::TakeTexts() {
 void PracticeDataPanel::ReturnToMethodsWall() {
   DesignExtras::CheckTexts texts = extras_.Check();
   for (const std::string_view key : kWallDimensionKeys) texts[CheckDatumIndex(key)].clear();
+  // The method's stem has a vertical front face.
+  texts[CheckDatumIndex("stem_front_batter_cm")].clear();
   // One change, so the wall is checked once.
   extras_.SetAll(extras_.Project(), texts);
 }

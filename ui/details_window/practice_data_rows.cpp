@@ -65,7 +65,7 @@ const std::array<PracticeDataRow, 62> kPracticeDataRows{{
         "وجه جلو از پای دیوار تا بالای آن به عقب می‌رود؛ وجه پشت باقی را می‌گیرد"),
     Action(
         PracticeRowKind::MethodsWall, "دیوار روش",
-        "هفت اندازه دیوار به اندازه‌های روش برمی‌گردند؛ داده‌های دیگر می‌مانند"),
+        "هفت اندازه دیوار به اندازه‌های روش برمی‌گردند و وجه جلو قائم می‌شود؛ داده‌های دیگر می‌مانند"),
     Heading("خاکریز و خاک زیر پی"),
     Number("beta", [](const PracticeCheck& c) { return c.soil.beta; }),
     Option("backfill_cohesion", {"نادیده گرفته شود", "رانکین با ترک کششی"},
