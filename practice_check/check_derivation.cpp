@@ -154,7 +154,6 @@ std::string ThrustFormula(const WallLoad& load, const PracticeCheck& check,
   const double Hp = check.Hvirtual;
   const double P = std::hypot(load.H, load.V);
   FormulaText text(format);
-  text << load.name << ": ";
   switch (load.kind) {
     case LoadKind::Earth:
       if (std::isfinite(check.crackDepth)) {

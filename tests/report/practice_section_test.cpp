@@ -103,6 +103,7 @@ class PracticeSectionTest : public QObject {
   void theWindowsReportReadsTheDataTypedInTheDetailsWindow();
   void eachFigureStandsInItsColumn();
   void anEarthquakeWithWaterSaysWhatTheCheckTakes();
+  void anEarthquakeWithWaterIsDerivedByHand();
   void theStabilityStandsWithAndWithoutTheEarthquake();
   void withoutAnEarthquakeItsColumnIsEmpty();
   void anUnstableBackfillsNoticeStandsInTheEarthquakesColumn();
@@ -310,6 +311,35 @@ void PracticeSectionTest::eachFigureStandsInItsColumn() {
 // (0.96154 x 1.404237^2) = 0.473. The rows say what the check takes: the
 // cohesion neglected with water, no hydrodynamic pressure, the key's passive
 // force the static one.
+// The defaults (H' = 4.2 m, gamma 1.7, phi 35) in an earthquake, kh = 0.15,
+// with water 2 m up and gamma_sat 2, derived on the sheet, by hand:
+//   Ka = tan2(27.5) = 0.27099; above the water 4.2 - 2 = 2.2 m:
+//   P = 0.27099 x 1.7 x 2.2^2/2 + 0.27099 x 1.7 x 2.2 x 2 + 0.27099 x 1 x 2^2/2
+//     = 1.1149 + 2.0270 + 0.5420 = 3.684 t/m; Pw = 1 x 2^2/2 = 2 t/m;
+//   the uplift 1 x 2 x 2.52/2 = 2.52 t/m, upward: V = -2.52;
+//   psi = atan(0.15/1) = 8.531 deg; KAE = cos2(26.469)/(cos2(8.531) (1 +
+//   sqrt(sin 35 sin 26.469/cos 8.531))^2) = 0.36010;
+//   dPAE = 1.7 x 4.2^2/2 x (0.36010 - 0.27099) = 1.336 t/m at 0.6 x 4.2 = 2.52 m.
+void PracticeSectionTest::anEarthquakeWithWaterIsDerivedByHand() {
+  const SavedDesign design = Design({}, {{"kh", "0.15"}, {"hw", "2"}, {"gamma_sat", "2"}});
+  const SectionText text = Section(design);
+  QVERIFY(!text.joined.isEmpty());
+  for (const QString& part : {
+           QStringLiteral("Ka=tan(45-phi/2)^2=tan(45-35/2)^2=0.271"),
+           QStringLiteral("P=Kagamma(H'-hw)^2/2+Kagamma(H'-hw)hw+Kagamma'hw^2/2=0.271x1.7x2.2^2/"
+                          "2+0.271x1.7x2.2x2+0.271x1x2^2/2=3.68t/m"),
+           QStringLiteral("Pw=gamma_whw^2/2=1x2^2/2=2t/m"),
+           QStringLiteral("psi=atan(kh/(1-kv))=atan(0.15/(1-0))=8.53"),
+           QStringLiteral("KAE=0.36"),
+           QStringLiteral("dPAE=gammaH'^2/2((1-kv)KAE-Ka)=1.7x4.2^2/2x((1-0)x0.36-0.271),at0.6H'="
+                          "2.52m=1.34t/m"),
+           QStringLiteral("1-kv=1-0=1"),
+       }) {
+    QVERIFY2(text.Has(part), qPrintable(part + "\n" + text.joined));
+  }
+  QVERIFY(text.HasWord(QStringLiteral("-2.52")) || text.Has(QStringLiteral("-2.52")));
+}
+
 void PracticeSectionTest::anEarthquakeWithWaterSaysWhatTheCheckTakes() {
   const SavedDesign design = Design(
       {{"phi", "30"}, {"mu", "0.2"}},
