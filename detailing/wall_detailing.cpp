@@ -461,7 +461,10 @@ WallLengthReading ReadWallLength(const std::string& text, const NumberFormat& fo
 WallDetailing DetailWall(const PracticeCheck& check, double wallLength) {
   if (check.outcome != CheckOutcome::Complete) {
     WallDetailing refused;
-    refused.refusal = kNotCheckedNotice;
+    // A refused datum or dimension is named by the check's own notice: no
+    // check ran, so sending the engineer to mend the checks would mislead.
+    const bool refusedData = check.outcome != CheckOutcome::Failed && !check.notice.empty();
+    refused.refusal = refusedData ? check.notice : std::string(kNotCheckedNotice);
     return refused;
   }
   return Detailer(check, wallLength).Detail();
