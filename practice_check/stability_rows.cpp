@@ -18,6 +18,7 @@ constexpr std::string_view kResultantLeaves =
 constexpr std::string_view kBackfillUnstable =
     "با این شیب خاکریز و این ضریب زلزله، معادله مونونوبه-اوکابه جوابی ندارد و خاکریز در زلزله ناپایدار است؛ شیب خاکریز یا kh را کمتر کنید";
 constexpr std::string_view kWithSurchargeGoverns = "با وزن سربار";
+constexpr std::string_view kFoundationAsGiven = "خاک زیر پی چنان که داده شده گرفته شد (نه زیر آب)";
 constexpr std::string_view kBearingCapacityName = "ظرفیت باربری خاک زیر پایه";
 constexpr std::string_view kBearingCapacitySeismicName = "ظرفیت باربری خاک زیر پایه در زلزله";
 constexpr std::string_view kWithoutSurchargeGoverns = "بدون وزن سربار";
@@ -140,6 +141,10 @@ PracticeCheckRow ComputedBearingRow(const CaseRows& facts, const StabilityCase& 
   FactorSides(row, facts.fsBearingMin, s.FSbearing);
   if (soil.q > 0)
     row.note = s.bearingWithGoverns ? kWithSurchargeGoverns : kWithoutSurchargeGoverns;
+  if (soil.hw > 0) {
+    if (!row.note.empty()) row.note += "؛ ";
+    row.note += kFoundationAsGiven;
+  }
   if (formulas == CheckFormulas::Omitted) return row;
   const BearingCapacity& b = s.bearing;
   const double c = soil.cFoundation * kTonnesPerSquareMetrePerKgPerSquareCm;

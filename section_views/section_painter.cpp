@@ -55,6 +55,10 @@ double PenOf(DrawingLayer layer) {
 
 void PaintSection(QPainter& painter, const QRectF& target, const SectionDrawing& drawing) {
   painter.save();
+  // A CAD drawing's texts ("S1 Ø14@20", "-1.20"): left to right whatever
+  // the painter began with (a right-to-left application turns "-1.20" into
+  // "1.20-").
+  painter.setLayoutDirection(Qt::LeftToRight);
   painter.fillRect(target, Qt::white);
   const double width = drawing.high.x - drawing.low.x;
   const double height = drawing.high.y - drawing.low.y;

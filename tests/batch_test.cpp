@@ -529,6 +529,34 @@ TEST(BatchCheck, EmptyFactorsSignedEccentricityAndTheSeismicCase) {
   EXPECT_EQ(seismic[2], "3.922");  // the static case as at the defaults
 }
 
+// The bearing capacity computed from a station's columns (worked by hand in
+// practice_check_site_test: phi_f = 30, c_f = 0.1 kg/cm2, gamma_f = 1.8 give
+// qu = 65.040724 t/m2 = 6.50 kg/cm2 and FS = 9.325); given, the cells stay
+// empty. A strip load's columns add its thrust: FS sliding 0.6 x 14.288399 /
+// (4.063225 + 1.200719) = 1.629.
+TEST(BatchCheck, TheBearingCapacitysCellsAndAStripsColumns) {
+  const Batch batch = CheckTable(
+      std::string(kHeader) +
+      ",bearing,phi_foundation,c_foundation,gamma_foundation,strip1_q,strip1_b_m,strip1_a_m\n" +
+      Row({}) + ",computed,30,0.1,1.8,,,\n" + Row({}) + ",,,,,2,1,0.5\n");
+  ASSERT_TRUE(batch.ok) << batch.failure.problem;
+  const auto records = Records(batch.out);
+  ASSERT_EQ(records.size(), 3u);
+  const auto column = [](const char* name) {
+    for (std::size_t i = 0; i < kCheckBatchColumns.size(); ++i) {
+      if (std::string(kCheckBatchColumns[i]) == name) return i;
+    }
+    return kCheckBatchColumns.size();
+  };
+  const std::vector<std::string> computed = CheckCells(records[1]);
+  EXPECT_EQ(computed[column("qu_kgcm2")], "6.50");
+  EXPECT_EQ(computed[column("FS_bearing")], "9.325");
+  EXPECT_EQ(computed[column("qu_seismic_kgcm2")], "");
+  const std::vector<std::string> strip = CheckCells(records[2]);
+  EXPECT_EQ(strip[column("qu_kgcm2")], "");
+  EXPECT_EQ(strip[column("FS_sliding")], "1.629");
+}
+
 // A datum of the check named twice, or an input column named like one of
 // the check's results, stops a checked batch; without --check such columns
 // are copied like any other.
@@ -600,7 +628,9 @@ TEST(Batch, AColumnNamedLikeADatumButForItsSpellingStopsTheBatch) {
     EXPECT_EQ(NearMissColumn(name), "");
     std::string upper = name;
     for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    if (upper != name) EXPECT_EQ(NearMissColumn(upper), name);
+    if (upper != name) {
+      EXPECT_EQ(NearMissColumn(upper), name);
+    }
   }
 }
 

@@ -200,6 +200,29 @@ TEST(WallDetailing, AWallThatFailsACheckOrAWrongLengthIsNotDetailed) {
   const WallDetailing failed = DetailWall(CheckWith({{box::kAllowablePressure, "0.4"}}), 1);
   EXPECT_FALSE(failed.Detailed());
   EXPECT_TRUE(failed.bars.empty());
+  // A datum the check refused is named, with its range, rather than sending
+  // the engineer to mend checks that never ran.
+  const struct {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> boxes;
+    std::initializer_list<std::pair<const char*, const char*>> data;
+    CheckOutcome outcome;
+  } refusals[] = {
+      {"kh beyond 1", {}, {{"kh", "5"}}, CheckOutcome::Data},
+      {"a cover below 75 mm", {}, {{"cover_earth_mm", "50"}}, CheckOutcome::Data},
+      {"both prices 0", {}, {{"price_concrete", "0"}, {"price_steel", "0"}}, CheckOutcome::Data},
+      {"a footing of no width", {}, {{"B_check_cm", "0"}}, CheckOutcome::Dimensions},
+  };
+  for (const auto& c : refusals) {
+    SCOPED_TRACE(c.name);
+    const PracticeCheck check = CheckWith(c.boxes, c.data);
+    ASSERT_EQ(check.outcome, c.outcome) << check.notice;
+    ASSERT_FALSE(check.notice.empty());
+    const WallDetailing refused = DetailWall(check, 1);
+    EXPECT_FALSE(refused.Detailed());
+    EXPECT_EQ(refused.refusal, check.notice);
+  }
+  EXPECT_NE(failed.refusal.find("ضوابط روز"), std::string::npos) << failed.refusal;
   const struct {
     const char* text;
     bool read;

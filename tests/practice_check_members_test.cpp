@@ -177,6 +177,27 @@ TEST(PracticeCheckMembers, TheFactoredResultantThatLeavesIsNamed) {
   }
 }
 
+// Without an earthquake: the default wall on a 130 cm footing with a 40 cm
+// toe keeps its service resultant within (e = 0.571 < B/2 = 0.65) but not
+// its factored 1.2 D + 1.6 H + 1.6 L one, whose thrust grows by 1.6 and the
+// weights by 1.2 only: the note names that combination.
+TEST(PracticeCheckMembers, TheStaticFactoredResultantThatLeavesIsNamed) {
+  const PracticeCheck check = CheckWith({}, {{"B_check_cm", "130"}, {"toe_check_cm", "40"}});
+  EXPECT_FALSE(check.stability.resultantLeaves);
+  const std::string& note = RowOf(check, PracticeCheckId::ToeFlexure)->note;
+  EXPECT_EQ(
+      note.find(
+          "برآیند ترکیب بار ضریب‌دار U = 1.2 D + 1.6 H + 1.6 L از زیر پی بیرون "
+          "می‌افتد: |eu| = "),
+      0u)
+      << note;
+  EXPECT_NE(
+      note.find(
+          " m >= B/2 = 0.65 m، برآیند بارهای بهره‌برداری درون پی است؛ "),
+      std::string::npos)
+      << note;
+}
+
 }  // namespace
 
 namespace {

@@ -7,8 +7,11 @@
 #include "ui/details_window/detailing_page.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -18,6 +21,7 @@
 #include "design/box_names.h"
 #include "design/project_fields.h"
 #include "section_views/section_dxf.h"
+#include "section_views/section_painter.h"
 #include "tests/ui/window_driver.h"
 #include "ui/details_window/details_window.h"
 #include "ui/main_window/design_extras.h"
@@ -47,6 +51,7 @@ class DetailingPageTest : public QObject {
   void theWallsLengthCountsTheBars();
   void aWallThatFailsShowsTheNoticeOnly();
   void theDxfIsWrittenWholeAndNeverOverTheDesign();
+  void theSectionReadsLeftToRightAsTheReportPrintsIt();
 
  private:
   DetailingPage& OpenPage();
@@ -143,6 +148,29 @@ void DetailingPageTest::theDxfIsWrittenWholeAndNeverOverTheDesign() {
   const QString notice = page.ExportDxfTo(folder_.filePath("no_folder/wall.dxf"));
   QVERIFY(notice.contains(Utf8("نوشته نشد")));
   QVERIFY(!QFile::exists(folder_.filePath("no_folder")));
+}
+
+void DetailingPageTest::theSectionReadsLeftToRightAsTheReportPrintsIt() {
+  // The drawing's texts are a CAD drawing's (marks, "Ø14@20", the levels
+  // "+3.00" and "-1.20"): on the right-to-left page they must not turn into
+  // "3.00+" and "1.20-". The report paints them on a left-to-right device.
+  // The program runs right to left once Qt's Persian translation is loaded,
+  // and every painter begins in the application's direction.
+  QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+  DetailingPage& page = OpenPage();
+  auto* view = page.findChild<QWidget*>("sectionDrawing");
+  QVERIFY(view != nullptr && view->isVisible());
+  QCOMPARE(view->layoutDirection(), Qt::RightToLeft);
+  const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QImage printed(shown.size(), QImage::Format_RGB32);
+  {
+    QPainter painter(&printed);
+    painter.setLayoutDirection(Qt::LeftToRight);
+    painter.setFont(view->font());
+    PaintSection(painter, QRectF(QPointF(0, 0), QSizeF(shown.size())), page.Shown().drawing);
+  }
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+  QVERIFY(shown == printed);
 }
 
 QTEST_MAIN(DetailingPageTest)
