@@ -1,31 +1,21 @@
 #include "app/export_command.h"
 
 #include <QDate>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <cstdio>
 #include <functional>
 
+#include "app/command_design.h"
 #include "app/command_line.h"
-#include "design_file/design_file_format.h"
 #include "design_file/whole_file.h"
 #include "detailing/detailed_section.h"
 #include "detailing/schedule_csv.h"
-#include "program_version.h"
 #include "report/calculation_report.h"
 #include "section_views/section_dxf.h"
 #include "section_views/section_svg.h"
 #include "ui/desktop/program_faces.h"
 
-namespace {
-
-int Refuse(const QString& problem) {
-  std::fprintf(stderr, "%s: %s\n", kProgramName, problem.toUtf8().constData());
-  return 2;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int RunExportCommand(int& argc, char** argv, const CommandLine& line) {
   // The SVG's texts are laid out with the window's faces, on no display.
@@ -40,25 +30,22 @@ int RunExportCommand(int& argc, char** argv, const CommandLine& line) {
       {line.scheduleFile, "جدول میلگردها"}, {line.dxfFile, "نقشه DXF"}, {line.svgFile, "نقشه SVG"}};
   for (const auto& output : outputs) {
     if (!output.path.isEmpty() && IsTheSameFile(output.path, line.designFile)) {
-      return Refuse(QString("%1: is the design file itself; name another file for the export")
-                        .arg(output.path));
+      return RefuseCommand(
+          QString("%1: is the design file itself; name another file for the export")
+              .arg(output.path));
     }
   }
-  QFile file(line.designFile);
-  if (!file.open(QIODevice::ReadOnly)) {
-    return Refuse(QString("%1: cannot be read: %2").arg(line.designFile, file.errorString()));
-  }
-  const QByteArray bytes = file.read(kLargestDesignFile + 1);
-  const DesignFileReading reading = ReadDesignFile(bytes);
-  if (!reading.design) return Refuse(line.designFile + ": " + reading.problem);
+  const CommandDesign read = ReadCommandDesign(line.designFile);
+  if (!read.design) return RefuseCommand(read.problem);
 
   // The design file keeps its numbers with the point: the figures are made in that format.
   const NumberFormat format;
-  const CalculationReport report = MakeCalculationReport(
-      *reading.design, format, QFileInfo(line.designFile).fileName(), bytes, QDate::currentDate());
+  const CalculationReport report =
+      MakeCalculationReport(*read.design, format, QFileInfo(line.designFile).fileName(), read.bytes,
+                            QDate::currentDate());
   const DetailedSection& section = report.detailing;
   if (!section.Detailed()) {
-    return Refuse(line.designFile + ": " + QString::fromStdString(section.refusal));
+    return RefuseCommand(line.designFile + ": " + QString::fromStdString(section.refusal));
   }
   const QByteArray contents[] = {
       QByteArray::fromStdString(ScheduleCsv(section.schedule)),
@@ -73,7 +60,7 @@ int RunExportCommand(int& argc, char** argv, const CommandLine& line) {
     const QString problem =
         WriteWholeFile(outputs[i].path, QString::fromUtf8(outputs[i].what),
                        [&](QIODevice& device) { return device.write(content) == content.size(); });
-    if (!problem.isEmpty()) return Refuse(problem);
+    if (!problem.isEmpty()) return RefuseCommand(problem);
   }
   return 0;
 }

@@ -1,14 +1,12 @@
 #include "app/report_command.h"
 
 #include <QDate>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <cstdio>
 
+#include "app/command_design.h"
 #include "app/command_line.h"
-#include "design_file/design_file_format.h"
-#include "program_version.h"
+#include "design_file/whole_file.h"
 #include "report/calculation_report.h"
 #include "report/report_pages.h"
 #include "ui/desktop/program_faces.h"
@@ -26,11 +24,6 @@ void QuietAboutRuntimeDirectory(QtMsgType type, const QMessageLogContext& contex
   defaultHandler(type, context, message);
 }
 
-int Refuse(const QString& problem) {
-  std::fprintf(stderr, "%s: %s\n", kProgramName, problem.toUtf8().constData());
-  return 2;
-}
-
 }  // namespace
 
 int RunReportCommand(int& argc, char** argv, const CommandLine& line) {
@@ -41,25 +34,17 @@ int RunReportCommand(int& argc, char** argv, const CommandLine& line) {
   UseProgramFaces();
   const QGuiApplication application(argc, argv);
 
-  const QFileInfo design(line.designFile), pdf(line.reportFile);
-  if (pdf.exists() && pdf.canonicalFilePath() == design.canonicalFilePath()) {
-    return Refuse(QString("%1: is the design file itself; name another file for the report")
-                      .arg(line.reportFile));
+  if (IsTheSameFile(line.reportFile, line.designFile)) {
+    return RefuseCommand(QString("%1: is the design file itself; name another file for the report")
+                             .arg(line.reportFile));
   }
-  QFile file(line.designFile);
-  if (!file.open(QIODevice::ReadOnly)) {
-    return Refuse(QString("%1: cannot be read: %2").arg(line.designFile, file.errorString()));
-  }
-  // What is hashed is the file's bytes as saved; no design file is larger
-  // than the limit, so more is not read.
-  const QByteArray bytes = file.read(kLargestDesignFile + 1);
-  const DesignFileReading reading = ReadDesignFile(bytes);
-  if (!reading.design) return Refuse(line.designFile + ": " + reading.problem);
+  const CommandDesign read = ReadCommandDesign(line.designFile);
+  if (!read.design) return RefuseCommand(read.problem);
 
   const CalculationReport report =
-      MakeCalculationReport(*reading.design, NumberFormat{}, QFileInfo(line.designFile).fileName(),
-                            bytes, QDate::currentDate());
+      MakeCalculationReport(*read.design, NumberFormat{}, QFileInfo(line.designFile).fileName(),
+                            read.bytes, QDate::currentDate());
   const QString problem = WriteReportPdf(line.reportFile, report);
-  if (!problem.isEmpty()) return Refuse(problem);
+  if (!problem.isEmpty()) return RefuseCommand(problem);
   return 0;
 }

@@ -65,6 +65,35 @@ std::string LegDoesNotFit(std::string_view bars) {
          " در ضخامت پی جا نمی‌شود (ACI 318-19 جدول 25.3.1)؛ لطفاً پی را ضخیم‌تر کنید";
 }
 
+// A bar across the footing from `start` to `end` (mm from the toe) at the
+// height `y` of its axis, an end hooked or straight; a hook's leg turns to
+// `hookY`, its axis db/2 inside the bar's end.
+struct BarAcross {
+  std::vector<SectionPoint> line;
+  std::vector<double> legs;  // mm, out to out
+  BarShape shape = BarShape::Straight;
+};
+
+BarAcross BarAcrossFooting(double start, double end, double y, double hookY, bool hookAtStart,
+                           bool hookAtEnd, double hookLeg, double db) {
+  BarAcross bar;
+  if (hookAtStart) {
+    bar.line.push_back({start + db / 2, hookY});
+    bar.legs.push_back(hookLeg);
+  }
+  bar.line.push_back({hookAtStart ? start + db / 2 : start, y});
+  bar.line.push_back({hookAtEnd ? end - db / 2 : end, y});
+  bar.legs.push_back(end - start);
+  if (hookAtEnd) {
+    bar.line.push_back({end - db / 2, hookY});
+    bar.legs.push_back(hookLeg);
+  }
+  bar.shape = hookAtStart && hookAtEnd   ? BarShape::U
+              : hookAtStart || hookAtEnd ? BarShape::L
+                                         : BarShape::Straight;
+  return bar;
+}
+
 // One set of bars as the schedule and the drawing take it.
 DetailedBar Set(std::string mark, std::string_view name, double db, double spacing, BarShape shape,
                 std::vector<double> legs, BarLie lie, std::vector<SectionPoint> line, int count) {
@@ -311,25 +340,10 @@ bool Detailer::HeelTop(const SteelRow& heel) {
     }
   }
   const double start = hookAtToe ? toeEnd : face - ld;
-  const double down = y - (hookLeg - db / 2);
-  std::vector<SectionPoint> line;
-  std::vector<double> legs;
-  if (hookAtToe) {
-    line.push_back({start + db / 2, down});
-    legs.push_back(hookLeg);
-  }
-  line.push_back({hookAtToe ? start + db / 2 : start, y});
-  line.push_back({hookAtHeel ? heelEnd - db / 2 : heelEnd, y});
-  legs.push_back(heelEnd - start);
-  if (hookAtHeel) {
-    line.push_back({heelEnd - db / 2, down});
-    legs.push_back(hookLeg);
-  }
-  const BarShape shape = hookAtHeel && hookAtToe   ? BarShape::U
-                         : hookAtHeel || hookAtToe ? BarShape::L
-                                                   : BarShape::Straight;
-  out_.bars.push_back(Set("T1", kHeelTop, db, s, shape, std::move(legs), BarLie::Across,
-                          std::move(line), Count(s)));
+  BarAcross bar = BarAcrossFooting(start, heelEnd, y, y - (hookLeg - db / 2), hookAtToe, hookAtHeel,
+                                   hookLeg, db);
+  out_.bars.push_back(Set("T1", kHeelTop, db, s, bar.shape, std::move(bar.legs), BarLie::Across,
+                          std::move(bar.line), Count(s)));
   return true;
 }
 
@@ -357,25 +371,10 @@ bool Detailer::ToeBottom(const SteelRow& toe) {
     }
   }
   const double end = hookAtHeel ? heelEnd : face + ld;
-  const double up = y + (hookLeg - db / 2);
-  std::vector<SectionPoint> line;
-  std::vector<double> legs;
-  if (hookAtToe) {
-    line.push_back({toeEnd + db / 2, up});
-    legs.push_back(hookLeg);
-  }
-  line.push_back({hookAtToe ? toeEnd + db / 2 : toeEnd, y});
-  line.push_back({hookAtHeel ? end - db / 2 : end, y});
-  legs.push_back(end - toeEnd);
-  if (hookAtHeel) {
-    line.push_back({end - db / 2, up});
-    legs.push_back(hookLeg);
-  }
-  const BarShape shape = hookAtHeel && hookAtToe   ? BarShape::U
-                         : hookAtHeel || hookAtToe ? BarShape::L
-                                                   : BarShape::Straight;
-  out_.bars.push_back(Set("B1", kToeBottom, db, s, shape, std::move(legs), BarLie::Across,
-                          std::move(line), Count(s)));
+  BarAcross bar =
+      BarAcrossFooting(toeEnd, end, y, y + (hookLeg - db / 2), hookAtToe, hookAtHeel, hookLeg, db);
+  out_.bars.push_back(Set("B1", kToeBottom, db, s, bar.shape, std::move(bar.legs), BarLie::Across,
+                          std::move(bar.line), Count(s)));
   return true;
 }
 

@@ -224,6 +224,17 @@ CheckDataReading ReadCheckData(const DesignRecord& record, const CheckDataTexts&
   if (soil.priceConcrete == 0 && soil.priceSteel == 0) {
     reading.refusal = check_notice::PricesBothZero(kCheckData[CheckDatumIndex("price_concrete")],
                                                    kCheckData[CheckDatumIndex("price_steel")]);
+    return reading;
+  }
+  // A strip's q with no width would be no load at all: the engineer meant one.
+  constexpr const char* kStripWidths[kSurfaceLoadCount] = {"strip1_b_m", "strip2_b_m",
+                                                           "strip3_b_m"};
+  for (std::size_t i = 0; i < kSurfaceLoadCount; ++i) {
+    const StripLoad& strip = soil.surfaceLoads.strips[i];
+    if (strip.q > 0 && !(strip.b > 0)) {
+      reading.refusal = check_notice::StripWithoutWidth(Datum(kStripWidths[i]));
+      return reading;
+    }
   }
   return reading;
 }

@@ -68,6 +68,11 @@ std::string OutsideRange(const CheckDatum& datum, const RangeLimits& limits,
          " باشد؛ لطفاً عددی در این بازه وارد کنید";
 }
 
+std::string StripWithoutWidth(const CheckDatum& width) {
+  return "سربار نواری بی عرض باری نیست: لطفاً " + Named(width) +
+         " را بیشتر از صفر وارد کنید یا q آن را صفر کنید";
+}
+
 std::string TensionCrackNeedsActive(const CheckDatum& datum) {
   return "ترک کششی رانکین تنها با فشار محرک گرفته می‌شود: " +
          Named(datum) + " را «neglected» کنید یا فشار خاک را «active»";

@@ -32,6 +32,8 @@ std::string PricesBothZero(const CheckDatum& concrete, const CheckDatum& steel);
 
 // Pressure at rest with the backfill's cohesion as a tension crack: Rankine's crack only.
 std::string TensionCrackNeedsActive(const CheckDatum& datum);
+// A strip load's q given with no width.
+std::string StripWithoutWidth(const CheckDatum& width);
 
 // Dimensions that cannot be built, each named by its datum.
 std::string DimensionNotPositive(const CheckDatum& datum);

@@ -628,7 +628,9 @@ TEST(Batch, AColumnNamedLikeADatumButForItsSpellingStopsTheBatch) {
     EXPECT_EQ(NearMissColumn(name), "");
     std::string upper = name;
     for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    if (upper != name) EXPECT_EQ(NearMissColumn(upper), name);
+    if (upper != name) {
+      EXPECT_EQ(NearMissColumn(upper), name);
+    }
   }
 }
 

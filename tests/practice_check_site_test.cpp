@@ -300,6 +300,15 @@ TEST(PracticeCheckSite, TheStripPressesOnTheStemFromItsBackFace) {
   EXPECT_NEAR(after->Mu - before->Mu, 2.973900, kHandTolerance);
 }
 
+// A strip's q with no width is refused, naming the width; its width alone is no load.
+TEST(PracticeCheckSite, AStripWithoutItsWidthIsRefused) {
+  const PracticeCheck refused = CheckWith({}, {{"strip2_q", "2"}});
+  EXPECT_EQ(refused.outcome, CheckOutcome::Data);
+  EXPECT_NE(refused.notice.find(kCheckData[CheckDatumIndex("strip2_b_m")].words), std::string::npos)
+      << refused.notice;
+  EXPECT_EQ(CheckWith({}, {{"strip2_b_m", "2"}}).outcome, CheckOutcome::Complete);
+}
+
 // The saturated weight's default, mended: 2.0 t/m3, or gamma when larger.
 TEST(PracticeCheckSite, TheSaturatedWeightDefaultsToTwoOrTheBackfillsWhenHeavier) {
   EXPECT_EQ(CheckWith({}, {{"hw", "1"}}).soil.gammaSat, 2.0);

@@ -23,12 +23,16 @@
 
 #include "design/box_names.h"
 #include "design/messages.h"
+#include "practice_check/check_data.h"
 #include "tests/ui/window_driver.h"
 #include "ui/controls/text_box.h"
 #include "ui/designer_window/designer_window_layout.h"
 #include "ui/desktop/ui_fonts.h"
+#include "ui/details_window/detailing_page.h"
 #include "ui/details_window/details_window.h"
 #include "ui/details_window/tornado_chart.h"
+#include "ui/main_window/design_extras.h"
+#include "ui/main_window/design_files.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/main_window_layout.h"
 
@@ -102,6 +106,7 @@ class ProgramFacesTest : public QObject {
   void everyTextOfTheDesignRunHasItsGlyphs();
   void everyTextOfTheWindowAfterARunHasItsGlyphs();
   void everyTextOfTheDetailsWindowHasItsGlyphs();
+  void everyTextOfTheDetailingPageHasItsGlyphs();
 };
 
 // Chosen while the application was made, the faces are the only ones Qt's
@@ -235,6 +240,34 @@ void ProgramFacesTest::everyTextOfTheDetailsWindowHasItsGlyphs() {
       const auto* box = static_cast<const TextBox*>(Box(window, boxName));
       QCOMPARE(Missing(QFont(), box->FullToolTip()), QString());
     }
+  }
+}
+
+void ProgramFacesTest::everyTextOfTheDetailingPageHasItsGlyphs() {
+  // The wall the design to current practice finds on the defaults cuts half
+  // its stem bars: the page then compares the cut-off's Vu with its share
+  // of phi Vn, in a sign the faces must have.
+  MainWindow window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  const std::pair<const char*, const char*> wall[] = {
+      {"B_check_cm", "190"},  {"t_check_cm", "30"},  {"toe_check_cm", "65"}, {"stem_top_cm", "20"},
+      {"stem_base_cm", "30"}, {"key_depth_cm", "0"}, {"key_width_cm", "0"}};
+  for (const auto& [key, cm] : wall)
+    window.Files().Extras().SetCheckDatum(CheckDatumIndex(key), cm);
+  Click(window, "Command1");
+  Click(window, "Command6");
+  DetailsWindow* details = window.Details();
+  QVERIFY(details);
+  QVERIFY(QTest::qWaitForWindowExposed(details));
+  auto* pages = details->findChild<QTabWidget*>();
+  for (int t = 0; t < pages->count(); ++t)
+    if (pages->tabText(t) == Utf8("جزئیات آرماتور")) pages->setCurrentIndex(t);
+  auto* page = details->findChild<DetailingPage*>();
+  QVERIFY(page);
+  QCOMPARE(page->Shown().detailing.cutoff.verdict, CutoffVerdict::Cut);
+  for (const QLabel* label : page->findChildren<QLabel*>()) {
+    QCOMPARE(Missing(label->font(), label->text()), QString());
   }
 }
 

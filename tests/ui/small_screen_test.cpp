@@ -9,12 +9,14 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTest>
 #include <cmath>
 #include <memory>
 
 #include "tests/ui/window_driver.h"
 #include "ui/desktop/window_mover.h"
+#include "ui/details_window/details_window.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/main_window_layout.h"
 #include "ui/main_window/twips.h"
@@ -46,6 +48,7 @@ class SmallScreenTest : public QObject {
   void everyControlLiesInsideTheScreen();
   void theBannerDragsTheWindowUpToTheScreensEdge();
   void altAndTheArrowsMoveTheWindowUpToTheScreensEdge();
+  void theDetailsWindowStaysInsideTheScreenOnEveryPage();
 
  private:
   QRect Area() const { return window_->screen()->availableGeometry(); }
@@ -120,6 +123,29 @@ void SmallScreenTest::altAndTheArrowsMoveTheWindowUpToTheScreensEdge() {
   QCOMPARE(window_->pos(), QPoint(0, kMoveStep));
   // The keys move the window; the caret stays where it was.
   QCOMPARE(QApplication::focusWidget(), height);
+}
+
+void SmallScreenTest::theDetailsWindowStaysInsideTheScreenOnEveryPage() {
+  // A page whose least size is taller than the screen would push the
+  // window's buttons (بستن among them) below its edge, out of the mouse's
+  // reach.
+  Click(*window_, "Command1");
+  Click(*window_, "Command6");
+  DetailsWindow* details = window_->Details();
+  QVERIFY(details);
+  QVERIFY(QTest::qWaitForWindowExposed(details));
+  auto* pages = details->findChild<QTabWidget*>();
+  QVERIFY(pages);
+  for (int page = 0; page < pages->count(); ++page) {
+    pages->setCurrentIndex(page);
+    QApplication::processEvents();
+    QVERIFY2(Area().contains(details->frameGeometry()), qPrintable(QString("%1: %2 x %3 at %4, %5")
+                                                                       .arg(pages->tabText(page))
+                                                                       .arg(details->width())
+                                                                       .arg(details->height())
+                                                                       .arg(details->x())
+                                                                       .arg(details->y())));
+  }
 }
 
 QTEST_MAIN(SmallScreenTest)

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cstddef>
@@ -69,11 +70,17 @@ DetailingPage::DetailingPage(LatestDesign& latest, DesignExtras& extras, QWidget
   notice_ = Paragraph(this);
   notice_->setObjectName(QStringLiteral("detailingNotice"));
   layout->addWidget(notice_);
-  figures_ = new QWidget(this);
-  auto* row = new QHBoxLayout(figures_);
+  // The schedule and the section scroll rather than hold the window taller
+  // than a small screen (at scale 2 its buttons would fall below the edge).
+  auto* area = new QScrollArea(this);
+  area->setObjectName(QStringLiteral("detailingFigures"));
+  area->setWidgetResizable(true);
+  area->setFrameShape(QFrame::NoFrame);
+  auto* inner = new QWidget(area);
+  auto* row = new QHBoxLayout(inner);
   row->setContentsMargins(0, 0, 0, 0);
   auto* left = new QVBoxLayout;
-  schedule_ = new QTableWidget(0, static_cast<int>(std::size(kColumns)), figures_);
+  schedule_ = new QTableWidget(0, static_cast<int>(std::size(kColumns)), inner);
   schedule_->setObjectName(QStringLiteral("barSchedule"));
   schedule_->setAccessibleName(QStringLiteral("جدول میلگردها"));
   QStringList headers;
@@ -83,10 +90,10 @@ DetailingPage::DetailingPage(LatestDesign& latest, DesignExtras& extras, QWidget
   schedule_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   schedule_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   left->addWidget(schedule_, 1);
-  quantities_ = Paragraph(figures_);
+  quantities_ = Paragraph(inner);
   quantities_->setObjectName(QStringLiteral("detailingQuantities"));
   left->addWidget(quantities_);
-  dxf_ = new QPushButton(QStringLiteral("ذخیره نقشه DXF…"), figures_);
+  dxf_ = new QPushButton(QStringLiteral("ذخیره نقشه DXF…"), inner);
   dxf_->setObjectName(QStringLiteral("exportDxf"));
   dxf_->setAutoDefault(false);
   dxf_->setToolTip(QStringLiteral(
@@ -95,8 +102,10 @@ DetailingPage::DetailingPage(LatestDesign& latest, DesignExtras& extras, QWidget
   connect(dxf_, &QPushButton::clicked, this, &DetailingPage::ExportDxf);
   left->addWidget(dxf_, 0, Qt::AlignLeading);
   row->addLayout(left, 3);
-  drawing_ = new SectionView(figures_);
+  drawing_ = new SectionView(inner);
   row->addWidget(drawing_, 2);
+  area->setWidget(inner);
+  figures_ = area;
   layout->addWidget(figures_, 1);
 
   connect(&latest_, &LatestDesign::Changed, this, &DetailingPage::Refresh);

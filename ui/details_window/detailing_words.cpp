@@ -23,7 +23,7 @@ QString CutoffWords(const WallDetailing& detailing, const NumberFormat& format) 
       return QStringLiteral(
                  "نیمی از میلگردهای پشت دیوار (S2) %1 m بالای روی پی قطع می‌شوند: نیم دیگر از "
                  "%2 m به بالا بس است و میلگردها بیشترِ d و 12 db (%3 m) از آن می‌گذرند، دست‌کم "
-                 "ld = %4 m (ACI 318-19 7.7.3.3، 7.7.3.4)؛ در نقطه قطع Vu = %5 t/m ≤ %6 t/m (%7)")
+                 "ld = %4 m (ACI 318-19 7.7.3.3، 7.7.3.4)؛ در نقطه قطع Vu = %5 t/m <= %6 t/m (%7)")
           .arg(Figure(c.cutHeight, format), Figure(c.theoreticalHeight, format),
                Figure(c.extension, format), Figure(c.ld, format), Figure(c.Vu, format),
                Figure(limit, format),
