@@ -79,31 +79,35 @@ double DesignGrid::High(DesignDimension dimension, const GridWall& w) const {
   return 0;
 }
 
-std::vector<double> DesignGrid::Values(DesignDimension dimension, const GridWall& wall) const {
+GridValues DesignGrid::Values(DesignDimension dimension, const GridWall& wall) const {
   using D = DesignDimension;
-  std::vector<double> values;
   const double fixed = fixed_[Index(dimension)];
-  if (!std::isnan(fixed)) {
-    values.push_back(fixed);
-    return values;
-  }
+  if (!std::isnan(fixed)) return GridValues(true, fixed, 0, step_, 0);
   // No key, or a key of both dimensions: a fixed width of 0 leaves no key,
   // a fixed width above 0 asks for a depth.
+  bool noKey = false;
   if (dimension == D::keyDepth) {
     const double width = fixed_[Index(D::keyWidth)];
-    if (std::isnan(width) || width == 0) values.push_back(0);
-    if (!std::isnan(width) && width == 0) return values;
+    noKey = std::isnan(width) || width == 0;
+    if (!std::isnan(width) && width == 0) return GridValues(true, 0, 0, step_, 0);
   }
   if (dimension == D::keyWidth && wall[Index(D::keyDepth)] == 0) {
-    values.push_back(0);
-    return values;
+    return GridValues(true, 0, 0, step_, 0);
   }
+  const double first = CeilToStep(Low(dimension, wall), step_);
   const double high = High(dimension, wall);
-  for (double v = CeilToStep(Low(dimension, wall), step_); v <= high; v += step_) {
-    if (dimension == D::t && !(v < HtotCm_)) break;
-    values.push_back(v);
+  // Every multiple of the step from `first` up to `high` (and t below Htot).
+  const auto takes = [&](std::size_t i) {
+    const double v = first + static_cast<double>(i) * step_;
+    return v <= high && (dimension != D::t || v < HtotCm_);
+  };
+  std::size_t count = 0;
+  if (takes(0)) {
+    count = static_cast<std::size_t>(std::floor((high - first) / step_)) + 1;
+    while (count > 0 && !takes(count - 1)) --count;
+    while (takes(count)) ++count;
   }
-  return values;
+  return GridValues(noKey, 0, first, step_, count);
 }
 
 bool DesignGrid::Contains(const GridWall& wall) const {

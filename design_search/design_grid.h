@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <vector>
+#include <cstddef>
 
 #include "design_search/design_search.h"
 
@@ -28,6 +28,53 @@ inline constexpr double kLargestKeyDepth = 150;
 inline constexpr double kLeastKeyWidth = 25;
 inline constexpr double kLargestKeyWidth = 100;
 
+// The values one dimension takes, the smallest first: a leading value (a
+// fixed dimension, or 0 for no key) and then multiples of the step, each
+// worked out from its place rather than held, since the search asks for the
+// widths of every toe of every stem.
+class GridValues {
+ public:
+  GridValues() = default;
+  GridValues(bool leads, double lead, double first, double step, std::size_t count)
+      : leads_(leads), lead_(lead), first_(first), step_(step), count_(count) {}
+
+  std::size_t size() const { return (leads_ ? 1 : 0) + count_; }
+  bool empty() const { return size() == 0; }
+  double operator[](std::size_t i) const {
+    if (leads_) {
+      if (i == 0) return lead_;
+      --i;
+    }
+    return first_ + static_cast<double>(i) * step_;
+  }
+  double front() const { return (*this)[0]; }
+  double back() const { return (*this)[size() - 1]; }
+
+  class Iterator {
+   public:
+    Iterator(const GridValues* values, std::size_t i) : values_(values), i_(i) {}
+    double operator*() const { return (*values_)[i_]; }
+    Iterator& operator++() {
+      ++i_;
+      return *this;
+    }
+    bool operator!=(const Iterator& other) const { return i_ != other.i_; }
+
+   private:
+    const GridValues* values_;
+    std::size_t i_;
+  };
+  Iterator begin() const { return {this, 0}; }
+  Iterator end() const { return {this, size()}; }
+
+ private:
+  bool leads_ = false;
+  double lead_ = 0;
+  double first_ = 0;
+  double step_ = 0;
+  std::size_t count_ = 0;
+};
+
 class DesignGrid {
  public:
   // `fixed`: cm, NaN for a free dimension. Htot m, step cm.
@@ -43,7 +90,7 @@ class DesignGrid {
   // The values a dimension takes, the smallest first, given those before it
   // in the search's order (t, stem base, stem top, key depth, key width, toe,
   // B) in `wall`.
-  std::vector<double> Values(DesignDimension dimension, const GridWall& wall) const;
+  GridValues Values(DesignDimension dimension, const GridWall& wall) const;
 
   // Whether a wall lies on the grid: each free dimension in its range and
   // every relation between them held.

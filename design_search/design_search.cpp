@@ -307,11 +307,11 @@ bool SearchToesAndWidths(Search& search, const DesignGrid& grid, GridWall w, boo
   stood = false;
   const auto bound = [&](const GridWall& wall) { return search.LowerBound(wall); };
   double hint = kNotReached;  // the last toe's least standing B
-  const std::vector<double> toes = grid.Values(D::toe, w);
+  const GridValues toes = grid.Values(D::toe, w);
   const double firstToe = toes.empty() ? kNotReached : toes.front();
   for (const double toe : toes) {
     w[Index(D::toe)] = toe;
-    const std::vector<double> widths = grid.Values(D::B, w);
+    const GridValues widths = grid.Values(D::B, w);
     if (widths.empty()) break;
     w[Index(D::B)] = widths.front();
     if (!search.MayBeat(bound(w))) break;  // a longer toe needs a wider wall
@@ -436,7 +436,7 @@ DesignResult DesignToCurrentPractice(const DesignSearchInput& input,
     bool complete = true;
     for (const D dimension :
          {D::t, D::stemBase, D::stemTop, D::keyDepth, D::keyWidth, D::toe, D::B}) {
-      const std::vector<double> values = grid.Values(dimension, heaviest);
+      const GridValues values = grid.Values(dimension, heaviest);
       if (values.empty()) {
         complete = false;
         break;
@@ -473,7 +473,7 @@ DesignResult DesignToCurrentPractice(const DesignSearchInput& input,
           w[Index(D::keyDepth)] = 0;
           w[Index(D::keyWidth)] = 0;
           w[Index(D::toe)] = g.Values(D::toe, w).empty() ? 0 : g.Values(D::toe, w).front();
-          const std::vector<double> widths = g.Values(D::B, w);
+          const GridValues widths = g.Values(D::B, w);
           w[Index(D::B)] = widths.empty() ? 0 : widths.front();
           const double m = 1 / kCentimetresPerMetre;
           stems.push_back(

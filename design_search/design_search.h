@@ -20,14 +20,11 @@
 // files of their own. Per metre of wall; dimensions in m, concrete m3,
 // steel kg, cost in the engineer's own currency.
 
-// The seven dimensions sized, in this order everywhere.
+// The seven dimensions sized, in the order of their data in
+// kWallDimensionKeys (their boxes, file keys and batch columns).
 enum class DesignDimension { B, t, toe, stemTop, stemBase, keyDepth, keyWidth };
-inline constexpr std::size_t kDesignDimensionCount = 7;
-
-// Each dimension's datum in kCheckData (its box, file key and batch column).
-inline constexpr std::array<const char*, kDesignDimensionCount> kDesignDimensionKeys{
-    "B_check_cm",   "t_check_cm",   "toe_check_cm", "stem_top_cm",
-    "stem_base_cm", "key_depth_cm", "key_width_cm"};
+inline constexpr std::size_t kDesignDimensionCount = kWallDimensionKeys.size();
+static_assert(static_cast<std::size_t>(DesignDimension::keyWidth) + 1 == kDesignDimensionCount);
 
 // What the search takes: what the check takes, but no run of the method.
 struct DesignSearchInput {

@@ -387,7 +387,9 @@ DerivationPart Member(const PracticeCheck& check, const SteelRow& steel, const M
     FormulaText text(format);
     text << "Mu = " << n{steel.Mu} << " t.m/m, Vu = " << n{steel.Vu} << " t/m: U = ";
     if (steel.id == SteelId::Key) {
-      text << k{kEarthFactor} << " H (Pp = " << n{check.stability.passive} << " t/m)";
+      text << k{kEarthFactor} << " H: Pp = " << n{check.stability.passive}
+           << " t/m, Vu = " << k{kEarthFactor} << " Pp = " << n{steel.Vu}
+           << " t/m at Mu/Vu = " << n{steel.Mu / steel.Vu} << " m below the key's root";
     } else if (steel.seismicGoverns) {
       text << CombinationText(SeismicWithSurcharge(check.soil.kv), format) << " | "
            << CombinationText(SeismicWithoutSurcharge(check.soil.kv), format);

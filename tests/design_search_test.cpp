@@ -192,8 +192,8 @@ TEST(DesignSearch, FindsTheCheapestWallOfEveryWallOfACoarseGrid) {
     ASSERT_TRUE(expected.found);
     ASSERT_EQ(result.outcome, DesignOutcome::Complete) << result.notice;
     for (std::size_t i = 0; i < kDesignDimensionCount; ++i) {
-      EXPECT_NEAR(result.dimensions[i] * 100, expected.wall[i], 1e-9) << kDesignDimensionKeys[i];
-      EXPECT_EQ(result.free[i], std::isnan(c.fixed[i])) << kDesignDimensionKeys[i];
+      EXPECT_NEAR(result.dimensions[i] * 100, expected.wall[i], 1e-9) << kWallDimensionKeys[i];
+      EXPECT_EQ(result.free[i], std::isnan(c.fixed[i])) << kWallDimensionKeys[i];
     }
     EXPECT_EQ(result.cost, expected.cost);
     EXPECT_EQ(result.concrete, expected.concrete);
@@ -253,7 +253,7 @@ TEST(DesignSearch, WhatGovernsEachDimension) {
   Wall found{};
   for (std::size_t k = 0; k < 7; ++k) found[k] = std::round(result.dimensions[k] * 100);
   for (std::size_t i = 0; i < 5; ++i) {
-    SCOPED_TRACE(kDesignDimensionKeys[i]);
+    SCOPED_TRACE(kWallDimensionKeys[i]);
     Wall smaller = found;
     smaller[i] -= 20;
     const double heel = smaller[0] - smaller[2] - smaller[4];
@@ -266,7 +266,7 @@ TEST(DesignSearch, WhatGovernsEachDimension) {
       for (std::size_t k = 0; k < 7; ++k) {
         char text[32];
         std::snprintf(text, sizeof text, "%g", smaller[k]);
-        typed.texts[CheckDatumIndex(kDesignDimensionKeys[k])] = text;
+        typed.texts[CheckDatumIndex(kWallDimensionKeys[k])] = text;
       }
       DesignRecord record;
       record.inputs = input.inputs;

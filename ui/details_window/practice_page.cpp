@@ -41,15 +41,6 @@ constexpr int kLeastRatiosWidth = 150;
 constexpr int kDrawingWidth = 400;
 constexpr int kStabilityWidth = 480;
 
-// The search and the boxes name the seven dimensions in one order.
-constexpr bool SameDimensionOrder() {
-  for (std::size_t i = 0; i < kDesignDimensionCount; ++i) {
-    if (std::string_view(kDesignDimensionKeys[i]) != kWallDimensionKeys[i]) return false;
-  }
-  return kDesignDimensionCount == kWallDimensionKeys.size();
-}
-static_assert(SameDimensionOrder());
-
 // A figure as the page's tables show it; "—" for none.
 QString Figure(double value, const NumberFormat& format) {
   return std::isfinite(value) ? QString::fromStdString(FigureText(value, format))
