@@ -67,6 +67,26 @@ bool IsStabilityCheck(PracticeCheckId id) {
   }
 }
 
+// A wall's stability as a rigid body.
+struct Standing {
+  bool stable = false;  // every check of stability passed (static and seismic)
+  bool slides = false;  // the static or the seismic sliding fails
+};
+
+// From a whole check or one stopped after its stability: the same rows.
+Standing StandingOf(const PracticeCheck& check) {
+  Standing standing;
+  standing.stable =
+      check.outcome == CheckOutcome::Complete || check.outcome == CheckOutcome::Failed;
+  for (const PracticeCheckRow& row : check.rows) {
+    if (IsStabilityCheck(row.id) && row.verdict != PracticeVerdict::Passed) standing.stable = false;
+    if ((row.id == PracticeCheckId::Sliding || row.id == PracticeCheckId::SeismicSliding) &&
+        row.verdict == PracticeVerdict::Failed)
+      standing.slides = true;
+  }
+  return standing;
+}
+
 // What one stem (t, stem top, stem base) gives every wall that has it: its
 // checks take neither B, nor the toe, nor the key; its bars, the stem's
 // horizontal bars and the footing's longitudinal ones neither; the heel's
@@ -87,16 +107,28 @@ class Search {
   // The check of a wall of the grid (cm); fixed dimensions go as typed.
   PracticeCheck Check(const GridWall& wall) {
     ++checked_;
-    SetDimensions set;
-    double SetDimensions::*members[kDesignDimensionCount] = {
-        &SetDimensions::B,       &SetDimensions::t,        &SetDimensions::toe,
-        &SetDimensions::stemTop, &SetDimensions::stemBase, &SetDimensions::keyDepth,
-        &SetDimensions::keyWidth};
-    for (std::size_t i = 0; i < kDesignDimensionCount; ++i) {
-      if (grid_.Free(static_cast<D>(i))) set.*members[i] = wall[i] / kCentimetresPerMetre;
-    }
-    PracticeCheck check =
-        CheckToCurrentPractice(record_, input_.texts, set, input_.format, CheckFormulas::Omitted);
+    PracticeCheck check = CheckToCurrentPractice(record_, input_.texts, SetOf(wall), input_.format,
+                                                 CheckFormulas::Omitted);
+    Note(check);
+    return check;
+  }
+
+  // Whether the wall stands, and slides, from its stability alone when its
+  // whole check is not known: a wall that does not stand never passes.
+  Standing Screen(const GridWall& wall) {
+    const auto tried = tried_.find(wall);
+    if (tried != tried_.end()) return {tried->second.stable, tried->second.slides};
+    const auto known = screened_.find(wall);
+    if (known != screened_.end()) return known->second;
+    ++screenedCount_;
+    const PracticeCheck check =
+        CheckStabilityToCurrentPractice(record_, input_.texts, SetOf(wall), input_.format);
+    Note(check);
+    return screened_.emplace(wall, StandingOf(check)).first->second;
+  }
+
+  // The rows' verdicts, for the checks no wall meets.
+  void Note(const PracticeCheck& check) {
     for (const PracticeCheckRow& row : check.rows) {
       const std::size_t id = static_cast<std::size_t>(row.id);
       if (row.verdict == PracticeVerdict::Passed) met_[id] = true;
@@ -106,7 +138,19 @@ class Search {
         names_[id] = row.name;
       }
     }
-    return check;
+  }
+
+  // The wall's dimensions for the check: the free ones, m; the fixed ones go as typed.
+  SetDimensions SetOf(const GridWall& wall) const {
+    SetDimensions set;
+    double SetDimensions::*members[kDesignDimensionCount] = {
+        &SetDimensions::B,       &SetDimensions::t,        &SetDimensions::toe,
+        &SetDimensions::stemTop, &SetDimensions::stemBase, &SetDimensions::keyDepth,
+        &SetDimensions::keyWidth};
+    for (std::size_t i = 0; i < kDesignDimensionCount; ++i) {
+      if (grid_.Free(static_cast<D>(i))) set.*members[i] = wall[i] / kCentimetresPerMetre;
+    }
+    return set;
   }
 
   // The wall's check, once for each wall.
@@ -117,15 +161,9 @@ class Search {
     tried.wall = wall;
     const PracticeCheck check = Check(wall);
     tried.passed = check.outcome == CheckOutcome::Complete;
-    const bool computed =
-        check.outcome == CheckOutcome::Complete || check.outcome == CheckOutcome::Failed;
-    tried.stable = computed;
-    for (const PracticeCheckRow& row : check.rows) {
-      if (IsStabilityCheck(row.id) && row.verdict != PracticeVerdict::Passed) tried.stable = false;
-      if ((row.id == PracticeCheckId::Sliding || row.id == PracticeCheckId::SeismicSliding) &&
-          row.verdict == PracticeVerdict::Failed)
-        tried.slides = true;
-    }
+    const Standing standing = StandingOf(check);
+    tried.stable = standing.stable;
+    tried.slides = standing.slides;
     tried.heelFails = check.outcomeWord == "heel_flexure" || check.outcomeWord == "heel_shear";
     const WallQuantities q = QuantitiesOf(check);
     tried.concrete = q.concrete;
@@ -174,6 +212,9 @@ class Search {
     if (control_.progress) control_.progress(fraction);
   }
 
+  // Whether a whole check of a wall of this stem is known.
+  bool StemKnown(const GridWall& wall) const { return stems_.count(StemOf(wall)) > 0; }
+
   // False when a stem of these t, stem top and stem base is known to fail.
   bool StemMayPass(const GridWall& wall) const {
     const auto found = stems_.find(StemOf(wall));
@@ -190,7 +231,8 @@ class Search {
   bool AnyUnmet() const { return std::find(unmet_.begin(), unmet_.end(), true) != unmet_.end(); }
   bool KnownUnmet(std::size_t id) const { return unmet_[id]; }
 
-  long Checked() const { return checked_; }
+  // Whole checks and checks of stability alone.
+  long Checked() const { return checked_ + screenedCount_; }
   bool Met(std::size_t id) const { return met_[id]; }
   bool Seen(std::size_t id) const { return seen_[id]; }
   std::string_view Word(std::size_t id) const { return words_[id]; }
@@ -260,6 +302,7 @@ class Search {
   const DesignGrid& grid_;
   const CheckSoil& soil_;
   long checked_ = 0;
+  long screenedCount_ = 0;
   bool found_ = false;
   Tried best_;
   struct WallHash {
@@ -270,6 +313,7 @@ class Search {
     }
   };
   std::unordered_map<GridWall, Tried, WallHash> tried_;
+  std::unordered_map<GridWall, Standing, WallHash> screened_;  // walls whose whole check is not run
   std::map<std::array<double, 3>, StemFacts> stems_;
   std::map<double, double> keyMinimum_;  // key width cm -> its least steel, cm2/m
   std::array<bool, kIds> met_{};
@@ -317,7 +361,10 @@ bool SearchToesAndWidths(Search& search, const DesignGrid& grid, GridWall w, boo
     if (!search.MayBeat(bound(w))) break;  // a longer toe needs a wider wall
     const auto stands = [&](std::size_t i) {
       w[Index(D::B)] = widths[i];
-      return search.Try(w).stable;
+      // The first wall of a stem that stands has its whole check: its bars
+      // bound the cost of the stem's other walls.
+      if (!search.Screen(w).stable) return false;
+      return search.StemKnown(w) || search.Try(w).stable;
     };
     // The widest wall that may still cost less than the best: one that does
     // not stand leaves none narrower that does.
@@ -336,7 +383,7 @@ bool SearchToesAndWidths(Search& search, const DesignGrid& grid, GridWall w, boo
         // on the heel, and the B it may have grows only by the heel bars'
         // shorter length: every wall of this stem slides.
         w[Index(D::B)] = widths[last];
-        if (toe == firstToe && search.Try(w).slides) return true;
+        if (toe == firstToe && search.Screen(w).slides) return true;
         continue;
       }
     }

@@ -85,9 +85,10 @@ void Override(SetDimensions& set, const SetDimensions& given) {
   }
 }
 
+// `stabilityOnly`: stop after the rows of the wall's stability.
 PracticeCheck Check(const DesignRecord& record, const CheckDataTexts& texts,
-                    const SetDimensions* given, const NumberFormat& format,
-                    CheckFormulas formulas) {
+                    const SetDimensions* given, const NumberFormat& format, CheckFormulas formulas,
+                    bool stabilityOnly = false) {
   PracticeCheck check;
   // Without the method's B and t the wall stands only on the engineer's dimensions.
   if (!RunGaveProportions(record) && !(RunGaveHeight(record) && AllDimensionsSet(texts)))
@@ -192,6 +193,11 @@ PracticeCheck Check(const DesignRecord& record, const CheckDataTexts& texts,
     }
   }
 
+  if (stabilityOnly) {
+    Conclude(check);
+    return check;
+  }
+
   // Heel and toe need a service resultant within the base as well as their factored one.
   const MemberForces forces = ComputeMemberForces(loads, check.wall, check.soil,
                                                   check.stability.resultantLeaves, seismicLeaves);
@@ -222,4 +228,11 @@ PracticeCheck CheckToCurrentPractice(const DesignRecord& record, const CheckData
                                      const SetDimensions& dimensions, const NumberFormat& format,
                                      CheckFormulas formulas) {
   return Check(record, texts, &dimensions, format, formulas);
+}
+
+PracticeCheck CheckStabilityToCurrentPractice(const DesignRecord& record,
+                                              const CheckDataTexts& texts,
+                                              const SetDimensions& dimensions,
+                                              const NumberFormat& format) {
+  return Check(record, texts, &dimensions, format, CheckFormulas::Omitted, true);
 }

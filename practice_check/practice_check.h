@@ -34,3 +34,13 @@ PracticeCheck CheckToCurrentPractice(const DesignRecord& record, const CheckData
 PracticeCheck CheckToCurrentPractice(const DesignRecord& record, const CheckDataTexts& texts,
                                      const SetDimensions& dimensions, const NumberFormat& format,
                                      CheckFormulas formulas);
+
+// The same check stopped after the wall's stability as a rigid body (the
+// static case and the seismic one): its rows up to the last of stability,
+// no member, bar or drawing, and the outcome those rows give (Complete when
+// none fails). The design search screens a wall with it: a wall that does
+// not stand needs no bars. Formulas omitted.
+PracticeCheck CheckStabilityToCurrentPractice(const DesignRecord& record,
+                                              const CheckDataTexts& texts,
+                                              const SetDimensions& dimensions,
+                                              const NumberFormat& format);

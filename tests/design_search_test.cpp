@@ -169,6 +169,12 @@ TEST(DesignSearch, FindsTheCheapestWallOfEveryWallOfACoarseGrid) {
         {"B_check_cm", "233"},
         {"stem_base_cm", "33"}},
        {233, kFree, kFree, kFree, 33, 0, 0}},
+      // A taller wall, 5 m (H 3.8 and Df 1.2) with a surcharge: wide footings
+      // whose widest affordable walls overturn for many a stem.
+      {"5 m with a surcharge",
+       {{box::kHeight, "3.8"}, {box::kSurcharge, "1.5"}},
+       {{"key_depth_cm", "0"}, {"key_width_cm", "0"}},
+       {kFree, kFree, kFree, kFree, kFree, 0, 0}},
       // Ties of cost: equal concrete goes to the smaller B, t, stem base, ...
       {"concrete alone",
        low,
@@ -197,6 +203,69 @@ TEST(DesignSearch, FindsTheCheapestWallOfEveryWallOfACoarseGrid) {
     }
     EXPECT_EQ(result.cost, expected.cost);
     EXPECT_EQ(result.concrete, expected.concrete);
+  }
+}
+
+// The search screens a wall with its stability alone: those rows are the
+// whole check's first rows, figure for figure, and nothing of the members
+// follows them; the outcome is the first failing one of them.
+TEST(DesignSearch, ScreensAWallWithTheWholeChecksOwnStabilityRows) {
+  struct ScreenCase {
+    const char* name;
+    std::initializer_list<std::pair<const char*, const char*>> data;
+    SetDimensions wall;  // m
+    const char* outcomeWord;
+  };
+  const auto wall = [](double B, double t, double toe, double top, double base) {
+    SetDimensions set;
+    set.B = B;
+    set.t = t;
+    set.toe = toe;
+    set.stemTop = top;
+    set.stemBase = base;
+    set.keyDepth = 0;
+    set.keyWidth = 0;
+    return set;
+  };
+  // 4.2 m high: a footing 1 m wide overturns; one of 3 m stands.
+  const ScreenCase cases[] = {
+      {"narrow", {}, wall(1.0, 0.4, 0.2, 0.2, 0.3), "overturning"},
+      {"wide", {}, wall(3.0, 0.4, 0.6, 0.2, 0.3), "complete"},
+      {"wide in an earthquake", {{"kh", "0.2"}}, wall(3.0, 0.4, 0.6, 0.2, 0.3), nullptr},
+  };
+  for (const ScreenCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DesignSearchInput input = SearchInputWith({}, c.data);
+    DesignRecord record;
+    record.inputs = input.inputs;
+    record.q = 0;
+    record.pressure.Htot = TotalHeight(input.inputs);
+    record.pressure.B = 0;
+    record.pressure.t = 0;
+    const PracticeCheck whole =
+        CheckToCurrentPractice(record, input.texts, c.wall, NumberFormat{}, CheckFormulas::Omitted);
+    const PracticeCheck screen =
+        CheckStabilityToCurrentPractice(record, input.texts, c.wall, NumberFormat{});
+    ASSERT_GT(screen.rows.size(), 1u);
+    ASSERT_LT(screen.rows.size(), whole.rows.size());
+    for (std::size_t i = 0; i < screen.rows.size(); ++i) {
+      EXPECT_EQ(screen.rows[i].id, whole.rows[i].id) << i;
+      EXPECT_EQ(screen.rows[i].verdict, whole.rows[i].verdict) << i;
+      const double a = screen.rows[i].ratio, b = whole.rows[i].ratio;
+      EXPECT_TRUE(a == b || (std::isnan(a) && std::isnan(b))) << i << ": " << a << " " << b;
+    }
+    // The whole check's next row is a member's.
+    EXPECT_EQ(whole.rows[screen.rows.size()].word.find("stem"), 0u)
+        << whole.rows[screen.rows.size()].word;
+    EXPECT_TRUE(screen.steel.empty());
+    if (c.outcomeWord != nullptr) EXPECT_EQ(screen.outcomeWord, c.outcomeWord);
+    // In the earthquake the seismic rows are screened too.
+    const bool seismic =
+        std::any_of(screen.rows.begin(), screen.rows.end(), [](const PracticeCheckRow& row) {
+          return row.id == PracticeCheckId::SeismicOverturning ||
+                 row.id == PracticeCheckId::SeismicUnstable;
+        });
+    EXPECT_EQ(seismic, c.outcomeWord == nullptr);
   }
 }
 
