@@ -341,6 +341,11 @@ std::string FlexureFormula(double Mu, const SectionForces& forces, const Flexure
   text << "; As,min = " << k{kMinimumSteelRatio} << " b h = " << n{figures.AsMin} << " cm2/m";
   text << "; " << bars.text;
   if (std::isfinite(bars.AsProvided)) text << " = " << n{bars.AsProvided} << " cm2/m";
+  // a and c of the steel whose strength and strain follow (TensionControlOf), mm like d.
+  if (std::isfinite(figures.c))
+    text << "; a = As fy/(" << k{kStressBlock} << " fc b) = " << n{figures.a * kMmPerCm}
+         << " mm, c = a/beta1 = " << n{figures.a * kMmPerCm} << "/" << n{figures.beta1} << " = "
+         << n{figures.c * kMmPerCm} << " mm";
   if (std::isfinite(phiMn)) {
     text << "; phiMn = " << k{kPhiFlexure} << " As fy (d - a/2) = " << n{phiMn} << " t.m/m";
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "design/persian_spelling.h"
 #include "practice_check/aci_section.h"
 #include "practice_check/check_data_reading.h"
 #include "practice_check/development_length.h"
@@ -47,6 +48,12 @@ constexpr std::string_view kDepth = "عمق مؤثر (نیم قطر میلگرد
 constexpr std::string_view kLargerOfSeismic =
     "بزرگ‌تر از دو ترکیب بار با زلزله";
 constexpr std::string_view kNoFigureBecause = "بی‌رقم: ";
+constexpr PersianWords kShearSection("مقطع برش");
+constexpr PersianWords kShearStem("در فاصله d بالای پایه دیوار (روی پی)");
+constexpr PersianWords kShearHeel(
+    "در بر پشت دیوار: واکنش خاک زیر پاشنه در آن کشش می‌دهد و مقطع در فاصله d گرفته نمی‌شود");
+constexpr PersianWords kShearToe("در فاصله d از بر جلوی دیوار");
+constexpr PersianWords kShearKey("در ریشه دندانه: همه فشار مقاوم خاک");
 
 std::string_view KindLetter(LoadKind kind) {
   switch (kind) {
@@ -372,6 +379,36 @@ std::string SpacingFormula(const SteelRow& steel, const CheckSoil& soil, bool fl
   return text.Take();
 }
 
+// Where each member's Vu is taken (the factored forces' own sections):
+// the stem's and the toe's at d from the face they stand on, their support
+// in compression (ACI 318-19 9.4.3.2, 13.2.7.2); the heel's at the stem's
+// back face, the soil's reaction under it putting that face in tension
+// (9.4.3.2 (c)); the key's at its root.
+DerivationLine ShearSection(const SteelRow& steel, const NumberFormat& format) {
+  FormulaText text(format);
+  std::string_view where;
+  switch (steel.id) {
+    case SteelId::Stem:
+      where = kShearStem;
+      text << "Vu at d = " << n{steel.d} << " cm above the stem's base";
+      break;
+    case SteelId::Heel:
+      where = kShearHeel;
+      text << "Vu at the stem's back face";
+      break;
+    case SteelId::Toe:
+      where = kShearToe;
+      text << "Vu at d = " << n{steel.d} << " cm from the stem's front face";
+      break;
+    default:
+      where = kShearKey;
+      text << "Vu at the key's root";
+      break;
+  }
+  return {std::string(kShearSection) + ": " + std::string(where), text.Take(),
+          "ACI 318-19 9.4.3.2, 13.2.7.2"};
+}
+
 DerivationPart Member(const PracticeCheck& check, const SteelRow& steel, const MemberRows& ids,
                       const Writer& w) {
   DerivationPart part;
@@ -399,9 +436,9 @@ DerivationPart Member(const PracticeCheck& check, const SteelRow& steel, const M
     part.lines.push_back(
         {std::string(steel.seismicGoverns ? kLargerOfSeismic : kGoverning), text.Take(), ""});
   }
-  for (const PracticeCheckId id : {ids.flexure, ids.shear}) {
-    if (const PracticeCheckRow* row = RowOf(check, id)) RowLines(part, *row);
-  }
+  if (const PracticeCheckRow* row = RowOf(check, ids.flexure)) RowLines(part, *row);
+  if (std::isfinite(steel.Vu)) part.lines.push_back(ShearSection(steel, format));
+  if (const PracticeCheckRow* row = RowOf(check, ids.shear)) RowLines(part, *row);
   if (ids.anchorage != ids.shear) {
     if (const PracticeCheckRow* row = RowOf(check, ids.anchorage)) {
       RowLines(part, *row);

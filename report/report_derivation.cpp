@@ -69,7 +69,13 @@ QString DerivationSection(const PracticeCheck& check, const NumberFormat& format
   return html;
 }
 
+// A page of its own: a checker reads and signs the basis apart from the
+// figures that follow it.
 QString BasisSection(const PracticeCheck& check, const NumberFormat& format) {
-  return QStringLiteral("<h3 dir=\"rtl\">مبنای محاسبات کنترل</h3>") +
-         Lines(CheckBasis(check, format));
+  QString lines = Lines(CheckBasis(check, format));
+  lines.replace(0, 6, QStringLiteral("<table style=\"page-break-after: always\""));
+  return QStringLiteral(
+             "<h3 dir=\"rtl\" style=\"page-break-before: always\">مبنای محاسبات "
+             "کنترل</h3>") +
+         lines;
 }

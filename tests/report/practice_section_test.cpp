@@ -73,6 +73,7 @@ QStringList Words(const QString& text) {
 struct SectionText {
   QString joined;
   QStringList words;
+  QStringList pages;  // the whole report's, each without blanks
 
   bool Has(const QString& part) const { return joined.contains(part); }
   bool HasWord(const QString& word) const { return words.contains(word); }
@@ -107,6 +108,7 @@ class PracticeSectionTest : public QObject {
   void theStabilityStandsWithAndWithoutTheEarthquake();
   void withoutAnEarthquakeItsColumnIsEmpty();
   void anUnstableBackfillsNoticeStandsInTheEarthquakesColumn();
+  void theBasisStandsOnAPageOfItsOwn();
 
  private:
   // The report of `design` as PDF, its text from the section's heading on.
@@ -126,7 +128,9 @@ SectionText PracticeSectionTest::Section(const SavedDesign& design) {
   const qsizetype start = text.indexOf(kSectionStart);
   if (start < 0) return {};
   const QString section = text.mid(start);
-  return {WithoutBlanks(section), Words(section)};
+  QStringList pages;
+  for (const QString& page : text.split('\f')) pages << WithoutBlanks(page);
+  return {WithoutBlanks(section), Words(section), pages};
 }
 
 // The defaults (H = 3, Df = 1.2, so Htot = 4.2; the method's wall B = 2.52,
@@ -164,6 +168,14 @@ void PracticeSectionTest::theDefaultsByHand() {
            QStringLiteral("As=5.17cm2/m;As,min=0.0018bh=7.56cm2/m;Ø14@20=7.7cm2/m"),
            QStringLiteral("دیوارکنترلشدهبهمقیاس"),
            QStringLiteral("Ø14@20"),
+           // The stem's bars: a = 770 x 392.27/(0.85 x 20.594 x 1000) = 17.25 mm,
+           // c = 17.25/0.85 = 20.30 mm.
+           QStringLiteral("a=Asfy/(0.85fcb)=17.2mm,c=a/beta1=17.2/0.85=20.3mm"),
+           // Where each Vu is taken: d = 42 - 5 - 0.8 = 36.2 cm for the stem,
+           // 42 - 7.5 - 0.8 = 33.7 cm for the toe.
+           QStringLiteral("Vuatd=36.2cmabovethestem'sbase"),
+           QStringLiteral("Vuatthestem'sbackface"),
+           QStringLiteral("Vuatd=33.7cmfromthestem'sfrontface"),
        }) {
     QVERIFY2(text.Has(part), qPrintable(part + "\n" + text.joined));
   }
@@ -457,6 +469,27 @@ void PracticeSectionTest::anUnstableBackfillsNoticeStandsInTheEarthquakesColumn(
            qPrintable(html));
   const SectionText text = Section(design);
   QVERIFY(text.HasEveryWordOf(unstable->note));
+}
+
+// The basis between two page breaks: its page holds neither the table of
+// the data before it nor the coefficients after it.
+void PracticeSectionTest::theBasisStandsOnAPageOfItsOwn() {
+  const SectionText text = Section(Design({}));
+  QVERIFY(!text.joined.isEmpty());
+  const QString basis = Read("مبنای محاسبات کنترل");
+  const QString data = Read("مقدار در کنترل");
+  // The coefficients' paragraph as pdftotext reads it, right to left.
+  const QString coefficients = QStringLiteral("H'=4.2m،Ka=0.271");
+  qsizetype at = -1;
+  for (qsizetype i = 0; i < text.pages.size(); ++i) {
+    if (text.pages[i].contains(basis)) at = i;
+  }
+  QVERIFY2(at > 0, qPrintable(text.pages.join("\n----\n")));
+  QVERIFY2(!text.pages[at].contains(data), qPrintable(text.pages[at]));
+  QVERIFY2(!text.pages[at].contains(coefficients), qPrintable(text.pages[at]));
+  QVERIFY(text.pages[at - 1].contains(data) || text.pages[at - 1].contains(Read("داده")));
+  QVERIFY2(at + 1 < text.pages.size() && text.pages[at + 1].contains(coefficients),
+           qPrintable(text.pages.value(at + 1)));
 }
 
 QTEST_MAIN(PracticeSectionTest)

@@ -28,6 +28,9 @@ const QColor kIncrementLine(0xC0, 0x50, 0x00);
 // their weight whatever the size of the wall.
 constexpr double kOutlinePen = 1.2;
 constexpr double kThinPen = 0.6;
+// The ground's hatching strokes stand at least this many thin pens apart:
+// closer, the eye sees a grey band anyway.
+constexpr double kLeastHatchPens = 4;
 // A dimension line's ticks reach this share of the text's height past its ends.
 constexpr double kTickShare = 0.25;
 
@@ -200,7 +203,10 @@ void PaintSoil(QPainter& painter, const ScaleDrawing& d, const Mapping& map, dou
     painter.drawLine(from, to);
     // Short hatching under the ground line.
     painter.setPen(QPen(Qt::black, pen * 0.6));
-    const double step = 0.12 * map.scale();
+    // 12 cm of ground a stroke, but never closer than a few pens: on a wall
+    // of a slipped unit (1e9 m) the step in metres fell below a pixel and
+    // the strokes ran into the billions, hanging the window and the report.
+    const double step = std::max(0.12 * map.scale(), kLeastHatchPens * pen);
     for (double x = from.x(); x < to.x() - step * 0.5; x += step) {
       painter.drawLine(QPointF(x + step * 0.5, from.y()), QPointF(x, from.y() + step * 0.7));
     }
