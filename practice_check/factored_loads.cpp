@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/persian_spelling.h"
 #include "practice_check/figure_text.h"
 
 double LoadCombination::Factor(LoadKind kind) const {
@@ -24,6 +25,26 @@ double LoadCombination::Factor(LoadKind kind) const {
       return surchargeIncrement ? seismic : 0;
   }
   return dead;
+}
+
+std::string_view KindLetter(LoadKind kind) {
+  switch (kind) {
+    case LoadKind::Dead:
+      return "D";
+    case LoadKind::Earth:
+    case LoadKind::Water:
+    case LoadKind::Uplift:
+      return "H";
+    case LoadKind::Surcharge:
+    case LoadKind::SurchargeWeight:
+    case LoadKind::SurfaceLoad:
+      return "L";
+    case LoadKind::EarthIncrement:
+    case LoadKind::SurchargeIncrement:
+    case LoadKind::Inertia:
+      return "E";
+  }
+  return "D";
 }
 
 LoadCombination SeismicWithSurcharge(double kv) {
@@ -139,21 +160,76 @@ FactoredBasePressure FactoredPressure(const WallLoads& loads, double B,
   return p;
 }
 
-namespace {}  // namespace
+namespace {
+
+constexpr PersianWords kEarthOnStem("فشار خاک روی دیوار");
+constexpr PersianWords kSurchargeOnStem("فشار سربار روی دیوار");
+constexpr PersianWords kSurfaceLoadOnStem("فشار بار نواری یا خطی روی دیوار");
+constexpr PersianWords kWaterOnStem("فشار آب روی دیوار");
+constexpr PersianWords kIncrementOnStem("افزایش فشار خاک در زلزله");
+constexpr PersianWords kSurchargeIncrementOnStem("افزایش فشار سربار در زلزله");
+constexpr PersianWords kStemInertia("نیروی لختی دیوار");
+constexpr PersianWords kHeelSlab("وزن دال پاشنه");
+constexpr PersianWords kHeelSoil("وزن خاک روی پاشنه");
+constexpr PersianWords kHeelWedge("وزن گوه خاک شیب‌دار روی پاشنه");
+constexpr PersianWords kHeelSurcharge("سربار روی پاشنه");
+constexpr PersianWords kPressureUnderHeel("فشار ضریب‌دار خاک زیر پاشنه");
+constexpr PersianWords kPressureUnderToe("فشار ضریب‌دار خاک زیر پنجه");
+constexpr PersianWords kToeSlab("وزن دال پنجه");
+constexpr PersianWords kToeUplift("برکنش آب زیر پنجه");
+constexpr PersianWords kKeyPassive("فشار مقاوم خاک جلوی دندانه");
+
+std::string_view StemTermName(LoadKind kind) {
+  switch (kind) {
+    case LoadKind::Surcharge:
+      return kSurchargeOnStem;
+    case LoadKind::SurfaceLoad:
+      return kSurfaceLoadOnStem;
+    case LoadKind::Water:
+      return kWaterOnStem;
+    case LoadKind::EarthIncrement:
+      return kIncrementOnStem;
+    case LoadKind::SurchargeIncrement:
+      return kSurchargeIncrementOnStem;
+    default:
+      return kEarthOnStem;
+  }
+}
+
+// A term of `f` (none where the combination leaves the load out).
+void AddTerm(MemberForce& f, std::string_view name, std::string_view letter, double factor,
+             double M, double V) {
+  if (factor == 0) return;
+  f.terms.push_back({name, letter, factor, M, V});
+}
+
+// Mu and Vu of `f`: its terms summed, in their order.
+void SumTerms(MemberForce& f) {
+  double Mu = 0, Vu = 0;
+  for (const ForceTerm& term : f.terms) {
+    Mu += term.factor * term.M;
+    Vu += term.factor * term.V;
+  }
+  f.Mu = Mu;
+  f.Vu = Vu;
+}
+
+}  // namespace
 
 MemberForce StemActionsAt(const WallLoads& loads, const CheckWall& wall, const CheckSoil& soil,
                           const LoadCombination& c, bool seismic, double zMoment, double zShear) {
   MemberForce f;
-  double Mu = 0, Vu = 0;
-  for (const StemPressure& term : loads.stem) {
-    Mu += c.Factor(term.kind) * term.MomentAbout(zMoment);
-    Vu += c.Factor(term.kind) * term.ForceAbove(zShear);
-  }
-  if (seismic) {
-    for (const StemPressure& term : loads.stemIncrements) {
-      Mu += c.Factor(term.kind) * term.MomentAbout(zMoment);
-      Vu += c.Factor(term.kind) * term.ForceAbove(zShear);
+  f.combination = c;
+  f.terms.reserve(8);
+  const auto addPressures = [&](const std::vector<StemPressure>& pressures) {
+    for (const StemPressure& term : pressures) {
+      AddTerm(f, StemTermName(term.kind), KindLetter(term.kind), c.Factor(term.kind),
+              term.MomentAbout(zMoment), term.ForceAbove(zShear));
     }
+  };
+  addPressures(loads.stem);
+  if (seismic) {
+    addPressures(loads.stemIncrements);
     // kh times the stem's own weight above the section z deep: its upright
     // part at z/2 above the section, its sloping part at z/3.
     const double hs = wall.stemHeight;
@@ -162,12 +238,11 @@ MemberForce StemActionsAt(const WallLoads& loads, const CheckWall& wall, const C
     const double z = zMoment;
     const double upright = wall.stemTop * z * kConcreteWeight;
     const double sloping = s * (z / hs) * z / 2 * kConcreteWeight;
-    const double e = c.Factor(LoadKind::Inertia) * soil.kh;
-    Mu += e * (upright * z / 2 + sloping * z / 3);
-    Vu += e * kConcreteWeight * (wall.stemTop * zShear + s * zShear * zShear / (2 * hs));
+    AddTerm(f, kStemInertia, KindLetter(LoadKind::Inertia), c.Factor(LoadKind::Inertia),
+            soil.kh * (upright * z / 2 + sloping * z / 3),
+            soil.kh * kConcreteWeight * (wall.stemTop * zShear + s * zShear * zShear / (2 * hs)));
   }
-  f.Mu = Mu;
-  f.Vu = Vu;
+  SumTerms(f);
   return f;
 }
 
@@ -212,25 +287,31 @@ MemberForce HeelForce(const WallLoads& loads, const CheckWall& wall, const Check
   const double slab = heel * wall.t * kConcreteWeight;
   const double wet = std::max(0.0, std::min(loads.hw, wall.Htot) - wall.t);
   const double soilColumn = heel * ((wall.stemHeight - wet) * soil.gamma + wet * loads.gammaSat);
-  double thrustV = 0;
+  f.combination = c;
+  f.terms.reserve(8);
+  const double dead = c.Factor(LoadKind::Dead);
+  AddTerm(f, kHeelSlab, "D", dead, slab * heel / 2, slab);
+  AddTerm(f, kHeelSoil, "D", dead, soilColumn * heel / 2, soilColumn);
+  if (wedge != 0) AddTerm(f, kHeelWedge, "D", dead, wedgeMoment, wedge);
+  const double surcharge = soil.q * heel;
+  if (surcharge != 0)
+    AddTerm(f, kHeelSurcharge, KindLetter(LoadKind::SurchargeWeight),
+            c.Factor(LoadKind::SurchargeWeight), surcharge * heel / 2, surcharge);
+  // The thrusts' vertical part, at the heel's end.
   const auto addThrusts = [&](const std::vector<WallLoad>& list) {
     for (const WallLoad& load : list) {
-      if (load.kind == LoadKind::Earth || load.kind == LoadKind::Surcharge ||
-          load.kind == LoadKind::EarthIncrement || load.kind == LoadKind::SurchargeIncrement) {
-        thrustV += c.Factor(load.kind) * load.V;
+      if ((load.kind == LoadKind::Earth || load.kind == LoadKind::Surcharge ||
+           load.kind == LoadKind::EarthIncrement || load.kind == LoadKind::SurchargeIncrement) &&
+          load.V != 0) {
+        AddTerm(f, load.name, KindLetter(load.kind), c.Factor(load.kind), load.V * heel, load.V);
       }
     }
   };
   addThrusts(loads.loads);
   if (seismic) addThrusts(loads.increments);
-  const double surcharge = soil.q * heel;
-  const double live = c.Factor(LoadKind::SurchargeWeight);
-  const double dead = c.Factor(LoadKind::Dead);
-  const double down = dead * (slab + soilColumn + wedge) + live * surcharge + thrustV;
-  const double downMoment = dead * ((slab + soilColumn) * heel / 2 + wedgeMoment) +
-                            live * surcharge * heel / 2 + thrustV * heel;
-  f.Vu = down - pressure.ForceOver(face, wall.B);
-  f.Mu = downMoment - pressure.MomentOver(face, wall.B, face);
+  AddTerm(f, kPressureUnderHeel, "qu", 1, -pressure.MomentOver(face, wall.B, face),
+          -pressure.ForceOver(face, wall.B));
+  SumTerms(f);
   return f;
 }
 
@@ -244,14 +325,19 @@ MemberForce ToeForce(const WallLoads& loads, const CheckWall& wall, const CheckS
   f.cover = soil.coverEarth / kMillimetresPerMetre;
   f.d = wall.t - f.cover - kAssumedHalfBar;
   const double toe = wall.toe;
-  const double slabPerMetre = c.relieving * wall.t * kConcreteWeight;  // t/m2
-  const double upliftSlope = c.Factor(LoadKind::Uplift) * kWaterWeight * loads.hw / wall.B;
-  // Moments about the face: the pressure lies towards the toe end (x < toe).
-  f.Mu = -pressure.MomentOver(0, toe, toe) - slabPerMetre * toe * toe / 2 +
-         upliftSlope * toe * toe * toe / 6;
+  const double slab = wall.t * kConcreteWeight;                 // t/m2
+  const double upliftSlope = kWaterWeight * loads.hw / wall.B;  // t/m2 per m
   const double shearLength = std::max(0.0, toe - f.d);
-  f.Vu = pressure.ForceOver(0, shearLength) - slabPerMetre * shearLength +
-         upliftSlope * shearLength * shearLength / 2;
+  f.combination = c;
+  f.terms.reserve(3);
+  // Moments about the face: the pressure lies towards the toe end (x < toe).
+  AddTerm(f, kPressureUnderToe, "qu", 1, -pressure.MomentOver(0, toe, toe),
+          pressure.ForceOver(0, shearLength));
+  AddTerm(f, kToeSlab, "D", c.relieving, -slab * toe * toe / 2, -slab * shearLength);
+  if (upliftSlope != 0)
+    AddTerm(f, kToeUplift, KindLetter(LoadKind::Uplift), c.Factor(LoadKind::Uplift),
+            upliftSlope * toe * toe * toe / 6, upliftSlope * shearLength * shearLength / 2);
+  SumTerms(f);
   return f;
 }
 
@@ -264,8 +350,10 @@ MemberForce KeyForce(const WallLoads& loads, const CheckWall& wall, const CheckS
   f.h = wall.keyWidth;
   f.cover = soil.coverEarth / kMillimetresPerMetre;
   f.d = wall.keyWidth - f.cover - kAssumedHalfBar;
-  f.Vu = kPassiveFactor * loads.keyPassive;
-  f.Mu = f.Vu * loads.keyPassiveArm;
+  f.combination = kStaticCombination;
+  AddTerm(f, kKeyPassive, KindLetter(LoadKind::Earth), kPassiveFactor,
+          loads.keyPassive * loads.keyPassiveArm, loads.keyPassive);
+  SumTerms(f);
   return f;
 }
 
@@ -284,6 +372,10 @@ void MarkLeaves(MemberForce& f, bool service, const FactoredBasePressure& pressu
 // The larger moment and the larger |shear| of two; the one that leaves says so.
 MemberForce Larger(const MemberForce& a, const MemberForce& b) {
   MemberForce f = a.leaves || !b.leaves ? a : b;
+  // The terms of the one with the larger moment: the sheet works that one out.
+  const MemberForce& larger = a.Mu >= b.Mu ? a : b;
+  f.terms = larger.terms;
+  f.combination = larger.combination;
   f.Mu = std::max(a.Mu, b.Mu);
   f.Vu = std::max(std::fabs(a.Vu), std::fabs(b.Vu));
   f.leaves = a.leaves || b.leaves;
