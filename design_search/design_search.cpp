@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -305,16 +307,23 @@ class Search {
   long screenedCount_ = 0;
   bool found_ = false;
   Tried best_;
+  // Dimensions in cm: their bits, mixed (std::hash<double> hashes the bytes, slowly).
   struct WallHash {
-    std::size_t operator()(const GridWall& wall) const {
-      std::size_t hash = 0;
-      for (const double cm : wall) hash = hash * 1000003u ^ std::hash<double>()(cm);
-      return hash;
+    template <std::size_t N>
+    std::size_t operator()(const std::array<double, N>& cms) const {
+      std::uint64_t hash = 0;
+      for (const double cm : cms) {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &cm, sizeof bits);
+        hash = (hash ^ bits) * 0x9E3779B97F4A7C15u;
+        hash ^= hash >> 29;
+      }
+      return static_cast<std::size_t>(hash);
     }
   };
   std::unordered_map<GridWall, Tried, WallHash> tried_;
   std::unordered_map<GridWall, Standing, WallHash> screened_;  // walls whose whole check is not run
-  std::map<std::array<double, 3>, StemFacts> stems_;
+  std::unordered_map<std::array<double, 3>, StemFacts, WallHash> stems_;
   std::map<double, double> keyMinimum_;  // key width cm -> its least steel, cm2/m
   std::array<bool, kIds> met_{};
   std::array<bool, kIds> unmet_{};

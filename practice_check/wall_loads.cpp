@@ -79,6 +79,10 @@ constexpr double kUpliftArm = 2.0 / 3.0;  // of B from the toe: the triangle's c
 // cites Wood 1973). A uniform surcharge adds kh q H' at H'/2 (Wood 1973).
 constexpr double kWoodIncrementFactor = 2;
 
+// About as many weights (stem, footing, key, soil, wedge) and thrusts
+// (earth, surcharge, water) as a wall has: the loads' room is made once.
+constexpr std::size_t kWeightsAndThrusts = 14;
+
 // The strip and line loads on a plane of height H, their distance from it
 // increased by `farther` (the heel's length on the stem).
 std::vector<SurfaceLoadPressure> SurfacePressures(const SurfaceLoads& set, double H,
@@ -164,6 +168,9 @@ WallLoads ComputeWallLoads(const CheckWall& wall, const CheckSoil& soil) {
   // Weights, each at its centroid. The soil over the toe is not counted:
   // frost or a trench may take it away.
   std::vector<WallLoad>& loads = out.loads;
+  // Weights, thrusts and surface loads: room for them all at once, as the
+  // design search checks hundreds of thousands of walls.
+  loads.reserve(kWeightsAndThrusts + 2 * kSurfaceLoadCount);
   if (batter > 0) {
     loads.push_back(Weight(kStemFront, batter * hs / 2 * kConcreteWeight, wall.toe + 2 * batter / 3,
                            wall.t + hs / 3));

@@ -463,13 +463,25 @@ void DetailsWindowTest::actionButtonsSitInRowsAtTheFoot() {
 }
 
 void DetailsWindowTest::opensWideEnoughForEveryTitle() {
-  const DetailsWindow& details = Open();
-  const auto* bar = details.findChild<QTabWidget*>()->tabBar();
-  for (int page = 0; page < bar->count(); ++page) {
-    QVERIFY2(bar->rect().contains(bar->tabRect(page)), qPrintable(bar->tabText(page)));
+  // Also when a run's warnings lengthen their page's title ("هشدارها (3)"):
+  // the window is sized before its pages are filled.
+  for (const bool slips : {false, true}) {
+    if (slips) {
+      QSettings().remove(kDetailsGeometryKey);
+      MakeWindow();
+      Box(*window_, box::kYieldStress)->setText("400");
+      Box(*window_, box::kConcreteStrength)->setText("21");
+      Box(*window_, box::kUnitWeight)->setText("18");
+      Click(*window_, "Command1");
+    }
+    const DetailsWindow& details = Open();
+    const auto* bar = details.findChild<QTabWidget*>()->tabBar();
+    for (int page = 0; page < bar->count(); ++page) {
+      QVERIFY2(bar->rect().contains(bar->tabRect(page)), qPrintable(bar->tabText(page)));
+    }
+    // No arrows to scroll the bar by.
+    for (const QToolButton* arrow : bar->findChildren<QToolButton*>()) QVERIFY(!arrow->isVisible());
   }
-  // No arrows to scroll the bar by.
-  for (const QToolButton* arrow : bar->findChildren<QToolButton*>()) QVERIFY(!arrow->isVisible());
 }
 
 void DetailsWindowTest::remembersItsSizeAndPlace() {

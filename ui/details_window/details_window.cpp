@@ -1,6 +1,7 @@
 #include "ui/details_window/details_window.h"
 
 #include <QActionGroup>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -17,6 +18,8 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include "design/box_names.h"
@@ -38,6 +41,18 @@
 #include "ui/details_window/tornado_chart.h"
 #include "ui/drawings/scale_drawing_view.h"
 #include "ui/main_window/latest_design.h"
+
+namespace {
+
+// The warnings' page's title, with their count once a run has any.
+QString WarningsTitle(std::size_t count) {
+  return count > 0 ? QStringLiteral("هشدارها (%1)").arg(count) : QStringLiteral("هشدارها");
+}
+
+// A count of two digits: more than the table of unit slips holds.
+constexpr std::size_t kWidestWarningsCount = 99;
+
+}  // namespace
 
 DetailsWindow::DetailsWindow(LatestDesign& latest, DesignExtras& extras, QWidget& mainWindow)
     : QWidget(&mainWindow, Qt::Window), latest_(latest), extras_(extras) {
@@ -155,8 +170,13 @@ DetailsWindow::~DetailsWindow() {
 int DetailsWindow::WidthForEveryTitle() const {
   const QMargins margins = layout()->contentsMargins();
   const QWidget* all = pages_->cornerWidget(Qt::TopRightCorner);
-  // The bar's own hint is every title whole (they are never elided).
-  return pages_->tabBar()->sizeHint().width() + (all ? all->sizeHint().width() : 0) +
+  // The bar's own hint is every title whole (they are never elided). The
+  // window is sized before its pages are filled: room for the warnings'
+  // count their title gains then.
+  const QFontMetrics metrics = pages_->tabBar()->fontMetrics();
+  const int count = std::max(0, metrics.horizontalAdvance(WarningsTitle(kWidestWarningsCount)) -
+                                    metrics.horizontalAdvance(pages_->tabText(kWarnings)));
+  return pages_->tabBar()->sizeHint().width() + count + (all ? all->sizeHint().width() : 0) +
          margins.left() + margins.right();
 }
 
@@ -225,9 +245,7 @@ void DetailsWindow::Follow() {
 
 void DetailsWindow::FillSummary() {
   earlierNote_->setVisible(latest_.HasRun() && latest_.IsEarlier());
-  const QString warnings = latest_.HasRun() && !latest_.Warnings().empty()
-                               ? QStringLiteral("هشدارها (%1)").arg(latest_.Warnings().size())
-                               : QStringLiteral("هشدارها");
+  const QString warnings = WarningsTitle(latest_.HasRun() ? latest_.Warnings().size() : 0);
   // A new title lays the tab bar out again: only when it changes.
   if (pages_->tabText(kWarnings) != warnings) {
     pages_->setTabText(kWarnings, warnings);
