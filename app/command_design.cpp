@@ -5,6 +5,18 @@
 
 #include "program_version.h"
 
+namespace {
+
+QtMessageHandler defaultHandler = nullptr;
+
+void SkipRuntimeDirectoryWarning(QtMsgType type, const QMessageLogContext& context,
+                                 const QString& message) {
+  if (type == QtWarningMsg && message.startsWith("QStandardPaths: XDG_RUNTIME_DIR")) return;
+  defaultHandler(type, context, message);
+}
+
+}  // namespace
+
 CommandDesign ReadCommandDesign(const QString& path) {
   CommandDesign read;
   QFile file(path);
@@ -25,4 +37,8 @@ CommandDesign ReadCommandDesign(const QString& path) {
 int RefuseCommand(const QString& problem) {
   std::fprintf(stderr, "%s: %s\n", kProgramName, problem.toUtf8().constData());
   return 2;
+}
+
+void QuietAboutRuntimeDirectory() {
+  defaultHandler = qInstallMessageHandler(&SkipRuntimeDirectoryWarning);
 }

@@ -21,3 +21,9 @@ CommandDesign ReadCommandDesign(const QString& path);
 // A command that cannot do its work: the problem on standard error, after
 // the program's name; the status 2.
 int RefuseCommand(const QString& problem);
+
+// Without a session (a cron job, a build machine) Qt warns that it has no
+// runtime directory; a command never needs one, so the warning is noise on
+// standard error, which is for the command's own problems. Call before the
+// application is made.
+void QuietAboutRuntimeDirectory();

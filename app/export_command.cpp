@@ -20,6 +20,7 @@ namespace {}  // namespace
 int RunExportCommand(int& argc, char** argv, const CommandLine& line) {
   // The SVG's texts are laid out with the window's faces, on no display.
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  QuietAboutRuntimeDirectory();
   UseProgramFaces();
   const QGuiApplication application(argc, argv);
 

@@ -11,26 +11,11 @@
 #include "report/report_pages.h"
 #include "ui/desktop/program_faces.h"
 
-namespace {
-
-// Without a session (a cron job, a build machine) Qt warns that it has no
-// runtime directory; the report never needs one, so the warning is noise on
-// a command whose standard error is for its own failures.
-QtMessageHandler defaultHandler = nullptr;
-
-void QuietAboutRuntimeDirectory(QtMsgType type, const QMessageLogContext& context,
-                                const QString& message) {
-  if (type == QtWarningMsg && message.startsWith("QStandardPaths: XDG_RUNTIME_DIR")) return;
-  defaultHandler(type, context, message);
-}
-
-}  // namespace
-
 int RunReportCommand(int& argc, char** argv, const CommandLine& line) {
   // The report is painted, never shown: Qt's offscreen platform needs no
   // display, and the faces are the window's own.
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  defaultHandler = qInstallMessageHandler(&QuietAboutRuntimeDirectory);
+  QuietAboutRuntimeDirectory();
   UseProgramFaces();
   const QGuiApplication application(argc, argv);
 

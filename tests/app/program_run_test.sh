@@ -52,6 +52,21 @@ run report --report "$scratch/out.pdf" "$scratch/wall.rwall"
 [ "$(head -c 5 "$scratch/out.pdf")" = "%PDF-" ] || fail "--report wrote no PDF"
 pdftotext "$scratch/out.pdf" "$scratch/out.txt"
 grep -q 252cm "$scratch/out.txt" || fail "the report lacks the footing width"
+# Started from cron, with no session: neither the report nor an export
+# says more than its own problems.
+for output in out2.pdf out.csv out.svg; do
+  case $output in
+    *.pdf) option=--report ;;
+    *.csv) option=--schedule ;;
+    *.svg) option=--svg ;;
+  esac
+  status=0
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u XDG_RUNTIME_DIR \
+    "$program" "$option" "$scratch/$output" "$scratch/wall.rwall" >"$scratch/cron.out" 2>"$scratch/cron.err" ||
+    status=$?
+  [ "$status" -eq 0 ] || fail "$option without a session exited $status: $(cat "$scratch/cron.err")"
+  [ ! -s "$scratch/cron.err" ] || fail "$option without a session said: $(cat "$scratch/cron.err")"
+done
 # The project fields of a version 2 file go into every page's header and
 # the sign-off.
 cat >"$scratch/project.rwall" <<DESIGN
