@@ -170,7 +170,8 @@ void AddMemberChecks(PracticeCheck& check, const MemberForces& forces, const Num
       if (!note.empty()) note += "؛ ";
       note += design.steel.seismicGoverns ? kSeismicGovernsNote : kStaticGovernsNote;
     }
-    if (std::isfinite(design.steel.Mu)) {
+    // The terms are the sheet's: a run of figures alone (the search) keeps none.
+    if (formulas == CheckFormulas::Written && std::isfinite(design.steel.Mu)) {
       for (const MemberForce* force : {m.force, m.seismic}) {
         if (force == nullptr || !std::isfinite(force->Mu)) continue;
         design.steel.combinations.push_back(

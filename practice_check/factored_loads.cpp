@@ -196,31 +196,34 @@ std::string_view StemTermName(LoadKind kind) {
   }
 }
 
-// A term of `f` (none where the combination leaves the load out).
+// A force whose terms AddTerm adds up from zero, keeping them where the
+// sheet is written.
+MemberForce Started(bool keepTerms) {
+  MemberForce f;
+  f.Mu = 0;
+  f.Vu = 0;
+  f.keepTerms = keepTerms;
+  return f;
+}
+
+// A term of `f`, added to its Mu and Vu (none where the combination leaves
+// the load out).
 void AddTerm(MemberForce& f, std::string_view name, std::string_view letter, double factor,
              double M, double V) {
   if (factor == 0) return;
-  f.terms.push_back({name, letter, factor, M, V});
-}
-
-// Mu and Vu of `f`: its terms summed, in their order.
-void SumTerms(MemberForce& f) {
-  double Mu = 0, Vu = 0;
-  for (const ForceTerm& term : f.terms) {
-    Mu += term.factor * term.M;
-    Vu += term.factor * term.V;
-  }
-  f.Mu = Mu;
-  f.Vu = Vu;
+  f.Mu += factor * M;
+  f.Vu += factor * V;
+  if (f.keepTerms) f.terms.push_back({name, letter, factor, M, V});
 }
 
 }  // namespace
 
 MemberForce StemActionsAt(const WallLoads& loads, const CheckWall& wall, const CheckSoil& soil,
-                          const LoadCombination& c, bool seismic, double zMoment, double zShear) {
-  MemberForce f;
+                          const LoadCombination& c, bool seismic, double zMoment, double zShear,
+                          bool keepTerms) {
+  MemberForce f = Started(keepTerms);
   f.combination = c;
-  f.terms.reserve(8);
+  if (keepTerms) f.terms.reserve(8);
   const auto addPressures = [&](const std::vector<StemPressure>& pressures) {
     for (const StemPressure& term : pressures) {
       AddTerm(f, StemTermName(term.kind), KindLetter(term.kind), c.Factor(term.kind),
@@ -242,7 +245,6 @@ MemberForce StemActionsAt(const WallLoads& loads, const CheckWall& wall, const C
             soil.kh * (upright * z / 2 + sloping * z / 3),
             soil.kh * kConcreteWeight * (wall.stemTop * zShear + s * zShear * zShear / (2 * hs)));
   }
-  SumTerms(f);
   return f;
 }
 
@@ -252,11 +254,12 @@ namespace {
 // horizontal pressures over its height (and in an earthquake its own
 // inertia); Mu at its base, Vu at d above it.
 MemberForce StemForce(const WallLoads& loads, const CheckWall& wall, const CheckSoil& soil,
-                      const LoadCombination& c, bool seismic) {
+                      const LoadCombination& c, bool seismic, bool keepTerms) {
   const double cover = soil.coverFormed / kMillimetresPerMetre;
   const double d = wall.stemBase - cover - kAssumedHalfBar;
   const double hs = wall.stemHeight;
-  MemberForce f = StemActionsAt(loads, wall, soil, c, seismic, hs, std::max(0.0, hs - d));
+  MemberForce f =
+      StemActionsAt(loads, wall, soil, c, seismic, hs, std::max(0.0, hs - d), keepTerms);
   f.h = wall.stemBase;
   f.cover = cover;
   f.d = d;
@@ -268,9 +271,9 @@ MemberForce StemForce(const WallLoads& loads, const CheckWall& wall, const Check
 // less the factored soil pressure under it (no uplift on its own underside:
 // there it would relieve).
 MemberForce HeelForce(const WallLoads& loads, const CheckWall& wall, const CheckSoil& soil,
-                      const FactoredBasePressure& pressure, const LoadCombination& c,
-                      bool seismic) {
-  MemberForce f;
+                      const FactoredBasePressure& pressure, const LoadCombination& c, bool seismic,
+                      bool keepTerms) {
+  MemberForce f = Started(keepTerms);
   f.h = wall.t;
   f.cover = soil.coverFormed / kMillimetresPerMetre;
   f.d = wall.t - f.cover - kAssumedHalfBar;
@@ -288,7 +291,7 @@ MemberForce HeelForce(const WallLoads& loads, const CheckWall& wall, const Check
   const double wet = std::max(0.0, std::min(loads.hw, wall.Htot) - wall.t);
   const double soilColumn = heel * ((wall.stemHeight - wet) * soil.gamma + wet * loads.gammaSat);
   f.combination = c;
-  f.terms.reserve(8);
+  if (keepTerms) f.terms.reserve(8);
   const double dead = c.Factor(LoadKind::Dead);
   AddTerm(f, kHeelSlab, "D", dead, slab * heel / 2, slab);
   AddTerm(f, kHeelSoil, "D", dead, soilColumn * heel / 2, soilColumn);
@@ -311,7 +314,6 @@ MemberForce HeelForce(const WallLoads& loads, const CheckWall& wall, const Check
   if (seismic) addThrusts(loads.increments);
   AddTerm(f, kPressureUnderHeel, "qu", 1, -pressure.MomentOver(face, wall.B, face),
           -pressure.ForceOver(face, wall.B));
-  SumTerms(f);
   return f;
 }
 
@@ -319,8 +321,9 @@ MemberForce HeelForce(const WallLoads& loads, const CheckWall& wall, const Check
 // pressure and the water's uplift u(x) = gamma_w hw x/B on its underside,
 // less its own slab at the relieving factor; Mu at the face, Vu at d from it.
 MemberForce ToeForce(const WallLoads& loads, const CheckWall& wall, const CheckSoil& soil,
-                     const FactoredBasePressure& pressure, const LoadCombination& c) {
-  MemberForce f;
+                     const FactoredBasePressure& pressure, const LoadCombination& c,
+                     bool keepTerms) {
+  MemberForce f = Started(keepTerms);
   f.h = wall.t;
   f.cover = soil.coverEarth / kMillimetresPerMetre;
   f.d = wall.t - f.cover - kAssumedHalfBar;
@@ -329,7 +332,7 @@ MemberForce ToeForce(const WallLoads& loads, const CheckWall& wall, const CheckS
   const double upliftSlope = kWaterWeight * loads.hw / wall.B;  // t/m2 per m
   const double shearLength = std::max(0.0, toe - f.d);
   f.combination = c;
-  f.terms.reserve(3);
+  if (keepTerms) f.terms.reserve(3);
   // Moments about the face: the pressure lies towards the toe end (x < toe).
   AddTerm(f, kPressureUnderToe, "qu", 1, -pressure.MomentOver(0, toe, toe),
           pressure.ForceOver(0, shearLength));
@@ -337,7 +340,6 @@ MemberForce ToeForce(const WallLoads& loads, const CheckWall& wall, const CheckS
   if (upliftSlope != 0)
     AddTerm(f, kToeUplift, KindLetter(LoadKind::Uplift), c.Factor(LoadKind::Uplift),
             upliftSlope * toe * toe * toe / 6, upliftSlope * shearLength * shearLength / 2);
-  SumTerms(f);
   return f;
 }
 
@@ -345,15 +347,15 @@ MemberForce ToeForce(const WallLoads& loads, const CheckWall& wall, const CheckS
 // passive on its face: a triangle from 0 at its root (at 2 hk/3 below it),
 // or with the passive in front of the footing counted the block's part
 // below Df, a trapezoid.
-MemberForce KeyForce(const WallLoads& loads, const CheckWall& wall, const CheckSoil& soil) {
-  MemberForce f;
+MemberForce KeyForce(const WallLoads& loads, const CheckWall& wall, const CheckSoil& soil,
+                     bool keepTerms) {
+  MemberForce f = Started(keepTerms);
   f.h = wall.keyWidth;
   f.cover = soil.coverEarth / kMillimetresPerMetre;
   f.d = wall.keyWidth - f.cover - kAssumedHalfBar;
   f.combination = kStaticCombination;
   AddTerm(f, kKeyPassive, KindLetter(LoadKind::Earth), kPassiveFactor,
           loads.keyPassive * loads.keyPassiveArm, loads.keyPassive);
-  SumTerms(f);
   return f;
 }
 
@@ -385,18 +387,19 @@ MemberForce Larger(const MemberForce& a, const MemberForce& b) {
 }  // namespace
 
 MemberForces ComputeMemberForces(const WallLoads& loads, const CheckWall& wall,
-                                 const CheckSoil& soil, bool serviceLeaves, bool seismicLeaves) {
+                                 const CheckSoil& soil, bool serviceLeaves, bool seismicLeaves,
+                                 bool keepTerms) {
   MemberForces forces;
   const LoadCombination& u = kStaticCombination;
   forces.heelPressure = FactoredPressure(loads, wall.B, u, true);
   forces.toePressure = FactoredPressure(loads, wall.B, u, false);
-  forces.stem = StemForce(loads, wall, soil, u, false);
-  forces.heel = HeelForce(loads, wall, soil, forces.heelPressure, u, false);
+  forces.stem = StemForce(loads, wall, soil, u, false, keepTerms);
+  forces.heel = HeelForce(loads, wall, soil, forces.heelPressure, u, false, keepTerms);
   MarkLeaves(forces.heel, serviceLeaves, forces.heelPressure, u);
-  forces.toe = ToeForce(loads, wall, soil, forces.toePressure, u);
+  forces.toe = ToeForce(loads, wall, soil, forces.toePressure, u, keepTerms);
   MarkLeaves(forces.toe, serviceLeaves, forces.toePressure, u);
   forces.keyDesigned = wall.HasKey() && soil.passiveCounted;
-  if (forces.keyDesigned) forces.key = KeyForce(loads, wall, soil);
+  if (forces.keyDesigned) forces.key = KeyForce(loads, wall, soil, keepTerms);
 
   if (loads.seismic && !loads.unstable) {
     MemberForce stem[2], heel[2], toe[2];
@@ -406,10 +409,10 @@ MemberForces ComputeMemberForces(const WallLoads& loads, const CheckWall& wall,
       const LoadCombination& c = combinations[i];
       const FactoredBasePressure heelPressure = FactoredPressure(loads, wall.B, c, true, true);
       const FactoredBasePressure toePressure = FactoredPressure(loads, wall.B, c, false, true);
-      stem[i] = StemForce(loads, wall, soil, c, true);
-      heel[i] = HeelForce(loads, wall, soil, heelPressure, c, true);
+      stem[i] = StemForce(loads, wall, soil, c, true, keepTerms);
+      heel[i] = HeelForce(loads, wall, soil, heelPressure, c, true, keepTerms);
       MarkLeaves(heel[i], seismicLeaves, heelPressure, c);
-      toe[i] = ToeForce(loads, wall, soil, toePressure, c);
+      toe[i] = ToeForce(loads, wall, soil, toePressure, c, keepTerms);
       MarkLeaves(toe[i], seismicLeaves, toePressure, c);
     }
     forces.stemSeismic = Larger(stem[0], stem[1]);

@@ -77,9 +77,10 @@ FactoredBasePressure FactoredPressure(const WallLoads& loads, double B,
 // A section's factored moment (t.m/m, positive with tension on its steel's
 // face) and shear (t/m) at its critical section, and its depths.
 struct MemberForce {
-  double Mu = kNotReached;  // the sum of `terms`' factor x M
-  double Vu = kNotReached;  // the sum of `terms`' factor x V
-  std::vector<ForceTerm> terms;
+  double Mu = kNotReached;       // the sum of `terms`' factor x M
+  double Vu = kNotReached;       // the sum of `terms`' factor x V
+  std::vector<ForceTerm> terms;  // kept only where asked (keepTerms)
+  bool keepTerms = false;
   LoadCombination combination;  // whose factors `terms` take
   double h = kNotReached;       // m
   double d = kNotReached;       // m, h - cover - kAssumedHalfBar
@@ -106,10 +107,13 @@ struct MemberForces {
 // its shear at the section zShear m below it (t.m/m, t/m), one combination;
 // `seismic` adds the increments and the stem's inertia. Mu and Vu only.
 MemberForce StemActionsAt(const WallLoads& loads, const CheckWall& wall, const CheckSoil& soil,
-                          const LoadCombination& c, bool seismic, double zMoment, double zShear);
+                          const LoadCombination& c, bool seismic, double zMoment, double zShear,
+                          bool keepTerms = false);
 
+// `keepTerms`: each force keeps its terms, for the sheet (a run of
+// figures alone, the design search's, needs only their sums).
 // `serviceLeaves`: a service resultant leaves the base (the heel and the
 // toe then get no figure); `seismicLeaves` likewise in the earthquake.
 MemberForces ComputeMemberForces(const WallLoads& loads, const CheckWall& wall,
                                  const CheckSoil& soil, bool serviceLeaves,
-                                 bool seismicLeaves = false);
+                                 bool seismicLeaves = false, bool keepTerms = false);
