@@ -45,35 +45,16 @@ constexpr std::string_view kResultantLeaves =
 constexpr std::string_view kGoverning = "ترکیب بار حاکم";
 constexpr std::string_view kSection = "مقطع";
 constexpr std::string_view kDepth = "عمق مؤثر (نیم قطر میلگرد 16 میلیمتری فرض شد)";
-constexpr std::string_view kLargerOfSeismic =
-    "بزرگ‌تر از دو ترکیب بار با زلزله";
 constexpr std::string_view kNoFigureBecause = "بی‌رقم: ";
+constexpr PersianWords kLoadTerm("بار");
+constexpr PersianWords kFactor("ضریب");
+constexpr PersianWords kSumOfTerms("جمع");
 constexpr PersianWords kShearSection("مقطع برش");
 constexpr PersianWords kShearStem("در فاصله d بالای پایه دیوار (روی پی)");
 constexpr PersianWords kShearHeel(
     "در بر پشت دیوار: واکنش خاک زیر پاشنه در آن کشش می‌دهد و مقطع در فاصله d گرفته نمی‌شود");
 constexpr PersianWords kShearToe("در فاصله d از بر جلوی دیوار");
 constexpr PersianWords kShearKey("در ریشه دندانه: همه فشار مقاوم خاک");
-
-std::string_view KindLetter(LoadKind kind) {
-  switch (kind) {
-    case LoadKind::Dead:
-      return "D";
-    case LoadKind::Earth:
-    case LoadKind::Water:
-    case LoadKind::Uplift:
-      return "H";
-    case LoadKind::Surcharge:
-    case LoadKind::SurchargeWeight:
-    case LoadKind::SurfaceLoad:
-      return "L";
-    case LoadKind::EarthIncrement:
-    case LoadKind::SurchargeIncrement:
-    case LoadKind::Inertia:
-      return "E";
-  }
-  return "D";
-}
 
 struct Writer {
   const NumberFormat& format;
@@ -351,12 +332,12 @@ const PracticeCheckRow* RowOf(const PracticeCheck& check, PracticeCheckId id) {
   return nullptr;
 }
 
-void RowLines(DerivationPart& part, const PracticeCheckRow& row) {
+void RowLines(std::vector<DerivationLine>& lines, const PracticeCheckRow& row) {
   if (!row.formula.empty()) {
-    part.lines.push_back({std::string(row.name), row.formula, std::string(row.clause)});
+    lines.push_back({std::string(row.name), row.formula, std::string(row.clause)});
   } else if (!row.note.empty()) {
-    part.lines.push_back({std::string(row.name) + " — " + std::string(kNoFigureBecause) + row.note,
-                          "", std::string(row.clause)});
+    lines.push_back({std::string(row.name) + " — " + std::string(kNoFigureBecause) + row.note, "",
+                     std::string(row.clause)});
   }
 }
 
@@ -377,6 +358,27 @@ std::string SpacingFormula(const SteelRow& steel, const CheckSoil& soil, bool fl
          << n{c.smax} << " cm";
   }
   return text.Take();
+}
+
+// Each combination's terms of the member's Mu and Vu, each with its factor
+// and its factored value, under a row naming the combination and over a
+// row of their sums: the figures the check's Mu and Vu add.
+DerivationTable TermTable(const SteelRow& steel, const Writer& w) {
+  DerivationTable table;
+  if (steel.combinations.empty()) return table;
+  table.headers = {std::string(kLoadTerm), std::string(kKind), std::string(kFactor), "M (t.m/m)",
+                   "factor x M",           "V (t/m)",          "factor x V"};
+  for (const CombinationTerms& c : steel.combinations) {
+    table.rows.push_back({"U = " + c.combination, "", "", "", "", "", ""});
+    for (const ForceTerm& term : c.terms) {
+      table.rows.push_back({std::string(term.name), std::string(term.letter), w.Figure(term.factor),
+                            w.Figure(term.M), w.Figure(term.factor * term.M), w.Figure(term.V),
+                            w.Figure(term.factor * term.V)});
+    }
+    table.rows.push_back({std::string(kSumOfTerms), "", "", "", "Mu = " + w.Figure(c.Mu), "",
+                          "Vu = " + w.Figure(c.Vu)});
+  }
+  return table;
 }
 
 // Where each member's Vu is taken (the factored forces' own sections):
@@ -420,6 +422,7 @@ DerivationPart Member(const PracticeCheck& check, const SteelRow& steel, const M
          << k{kAssumedHalfBar * kCentimetresPerMetre} << " = " << n{steel.d} << " cm";
     part.lines.push_back({std::string(kDepth), text.Take(), ""});
   }
+  part.table = TermTable(steel, w);
   if (std::isfinite(steel.Mu)) {
     FormulaText text(format);
     text << "Mu = " << n{steel.Mu} << " t.m/m, Vu = " << n{steel.Vu} << " t/m: U = ";
@@ -427,31 +430,29 @@ DerivationPart Member(const PracticeCheck& check, const SteelRow& steel, const M
       text << k{kEarthFactor} << " H: Pp = " << n{check.stability.passive}
            << " t/m, Vu = " << k{kEarthFactor} << " Pp = " << n{steel.Vu}
            << " t/m at Mu/Vu = " << n{steel.Mu / steel.Vu} << " m below the key's root";
-    } else if (steel.seismicGoverns) {
-      text << CombinationText(SeismicWithSurcharge(check.soil.kv), format) << " | "
-           << CombinationText(SeismicWithoutSurcharge(check.soil.kv), format);
-    } else {
-      text << CombinationText(kStaticCombination, format);
+    } else if (!steel.combinations.empty()) {
+      // The moment's: the seismic one's terms are those of its larger moment.
+      text << (steel.seismicGoverns ? steel.combinations.back() : steel.combinations.front())
+                  .combination;
     }
-    part.lines.push_back(
-        {std::string(steel.seismicGoverns ? kLargerOfSeismic : kGoverning), text.Take(), ""});
+    part.after.push_back({std::string(kGoverning), text.Take(), ""});
   }
-  if (const PracticeCheckRow* row = RowOf(check, ids.flexure)) RowLines(part, *row);
-  if (std::isfinite(steel.Vu)) part.lines.push_back(ShearSection(steel, format));
-  if (const PracticeCheckRow* row = RowOf(check, ids.shear)) RowLines(part, *row);
+  if (const PracticeCheckRow* row = RowOf(check, ids.flexure)) RowLines(part.after, *row);
+  if (std::isfinite(steel.Vu)) part.after.push_back(ShearSection(steel, format));
+  if (const PracticeCheckRow* row = RowOf(check, ids.shear)) RowLines(part.after, *row);
   if (ids.anchorage != ids.shear) {
     if (const PracticeCheckRow* row = RowOf(check, ids.anchorage)) {
-      RowLines(part, *row);
+      RowLines(part.after, *row);
       if (std::isfinite(steel.lap)) {
         FormulaText text(format);
         text << "Class B: max(" << k{kClassBFactor} << " ld, " << k{kMinimumLap}
              << " cm) = " << n{steel.lap} << " cm";
-        part.lines.push_back({"", text.Take(), "ACI 318-19 25.5.2.1"});
+        part.after.push_back({"", text.Take(), "ACI 318-19 25.5.2.1"});
       }
     }
   }
   if (std::isfinite(steel.spacing)) {
-    part.lines.push_back({std::string(kSpacingHeading),
+    part.after.push_back({std::string(kSpacingHeading),
                           SpacingFormula(steel, check.soil, true, format),
                           "ACI 318-19 7.7.2.3, 24.3.2"});
   }

@@ -170,6 +170,14 @@ void AddMemberChecks(PracticeCheck& check, const MemberForces& forces, const Num
       if (!note.empty()) note += "؛ ";
       note += design.steel.seismicGoverns ? kSeismicGovernsNote : kStaticGovernsNote;
     }
+    // The terms are the sheet's: a run of figures alone (the search) keeps none.
+    if (formulas == CheckFormulas::Written && std::isfinite(design.steel.Mu)) {
+      for (const MemberForce* force : {m.force, m.seismic}) {
+        if (force == nullptr || !std::isfinite(force->Mu)) continue;
+        design.steel.combinations.push_back(
+            {CombinationText(force->combination, format), force->terms, force->Mu, force->Vu});
+      }
+    }
     design.steel.cover = m.force->cover * kCentimetresPerMetre;
     check.rows.push_back(std::move(design.flexure));
     check.rows.push_back(std::move(design.shear));

@@ -239,6 +239,26 @@ enum class SteelId {
   FootingLongitudinalBottom,
 };
 
+// One term of a member's factored moment and shear: a load's own moment
+// about the member's section and its shear there, taken `factor` times
+// (the factored soil pressure, already factored, once).
+struct ForceTerm {
+  std::string_view name;    // Persian
+  std::string_view letter;  // D, H, L, E; "qu" for the factored soil pressure
+  double factor = 1;
+  double M = 0;  // t.m/m, positive with tension on the member's steel face
+  double V = 0;  // t/m
+};
+
+// A member's factored forces under one combination, term by term: Mu and
+// Vu are the sums of factor x M and factor x V.
+struct CombinationTerms {
+  std::string combination;  // "1.2 D + 1.6 H + 1.6 L"
+  std::vector<ForceTerm> terms;
+  double Mu = kNotReached;  // t.m/m
+  double Vu = kNotReached;  // t/m
+};
+
 struct SteelRow {
   SteelId id = SteelId::Stem;
   std::string_view name;            // Persian
@@ -267,7 +287,10 @@ struct SteelRow {
   double lap = kNotReached;
   bool hookNeeded = false;      // ld > ldAvailable
   bool seismicGoverns = false;  // the seismic combination gave the larger steel
-  std::string note;             // Persian: the other face in tension, a hook, ...
+  // The static combination's terms, then (in an earthquake) those of the
+  // seismic combination with the larger moment; none without figures.
+  std::vector<CombinationTerms> combinations;
+  std::string note;  // Persian: the other face in tension, a hook, ...
 };
 
 // A pressure ordinate along a line of the drawing.

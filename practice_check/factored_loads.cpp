@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/persian_spelling.h"
 #include "practice_check/figure_text.h"
 
 double LoadCombination::Factor(LoadKind kind) const {
@@ -24,6 +25,26 @@ double LoadCombination::Factor(LoadKind kind) const {
       return surchargeIncrement ? seismic : 0;
   }
   return dead;
+}
+
+std::string_view KindLetter(LoadKind kind) {
+  switch (kind) {
+    case LoadKind::Dead:
+      return "D";
+    case LoadKind::Earth:
+    case LoadKind::Water:
+    case LoadKind::Uplift:
+      return "H";
+    case LoadKind::Surcharge:
+    case LoadKind::SurchargeWeight:
+    case LoadKind::SurfaceLoad:
+      return "L";
+    case LoadKind::EarthIncrement:
+    case LoadKind::SurchargeIncrement:
+    case LoadKind::Inertia:
+      return "E";
+  }
+  return "D";
 }
 
 LoadCombination SeismicWithSurcharge(double kv) {
@@ -139,21 +160,79 @@ FactoredBasePressure FactoredPressure(const WallLoads& loads, double B,
   return p;
 }
 
-namespace {}  // namespace
+namespace {
+
+constexpr PersianWords kEarthOnStem("فشار خاک روی دیوار");
+constexpr PersianWords kSurchargeOnStem("فشار سربار روی دیوار");
+constexpr PersianWords kSurfaceLoadOnStem("فشار بار نواری یا خطی روی دیوار");
+constexpr PersianWords kWaterOnStem("فشار آب روی دیوار");
+constexpr PersianWords kIncrementOnStem("افزایش فشار خاک در زلزله");
+constexpr PersianWords kSurchargeIncrementOnStem("افزایش فشار سربار در زلزله");
+constexpr PersianWords kStemInertia("نیروی لختی دیوار");
+constexpr PersianWords kHeelSlab("وزن دال پاشنه");
+constexpr PersianWords kHeelSoil("وزن خاک روی پاشنه");
+constexpr PersianWords kHeelWedge("وزن گوه خاک شیب‌دار روی پاشنه");
+constexpr PersianWords kHeelSurcharge("سربار روی پاشنه");
+constexpr PersianWords kPressureUnderHeel("فشار ضریب‌دار خاک زیر پاشنه");
+constexpr PersianWords kPressureUnderToe("فشار ضریب‌دار خاک زیر پنجه");
+constexpr PersianWords kToeSlab("وزن دال پنجه");
+constexpr PersianWords kToeUplift("برکنش آب زیر پنجه");
+constexpr PersianWords kKeyPassive("فشار مقاوم خاک جلوی دندانه");
+
+std::string_view StemTermName(LoadKind kind) {
+  switch (kind) {
+    case LoadKind::Surcharge:
+      return kSurchargeOnStem;
+    case LoadKind::SurfaceLoad:
+      return kSurfaceLoadOnStem;
+    case LoadKind::Water:
+      return kWaterOnStem;
+    case LoadKind::EarthIncrement:
+      return kIncrementOnStem;
+    case LoadKind::SurchargeIncrement:
+      return kSurchargeIncrementOnStem;
+    default:
+      return kEarthOnStem;
+  }
+}
+
+// A force whose terms AddTerm adds up from zero, keeping them where the
+// sheet is written.
+MemberForce Started(bool keepTerms) {
+  MemberForce f;
+  f.Mu = 0;
+  f.Vu = 0;
+  f.keepTerms = keepTerms;
+  return f;
+}
+
+// A term of `f`, added to its Mu and Vu (none where the combination leaves
+// the load out).
+void AddTerm(MemberForce& f, std::string_view name, std::string_view letter, double factor,
+             double M, double V) {
+  if (factor == 0) return;
+  f.Mu += factor * M;
+  f.Vu += factor * V;
+  if (f.keepTerms) f.terms.push_back({name, letter, factor, M, V});
+}
+
+}  // namespace
 
 MemberForce StemActionsAt(const WallLoads& loads, const CheckWall& wall, const CheckSoil& soil,
-                          const LoadCombination& c, bool seismic, double zMoment, double zShear) {
-  MemberForce f;
-  double Mu = 0, Vu = 0;
-  for (const StemPressure& term : loads.stem) {
-    Mu += c.Factor(term.kind) * term.MomentAbout(zMoment);
-    Vu += c.Factor(term.kind) * term.ForceAbove(zShear);
-  }
-  if (seismic) {
-    for (const StemPressure& term : loads.stemIncrements) {
-      Mu += c.Factor(term.kind) * term.MomentAbout(zMoment);
-      Vu += c.Factor(term.kind) * term.ForceAbove(zShear);
+                          const LoadCombination& c, bool seismic, double zMoment, double zShear,
+                          bool keepTerms) {
+  MemberForce f = Started(keepTerms);
+  f.combination = c;
+  if (keepTerms) f.terms.reserve(8);
+  const auto addPressures = [&](const std::vector<StemPressure>& pressures) {
+    for (const StemPressure& term : pressures) {
+      AddTerm(f, StemTermName(term.kind), KindLetter(term.kind), c.Factor(term.kind),
+              term.MomentAbout(zMoment), term.ForceAbove(zShear));
     }
+  };
+  addPressures(loads.stem);
+  if (seismic) {
+    addPressures(loads.stemIncrements);
     // kh times the stem's own weight above the section z deep: its upright
     // part at z/2 above the section, its sloping part at z/3.
     const double hs = wall.stemHeight;
@@ -162,12 +241,10 @@ MemberForce StemActionsAt(const WallLoads& loads, const CheckWall& wall, const C
     const double z = zMoment;
     const double upright = wall.stemTop * z * kConcreteWeight;
     const double sloping = s * (z / hs) * z / 2 * kConcreteWeight;
-    const double e = c.Factor(LoadKind::Inertia) * soil.kh;
-    Mu += e * (upright * z / 2 + sloping * z / 3);
-    Vu += e * kConcreteWeight * (wall.stemTop * zShear + s * zShear * zShear / (2 * hs));
+    AddTerm(f, kStemInertia, KindLetter(LoadKind::Inertia), c.Factor(LoadKind::Inertia),
+            soil.kh * (upright * z / 2 + sloping * z / 3),
+            soil.kh * kConcreteWeight * (wall.stemTop * zShear + s * zShear * zShear / (2 * hs)));
   }
-  f.Mu = Mu;
-  f.Vu = Vu;
   return f;
 }
 
@@ -177,11 +254,12 @@ namespace {
 // horizontal pressures over its height (and in an earthquake its own
 // inertia); Mu at its base, Vu at d above it.
 MemberForce StemForce(const WallLoads& loads, const CheckWall& wall, const CheckSoil& soil,
-                      const LoadCombination& c, bool seismic) {
+                      const LoadCombination& c, bool seismic, bool keepTerms) {
   const double cover = soil.coverFormed / kMillimetresPerMetre;
   const double d = wall.stemBase - cover - kAssumedHalfBar;
   const double hs = wall.stemHeight;
-  MemberForce f = StemActionsAt(loads, wall, soil, c, seismic, hs, std::max(0.0, hs - d));
+  MemberForce f =
+      StemActionsAt(loads, wall, soil, c, seismic, hs, std::max(0.0, hs - d), keepTerms);
   f.h = wall.stemBase;
   f.cover = cover;
   f.d = d;
@@ -193,9 +271,9 @@ MemberForce StemForce(const WallLoads& loads, const CheckWall& wall, const Check
 // less the factored soil pressure under it (no uplift on its own underside:
 // there it would relieve).
 MemberForce HeelForce(const WallLoads& loads, const CheckWall& wall, const CheckSoil& soil,
-                      const FactoredBasePressure& pressure, const LoadCombination& c,
-                      bool seismic) {
-  MemberForce f;
+                      const FactoredBasePressure& pressure, const LoadCombination& c, bool seismic,
+                      bool keepTerms) {
+  MemberForce f = Started(keepTerms);
   f.h = wall.t;
   f.cover = soil.coverFormed / kMillimetresPerMetre;
   f.d = wall.t - f.cover - kAssumedHalfBar;
@@ -212,25 +290,30 @@ MemberForce HeelForce(const WallLoads& loads, const CheckWall& wall, const Check
   const double slab = heel * wall.t * kConcreteWeight;
   const double wet = std::max(0.0, std::min(loads.hw, wall.Htot) - wall.t);
   const double soilColumn = heel * ((wall.stemHeight - wet) * soil.gamma + wet * loads.gammaSat);
-  double thrustV = 0;
+  f.combination = c;
+  if (keepTerms) f.terms.reserve(8);
+  const double dead = c.Factor(LoadKind::Dead);
+  AddTerm(f, kHeelSlab, "D", dead, slab * heel / 2, slab);
+  AddTerm(f, kHeelSoil, "D", dead, soilColumn * heel / 2, soilColumn);
+  if (wedge != 0) AddTerm(f, kHeelWedge, "D", dead, wedgeMoment, wedge);
+  const double surcharge = soil.q * heel;
+  if (surcharge != 0)
+    AddTerm(f, kHeelSurcharge, KindLetter(LoadKind::SurchargeWeight),
+            c.Factor(LoadKind::SurchargeWeight), surcharge * heel / 2, surcharge);
+  // The thrusts' vertical part, at the heel's end.
   const auto addThrusts = [&](const std::vector<WallLoad>& list) {
     for (const WallLoad& load : list) {
-      if (load.kind == LoadKind::Earth || load.kind == LoadKind::Surcharge ||
-          load.kind == LoadKind::EarthIncrement || load.kind == LoadKind::SurchargeIncrement) {
-        thrustV += c.Factor(load.kind) * load.V;
+      if ((load.kind == LoadKind::Earth || load.kind == LoadKind::Surcharge ||
+           load.kind == LoadKind::EarthIncrement || load.kind == LoadKind::SurchargeIncrement) &&
+          load.V != 0) {
+        AddTerm(f, load.name, KindLetter(load.kind), c.Factor(load.kind), load.V * heel, load.V);
       }
     }
   };
   addThrusts(loads.loads);
   if (seismic) addThrusts(loads.increments);
-  const double surcharge = soil.q * heel;
-  const double live = c.Factor(LoadKind::SurchargeWeight);
-  const double dead = c.Factor(LoadKind::Dead);
-  const double down = dead * (slab + soilColumn + wedge) + live * surcharge + thrustV;
-  const double downMoment = dead * ((slab + soilColumn) * heel / 2 + wedgeMoment) +
-                            live * surcharge * heel / 2 + thrustV * heel;
-  f.Vu = down - pressure.ForceOver(face, wall.B);
-  f.Mu = downMoment - pressure.MomentOver(face, wall.B, face);
+  AddTerm(f, kPressureUnderHeel, "qu", 1, -pressure.MomentOver(face, wall.B, face),
+          -pressure.ForceOver(face, wall.B));
   return f;
 }
 
@@ -238,20 +321,25 @@ MemberForce HeelForce(const WallLoads& loads, const CheckWall& wall, const Check
 // pressure and the water's uplift u(x) = gamma_w hw x/B on its underside,
 // less its own slab at the relieving factor; Mu at the face, Vu at d from it.
 MemberForce ToeForce(const WallLoads& loads, const CheckWall& wall, const CheckSoil& soil,
-                     const FactoredBasePressure& pressure, const LoadCombination& c) {
-  MemberForce f;
+                     const FactoredBasePressure& pressure, const LoadCombination& c,
+                     bool keepTerms) {
+  MemberForce f = Started(keepTerms);
   f.h = wall.t;
   f.cover = soil.coverEarth / kMillimetresPerMetre;
   f.d = wall.t - f.cover - kAssumedHalfBar;
   const double toe = wall.toe;
-  const double slabPerMetre = c.relieving * wall.t * kConcreteWeight;  // t/m2
-  const double upliftSlope = c.Factor(LoadKind::Uplift) * kWaterWeight * loads.hw / wall.B;
-  // Moments about the face: the pressure lies towards the toe end (x < toe).
-  f.Mu = -pressure.MomentOver(0, toe, toe) - slabPerMetre * toe * toe / 2 +
-         upliftSlope * toe * toe * toe / 6;
+  const double slab = wall.t * kConcreteWeight;                 // t/m2
+  const double upliftSlope = kWaterWeight * loads.hw / wall.B;  // t/m2 per m
   const double shearLength = std::max(0.0, toe - f.d);
-  f.Vu = pressure.ForceOver(0, shearLength) - slabPerMetre * shearLength +
-         upliftSlope * shearLength * shearLength / 2;
+  f.combination = c;
+  if (keepTerms) f.terms.reserve(3);
+  // Moments about the face: the pressure lies towards the toe end (x < toe).
+  AddTerm(f, kPressureUnderToe, "qu", 1, -pressure.MomentOver(0, toe, toe),
+          pressure.ForceOver(0, shearLength));
+  AddTerm(f, kToeSlab, "D", c.relieving, -slab * toe * toe / 2, -slab * shearLength);
+  if (upliftSlope != 0)
+    AddTerm(f, kToeUplift, KindLetter(LoadKind::Uplift), c.Factor(LoadKind::Uplift),
+            upliftSlope * toe * toe * toe / 6, upliftSlope * shearLength * shearLength / 2);
   return f;
 }
 
@@ -259,13 +347,15 @@ MemberForce ToeForce(const WallLoads& loads, const CheckWall& wall, const CheckS
 // passive on its face: a triangle from 0 at its root (at 2 hk/3 below it),
 // or with the passive in front of the footing counted the block's part
 // below Df, a trapezoid.
-MemberForce KeyForce(const WallLoads& loads, const CheckWall& wall, const CheckSoil& soil) {
-  MemberForce f;
+MemberForce KeyForce(const WallLoads& loads, const CheckWall& wall, const CheckSoil& soil,
+                     bool keepTerms) {
+  MemberForce f = Started(keepTerms);
   f.h = wall.keyWidth;
   f.cover = soil.coverEarth / kMillimetresPerMetre;
   f.d = wall.keyWidth - f.cover - kAssumedHalfBar;
-  f.Vu = kPassiveFactor * loads.keyPassive;
-  f.Mu = f.Vu * loads.keyPassiveArm;
+  f.combination = kStaticCombination;
+  AddTerm(f, kKeyPassive, KindLetter(LoadKind::Earth), kPassiveFactor,
+          loads.keyPassive * loads.keyPassiveArm, loads.keyPassive);
   return f;
 }
 
@@ -284,6 +374,10 @@ void MarkLeaves(MemberForce& f, bool service, const FactoredBasePressure& pressu
 // The larger moment and the larger |shear| of two; the one that leaves says so.
 MemberForce Larger(const MemberForce& a, const MemberForce& b) {
   MemberForce f = a.leaves || !b.leaves ? a : b;
+  // The terms of the one with the larger moment: the sheet works that one out.
+  const MemberForce& larger = a.Mu >= b.Mu ? a : b;
+  f.terms = larger.terms;
+  f.combination = larger.combination;
   f.Mu = std::max(a.Mu, b.Mu);
   f.Vu = std::max(std::fabs(a.Vu), std::fabs(b.Vu));
   f.leaves = a.leaves || b.leaves;
@@ -293,18 +387,19 @@ MemberForce Larger(const MemberForce& a, const MemberForce& b) {
 }  // namespace
 
 MemberForces ComputeMemberForces(const WallLoads& loads, const CheckWall& wall,
-                                 const CheckSoil& soil, bool serviceLeaves, bool seismicLeaves) {
+                                 const CheckSoil& soil, bool serviceLeaves, bool seismicLeaves,
+                                 bool keepTerms) {
   MemberForces forces;
   const LoadCombination& u = kStaticCombination;
   forces.heelPressure = FactoredPressure(loads, wall.B, u, true);
   forces.toePressure = FactoredPressure(loads, wall.B, u, false);
-  forces.stem = StemForce(loads, wall, soil, u, false);
-  forces.heel = HeelForce(loads, wall, soil, forces.heelPressure, u, false);
+  forces.stem = StemForce(loads, wall, soil, u, false, keepTerms);
+  forces.heel = HeelForce(loads, wall, soil, forces.heelPressure, u, false, keepTerms);
   MarkLeaves(forces.heel, serviceLeaves, forces.heelPressure, u);
-  forces.toe = ToeForce(loads, wall, soil, forces.toePressure, u);
+  forces.toe = ToeForce(loads, wall, soil, forces.toePressure, u, keepTerms);
   MarkLeaves(forces.toe, serviceLeaves, forces.toePressure, u);
   forces.keyDesigned = wall.HasKey() && soil.passiveCounted;
-  if (forces.keyDesigned) forces.key = KeyForce(loads, wall, soil);
+  if (forces.keyDesigned) forces.key = KeyForce(loads, wall, soil, keepTerms);
 
   if (loads.seismic && !loads.unstable) {
     MemberForce stem[2], heel[2], toe[2];
@@ -314,10 +409,10 @@ MemberForces ComputeMemberForces(const WallLoads& loads, const CheckWall& wall,
       const LoadCombination& c = combinations[i];
       const FactoredBasePressure heelPressure = FactoredPressure(loads, wall.B, c, true, true);
       const FactoredBasePressure toePressure = FactoredPressure(loads, wall.B, c, false, true);
-      stem[i] = StemForce(loads, wall, soil, c, true);
-      heel[i] = HeelForce(loads, wall, soil, heelPressure, c, true);
+      stem[i] = StemForce(loads, wall, soil, c, true, keepTerms);
+      heel[i] = HeelForce(loads, wall, soil, heelPressure, c, true, keepTerms);
       MarkLeaves(heel[i], seismicLeaves, heelPressure, c);
-      toe[i] = ToeForce(loads, wall, soil, toePressure, c);
+      toe[i] = ToeForce(loads, wall, soil, toePressure, c, keepTerms);
       MarkLeaves(toe[i], seismicLeaves, toePressure, c);
     }
     forces.stemSeismic = Larger(stem[0], stem[1]);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "design/number_text.h"
 #include "practice_check/check_types.h"
@@ -41,6 +43,9 @@ LoadCombination SeismicWithSurcharge(double kv);
 // U = (0.9 - kv) D + 1.0 E + 1.6 H, no surcharge: its thrust, weight and increment.
 LoadCombination SeismicWithoutSurcharge(double kv);
 
+// The letter of a load's kind in a combination: D, H, L or E.
+std::string_view KindLetter(LoadKind kind);
+
 // "1.2 D + 1.6 H + 1.6 L", "1.1 D + 1 E + 1.6 H": the combination's factors
 // as the arithmetic takes them, each load kind with a factor.
 std::string CombinationText(const LoadCombination& combination, const NumberFormat& format);
@@ -72,12 +77,15 @@ FactoredBasePressure FactoredPressure(const WallLoads& loads, double B,
 // A section's factored moment (t.m/m, positive with tension on its steel's
 // face) and shear (t/m) at its critical section, and its depths.
 struct MemberForce {
-  double Mu = kNotReached;
-  double Vu = kNotReached;
-  double h = kNotReached;      // m
-  double d = kNotReached;      // m, h - cover - kAssumedHalfBar
-  double cover = kNotReached;  // m, clear cover of the section's steel
-  bool leaves = false;         // a resultant the section needs leaves the base: no figure
+  double Mu = kNotReached;       // the sum of `terms`' factor x M
+  double Vu = kNotReached;       // the sum of `terms`' factor x V
+  std::vector<ForceTerm> terms;  // kept only where asked (keepTerms)
+  bool keepTerms = false;
+  LoadCombination combination;  // whose factors `terms` take
+  double h = kNotReached;       // m
+  double d = kNotReached;       // m, h - cover - kAssumedHalfBar
+  double cover = kNotReached;   // m, clear cover of the section's steel
+  bool leaves = false;          // a resultant the section needs leaves the base: no figure
   // Where `leaves` comes from a factored combination (the service resultant
   // within the base): that combination and its eu, m, against B/2.
   bool factoredLeaves = false;
@@ -99,10 +107,13 @@ struct MemberForces {
 // its shear at the section zShear m below it (t.m/m, t/m), one combination;
 // `seismic` adds the increments and the stem's inertia. Mu and Vu only.
 MemberForce StemActionsAt(const WallLoads& loads, const CheckWall& wall, const CheckSoil& soil,
-                          const LoadCombination& c, bool seismic, double zMoment, double zShear);
+                          const LoadCombination& c, bool seismic, double zMoment, double zShear,
+                          bool keepTerms = false);
 
+// `keepTerms`: each force keeps its terms, for the sheet (a run of
+// figures alone, the design search's, needs only their sums).
 // `serviceLeaves`: a service resultant leaves the base (the heel and the
 // toe then get no figure); `seismicLeaves` likewise in the earthquake.
 MemberForces ComputeMemberForces(const WallLoads& loads, const CheckWall& wall,
                                  const CheckSoil& soil, bool serviceLeaves,
-                                 bool seismicLeaves = false);
+                                 bool seismicLeaves = false, bool keepTerms = false);

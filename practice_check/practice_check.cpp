@@ -199,8 +199,9 @@ PracticeCheck Check(const DesignRecord& record, const CheckDataTexts& texts,
   }
 
   // Heel and toe need a service resultant within the base as well as their factored one.
-  const MemberForces forces = ComputeMemberForces(loads, check.wall, check.soil,
-                                                  check.stability.resultantLeaves, seismicLeaves);
+  const MemberForces forces =
+      ComputeMemberForces(loads, check.wall, check.soil, check.stability.resultantLeaves,
+                          seismicLeaves, formulas == CheckFormulas::Written);
   AddMemberChecks(check, forces, format, formulas);
   const double largeBar = LargestFormedFaceBar(check.steel);
   if (check.soil.coverFormed < kCoverFormedLargeBarMin && largeBar >= kCoverFormedLargeBar) {

@@ -176,13 +176,27 @@ void PracticeSectionTest::theDefaultsByHand() {
            QStringLiteral("Vuatd=36.2cmabovethestem'sbase"),
            QStringLiteral("Vuatthestem'sbackface"),
            QStringLiteral("Vuatd=33.7cmfromthestem'sfrontface"),
+           // The heel's terms under 1.2 D + 1.6 H + 1.6 L, a row as pdftotext reads
+           // it (factor x V, V, factor x M, M, factor, kind, name): its soil
+           // 1.26 x 3.78 x 1.7 = 8.097 t/m at 0.63, M = 5.101, x 1.2 = 9.716 and
+           // 6.121; the factored pressure (sum Vu = 1.2 x 14.2884 = 17.146, eu =
+           // 1.26 - (1.2 x 22.3105 - 1.6 x 5.6885)/17.146 = 0.2294: qu = 6.804 at
+           // the face, 3.088 at the heel's end) 6.232 t/m at 0.5511 m: M = -3.435;
+           // Vu = 1.2 (1.270 + 8.097) - 6.232 = 5.008, Mu = 1.2 (0.800 + 5.101) -
+           // 3.435 = 3.647.
+           QStringLiteral("9.728.16.125.11.2D") + Read("وزن خاک روی پاشنه"),
+           QStringLiteral("-6.23-6.23-3.43-3.431qu"),
+           QStringLiteral("Vu=5.01Mu=3.65") + Read("جمع"),
        }) {
     QVERIFY2(text.Has(part), qPrintable(part + "\n" + text.joined));
   }
   // The ratios of overturning, sliding, the middle third and bearing; the
   // stem's and the heel's steel.
-  for (const QString word :
-       {"0.382", "0.711", "0.23", "0.291", "5.17", "7.56", "7.70", "35.2", "45.8"}) {
+  // The stem's earth pressure: M = 0.27099 x 1.7 x 3.78^3/6 = 4.147 t.m/m;
+  // V at d above the base, z = 3.78 - 0.362 = 3.418: 0.27099 x 1.7 x
+  // 3.418^2/2 = 2.691 t/m, x 1.6 = 4.306.
+  for (const QString word : {"0.382", "0.711", "0.23", "0.291", "5.17", "7.56", "7.70", "35.2",
+                             "45.8", "4.15", "2.69", "4.31"}) {
     QVERIFY2(text.HasWord(word), qPrintable(word + "\n" + text.words.join(' ')));
   }
   // The stem's hook, in the steel's note.
