@@ -27,6 +27,11 @@ inline constexpr double kLeastKeyDepth = 20;
 inline constexpr double kLargestKeyDepth = 150;
 inline constexpr double kLeastKeyWidth = 25;
 inline constexpr double kLargestKeyWidth = 100;
+// m: the tallest wall designed. The grid's stem, 150 cm at its base, cannot
+// carry a taller cantilever (its moment grows with the cube of the height):
+// beyond it a search would try millions of walls to find none, and such a
+// wall is a counterfort's.
+inline constexpr double kTallestDesignedWall = 15;
 
 // The values one dimension takes, the smallest first: a leading value (a
 // fixed dimension, or 0 for no key) and then multiples of the step, each

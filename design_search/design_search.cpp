@@ -11,6 +11,7 @@
 
 #include "design/design_record.h"
 #include "design/earth_pressure.h"
+#include "design/number_text.h"
 #include "design_search/design_grid.h"
 #include "design_search/wall_cost.h"
 #include "practice_check/check_data_reading.h"
@@ -332,6 +333,15 @@ class Search {
   std::array<std::string_view, kIds> names_{};
 };
 
+std::string TooTallNotice(double Htot, const NumberFormat& format) {
+  return "ارتفاع کل دیوار از زیر پی (" + SignificantText(Htot, 4, format) + " m) بیش از " +
+         SignificantText(kTallestDesignedWall, 4, format) +
+         " m است: دیوار طره‌ای با پای دیوار تا " +
+         SignificantText(kLargestStemBase, 4, format) +
+         " cm چنین ارتفاعی را تحمل نمی‌کند؛ لطفاً ارتفاع یا عمق یخبندان را کمتر کنید یا دیوار "
+         "پشت‌بنددار را بررسی کنید";
+}
+
 DesignResult Refused(DesignOutcome outcome, std::string notice) {
   DesignResult result;
   result.outcome = outcome;
@@ -471,6 +481,9 @@ DesignResult DesignToCurrentPractice(const DesignSearchInput& input,
   record.pressure.t = 0;
   if (!(std::isfinite(record.pressure.Htot) && record.pressure.Htot > 0)) {
     return Refused(DesignOutcome::Data, notice::MethodLimitNotice(MethodLimit::TotalHeight));
+  }
+  if (record.pressure.Htot > kTallestDesignedWall) {
+    return Refused(DesignOutcome::Data, TooTallNotice(record.pressure.Htot, input.format));
   }
   const CheckDataReading data = ReadCheckData(record, input.texts, input.format);
   if (!data.refusal.empty()) return Refused(DesignOutcome::Data, data.refusal);

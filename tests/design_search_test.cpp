@@ -311,6 +311,18 @@ TEST(DesignSearch, ARefusedDatumIsData) {
   EXPECT_EQ(slope.outcome, DesignOutcome::Data);
 }
 
+// Htot = H + Df: 13.9 + 1.2 = 15.1 m is past the tallest wall designed
+// (15 m); a height of 1e9 m is refused at once rather than searched.
+TEST(DesignSearch, AWallTallerThanTheGridCarriesIsData) {
+  for (const char* H : {"13.9", "1e9"}) {
+    SCOPED_TRACE(H);
+    const DesignResult result = DesignToCurrentPractice(
+        SearchInputWith({{box::kHeight, H}, {box::kFrostDepth, "1.2"}}, {}));
+    EXPECT_EQ(result.outcome, DesignOutcome::Data);
+    EXPECT_NE(result.notice.find("بیش از 15 m"), std::string::npos) << result.notice;
+  }
+}
+
 // Each free one of B, t, toe, stem top and stem base names what keeps it
 // from one step less: that wall's first failing check, "cost" when it
 // passes, "range" when the step leaves the grid.
