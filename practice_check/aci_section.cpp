@@ -332,8 +332,9 @@ std::string FlexureFormula(double Mu, const SectionForces& forces, const Flexure
     text << "Mu = " << n{Mu} << " t.m/m <= 0: As = As,min";
   } else {
     text << "As = " << k{kStressBlock} << " fc b d/fy (1 - sqrt(1 - 2 Mu/(" << k{kPhiFlexure} << " "
-         << k{kStressBlock} << " fc b d^2))), fc = " << n{Mpa(materials.fc)}
-         << " MPa, fy = " << n{Mpa(materials.fy)} << " MPa, b = " << k{kStripWidthMm}
+         << k{kStressBlock} << " fc b d^2))), fc = " << n{materials.fc}
+         << " kg/cm2 = " << n{Mpa(materials.fc)} << " MPa, fy = " << n{materials.fy}
+         << " kg/cm2 = " << n{Mpa(materials.fy)} << " MPa, b = " << k{kStripWidthMm}
          << " mm, d = " << n{forces.d * kMmPerCm} << " mm, Mu = " << n{Mu} << " t.m/m";
     if (figures.rootNegative) return (text << ": 1 - 2 Mu/(...) < 0").Take();
     text << ": As = " << n{figures.AsRequired} << " cm2/m";
@@ -369,8 +370,9 @@ std::string ShearFormula(double Vu, const SectionForces& forces, double As,
   } else {
     text << n{figures.lambdaS} << " (13.2.6.2)";
   }
-  text << ", rho_w = " << n{As} << "/(b d) = " << n{figures.rhoW} << ", fc = " << n{fc}
-       << " MPa, b = " << k{kStripWidthMm} << " mm, d = " << n{forces.d * kMmPerCm} << " mm";
+  text << ", rho_w = " << n{As} << "/(b d) = " << n{figures.rhoW} << ", fc = " << n{materials.fc}
+       << " kg/cm2 = " << n{fc} << " MPa, b = " << k{kStripWidthMm}
+       << " mm, d = " << n{forces.d * kMmPerCm} << " mm";
   if (figures.capped) text << ", Vc <= " << k{kShearCap} << " sqrt(fc) b d";
   text << ": phiVc = " << n{figures.phiVc} << " t/m"
        << (std::fabs(Vu) <= figures.phiVc ? " >= " : " < ") << "|Vu| = " << n{std::fabs(Vu)}

@@ -263,7 +263,8 @@ void SumLines(DerivationPart& part, const StabilityCase& s, double B, bool surch
       text << (std::fabs(e) <= B / 6 ? "; q = sum V/B (1 +- 6 e/B): qmax = "
                                      : "; |e| > B/6: qmax = 2 sum V/(3 (B/2 - |e|)) = ")
            << n{qmax} << " t/m2 = " << n{qmax / kTonnesPerSquareMetrePerKgPerSquareCm}
-           << " kg/cm2, qmin = " << n{qmin} << " t/m2";
+           << " kg/cm2, qmin = " << n{qmin}
+           << " t/m2 = " << n{qmin / kTonnesPerSquareMetrePerKgPerSquareCm} << " kg/cm2";
       part.after.push_back({std::string(label), text.Take(), ""});
     } else {
       part.after.push_back({std::string(label), text.Take(), ""});

@@ -186,6 +186,11 @@ void PracticeSectionTest::theDefaultsByHand() {
            // 3.435 = 3.647.
            QStringLiteral("9.728.16.125.11.2D") + Read("وزن خاک روی پاشنه"),
            QStringLiteral("-6.23-6.23-3.43-3.431qu"),
+           // qmin = 14.2884/2.52 (1 - 6 x 0.0967/2.52) = 4.365 t/m2, 0.4365 kg/cm2;
+           // f'c and fy in kg/cm2 beside MPa: 210 x 0.0980665 = 20.59, 4000 x
+           // 0.0980665 = 392.27.
+           QStringLiteral("qmin=4.36t/m2=0.436kg/cm2"),
+           QStringLiteral("fc=210kg/cm2=20.6MPa,fy=4000kg/cm2=392MPa"),
            QStringLiteral("Vu=5.01Mu=3.65") + Read("جمع"),
        }) {
     QVERIFY2(text.Has(part), qPrintable(part + "\n" + text.joined));
