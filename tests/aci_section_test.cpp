@@ -386,11 +386,11 @@ TEST(AciMember, FormulasCarryTheRunsNumbersAndTheSeparator) {
       toe.flexure.formula,
       "As = 0,85 fc b d/fy (1 - sqrt(1 - 2 Mu/(0,9 0,85 fc b d^2))), "
       // 210 x 0.0980665 = 20.59 MPa, 4200 x 0.0980665 = 411.88 MPa.
-      "fc = 210 kg/cm2 = 20,6 MPa, fy = 4200 kg/cm2 = 412 MPa, b = 1000 mm, d = 317 mm, Mu = 10 t.m/m: As = 8,62 cm2/m; "
+      "fc = 210 kg/cm2 = 20,6 MPa, fy = 4200 kg/cm2 = 412 MPa, b = 1000 mm, d = 317 mm, Mu = 10 t·m/m: As = 8,62 cm2/m; "
       "As,min = 0,0018 b h = 7,2 cm2/m; Ø14@17,5 = 8,8 cm2/m; "
       // a = 880 x 411.88/(0.85 x 20.594 x 1000) = 20.71 mm, c = 20.71/0.85 = 24.36 mm.
       "a = As fy/(0,85 fc b) = 20,7 mm, c = a/beta1 = 20,7/0,85 = 24,4 mm; "
-      "phiMn = 0,9 As fy (d - a/2) = 10,2 t.m/m; "
+      "phiMn = 0,9 As fy (d - a/2) = 10,2 t·m/m; "
       "et = 0,003 (d - c)/c = 0,0361 >= fy/Es + 0,003 = 0,00506");
   EXPECT_EQ(
       toe.shear.formula,
