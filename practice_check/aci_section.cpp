@@ -94,7 +94,6 @@ const MemberFacts& Facts(SectionMember member) {
 constexpr std::string_view kShearClause = "ACI 318-19 22.5.5.1";
 // A footing's member without the size effect: 13.2.6.2 for a shallow foundation.
 constexpr std::string_view kFootingShearClause = "ACI 318-19 22.5.5.1, 13.2.6.2";
-constexpr std::string_view kMomentUnit = "t.m/m";
 constexpr std::string_view kForceUnit = "t/m";
 
 constexpr std::string_view kNoteOtherFace =
@@ -329,12 +328,13 @@ std::string FlexureFormula(double Mu, const SectionForces& forces, const Flexure
   FormulaText text(format);
   if (!(forces.d > 0)) return (text << "d = " << n{forces.d * kMmPerCm} << " mm <= 0").Take();
   if (figures.otherFace) {
-    text << "Mu = " << n{Mu} << " t.m/m <= 0: As = As,min";
+    text << "Mu = " << n{Mu} << " " << kMomentUnit << " <= 0: As = As,min";
   } else {
     text << "As = " << k{kStressBlock} << " fc b d/fy (1 - sqrt(1 - 2 Mu/(" << k{kPhiFlexure} << " "
-         << k{kStressBlock} << " fc b d^2))), fc = " << n{Mpa(materials.fc)}
-         << " MPa, fy = " << n{Mpa(materials.fy)} << " MPa, b = " << k{kStripWidthMm}
-         << " mm, d = " << n{forces.d * kMmPerCm} << " mm, Mu = " << n{Mu} << " t.m/m";
+         << k{kStressBlock} << " fc b d^2))), fc = " << n{materials.fc}
+         << " kg/cm2 = " << n{Mpa(materials.fc)} << " MPa, fy = " << n{materials.fy}
+         << " kg/cm2 = " << n{Mpa(materials.fy)} << " MPa, b = " << k{kStripWidthMm}
+         << " mm, d = " << n{forces.d * kMmPerCm} << " mm, Mu = " << n{Mu} << " " << kMomentUnit;
     if (figures.rootNegative) return (text << ": 1 - 2 Mu/(...) < 0").Take();
     text << ": As = " << n{figures.AsRequired} << " cm2/m";
   }
@@ -347,7 +347,8 @@ std::string FlexureFormula(double Mu, const SectionForces& forces, const Flexure
          << " mm, c = a/beta1 = " << n{figures.a * kMmPerCm} << "/" << n{figures.beta1} << " = "
          << n{figures.c * kMmPerCm} << " mm";
   if (std::isfinite(phiMn)) {
-    text << "; phiMn = " << k{kPhiFlexure} << " As fy (d - a/2) = " << n{phiMn} << " t.m/m";
+    text << "; phiMn = " << k{kPhiFlexure} << " As fy (d - a/2) = " << n{phiMn} << " "
+         << kMomentUnit;
   }
   text << "; et = " << k{kConcreteStrainLimit} << " (d - c)/c = " << n{figures.epsilonT}
        << (figures.tensionControlled ? " >= " : " < ") << "fy/Es + " << k{kTensionControlMargin}
@@ -369,8 +370,9 @@ std::string ShearFormula(double Vu, const SectionForces& forces, double As,
   } else {
     text << n{figures.lambdaS} << " (13.2.6.2)";
   }
-  text << ", rho_w = " << n{As} << "/(b d) = " << n{figures.rhoW} << ", fc = " << n{fc}
-       << " MPa, b = " << k{kStripWidthMm} << " mm, d = " << n{forces.d * kMmPerCm} << " mm";
+  text << ", rho_w = " << n{As} << "/(b d) = " << n{figures.rhoW} << ", fc = " << n{materials.fc}
+       << " kg/cm2 = " << n{fc} << " MPa, b = " << k{kStripWidthMm}
+       << " mm, d = " << n{forces.d * kMmPerCm} << " mm";
   if (figures.capped) text << ", Vc <= " << k{kShearCap} << " sqrt(fc) b d";
   text << ": phiVc = " << n{figures.phiVc} << " t/m"
        << (std::fabs(Vu) <= figures.phiVc ? " >= " : " < ") << "|Vu| = " << n{std::fabs(Vu)}

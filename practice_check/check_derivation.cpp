@@ -236,8 +236,14 @@ DerivationPart Coefficients(const PracticeCheck& check, const NumberFormat& form
 DerivationTable ForceTable(const std::vector<const std::vector<WallLoad>*>& lists,
                            double deadFactor, const Writer& w) {
   DerivationTable table;
-  table.headers = {std::string(kForce), std::string(kKind), "V (t/m)", "x (m)",
-                   "V x (t.m/m)",       "H (t/m)",          "y (m)",   "H y (t.m/m)"};
+  table.headers = {std::string(kForce),
+                   std::string(kKind),
+                   "V (t/m)",
+                   "x (m)",
+                   "V x (" + std::string(kMomentUnit) + ")",
+                   "H (t/m)",
+                   "y (m)",
+                   "H y (" + std::string(kMomentUnit) + ")"};
   for (const std::vector<WallLoad>* list : lists) {
     for (const WallLoad& load : *list) {
       const LoadContribution c = ContributionOf(load, deadFactor);
@@ -256,14 +262,15 @@ void SumLines(DerivationPart& part, const StabilityCase& s, double B, bool surch
   const auto lines = [&](std::string_view label, double V, double MR, double e, double qmax,
                          double qmin) {
     FormulaText text(format);
-    text << "sum V = " << n{V} << " t/m, sum H = " << n{s.sumH} << " t/m, MR = " << n{MR}
-         << " t.m/m, MO = " << n{s.sumMO} << " t.m/m; x = (MR - MO)/sum V = " << n{B / 2 - e}
-         << " m, e = B/2 - x = " << n{e} << " m";
+    text << "sum V = " << n{V} << " t/m, sum H = " << n{s.sumH} << " t/m, MR = " << n{MR} << " "
+         << kMomentUnit << ", MO = " << n{s.sumMO} << " " << kMomentUnit
+         << "; x = (MR - MO)/sum V = " << n{B / 2 - e} << " m, e = B/2 - x = " << n{e} << " m";
     if (std::isfinite(qmax)) {
       text << (std::fabs(e) <= B / 6 ? "; q = sum V/B (1 +- 6 e/B): qmax = "
                                      : "; |e| > B/6: qmax = 2 sum V/(3 (B/2 - |e|)) = ")
            << n{qmax} << " t/m2 = " << n{qmax / kTonnesPerSquareMetrePerKgPerSquareCm}
-           << " kg/cm2, qmin = " << n{qmin} << " t/m2";
+           << " kg/cm2, qmin = " << n{qmin}
+           << " t/m2 = " << n{qmin / kTonnesPerSquareMetrePerKgPerSquareCm} << " kg/cm2";
       part.after.push_back({std::string(label), text.Take(), ""});
     } else {
       part.after.push_back({std::string(label), text.Take(), ""});
@@ -366,8 +373,13 @@ std::string SpacingFormula(const SteelRow& steel, const CheckSoil& soil, bool fl
 DerivationTable TermTable(const SteelRow& steel, const Writer& w) {
   DerivationTable table;
   if (steel.combinations.empty()) return table;
-  table.headers = {std::string(kLoadTerm), std::string(kKind), std::string(kFactor), "M (t.m/m)",
-                   "factor x M",           "V (t/m)",          "factor x V"};
+  table.headers = {std::string(kLoadTerm),
+                   std::string(kKind),
+                   std::string(kFactor),
+                   "M (" + std::string(kMomentUnit) + ")",
+                   "factor x M",
+                   "V (t/m)",
+                   "factor x V"};
   for (const CombinationTerms& c : steel.combinations) {
     table.rows.push_back({"U = " + c.combination, "", "", "", "", "", ""});
     for (const ForceTerm& term : c.terms) {
@@ -425,7 +437,8 @@ DerivationPart Member(const PracticeCheck& check, const SteelRow& steel, const M
   part.table = TermTable(steel, w);
   if (std::isfinite(steel.Mu)) {
     FormulaText text(format);
-    text << "Mu = " << n{steel.Mu} << " t.m/m, Vu = " << n{steel.Vu} << " t/m: U = ";
+    text << "Mu = " << n{steel.Mu} << " " << kMomentUnit << ", Vu = " << n{steel.Vu}
+         << " t/m: U = ";
     if (steel.id == SteelId::Key) {
       text << k{kEarthFactor} << " H: Pp = " << n{check.stability.passive}
            << " t/m, Vu = " << k{kEarthFactor} << " Pp = " << n{steel.Vu}

@@ -20,6 +20,10 @@
 // per metre of wall; steel cm2/m. Moments are taken about the toe; x is
 // measured from the toe, y up from the footing's underside.
 
+// The unit of a moment per metre of wall as every view of the check prints
+// it (the report, the window, the sheet's formulas).
+inline constexpr std::string_view kMomentUnit = "t·m/m";
+
 // How the check ended.
 enum class CheckOutcome {
   Complete,    // every check passed
@@ -66,7 +70,7 @@ struct PracticeCheckRow {
   std::string_view word;    // batch word: "overturning", "stem_flexure", "key", ...
   std::string_view name;    // Persian
   std::string_view clause;  // "IBC 2021 §1807.2.3", "ACI 318-19 22.5.5.1"
-  std::string_view unit;    // ASCII unit of demand and capacity, "" for a pure number
+  std::string_view unit;    // unit of demand and capacity, "" for a pure number
   double demand = kNotReached;
   double capacity = kNotReached;
   double ratio = kNotReached;

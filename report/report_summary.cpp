@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <cmath>
 
+#include "design_search/wall_cost.h"
 #include "practice_check/aci_section.h"
 #include "report/calculation_report.h"
 #include "report/left_to_right.h"
@@ -51,6 +52,19 @@ QString SummarySection(const CalculationReport& report) {
   if (std::isfinite(check.soil.fc) && std::isfinite(check.soil.fy)) {
     verdicts.Row({QStringLiteral("بتن: ") + Strength("f'c", check.soil.fc, report.format),
                   QStringLiteral("میلگرد: ") + Strength("fy", check.soil.fy, report.format)});
+  }
+  if (practice_cells::HasFigures(check)) {
+    // Per metre of wall, as the cost model counts them (the front face's
+    // vertical bars, the dowels and the laps are in the schedule only).
+    const WallQuantities quantities = QuantitiesOf(check);
+    const auto figure = [&](double value, const char* unit) {
+      return std::isfinite(value)
+                 ? LeftToRight(CoreText(FigureText(value, report.format)) + " " + unit)
+                 : QStringLiteral("—");
+    };
+    verdicts.Row({QStringLiteral("حجم بتن هر متر دیوار: ") + figure(quantities.concrete, "m3"),
+                  QStringLiteral("فولاد هر متر دیوار (بی میلگرد قائم جلو، انتظار و وصله): ") +
+                      figure(quantities.steel, "kg")});
   }
   html += verdicts.Html();
   if (!practice_cells::HasFigures(check)) return html;

@@ -374,7 +374,7 @@ TEST(AciMember, AFootingsShearWithoutTheSizeEffect) {
   EXPECT_EQ(toe.shear.clause, "ACI 318-19 22.5.5.1, 13.2.6.2");
   EXPECT_EQ(toe.shear.formula,
             "phiVc = 0.75 0.66 lambda_s rho_w^(1/3) sqrt(fc) b d, lambda_s = 1 (13.2.6.2), "
-            "rho_w = 8.8/(b d) = 0.00277, fc = 20.6 MPa, b = 1000 mm, d = 317 mm: "
+            "rho_w = 8.8/(b d) = 0.00277, fc = 210 kg/cm2 = 20.6 MPa, b = 1000 mm, d = 317 mm: "
             "phiVc = 10.2 t/m >= |Vu| = 8 t/m");
 }
 
@@ -382,18 +382,21 @@ TEST(AciMember, FormulasCarryTheRunsNumbersAndTheSeparator) {
   NumberFormat comma;
   comma.decimalSeparator = ",";
   const MemberDesign toe = DesignMember(SectionMember::Toe, Toe(10, 8), kMaterials, comma);
-  EXPECT_EQ(toe.flexure.formula,
-            "As = 0,85 fc b d/fy (1 - sqrt(1 - 2 Mu/(0,9 0,85 fc b d^2))), fc = 20,6 MPa, "
-            "fy = 412 MPa, b = 1000 mm, d = 317 mm, Mu = 10 t.m/m: As = 8,62 cm2/m; "
-            "As,min = 0,0018 b h = 7,2 cm2/m; Ø14@17,5 = 8,8 cm2/m; "
-            // a = 880 x 411.88/(0.85 x 20.594 x 1000) = 20.71 mm, c = 20.71/0.85 = 24.36 mm.
-            "a = As fy/(0,85 fc b) = 20,7 mm, c = a/beta1 = 20,7/0,85 = 24,4 mm; "
-            "phiMn = 0,9 As fy (d - a/2) = 10,2 t.m/m; "
-            "et = 0,003 (d - c)/c = 0,0361 >= fy/Es + 0,003 = 0,00506");
-  EXPECT_EQ(toe.shear.formula,
-            "phiVc = 0,75 0,66 lambda_s rho_w^(1/3) sqrt(fc) b d, "
-            "lambda_s = sqrt(2/(1 + 0,004 d)) = 0,939, rho_w = 8,8/(b d) = 0,00277, "
-            "fc = 20,6 MPa, b = 1000 mm, d = 317 mm: phiVc = 9,58 t/m >= |Vu| = 8 t/m");
+  EXPECT_EQ(
+      toe.flexure.formula,
+      "As = 0,85 fc b d/fy (1 - sqrt(1 - 2 Mu/(0,9 0,85 fc b d^2))), "
+      // 210 x 0.0980665 = 20.59 MPa, 4200 x 0.0980665 = 411.88 MPa.
+      "fc = 210 kg/cm2 = 20,6 MPa, fy = 4200 kg/cm2 = 412 MPa, b = 1000 mm, d = 317 mm, Mu = 10 t·m/m: As = 8,62 cm2/m; "
+      "As,min = 0,0018 b h = 7,2 cm2/m; Ø14@17,5 = 8,8 cm2/m; "
+      // a = 880 x 411.88/(0.85 x 20.594 x 1000) = 20.71 mm, c = 20.71/0.85 = 24.36 mm.
+      "a = As fy/(0,85 fc b) = 20,7 mm, c = a/beta1 = 20,7/0,85 = 24,4 mm; "
+      "phiMn = 0,9 As fy (d - a/2) = 10,2 t·m/m; "
+      "et = 0,003 (d - c)/c = 0,0361 >= fy/Es + 0,003 = 0,00506");
+  EXPECT_EQ(
+      toe.shear.formula,
+      "phiVc = 0,75 0,66 lambda_s rho_w^(1/3) sqrt(fc) b d, "
+      "lambda_s = sqrt(2/(1 + 0,004 d)) = 0,939, rho_w = 8,8/(b d) = 0,00277, "
+      "fc = 210 kg/cm2 = 20,6 MPa, b = 1000 mm, d = 317 mm: phiVc = 9,58 t/m >= |Vu| = 8 t/m");
 }
 
 TEST(AciMember, ShearJustPassingAndJustFailing) {

@@ -186,6 +186,21 @@ void PracticeSectionTest::theDefaultsByHand() {
            // 3.435 = 3.647.
            QStringLiteral("9.728.16.125.11.2D") + Read("وزن خاک روی پاشنه"),
            QStringLiteral("-6.23-6.23-3.43-3.431qu"),
+           // The toe's, under the same pressure (no surcharge): qu = 10.520 at
+           // the toe's end, 8.043 at the face, 9.036 at d = 33.7 cm from it: 7.796
+           // t/m at 0.4387 m from the face, M = 3.420; 4.918 t/m beyond d. Its
+           // slab 0.42 x 2.4 = 1.008 t/m2 at 0.9: M = -1.008 x 0.84^2/2 = -0.3556,
+           // x 0.9 = -0.3201; V = -1.008 x 0.503 = -0.5070, x 0.9 = -0.4563.
+           // Mu = 3.420 - 0.320 = 3.100, Vu = 4.918 - 0.456 = 4.462.
+           QStringLiteral("4.924.923.423.421qu") +
+               Read("فشار ضریب‌دار خاک زیر پنجه"),
+           QStringLiteral("-0.456-0.507-0.32-0.3560.9D") + Read("وزن دال پنجه"),
+           QStringLiteral("Vu=4.46Mu=3.1") + Read("جمع"),
+           // qmin = 14.2884/2.52 (1 - 6 x 0.0967/2.52) = 4.365 t/m2, 0.4365 kg/cm2;
+           // f'c and fy in kg/cm2 beside MPa: 210 x 0.0980665 = 20.59, 4000 x
+           // 0.0980665 = 392.27.
+           QStringLiteral("qmin=4.36t/m2=0.436kg/cm2"),
+           QStringLiteral("fc=210kg/cm2=20.6MPa,fy=4000kg/cm2=392MPa"),
            QStringLiteral("Vu=5.01Mu=3.65") + Read("جمع"),
        }) {
     QVERIFY2(text.Has(part), qPrintable(part + "\n" + text.joined));

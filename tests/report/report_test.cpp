@@ -572,6 +572,11 @@ void ReportTest::theFirstPageSumsTheWallUp() {
   for (const char* ratio : {"0.382", "0.711", "0.291"}) QVERIFY2(first.contains(ratio), ratio);
   QVERIFY(first.contains("f'c=210kg/cm2(20.6MPa)"));
   QVERIFY(first.contains("fy=4000kg/cm2(392MPa)"));
+  // The quantities per metre: concrete 2.52 x 0.42 + (0.30 + 0.42)/2 x
+  // (4.2 - 0.42) = 1.0584 + 1.3608 = 2.4192 m3; steel 86.3 kg (the cost
+  // model's bars, worked by hand in the design search's tests).
+  QVERIFY2(first.contains("2.42m3"), qPrintable(first));
+  QVERIFY2(first.contains("86.3kg"), qPrintable(first));
   // The governing check: the largest ratio, marked once, by its name.
   const PracticeCheckRow* governing = nullptr;
   for (const PracticeCheckRow& row : report.practice.rows) {

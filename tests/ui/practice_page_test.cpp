@@ -240,6 +240,11 @@ void PracticePageTest::theHeadingNamesBothVerdicts() {
     QVERIFY2(heading.contains(Utf8("همه %1 کنترل برقرار است").arg(check.rows.size())),
              qPrintable(heading));
   }
+  // The cost's steel is the cost model's, less than the schedule's: the
+  // heading says which bars it leaves out.
+  const QString why = Control("practiceHeading").toolTip();
+  QVERIFY2(why.contains(Utf8("میلگردهای انتظار")) && why.contains(Utf8("جزئیات آرماتور")),
+           qPrintable(why));
   // A stopped run is named as the details window names it.
   Box(*window_, box::kSizeFactor)->setText("0.3");
   Click(*window_, "Command1");

@@ -56,6 +56,14 @@ QString CostWords(const PracticeCheck& check, const NumberFormat& format) {
            Figure(quantities.steel, format));
 }
 
+// Why the cost's steel is less than the schedule's: the cost model leaves
+// out the bars that do not grow with the dimensions searched.
+QString CostSteelNote() {
+  return QStringLiteral(
+      "فولاد هزینه، میلگردهای قائم جلوی دیوار، میلگردهای انتظار و وصله‌ها را ندارد؛ وزن همه "
+      "میلگردها در صفحه «جزئیات آرماتور» است.");
+}
+
 }  // namespace
 
 PracticePage::PracticePage(LatestDesign& latest, DesignExtras& extras, QWidget* parent)
@@ -282,6 +290,7 @@ void PracticePage::ShowCheck(PracticeCheck check) {
   heading_->setText(QStringLiteral("روش: ") + method + '\n' +
                     practice_cells::VerdictSentence(shown_) +
                     (figures ? '\n' + CostWords(shown_, latest_.Format()) : QString()));
+  heading_->setToolTip(figures ? CostSteelNote() : QString());
   const bool refused =
       shown_.outcome == CheckOutcome::Data || shown_.outcome == CheckOutcome::Dimensions;
   notice_->setText(refused ? QString::fromStdString(shown_.notice) : QString());
