@@ -444,9 +444,16 @@ DerivationPart Member(const PracticeCheck& check, const SteelRow& steel, const M
            << " t/m, Vu = " << k{kEarthFactor} << " Pp = " << n{steel.Vu}
            << " t/m at Mu/Vu = " << n{steel.Mu / steel.Vu} << " m below the key's root";
     } else if (!steel.combinations.empty()) {
-      // The moment's: the seismic one's terms are those of its larger moment.
-      text << (steel.seismicGoverns ? steel.combinations.back() : steel.combinations.front())
-                  .combination;
+      // The blocks worked out above whose sums are the figures that govern:
+      // the largest Mu, and the largest |Vu| when another combination's.
+      const CombinationTerms* moment = &steel.combinations.front();
+      const CombinationTerms* shear = moment;
+      for (const CombinationTerms& c : steel.combinations) {
+        if (c.Mu > moment->Mu) moment = &c;
+        if (std::fabs(c.Vu) > std::fabs(shear->Vu)) shear = &c;
+      }
+      text << moment->combination;
+      if (shear != moment) text << "; Vu: U = " << shear->combination;
     }
     part.after.push_back({std::string(kGoverning), text.Take(), ""});
   }

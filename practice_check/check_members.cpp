@@ -174,8 +174,14 @@ void AddMemberChecks(PracticeCheck& check, const MemberForces& forces, const Num
     if (formulas == CheckFormulas::Written && std::isfinite(design.steel.Mu)) {
       for (const MemberForce* force : {m.force, m.seismic}) {
         if (force == nullptr || !std::isfinite(force->Mu)) continue;
-        design.steel.combinations.push_back(
-            {CombinationText(force->combination, format), force->terms, force->Mu, force->Vu});
+        const bool merged = std::isfinite(force->termsMu);
+        design.steel.combinations.push_back({CombinationText(force->combination, format),
+                                             force->terms, merged ? force->termsMu : force->Mu,
+                                             merged ? force->termsVu : force->Vu});
+        if (std::isfinite(force->shearVu)) {
+          design.steel.combinations.push_back({CombinationText(force->shearCombination, format),
+                                               force->shearTerms, force->shearMu, force->shearVu});
+        }
       }
     }
     design.steel.cover = m.force->cover * kCentimetresPerMetre;

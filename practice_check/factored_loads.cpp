@@ -378,6 +378,17 @@ MemberForce Larger(const MemberForce& a, const MemberForce& b) {
   const MemberForce& larger = a.Mu >= b.Mu ? a : b;
   f.terms = larger.terms;
   f.combination = larger.combination;
+  f.termsMu = larger.Mu;
+  f.termsVu = larger.Vu;
+  // The shear of the other combination, when larger, with its own terms:
+  // the sheet then works out both, each summing to its own figures.
+  const MemberForce& shear = std::fabs(a.Vu) >= std::fabs(b.Vu) ? a : b;
+  if (&shear != &larger) {
+    f.shearTerms = shear.terms;
+    f.shearCombination = shear.combination;
+    f.shearMu = shear.Mu;
+    f.shearVu = shear.Vu;
+  }
   f.Mu = std::max(a.Mu, b.Mu);
   f.Vu = std::max(std::fabs(a.Vu), std::fabs(b.Vu));
   f.leaves = a.leaves || b.leaves;

@@ -82,10 +82,17 @@ struct MemberForce {
   std::vector<ForceTerm> terms;  // kept only where asked (keepTerms)
   bool keepTerms = false;
   LoadCombination combination;  // whose factors `terms` take
-  double h = kNotReached;       // m
-  double d = kNotReached;       // m, h - cover - kAssumedHalfBar
-  double cover = kNotReached;   // m, clear cover of the section's steel
-  bool leaves = false;          // a resultant the section needs leaves the base: no figure
+  // Where the force is the larger of two seismic combinations: the sums of
+  // `terms` alone (Mu and Vu are each the larger of the two), and the other
+  // combination's terms where its |Vu| is the larger; NaN and empty else.
+  double termsMu = kNotReached, termsVu = kNotReached;
+  std::vector<ForceTerm> shearTerms;
+  LoadCombination shearCombination;
+  double shearMu = kNotReached, shearVu = kNotReached;
+  double h = kNotReached;      // m
+  double d = kNotReached;      // m, h - cover - kAssumedHalfBar
+  double cover = kNotReached;  // m, clear cover of the section's steel
+  bool leaves = false;         // a resultant the section needs leaves the base: no figure
   // Where `leaves` comes from a factored combination (the service resultant
   // within the base): that combination and its eu, m, against B/2.
   bool factoredLeaves = false;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "batch/check_cells.h"
 #include "design/box_names.h"
@@ -212,3 +214,40 @@ TEST(PracticeCheckSeismicRows, TheLighterCombinationGovernsTheToe) {
 }
 
 }  // namespace
+
+// The sheet works each member's Mu and Vu out term by term: every block it
+// prints must add up to its own sums, and the member's Mu and |Vu| must be
+// the sums of a block printed, even where the larger moment and the larger
+// shear come from different combinations (the heel in the earthquake of
+// kh = 0.1: 1.2 D + E + 1.6 H + L gives the moment, 6.0227, while the
+// combination without the surcharge gives the larger shear, 8.2714).
+TEST(PracticeCheckSeismicRows, EveryBlockOfTermsAddsUpToTheFiguresThatGovern) {
+  struct Wall {
+    const char* name;
+    const char* surcharge;
+    const char* kh;
+  };
+  for (const Wall& wall : {Wall{"static", "0", "0"}, Wall{"kh 0.1", "0", "0.1"},
+                           Wall{"kh 0.15 with a surcharge", "1.5", "0.15"}}) {
+    SCOPED_TRACE(wall.name);
+    const PracticeCheck check = CheckWith({{box::kSurcharge, wall.surcharge}}, {{"kh", wall.kh}});
+    for (const SteelRow& steel : check.steel) {
+      if (steel.combinations.empty() || steel.id == SteelId::Key) continue;
+      SCOPED_TRACE(static_cast<int>(steel.id));
+      double largestMu = -1e300, largestVu = 0;
+      for (const CombinationTerms& block : steel.combinations) {
+        double M = 0, V = 0;
+        for (const ForceTerm& term : block.terms) {
+          M += term.factor * term.M;
+          V += term.factor * term.V;
+        }
+        EXPECT_NEAR(M, block.Mu, 1e-9 * (1 + std::fabs(block.Mu))) << block.combination;
+        EXPECT_NEAR(V, block.Vu, 1e-9 * (1 + std::fabs(block.Vu))) << block.combination;
+        largestMu = std::max(largestMu, block.Mu);
+        largestVu = std::max(largestVu, std::fabs(block.Vu));
+      }
+      EXPECT_EQ(steel.Mu, largestMu);
+      EXPECT_EQ(steel.Vu, largestVu);
+    }
+  }
+}
