@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "design/box_names.h"
 #include "detailing/bar_schedule.h"
 #include "detailing/schedule_csv.h"
+#include "detailing/section_drawing.h"
 #include "detailing/standard_hook.h"
 #include "detailing/wall_detailing.h"
 #include "tests/practice_check_fixture.h"
@@ -297,3 +299,32 @@ TEST(WallDetailing, TheHeelsBarsAreHookedAtItsEndWhereLdDoesNotFit) {
 }
 
 }  // namespace
+
+// The heights' figures ("420", "3780", "4200") stand left of their own line;
+// a four-digit figure is about 4 x 0.55 x 80 = 176 mm wide in the drawing's
+// 80 mm letters, and must not reach the next column's line (where "3780"
+// lay on the 4200 line and the labels' leaders ran through both).
+TEST(SectionDrawing, TheHeightsFiguresLieClearOfTheNextColumnsLine) {
+  const PracticeCheck check = CheckWith({});
+  const WallDetailing detailing = DetailWall(check, 1);
+  ASSERT_TRUE(detailing.Detailed()) << detailing.refusal;
+  const SectionDrawing drawing = DrawSection(check, detailing, 1.2);
+  constexpr double kFigureWidth = 176;  // mm, four digits
+  std::vector<double> columns;          // x of the vertical dimension lines, mm
+  for (const DrawnPolyline& line : drawing.polylines) {
+    if (line.layer != DrawingLayer::Dimensions || line.points.size() != 2) continue;
+    const SectionPoint a = line.points[0], b = line.points[1];
+    if (a.x == b.x && std::abs(b.y - a.y) > 100) columns.push_back(a.x);
+  }
+  ASSERT_GE(columns.size(), 3u);
+  int figures = 0;
+  for (const DrawnText& text : drawing.texts) {
+    if (text.layer != DrawingLayer::Dimensions || text.align != TextAlign::Right) continue;
+    ++figures;
+    for (double x : columns) {
+      if (x >= text.at.x) continue;
+      EXPECT_GT(text.at.x - kFigureWidth, x) << text.text << " reaches the line at x = " << x;
+    }
+  }
+  EXPECT_EQ(figures, 3);
+}
