@@ -14,11 +14,14 @@ constexpr double kMmPerCm = 10;
 constexpr double kTextHeight = 80;
 constexpr double kLabelGap = 2.2 * kTextHeight;  // between two labels of a column
 constexpr double kDimensionStep = 200;           // between rows of dimensions
-constexpr double kTick = 50;                     // half a dimension's end tick
-constexpr double kTextLift = 30;                 // a text above its line
-constexpr double kGroundReach = 600;             // the ground drawn beyond the wall
-constexpr double kLabelColumn = 900;             // the labels' columns beyond the wall
-constexpr double kCharacterWidth = 0.7;          // of the height: a text's width, for the bounds
+// Between columns of heights: a four-digit figure (4 x 0.55 x 80 mm) and
+// its lift, clear of the next column's line.
+constexpr double kHeightStep = 300;
+constexpr double kTick = 50;             // half a dimension's end tick
+constexpr double kTextLift = 30;         // a text above its line
+constexpr double kGroundReach = 600;     // the ground drawn beyond the wall
+constexpr double kLabelColumn = 900;     // the labels' columns beyond the wall
+constexpr double kCharacterWidth = 0.7;  // of the height: a text's width, for the bounds
 
 void Include(SectionDrawing& d, SectionPoint p) {
   d.low = {std::min(d.low.x, p.x), std::min(d.low.y, p.y)};
@@ -176,9 +179,9 @@ SectionDrawing DrawSection(const PracticeCheck& check, const WallDetailing& deta
   draw.Horizontal(toe + base, B, below);
   draw.Horizontal(0, B, below - kDimensionStep);
   draw.Horizontal(toe, toe + top, H + kDimensionStep);
-  draw.Vertical(-kDimensionStep, 0, t);
-  draw.Vertical(-kDimensionStep, t, H);
-  draw.Vertical(-2 * kDimensionStep, 0, H);
+  draw.Vertical(-kHeightStep, 0, t);
+  draw.Vertical(-kHeightStep, t, H);
+  draw.Vertical(-2 * kHeightStep, 0, H);
   // The levels, from the ground in front.
   draw.Text({toe + top / 2, H + kTextLift}, LevelText((H - ground) / kMmPerM), TextAlign::Centre);
   draw.Text({toe / 2, ground + kTextLift}, LevelText(0), TextAlign::Centre);

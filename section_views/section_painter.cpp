@@ -53,7 +53,22 @@ double PenOf(DrawingLayer layer) {
 
 }  // namespace
 
-void PaintSection(QPainter& painter, const QRectF& target, const SectionDrawing& drawing) {
+double SectionScale(const QSizeF& target, const SectionDrawing& drawing) {
+  const double width = drawing.high.x - drawing.low.x;
+  const double height = drawing.high.y - drawing.low.y;
+  if (!(width > 0 && height > 0)) return 0;
+  return std::min(target.width() / width, target.height() / height);
+}
+
+double LeastTextHeight(const SectionDrawing& drawing) {
+  double least = 0;
+  for (const DrawnText& text : drawing.texts)
+    if (least == 0 || text.height < least) least = text.height;
+  return least;
+}
+
+void PaintSection(QPainter& painter, const QRectF& target, const SectionDrawing& drawing,
+                  double leastLetters) {
   painter.save();
   // A CAD drawing's texts ("S1 Ø14@20", "-1.20"): left to right whatever
   // the painter began with (a right-to-left application turns "-1.20" into
@@ -66,7 +81,7 @@ void PaintSection(QPainter& painter, const QRectF& target, const SectionDrawing&
     painter.restore();
     return;
   }
-  const double scale = std::min(target.width() / width, target.height() / height);
+  const double scale = SectionScale(target.size(), drawing);
   const QPointF origin(target.center().x() - (drawing.low.x + width / 2) * scale,
                        target.center().y() + (drawing.low.y + height / 2) * scale);
   const auto map = [&](const SectionPoint& p) {
@@ -97,7 +112,7 @@ void PaintSection(QPainter& painter, const QRectF& target, const SectionDrawing&
   }
   QFont font = painter.font();
   for (const DrawnText& text : drawing.texts) {
-    font.setPixelSize(std::max(1, static_cast<int>(text.height * scale)));
+    font.setPixelSize(std::max(1, static_cast<int>(std::max(leastLetters, text.height * scale))));
     painter.setFont(font);
     painter.setPen(ColourOf(text.layer));
     const QString words = QString::fromStdString(text.text);
@@ -106,6 +121,10 @@ void PaintSection(QPainter& painter, const QRectF& target, const SectionDrawing&
     QPointF at = map(text.at);
     if (text.align == TextAlign::Centre) at.rx() -= advance / 2;
     if (text.align == TextAlign::Right) at.rx() -= advance;
+    // A mask under the letters, as a CAD drawing's: a leader or a line that
+    // passes behind a figure ("3900") leaves it readable.
+    painter.fillRect(QRectF(at.x(), at.y() - metrics.ascent(), advance, metrics.height()),
+                     Qt::white);
     painter.drawText(at, words);
   }
   painter.restore();

@@ -6,12 +6,16 @@
 
 #include "ui/details_window/detailing_page.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -24,6 +28,7 @@
 #include "section_views/section_painter.h"
 #include "tests/ui/window_driver.h"
 #include "ui/details_window/details_window.h"
+#include "ui/drawings/section_view.h"
 #include "ui/main_window/design_extras.h"
 #include "ui/main_window/design_files.h"
 #include "ui/main_window/main_window.h"
@@ -52,6 +57,7 @@ class DetailingPageTest : public QObject {
   void aWallThatFailsShowsTheNoticeOnly();
   void theDxfIsWrittenWholeAndNeverOverTheDesign();
   void theSectionReadsLeftToRightAsTheReportPrintsIt();
+  void theScheduleFitsThePageAndTheSectionsTextsRead();
 
  private:
   DetailingPage& OpenPage();
@@ -167,10 +173,31 @@ void DetailingPageTest::theSectionReadsLeftToRightAsTheReportPrintsIt() {
     QPainter painter(&printed);
     painter.setLayoutDirection(Qt::LeftToRight);
     painter.setFont(view->font());
-    PaintSection(painter, QRectF(QPointF(0, 0), QSizeF(shown.size())), page.Shown().drawing);
+    PaintSection(painter, QRectF(QPointF(0, 0), QSizeF(shown.size())), page.Shown().drawing,
+                 static_cast<SectionView*>(view)->LeastLetters());
   }
   QGuiApplication::setLayoutDirection(Qt::LeftToRight);
   QVERIFY(shown == printed);
+}
+
+void DetailingPageTest::theScheduleFitsThePageAndTheSectionsTextsRead() {
+  DetailingPage& page = OpenPage();
+  auto* table = page.findChild<QTableWidget*>("barSchedule");
+  auto* area = page.findChild<QScrollArea*>("detailingFigures");
+  QApplication::processEvents();
+  // Every column whole in the table, the table within the page's width.
+  QVERIFY(table->horizontalHeader()->length() <= table->viewport()->width());
+  QVERIFY(table->width() <= area->viewport()->width());
+  // The section's smallest text at least the window's small text (about
+  // 11 px at 9 pt): the figures a detailer reads, not 5 px of grey.
+  auto* view = page.findChild<SectionView*>("sectionDrawing");
+  QVERIFY(view->LeastLetters() >= 9);
+  QVERIFY(view->LeastTextOnScreen() >= view->LeastLetters());
+  // ... never much larger than the drawing leaves them room.
+  QVERIFY2(view->DrawnTextOnScreen() * view->TextGrowth() >= view->LeastLetters(),
+           qPrintable(QString::number(view->DrawnTextOnScreen())));
+  // The section whole in the page's width, nothing cut at either side.
+  QVERIFY(view->width() <= area->viewport()->width());
 }
 
 QTEST_MAIN(DetailingPageTest)

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -77,9 +76,10 @@ DetailingPage::DetailingPage(LatestDesign& latest, DesignExtras& extras, QWidget
   area->setWidgetResizable(true);
   area->setFrameShape(QFrame::NoFrame);
   auto* inner = new QWidget(area);
-  auto* row = new QHBoxLayout(inner);
-  row->setContentsMargins(0, 0, 0, 0);
-  auto* left = new QVBoxLayout;
+  // The schedule above the section, each the page's whole width: the
+  // schedule's columns fit their words, the section its least letters.
+  auto* stack = new QVBoxLayout(inner);
+  stack->setContentsMargins(0, 0, 0, 0);
   schedule_ = new QTableWidget(0, static_cast<int>(std::size(kColumns)), inner);
   schedule_->setObjectName(QStringLiteral("barSchedule"));
   schedule_->setAccessibleName(QStringLiteral("جدول میلگردها"));
@@ -89,10 +89,15 @@ DetailingPage::DetailingPage(LatestDesign& latest, DesignExtras& extras, QWidget
   schedule_->verticalHeader()->hide();
   schedule_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   schedule_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  left->addWidget(schedule_, 1);
+  // Every row in view: the page scrolls, not the schedule.
+  schedule_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  schedule_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  schedule_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  schedule_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+  stack->addWidget(schedule_, 0, Qt::AlignLeading);
   quantities_ = Paragraph(inner);
   quantities_->setObjectName(QStringLiteral("detailingQuantities"));
-  left->addWidget(quantities_);
+  stack->addWidget(quantities_);
   dxf_ = new QPushButton(QStringLiteral("ذخیره نقشه DXF…"), inner);
   dxf_->setObjectName(QStringLiteral("exportDxf"));
   dxf_->setAutoDefault(false);
@@ -100,10 +105,9 @@ DetailingPage::DetailingPage(LatestDesign& latest, DesignExtras& extras, QWidget
       "مقطع با میلگردها برای نرم‌افزار نقشه‌کشی: AutoCAD 2000، میلی‌متر، لایه‌های "
       "CONCRETE، REBAR، DIMENSIONS، TEXT و SOIL"));
   connect(dxf_, &QPushButton::clicked, this, &DetailingPage::ExportDxf);
-  left->addWidget(dxf_, 0, Qt::AlignLeading);
-  row->addLayout(left, 3);
+  stack->addWidget(dxf_, 0, Qt::AlignLeading);
   drawing_ = new SectionView(inner);
-  row->addWidget(drawing_, 2);
+  stack->addWidget(drawing_, 1);
   area->setWidget(inner);
   figures_ = area;
   layout->addWidget(figures_, 1);

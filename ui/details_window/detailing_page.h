@@ -14,7 +14,7 @@ class SectionView;
 
 // The details window's page of the reinforcement detailed to ACI 318-19:
 // the bar schedule (each mark, the masses by diameter, the total, the
-// concrete, the formwork and the steel per cubic metre) beside the section
+// concrete, the formwork and the steel per cubic metre) above the section
 // with every bar at its cover, and a button that writes the section as a
 // DXF. The wall is the check to current practice's, with its data and the
 // wall's length of the project fields; it is detailed again after every
