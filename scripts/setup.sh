@@ -4,10 +4,11 @@
 # Safe to run again: it asks apt only for packages that are missing.
 set -euo pipefail
 
-# Building and running the window: the compiler, Qt, the faces the window
-# asks for by name and Qt's Persian translation.
+# Building and running the window: the compiler, Qt, dxflib (found through
+# pkg-config), the faces the window asks for by name and Qt's Persian
+# translation.
 PACKAGES=(
-  build-essential cmake g++
+  build-essential cmake g++ pkgconf
   qt6-base-dev qt6-svg-dev libdxflib-dev libgl-dev libxcb1-dev libfontconfig-dev
   fonts-noto-core fonts-noto-ui-core fonts-dejavu-core qt6-translations-l10n
 )
