@@ -47,12 +47,6 @@ QString ShapeWords(BarShape shape) {
   return {};
 }
 
-std::size_t WallLengthField() {
-  for (std::size_t i = 0; i < kProjectFields.size(); ++i)
-    if (std::string_view(kProjectFields[i].key) == "wall_length_m") return i;
-  return kProjectFields.size();
-}
-
 void Put(QTableWidget& table, int row, int column, const QString& text) {
   auto* item = new QTableWidgetItem(text);
   item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -136,8 +130,9 @@ void DetailingPage::DetailAgain() {
   } else {
     const PracticeCheck check =
         CheckToCurrentPractice(latest_.Record(), extras_.CheckForCore(), format);
-    shown_ = DetailSection(check, extras_.Project()[WallLengthField()].toStdString(),
-                           latest_.Record().inputs.Df, format);
+    shown_ =
+        DetailSection(check, extras_.Project()[ProjectFieldIndex("wall_length_m")].toStdString(),
+                      latest_.Record().inputs.Df, format);
   }
   notice_->setText(QString::fromStdString(shown_.refusal));
   notice_->setVisible(!shown_.Detailed());
