@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 // The project fields of a design: who designed and checked which wall of
@@ -21,3 +22,15 @@ inline constexpr std::array<ProjectField, 7> kProjectFields{{
     {"wall_length_m", "طول دیوار (m)"},
     {"note", "یادداشت"},
 }};
+
+// The place of a field in kProjectFields by its file key; kProjectFields.size()
+// when no field has that key.
+constexpr std::size_t ProjectFieldIndex(std::string_view key) {
+  for (std::size_t i = 0; i < kProjectFields.size(); ++i) {
+    if (key == kProjectFields[i].key) return i;
+  }
+  return kProjectFields.size();
+}
+
+// The bar schedule reads the wall's length from this field.
+static_assert(ProjectFieldIndex("wall_length_m") < kProjectFields.size());

@@ -41,10 +41,7 @@ CalculationReport MakeCalculationReport(const SavedDesign& design, const NumberF
   for (std::size_t i = 0; i < report.checkTexts.size(); ++i)
     report.checkTexts[i] = CheckTextFromFile(i, design.check[i], format).toStdString();
   report.practice = CheckToCurrentPractice(report.record, report.checkTexts, format);
-  std::string wallLength;
-  for (std::size_t i = 0; i < kProjectFields.size(); ++i)
-    if (std::string_view(kProjectFields[i].key) == "wall_length_m")
-      wallLength = design.project[i].toStdString();
+  const std::string wallLength = design.project[ProjectFieldIndex("wall_length_m")].toStdString();
   report.detailing = DetailSection(report.practice, wallLength, report.record.inputs.Df, format);
   if (std::find(design.designed.begin(), design.designed.end(), true) != design.designed.end()) {
     ReportDesign designed;

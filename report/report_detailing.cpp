@@ -10,22 +10,7 @@
 
 namespace {
 
-constexpr int kMassDecimals = 3;
-constexpr int kLengthDecimals = 2;
-
 QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
-
-const char* ShapeWords(BarShape shape) {
-  switch (shape) {
-    case BarShape::Straight:
-      return "مستقیم";
-    case BarShape::L:
-      return "L";
-    case BarShape::U:
-      return "U";
-  }
-  return "";
-}
 
 }  // namespace
 
@@ -39,10 +24,9 @@ QString DetailingSection(const CalculationReport& report) {
   const auto fixed = [&](double value, int decimals) {
     return LeftToRight(Escaped(QString::fromStdString(FixedText(value, decimals, format))));
   };
-  ReportTable table({QStringLiteral("نشانه"), QStringLiteral("قطر (mm)"),
-                     QStringLiteral("شکل و پایه‌ها (mm)"),
-                     QStringLiteral("طول برش (mm)"), QStringLiteral("تعداد"),
-                     QStringLiteral("طول کل (m)"), QStringLiteral("وزن (kg)")});
+  QStringList columns;
+  for (const std::string_view column : kScheduleColumns) columns << CoreText(column);
+  ReportTable table(columns);
   const BarSchedule& s = section.schedule;
   for (const ScheduleRow& row : s.rows) {
     const DetailedBar& bar = row.bar;
@@ -53,9 +37,10 @@ QString DetailingSection(const CalculationReport& report) {
     table.Row({LeftToRight(QString::fromStdString(bar.mark)),
                LeftToRight(QStringLiteral("Ø") +
                            QString::fromStdString(FixedText(bar.diameter, 0, format))),
-               QString::fromUtf8(ShapeWords(bar.shape)) + " " + LeftToRight(legs),
-               fixed(bar.cutLength, 0), LeftToRight(QString::number(bar.count)),
-               fixed(row.totalLength, kLengthDecimals), fixed(row.mass, kMassDecimals)});
+               ShapeWords(bar.shape) + " " + LeftToRight(legs), fixed(bar.cutLength, 0),
+               LeftToRight(QString::number(bar.count)),
+               fixed(row.totalLength, kScheduleLengthDecimals),
+               fixed(row.mass, kScheduleMassDecimals)});
   }
   for (const DiameterMass& m : s.byDiameter) {
     table.Row({QStringLiteral("جمع ") +
@@ -66,7 +51,7 @@ QString DetailingSection(const CalculationReport& report) {
                {},
                {},
                {},
-               fixed(m.mass, kMassDecimals)});
+               fixed(m.mass, kScheduleMassDecimals)});
   }
   table.Row({QStringLiteral("<b>جمع کل</b>"),
              {},
@@ -74,7 +59,7 @@ QString DetailingSection(const CalculationReport& report) {
              {},
              {},
              {},
-             "<b>" + fixed(s.totalMass, kMassDecimals) + "</b>"});
+             "<b>" + fixed(s.totalMass, kScheduleMassDecimals) + "</b>"});
   html += table.Html();
   html +=
       "<p dir=\"rtl\">در " +

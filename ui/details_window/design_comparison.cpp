@@ -3,7 +3,6 @@
 #include <QHeaderView>
 #include <QTableWidget>
 #include <array>
-#include <cmath>
 
 #include "design/section_design.h"  // kCmPerM: the dimensions in the boxes' centimetres
 #include "design_search/wall_cost.h"
@@ -20,12 +19,6 @@ namespace {
 enum Column { kQuantity, kMethods, kDesigned, kColumns };
 
 constexpr int kRowPadding = 8;  // pixels above and below a row's line
-
-// A figure as the details window's other tables show it; "—" for none.
-QString Figure(double value, const NumberFormat& format) {
-  return std::isfinite(value) ? QString::fromStdString(FigureText(value, format))
-                              : practice_cells::NoFigure();
-}
 
 // A wall's dimensions in cm, in kWallDimensionKeys order.
 std::array<double, 7> Dimensions(const PracticeCheck& check) {
@@ -78,21 +71,25 @@ void Fill(QTableWidget& table, const DesignRecord& record, const PracticeCheck& 
   const std::array<double, 7> ofDesigned = Dimensions(designed);
   for (std::size_t i = 0; i < kWallDimensionKeys.size(); ++i) {
     const CheckDatum& datum = kCheckData[CheckDatumIndex(kWallDimensionKeys[i])];
-    lines.push_back({CoreText(datum.words) + QStringLiteral(" cm"), Figure(ofMethods[i], format),
-                     Figure(ofDesigned[i], format)});
+    lines.push_back({CoreText(datum.words) + QStringLiteral(" cm"),
+                     practice_cells::FigureOrNone(ofMethods[i], format),
+                     practice_cells::FigureOrNone(ofDesigned[i], format)});
   }
   const WallQuantities methodsQuantities = QuantitiesOf(methods);
   const WallQuantities designedQuantities = QuantitiesOf(designed);
-  lines.push_back({QStringLiteral("بتن m3/m"), Figure(methodsQuantities.concrete, format),
-                   Figure(designedQuantities.concrete, format)});
-  lines.push_back({QStringLiteral("فولاد kg/m"), Figure(methodsQuantities.steel, format),
-                   Figure(designedQuantities.steel, format)});
+  lines.push_back({QStringLiteral("بتن m3/m"),
+                   practice_cells::FigureOrNone(methodsQuantities.concrete, format),
+                   practice_cells::FigureOrNone(designedQuantities.concrete, format)});
+  lines.push_back({QStringLiteral("فولاد kg/m"),
+                   practice_cells::FigureOrNone(methodsQuantities.steel, format),
+                   practice_cells::FigureOrNone(designedQuantities.steel, format)});
   lines.push_back(
       {QStringLiteral("هزینه هر متر"),
-       Figure(CostOf(methodsQuantities, methods.soil.priceConcrete, methods.soil.priceSteel),
-              format),
-       Figure(CostOf(designedQuantities, designed.soil.priceConcrete, designed.soil.priceSteel),
-              format)});
+       practice_cells::FigureOrNone(
+           CostOf(methodsQuantities, methods.soil.priceConcrete, methods.soil.priceSteel), format),
+       practice_cells::FigureOrNone(
+           CostOf(designedQuantities, designed.soil.priceConcrete, designed.soil.priceSteel),
+           format)});
   // The method judges only its own wall.
   lines.push_back(
       {QStringLiteral("روش"), MethodVerdictWords(record), practice_cells::NoFigure(), false});

@@ -27,32 +27,6 @@
 
 namespace {
 
-constexpr int kMassDecimals = 3;
-constexpr int kLengthDecimals = 2;
-
-// The schedule's columns, as the CSV's.
-constexpr std::string_view kColumns[] = {
-    "نشانه",      "قطر (mm)", "شکل و پایه‌ها (mm)", "طول برش (mm)", "تعداد",
-    "طول کل (m)", "وزن (kg)"};
-
-QString ShapeWords(BarShape shape) {
-  switch (shape) {
-    case BarShape::Straight:
-      return QStringLiteral("مستقیم");
-    case BarShape::L:
-      return QStringLiteral("L");
-    case BarShape::U:
-      return QStringLiteral("U");
-  }
-  return {};
-}
-
-std::size_t WallLengthField() {
-  for (std::size_t i = 0; i < kProjectFields.size(); ++i)
-    if (std::string_view(kProjectFields[i].key) == "wall_length_m") return i;
-  return kProjectFields.size();
-}
-
 void Put(QTableWidget& table, int row, int column, const QString& text) {
   auto* item = new QTableWidgetItem(text);
   item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -80,11 +54,11 @@ DetailingPage::DetailingPage(LatestDesign& latest, DesignExtras& extras, QWidget
   // schedule's columns fit their words, the section its least letters.
   auto* stack = new QVBoxLayout(inner);
   stack->setContentsMargins(0, 0, 0, 0);
-  schedule_ = new QTableWidget(0, static_cast<int>(std::size(kColumns)), inner);
+  schedule_ = new QTableWidget(0, static_cast<int>(kScheduleColumns.size()), inner);
   schedule_->setObjectName(QStringLiteral("barSchedule"));
   schedule_->setAccessibleName(QStringLiteral("جدول میلگردها"));
   QStringList headers;
-  for (std::string_view column : kColumns) headers << CoreText(column);
+  for (std::string_view column : kScheduleColumns) headers << CoreText(column);
   schedule_->setHorizontalHeaderLabels(headers);
   schedule_->verticalHeader()->hide();
   schedule_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -136,8 +110,9 @@ void DetailingPage::DetailAgain() {
   } else {
     const PracticeCheck check =
         CheckToCurrentPractice(latest_.Record(), extras_.CheckForCore(), format);
-    shown_ = DetailSection(check, extras_.Project()[WallLengthField()].toStdString(),
-                           latest_.Record().inputs.Df, format);
+    shown_ =
+        DetailSection(check, extras_.Project()[ProjectFieldIndex("wall_length_m")].toStdString(),
+                      latest_.Record().inputs.Df, format);
   }
   notice_->setText(QString::fromStdString(shown_.refusal));
   notice_->setVisible(!shown_.Detailed());
@@ -162,20 +137,20 @@ void DetailingPage::DetailAgain() {
         ShapeWords(bar.shape) + QStringLiteral(" \u2066") + legs + QStringLiteral("\u2069"));
     Put(*schedule_, r, 3, fixed(bar.cutLength, 0));
     Put(*schedule_, r, 4, QString::number(bar.count));
-    Put(*schedule_, r, 5, fixed(row.totalLength, kLengthDecimals));
-    Put(*schedule_, r, 6, fixed(row.mass, kMassDecimals));
+    Put(*schedule_, r, 5, fixed(row.totalLength, kScheduleLengthDecimals));
+    Put(*schedule_, r, 6, fixed(row.mass, kScheduleMassDecimals));
     schedule_->item(r, 0)->setToolTip(CoreText(bar.name));
     ++r;
   }
   for (const DiameterMass& m : s.byDiameter) {
     Put(*schedule_, r, 0, QStringLiteral("جمع Ø") + fixed(m.diameter, 0));
     for (int c = 1; c < 6; ++c) Put(*schedule_, r, c, {});
-    Put(*schedule_, r, 6, fixed(m.mass, kMassDecimals));
+    Put(*schedule_, r, 6, fixed(m.mass, kScheduleMassDecimals));
     ++r;
   }
   Put(*schedule_, r, 0, QStringLiteral("جمع کل"));
   for (int c = 1; c < 6; ++c) Put(*schedule_, r, c, {});
-  Put(*schedule_, r, 6, fixed(s.totalMass, kMassDecimals));
+  Put(*schedule_, r, 6, fixed(s.totalMass, kScheduleMassDecimals));
   quantities_->setText(
       QStringLiteral("در %1 m طول دیوار: بتن %2 m3، قالب %3 m2 (دو رویه دیوار و دو لبه پی)، "
                      "میلگرد %4 kg در هر m3 بتن.\n%5.\n%6.")

@@ -12,6 +12,18 @@ QString Figure(double value, const NumberFormat& format) {
 
 }  // namespace
 
+QString ShapeWords(BarShape shape) {
+  switch (shape) {
+    case BarShape::Straight:
+      return QStringLiteral("مستقیم");
+    case BarShape::L:
+      return QStringLiteral("L");
+    case BarShape::U:
+      return QStringLiteral("U");
+  }
+  return {};
+}
+
 QString CutoffWords(const WallDetailing& detailing, const NumberFormat& format) {
   const StemCutoff& c = detailing.cutoff;
   const QString none = QStringLiteral(

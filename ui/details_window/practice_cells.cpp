@@ -107,6 +107,10 @@ StabilityHeadings StabilityColumnHeadings() {
 
 QString NoFigure() { return QStringLiteral("—"); }
 
+QString FigureOrNone(double value, const NumberFormat& format) {
+  return std::isfinite(value) ? Figure(value, format) : NoFigure();
+}
+
 namespace {
 
 // The rows of one stability figure in the two cases. A factor of safety is

@@ -79,6 +79,10 @@ struct StabilityLine {
 // The figure a case without it shows: the seismic column with kh = 0.
 QString NoFigure();
 
+// A figure as the details window's tables show it; NoFigure() where it was
+// not computed (not finite).
+QString FigureOrNone(double value, const NumberFormat& format);
+
 // The lines, in the order above; with no seismic case (kh = 0) or no
 // solution of Mononobe-Okabe, every seismic cell is NoFigure(). Empty when
 // the check has no figures.

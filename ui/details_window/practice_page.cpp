@@ -7,7 +7,6 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -41,19 +40,14 @@ constexpr int kLeastRatiosWidth = 150;
 constexpr int kDrawingWidth = 400;
 constexpr int kStabilityWidth = 480;
 
-// A figure as the page's tables show it; "—" for none.
-QString Figure(double value, const NumberFormat& format) {
-  return std::isfinite(value) ? QString::fromStdString(FigureText(value, format))
-                              : practice_cells::NoFigure();
-}
-
 // The cost of the checked wall per metre, with its concrete and steel.
 QString CostWords(const PracticeCheck& check, const NumberFormat& format) {
   const WallQuantities quantities = QuantitiesOf(check);
   const double cost = CostOf(quantities, check.soil.priceConcrete, check.soil.priceSteel);
   return QStringLiteral("هزینه هر متر دیوار: %1 (بتن %2 m3، فولاد %3 kg)")
-      .arg(Figure(cost, format), Figure(quantities.concrete, format),
-           Figure(quantities.steel, format));
+      .arg(practice_cells::FigureOrNone(cost, format),
+           practice_cells::FigureOrNone(quantities.concrete, format),
+           practice_cells::FigureOrNone(quantities.steel, format));
 }
 
 // Why the cost's steel is less than the schedule's: the cost model leaves
