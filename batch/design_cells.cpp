@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "design/length_units.h"
 #include "design/number_text.h"
 
 namespace {
 
-constexpr double kCmPerM = 100;
 constexpr int kConcreteDecimals = 3;  // m3, and the cost
 constexpr int kSteelDecimals = 1;     // kg
 // A dimension in cm to this many decimals before its shortest text: m x 100

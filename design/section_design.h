@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/check_relation.h"
+#include "design/length_units.h"
 #include "design/run_outcome.h"
 #include "design/stage_result.h"
 #include "design/wall_constants.h"
@@ -78,8 +79,6 @@ struct FlexureDesign {
   SectionVerdict verdict = SectionVerdict::Incomputable;
 };
 
-// Centimetres in a metre: Mn = Mu/0.9*100 turns kg.m into kg.cm.
-inline constexpr double kCmPerM = 100;
 // The steel ratio has a real root while 1 - 2*m*Rn/fy >= 0, and the
 // section is under-reinforced while rho < rhoMax.
 inline constexpr Relation kRealRootRelation = Relation::AtLeast;

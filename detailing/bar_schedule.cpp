@@ -3,11 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-constexpr double kMmPerM = 1000;
-
-}  // namespace
+#include "design/length_units.h"
 
 double BarMassPerMetre(double diameter) { return kBarMassFactor * diameter * diameter; }
 

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/length_units.h"
 #include "design/number_text.h"
 #include "practice_check/rankine_pressure.h"
 
 namespace {
 
-constexpr double kMmPerM = 1000;
-constexpr double kMmPerCm = 10;
 // Sizes on the drawing, mm of the wall (1:50 gives 1.6 mm letters).
 constexpr double kTextHeight = 80;
 constexpr double kLabelGap = 2.2 * kTextHeight;  // between two labels of a column

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/length_units.h"
 #include "practice_check/check_data_reading.h"
 #include "practice_check/development_length.h"
 #include "practice_check/factored_loads.h"
 
 namespace {
 
-constexpr double kMmPerM = 1000;
 // The bisection of the theoretical point stops within this, m.
 constexpr double kHeightTolerance = 1e-6;
 

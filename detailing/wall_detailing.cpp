@@ -5,6 +5,7 @@
 #include <numeric>
 #include <utility>
 
+#include "design/length_units.h"
 #include "design/notices.h"
 #include "detailing/standard_hook.h"
 #include "practice_check/aci_section.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr double kMmPerM = 1000;
-constexpr double kMmPerCm = 10;
 // The wall's length, m: a length that holds a bar at each end, up to a long wall.
 constexpr double kShortestWall = 0.2;
 constexpr double kLongestWall = 1000;

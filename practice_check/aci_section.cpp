@@ -5,13 +5,12 @@
 #include <string_view>
 #include <utility>
 
+#include "design/length_units.h"
 #include "practice_check/figure_text.h"
 
 namespace {
 
-constexpr double kMmPerCm = 10;
 constexpr double kMm2PerCm2 = 100;
-constexpr double kMmPerM = 1000;
 constexpr double kStripWidthCm = kStripWidthMm / kMmPerCm;
 
 // Equivalent rectangular stress block, 22.2.2.4.1.

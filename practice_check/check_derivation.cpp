@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "design/length_units.h"
 #include "design/persian_spelling.h"
 #include "practice_check/aci_section.h"
 #include "practice_check/check_data_reading.h"
@@ -18,8 +19,6 @@ namespace {
 
 using n = FormulaText::Figure;
 using k = FormulaText::Constant;
-
-constexpr double kMmPerCm = 10;
 
 constexpr std::string_view kCoefficientsHeading =
     "ضریب‌های فشار خاک و رانش‌ها";

@@ -4,19 +4,18 @@
 #include <cmath>
 #include <string>
 
+#include "design/length_units.h"
 #include "practice_check/figure_text.h"
 #include "practice_check/scale_drawing.h"
 
 namespace {
-
-constexpr double kCmInMetre = 100;
 
 bool Finite(double v) { return std::isfinite(v); }
 
 // A dimension of the wall as checked, in cm to the hundredth: "252cm",
 // "45.5cm".
 std::string Cm(double metres, const NumberFormat& format) {
-  return CmText(RoundToHundredths(metres * kCmInMetre), format);
+  return CmText(RoundToHundredths(metres * kCmPerM), format);
 }
 
 std::string Pressure(double tPerM2, const NumberFormat& format) {
@@ -38,7 +37,7 @@ const SteelRow* SteelOf(const PracticeCheck& check, SteelId id) {
 }
 
 // The steel's distance from its face, m: h - d of its section.
-double CoverOf(const SteelRow& row) { return (row.h - row.d) / kCmInMetre; }
+double CoverOf(const SteelRow& row) { return (row.h - row.d) / kCmPerM; }
 
 }  // namespace
 

@@ -4,11 +4,10 @@
 #include <cmath>
 #include <utility>
 
+#include "design/length_units.h"
 #include "practice_check/figure_text.h"
 
 namespace {
-
-constexpr double kMmPerCm = 10;
 
 // 25.4.2.4a (MPa, mm).
 constexpr double kGeneralDivisor = 1.1;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "design/length_units.h"
 #include "design/messages.h"
 #include "design/result_texts.h"
 #include "design/stem_design.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr double kKgInTonne = 1000;
 
 // cm in a metre.
-constexpr double kCmInMetre = 100;
 
 // The larger ordinate of each pressure diagram is drawn this share of the
 // wall's total height long.
@@ -89,7 +89,7 @@ CheckDrawing MethodWallGeometry(const DesignRecord& r) {
   d.stem = {{toe, t}, {toe + t, t}, {toe + kStemTop, Htot}, {toe, Htot}};
   if (r.Complete() && r.sliding.needsKey && Finite(r.sliding.hKey) && r.sliding.hKey > 0) {
     // hKey deep and as wide, its front face in line with the stem's.
-    const double key = r.sliding.hKey / kCmInMetre;
+    const double key = r.sliding.hKey / kCmPerM;
     d.key = {{toe, 0}, {toe + key, 0}, {toe + key, -key}, {toe, -key}};
   }
   d.backfill = {{toe + kStemTop, Htot}, {B, Htot}};
@@ -177,7 +177,7 @@ ScaleDrawing MethodScaleDrawing(const DesignRecord& r, const NumberFormat& f) {
   drawing.dimensions.push_back({{toe, Htot},
                                 {toe + kStemTop, Htot},
                                 dimensionGap,
-                                CmText(std::round(kStemTop * kCmInMetre), f)});
+                                CmText(std::round(kStemTop * kCmPerM), f)});
   if (keyDepth > 0) {
     drawing.dimensions.push_back(
         {{toe + keyWidth, 0}, {toe + keyWidth, -keyDepth}, labelGap, CmText(r.sliding.hKey, f)});
@@ -207,7 +207,7 @@ ScaleDrawing MethodScaleDrawing(const DesignRecord& r, const NumberFormat& f) {
 
   // The steel areas at their bars, 6.5 cm inside the faces, as the window's
   // boxes show them.
-  const double cover = kCover / kCmInMetre;
+  const double cover = kCover / kCmPerM;
   for (int i = 0; i < 3; ++i) {
     const SectionFigures& section = r.sections[static_cast<int>(SectionId::StemHalf) + i];
     if (section.flexure.verdict != SectionVerdict::Passes) break;
