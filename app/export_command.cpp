@@ -48,16 +48,15 @@ int RunExportCommand(int& argc, char** argv, const CommandLine& line) {
   if (!section.Detailed()) {
     return RefuseCommand(line.designFile + ": " + QString::fromStdString(section.refusal));
   }
-  const QByteArray contents[] = {
-      QByteArray::fromStdString(ScheduleCsv(section.schedule)),
-      QByteArray::fromStdString(SectionDxf(section.drawing)),
-      line.svgFile.isEmpty()
-          ? QByteArray()
-          : SectionSvg(section.drawing, QFileInfo(line.designFile).completeBaseName()),
+  // Each file's content, made only when that file is asked for.
+  const std::function<QByteArray()> contents[] = {
+      [&] { return QByteArray::fromStdString(ScheduleCsv(section.schedule)); },
+      [&] { return QByteArray::fromStdString(SectionDxf(section.drawing)); },
+      [&] { return SectionSvg(section.drawing, QFileInfo(line.designFile).completeBaseName()); },
   };
   for (std::size_t i = 0; i < std::size(outputs); ++i) {
     if (outputs[i].path.isEmpty()) continue;
-    const QByteArray& content = contents[i];
+    const QByteArray content = contents[i]();
     const QString problem =
         WriteWholeFile(outputs[i].path, QString::fromUtf8(outputs[i].what),
                        [&](QIODevice& device) { return device.write(content) == content.size(); });

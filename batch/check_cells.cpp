@@ -18,13 +18,6 @@ std::string Cell(double value, int decimals) {
   return std::isfinite(value) ? FixedText(value, decimals, NumberFormat{}) : std::string();
 }
 
-const SteelRow* SteelOf(const PracticeCheck& check, SteelId id) {
-  for (const SteelRow& row : check.steel) {
-    if (row.id == id) return &row;
-  }
-  return nullptr;
-}
-
 // Every failing check, once each, in the order of the checks (both key rows are "key").
 std::string FailingChecks(const PracticeCheck& check) {
   std::string list;
@@ -62,7 +55,7 @@ std::array<std::string, kCheckBatchColumns.size()> CheckBatchCells(const Practic
   cells[5] = Cell(s.qmax / kTonnesPerSquareMetrePerKgPerSquareCm, kPressureDecimals);
   const SteelId members[] = {SteelId::Stem, SteelId::Heel, SteelId::Toe};
   for (std::size_t i = 0; i < 3; ++i) {
-    if (const SteelRow* steel = SteelOf(check, members[i])) {
+    if (const SteelRow* steel = check.SteelOf(members[i])) {
       cells[6 + 2 * i] = Cell(steel->AsUsed, kPressureDecimals);
       cells[7 + 2 * i] = steel->bars;
     }

@@ -13,13 +13,6 @@ constexpr double kMmPerM = 1000;
 // The bisection of the theoretical point stops within this, m.
 constexpr double kHeightTolerance = 1e-6;
 
-const SteelRow* StemSteel(const PracticeCheck& check) {
-  for (const SteelRow& row : check.steel) {
-    if (row.id == SteelId::Stem) return &row;
-  }
-  return nullptr;
-}
-
 // The stem's thickness `depth` m below its top, m.
 double ThicknessAt(const CheckWall& wall, double depth) {
   return wall.stemTop + (wall.stemBase - wall.stemTop) * depth / wall.stemHeight;
@@ -46,7 +39,7 @@ StemActions StemActionsAtDepth(const PracticeCheck& check, const WallLoads& load
 
 StemCutoff StemCutoffOf(const PracticeCheck& check, const WallLoads& loads) {
   StemCutoff cutoff;
-  const SteelRow* steel = StemSteel(check);
+  const SteelRow* steel = check.SteelOf(SteelId::Stem);
   if (steel == nullptr || !std::isfinite(steel->diameter)) return cutoff;
   const CheckWall& wall = check.wall;
   const AciMaterials materials{check.soil.fc, check.soil.fy};

@@ -46,13 +46,6 @@ double RoundUp(double value, double step) {
   return std::ceil(value / step - 1e-9) * step;
 }
 
-const SteelRow* SteelOf(const PracticeCheck& check, SteelId id) {
-  for (const SteelRow& row : check.steel) {
-    if (row.id == id) return &row;
-  }
-  return nullptr;
-}
-
 std::string HookDoesNotFit(std::string_view bars, double ldh, double available) {
   return "قلاب استاندارد " + std::string(bars) +
          " جا نمی‌شود (ldh = " + std::to_string(static_cast<long>(std::ceil(ldh))) +
@@ -181,13 +174,13 @@ class Detailer {
 WallDetailing Detailer::Detail() {
   out_.wallLength = length_ / kMmPerM;
   out_.continuousStemBars = check_.soil.continuousStemBars;
-  const SteelRow* stem = SteelOf(check_, SteelId::Stem);
-  const SteelRow* heel = SteelOf(check_, SteelId::Heel);
-  const SteelRow* toe = SteelOf(check_, SteelId::Toe);
-  const SteelRow* front = SteelOf(check_, SteelId::StemHorizontalFront);
-  const SteelRow* back = SteelOf(check_, SteelId::StemHorizontalBack);
-  const SteelRow* top = SteelOf(check_, SteelId::FootingLongitudinalTop);
-  const SteelRow* bottom = SteelOf(check_, SteelId::FootingLongitudinalBottom);
+  const SteelRow* stem = check_.SteelOf(SteelId::Stem);
+  const SteelRow* heel = check_.SteelOf(SteelId::Heel);
+  const SteelRow* toe = check_.SteelOf(SteelId::Toe);
+  const SteelRow* front = check_.SteelOf(SteelId::StemHorizontalFront);
+  const SteelRow* back = check_.SteelOf(SteelId::StemHorizontalBack);
+  const SteelRow* top = check_.SteelOf(SteelId::FootingLongitudinalTop);
+  const SteelRow* bottom = check_.SteelOf(SteelId::FootingLongitudinalBottom);
   for (const SteelRow* row : {stem, heel, toe, front, back, top, bottom}) {
     if (row == nullptr || !std::isfinite(row->diameter)) {
       out_.refusal = kNotCheckedNotice;
@@ -399,7 +392,7 @@ void Detailer::Longitudinal(const SteelRow& top, const SteelRow& bottom, double 
 }
 
 bool Detailer::Key(double topBar) {
-  const SteelRow* key = SteelOf(check_, SteelId::Key);
+  const SteelRow* key = check_.SteelOf(SteelId::Key);
   const double width = s_.keyWidth / kMmPerCm;  // cm
   BarChoice chosen;
   if (key != nullptr && std::isfinite(key->diameter)) {

@@ -349,6 +349,13 @@ struct PracticeCheck {
   CheckDrawing drawing;
 
   int FailingCount() const;
+  // The steel row of member `id`; null when the check has none for it.
+  const SteelRow* SteelOf(SteelId id) const {
+    for (const SteelRow& row : steel) {
+      if (row.id == id) return &row;
+    }
+    return nullptr;
+  }
 };
 
 // Whether the check writes the formula of each row: the views show them; the

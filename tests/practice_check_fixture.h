@@ -38,12 +38,7 @@ inline const PracticeCheckRow* RowOf(const PracticeCheck& check, PracticeCheckId
   return nullptr;
 }
 
-inline const SteelRow* SteelOf(const PracticeCheck& check, SteelId id) {
-  for (const SteelRow& row : check.steel) {
-    if (row.id == id) return &row;
-  }
-  return nullptr;
-}
+inline const SteelRow* SteelOf(const PracticeCheck& check, SteelId id) { return check.SteelOf(id); }
 
 // The hand calculations take Htot as 4.2 m; the run holds it in single
 // precision, 1.9e-7 m below, and B and t follow it: t, t.m and m figures

@@ -55,7 +55,14 @@ while IFS='|' read -r name replacement want_err; do
   "$program" --report broken.pdf broken.rwall 2>err || status=$?
   [ "$status" -eq 2 ] || fail "$name: status $status, not 2: $(cat err)"
   grep -qF -- "$want_err" err || fail "$name: standard error says '$(cat err)'"
+  grep -qF -- "broken.rwall: " err || fail "$name: the design file is not named: $(cat err)"
   [ ! -e broken.pdf ] || fail "$name: a report was written"
+  # The exports read the design file as the report does.
+  status=0
+  "$program" --schedule broken.csv broken.rwall 2>err || status=$?
+  [ "$status" -eq 2 ] && grep -qF -- "broken.rwall: " err && grep -qF -- "$want_err" err ||
+    fail "$name: --schedule: status $status: $(cat err)"
+  [ ! -e broken.csv ] || fail "$name: a schedule was written"
 done <<'CASES'
 H twice, once escaped|"H": "3", "\\u0048": "4"|«H» در آن دو بار آمده است
 fc twice, escaped first|"H": "3", "\\u0066c": "300"|«fc» در آن دو بار آمده است
