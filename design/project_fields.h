@@ -32,5 +32,10 @@ constexpr std::size_t ProjectFieldIndex(std::string_view key) {
   return kProjectFields.size();
 }
 
-// The bar schedule reads the wall's length from this field.
+// The fields the bar schedule, the report's sign-off and its page header read.
 static_assert(ProjectFieldIndex("wall_length_m") < kProjectFields.size());
+static_assert(ProjectFieldIndex("designer") < kProjectFields.size());
+static_assert(ProjectFieldIndex("checker") < kProjectFields.size());
+static_assert(ProjectFieldIndex("project") < kProjectFields.size());
+static_assert(ProjectFieldIndex("wall") < kProjectFields.size());
+static_assert(ProjectFieldIndex("revision") < kProjectFields.size());

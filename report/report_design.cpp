@@ -9,16 +9,13 @@
 #include "practice_check/practice_words.h"
 #include "report/calculation_report.h"
 #include "report/left_to_right.h"
+#include "report/report_html.h"
 #include "report/report_table.h"
 #include "ui/controls/core_text.h"
 #include "ui/details_window/design_words.h"
 #include "ui/details_window/practice_cells.h"
 
 namespace {
-
-QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
-QString Paragraph(const QString& html) { return "<p dir=\"rtl\">" + html + "</p>"; }
-QString Heading(const QString& text) { return "<h3 dir=\"rtl\">" + text + "</h3>"; }
 
 QString Figure(double value, const NumberFormat& format) {
   return std::isfinite(value) ? LeftToRight(Escaped(CoreText(FigureText(value, format))))

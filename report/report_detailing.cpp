@@ -3,16 +3,11 @@
 #include "design/number_text.h"
 #include "report/calculation_report.h"
 #include "report/left_to_right.h"
+#include "report/report_html.h"
 #include "report/report_objects.h"
 #include "report/report_table.h"
 #include "ui/controls/core_text.h"
 #include "ui/details_window/detailing_words.h"
-
-namespace {
-
-QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
-
-}  // namespace
 
 QString DetailingSection(const CalculationReport& report) {
   QString html = "<h3 dir=\"rtl\">جزئیات آرماتور (ACI 318-19)</h3>";

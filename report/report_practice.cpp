@@ -8,6 +8,7 @@
 #include "report/calculation_report.h"
 #include "report/left_to_right.h"
 #include "report/report_derivation.h"
+#include "report/report_html.h"
 #include "report/report_objects.h"
 #include "report/report_table.h"
 #include "ui/controls/core_text.h"
@@ -16,22 +17,12 @@
 
 namespace {
 
-QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
-
-QString Paragraph(const QString& html) { return "<p dir=\"rtl\">" + html + "</p>"; }
-
-QString Coloured(const QString& html, const QColor& colour) {
-  return "<span style=\"color:" + colour.name() + "\">" + html + "</span>";
-}
-
 using Table = ReportTable;
 
 // An empty cell stays empty, a figure reads left to right.
 QString FigureCell(const QString& text) {
   return text.isEmpty() ? QString() : LeftToRight(Escaped(text));
 }
-
-QString Heading(const QString& text) { return "<h3 dir=\"rtl\">" + text + "</h3>"; }
 
 // Each datum as the engineer set it (or its default in words), the value
 // the check used and its unit, under the page's own group headings.

@@ -7,18 +7,13 @@
 #include "practice_check/aci_section.h"
 #include "report/calculation_report.h"
 #include "report/left_to_right.h"
+#include "report/report_html.h"
 #include "report/report_table.h"
 #include "ui/controls/core_text.h"
 #include "ui/details_window/method_verdict.h"
 #include "ui/details_window/practice_cells.h"
 
 namespace {
-
-QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
-
-QString Coloured(const QString& html, const QColor& colour) {
-  return "<span style=\"color:" + colour.name() + "\">" + html + "</span>";
-}
 
 // The row whose ratio is the largest: the check that governs.
 const PracticeCheckRow* Governing(const PracticeCheck& check) {

@@ -304,12 +304,10 @@ QString SignOff(const CalculationReport& report) {
   const QString line = QStringLiteral("................................");
   Table table({"", "نام", "تاریخ", "امضا"});
   for (const std::string_view key : {std::string_view("designer"), std::string_view("checker")}) {
-    for (std::size_t i = 0; i < kProjectFields.size(); ++i) {
-      if (kProjectFields[i].key != key) continue;
-      const QString name = report.project[i].trimmed();
-      table.Row({Escaped(kProjectFields[i].words),
-                 name.isEmpty() ? line : name.toHtmlEscaped() + "<br><br>", line, line});
-    }
+    const std::size_t i = ProjectFieldIndex(key);
+    const QString name = report.project[i].trimmed();
+    table.Row({Escaped(kProjectFields[i].words),
+               name.isEmpty() ? line : name.toHtmlEscaped() + "<br><br>", line, line});
   }
   return Heading("تأیید") + table.Html();
 }
@@ -396,11 +394,9 @@ QString PageHeaderText(const CalculationReport& report) {
   QStringList parts;
   for (const std::string_view key :
        {std::string_view("project"), std::string_view("wall"), std::string_view("revision")}) {
-    for (std::size_t i = 0; i < kProjectFields.size(); ++i) {
-      const QString text = report.project[i].simplified();
-      if (kProjectFields[i].key == key && !text.isEmpty())
-        parts << CoreText(kProjectFields[i].words) + ": " + text;
-    }
+    const std::size_t i = ProjectFieldIndex(key);
+    const QString text = report.project[i].simplified();
+    if (!text.isEmpty()) parts << CoreText(kProjectFields[i].words) + ": " + text;
   }
   parts << (report.fileName.isEmpty() ? QStringLiteral("ذخیره نشده") : Isolated(report.fileName));
   parts << LeftToRight(QStringLiteral("SHA-256 ") + report.designHash);

@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QTextLayout>
 #include <QWheelEvent>
+#include <limits>
 #include <memory>
 
 #include "design/box_names.h"
@@ -73,6 +74,7 @@ class PracticePageTest : public QObject {
   void theTablesShowEveryCheckAndEverySteel();
   void theSheetShowsTheDerivationAsTheReport();
   void theStabilityStandsWithAndWithoutTheEarthquake();
+  void aFigureNotComputedIsTheDash();
   void theStabilityFitsTheNarrowestWindow();
   void everyColumnTitleShowsWhole();
   void theWheelScrollsPastTheChoices();
@@ -404,6 +406,18 @@ void PracticePageTest::theStabilityStandsWithAndWithoutTheEarthquake() {
 // At the narrowest and the widest window the check's page is read without
 // scrolling sideways: the table's columns within its width, the page within
 // the window, each row as tall as its cells' text.
+// The cost line and the comparison of the two walls show a figure the check
+// could not compute (no bars for a steel, no thrust) as the dash, never as
+// "nan" or "inf"; a computed one at three significant digits.
+void PracticePageTest::aFigureNotComputedIsTheDash() {
+  const NumberFormat format;
+  const QString dash = Utf8("—");
+  QCOMPARE(practice_cells::FigureOrNone(std::numeric_limits<double>::quiet_NaN(), format), dash);
+  QCOMPARE(practice_cells::FigureOrNone(std::numeric_limits<double>::infinity(), format), dash);
+  QCOMPARE(practice_cells::FigureOrNone(-std::numeric_limits<double>::infinity(), format), dash);
+  QCOMPARE(practice_cells::FigureOrNone(2.11, format), QString("2.11"));
+}
+
 void PracticePageTest::theStabilityFitsTheNarrowestWindow() {
   OpenPage();
   window_->Files().Extras().SetCheckDatum(CheckDatumIndex("kh"), "0.15");

@@ -107,9 +107,8 @@ StabilityHeadings StabilityColumnHeadings() {
 
 QString NoFigure() { return QStringLiteral("—"); }
 
-QString FigureOrNone(double value, const NumberFormat& format) {
-  return std::isfinite(value) ? Figure(value, format) : NoFigure();
-}
+// FigureText itself writes the dash for a value not computed.
+QString FigureOrNone(double value, const NumberFormat& format) { return Figure(value, format); }
 
 namespace {
 
