@@ -548,6 +548,11 @@ void ReportTest::tablesStandRightToLeft() {
     QVERIFY2(labelRight, qPrintable(name));
     QVERIFY2(dotsLeft, qPrintable(name));
   }
+  // The designer signs above the checker.
+  const auto at = [&](const QString& name) {
+    return std::find_if(words.begin(), words.end(), [&](const Word& w) { return w.text == name; });
+  };
+  QVERIFY(at("Ahmadi")->yMin < at("Rezaei")->yMin);
 }
 
 // Page 1: the project fields, both verdicts side by side, each check of
