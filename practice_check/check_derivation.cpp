@@ -331,13 +331,6 @@ constexpr MemberRows kMemberRows[] = {
      PracticeCheckId::KeyShear},
 };
 
-const PracticeCheckRow* RowOf(const PracticeCheck& check, PracticeCheckId id) {
-  for (const PracticeCheckRow& row : check.rows) {
-    if (row.id == id) return &row;
-  }
-  return nullptr;
-}
-
 void RowLines(std::vector<DerivationLine>& lines, const PracticeCheckRow& row) {
   if (!row.formula.empty()) {
     lines.push_back({std::string(row.name), row.formula, std::string(row.clause)});
@@ -456,11 +449,11 @@ DerivationPart Member(const PracticeCheck& check, const SteelRow& steel, const M
     }
     part.after.push_back({std::string(kGoverning), text.Take(), ""});
   }
-  if (const PracticeCheckRow* row = RowOf(check, ids.flexure)) RowLines(part.after, *row);
+  if (const PracticeCheckRow* row = check.RowOf(ids.flexure)) RowLines(part.after, *row);
   if (std::isfinite(steel.Vu)) part.after.push_back(ShearSection(steel, format));
-  if (const PracticeCheckRow* row = RowOf(check, ids.shear)) RowLines(part.after, *row);
+  if (const PracticeCheckRow* row = check.RowOf(ids.shear)) RowLines(part.after, *row);
   if (ids.anchorage != ids.shear) {
-    if (const PracticeCheckRow* row = RowOf(check, ids.anchorage)) {
+    if (const PracticeCheckRow* row = check.RowOf(ids.anchorage)) {
       RowLines(part.after, *row);
       if (std::isfinite(steel.lap)) {
         FormulaText text(format);

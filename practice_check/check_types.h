@@ -349,6 +349,13 @@ struct PracticeCheck {
   CheckDrawing drawing;
 
   int FailingCount() const;
+  // The row of check `id`; null when the check has none for it.
+  const PracticeCheckRow* RowOf(PracticeCheckId id) const {
+    for (const PracticeCheckRow& row : rows) {
+      if (row.id == id) return &row;
+    }
+    return nullptr;
+  }
   // The steel row of member `id`; null when the check has none for it.
   const SteelRow* SteelOf(SteelId id) const {
     for (const SteelRow& row : steel) {

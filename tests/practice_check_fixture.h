@@ -32,10 +32,7 @@ inline PracticeCheck CheckWith(
 }
 
 inline const PracticeCheckRow* RowOf(const PracticeCheck& check, PracticeCheckId id) {
-  for (const PracticeCheckRow& row : check.rows) {
-    if (row.id == id) return &row;
-  }
-  return nullptr;
+  return check.RowOf(id);
 }
 
 inline const SteelRow* SteelOf(const PracticeCheck& check, SteelId id) { return check.SteelOf(id); }
