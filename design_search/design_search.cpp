@@ -103,15 +103,21 @@ struct StemFacts {
 
 class Search {
  public:
+  // `data`: the check's data, read once from input.texts for every wall.
   Search(const DesignSearchInput& input, const DesignSearchControl& control,
-         const DesignRecord& record, const DesignGrid& grid, const CheckSoil& soil)
-      : input_(input), control_(control), record_(record), grid_(grid), soil_(soil) {}
+         const DesignRecord& record, const DesignGrid& grid, const CheckDataReading& data)
+      : input_(input),
+        control_(control),
+        record_(record),
+        grid_(grid),
+        data_(data),
+        soil_(data.soil) {}
 
   // The check of a wall of the grid (cm); fixed dimensions go as typed.
   PracticeCheck Check(const GridWall& wall) {
     ++checked_;
-    PracticeCheck check = CheckToCurrentPractice(record_, input_.texts, SetOf(wall), input_.format,
-                                                 CheckFormulas::Omitted);
+    PracticeCheck check = CheckToCurrentPractice(record_, input_.texts, data_, SetOf(wall),
+                                                 input_.format, CheckFormulas::Omitted);
     Note(check);
     return check;
   }
@@ -119,15 +125,29 @@ class Search {
   // Whether the wall stands, and slides, from its stability alone when its
   // whole check is not known: a wall that does not stand never passes.
   Standing Screen(const GridWall& wall) {
-    const auto tried = tried_.find(wall);
-    if (tried != tried_.end()) return {tried->second.stable, tried->second.slides};
-    const auto known = screened_.find(wall);
-    if (known != screened_.end()) return known->second;
     ++screenedCount_;
-    const PracticeCheck check =
-        CheckStabilityToCurrentPractice(record_, input_.texts, SetOf(wall), input_.format);
-    Note(check);
-    return screened_.emplace(wall, StandingOf(check)).first->second;
+    const StabilityScreen screen = ScreenStability(record_, input_.texts, data_, SetOf(wall));
+    Note(wall, screen);
+    Standing standing;
+    standing.stable = screen.Stands();
+    for (const PracticeCheckId id : {PracticeCheckId::Sliding, PracticeCheckId::SeismicSliding}) {
+      if (screen.verdicts[static_cast<std::size_t>(id)] == PracticeVerdict::Failed)
+        standing.slides = true;
+    }
+    return standing;
+  }
+
+  // A screen's verdicts; the words and names of a check seen failing for the
+  // first time come from the rows of that wall's stability.
+  void Note(const GridWall& wall, const StabilityScreen& screen) {
+    bool unnamed = false;
+    for (std::size_t id = 0; id < screen.verdicts.size(); ++id) {
+      if (screen.verdicts[id] == PracticeVerdict::Passed) met_[id] = true;
+      if (screen.verdicts[id] == PracticeVerdict::Failed && !seen_[id]) unnamed = true;
+    }
+    if (unnamed) {
+      Note(CheckStabilityToCurrentPractice(record_, input_.texts, SetOf(wall), input_.format));
+    }
   }
 
   // The rows' verdicts, for the checks no wall meets.
@@ -191,10 +211,8 @@ class Search {
     const double concrete = ConcreteOf(record_.pressure.Htot, B, t, w[Index(D::stemTop)] * m,
                                        w[Index(D::stemBase)] * m, depth, width);
     double steel = 0;  // cm2/m x m
-    const auto stem = stems_.find(StemOf(w));
-    if (stem != stems_.end()) {
-      steel = stem->second.fixedSteel + stem->second.perWidth * B +
-              stem->second.heelMinimum * (B - toe);
+    if (const StemFacts* stem = FactsOf(w)) {
+      steel = stem->fixedSteel + stem->perWidth * B + stem->heelMinimum * (B - toe);
     }
     if (width > 0) {
       const auto key = keyMinimum_.find(w[Index(D::keyWidth)]);
@@ -216,12 +234,12 @@ class Search {
   }
 
   // Whether a whole check of a wall of this stem is known.
-  bool StemKnown(const GridWall& wall) const { return stems_.count(StemOf(wall)) > 0; }
+  bool StemKnown(const GridWall& wall) const { return FactsOf(wall) != nullptr; }
 
   // False when a stem of these t, stem top and stem base is known to fail.
   bool StemMayPass(const GridWall& wall) const {
-    const auto found = stems_.find(StemOf(wall));
-    return found == stems_.end() || found->second.passes;
+    const StemFacts* facts = FactsOf(wall);
+    return facts == nullptr || facts->passes;
   }
 
   // A check no wall of the grid meets.
@@ -244,6 +262,18 @@ class Search {
  private:
   static std::array<double, 3> StemOf(const GridWall& wall) {
     return {wall[Index(D::t)], wall[Index(D::stemTop)], wall[Index(D::stemBase)]};
+  }
+
+  // The facts of the wall's stem, nullptr when none is known. The search
+  // asks for one stem's many times running: the last answer is kept.
+  const StemFacts* FactsOf(const GridWall& wall) const {
+    const std::array<double, 3> stem = StemOf(wall);
+    if (lastStemKnown_ && stem == lastStem_) return lastFacts_;
+    const auto found = stems_.find(stem);
+    lastStem_ = stem;
+    lastFacts_ = found == stems_.end() ? nullptr : &found->second;
+    lastStemKnown_ = true;
+    return lastFacts_;
   }
 
   void RememberStem(const GridWall& wall, const PracticeCheck& check) {
@@ -295,6 +325,7 @@ class Search {
       facts.passes = stemPasses;
     }
     stems_.emplace(StemOf(wall), facts);
+    lastStemKnown_ = false;
   }
 
   static constexpr std::size_t kIds = static_cast<std::size_t>(PracticeCheckId::KeyShear) + 1;
@@ -303,6 +334,7 @@ class Search {
   const DesignSearchControl& control_;
   const DesignRecord& record_;
   const DesignGrid& grid_;
+  const CheckDataReading& data_;
   const CheckSoil& soil_;
   long checked_ = 0;
   long screenedCount_ = 0;
@@ -326,6 +358,10 @@ class Search {
   std::unordered_map<GridWall, Standing, WallHash> screened_;  // walls whose whole check is not run
   std::unordered_map<std::array<double, 3>, StemFacts, WallHash> stems_;
   std::map<double, double> keyMinimum_;  // key width cm -> its least steel, cm2/m
+  // The last stem FactsOf was asked for (its node outlives any rehash).
+  mutable bool lastStemKnown_ = false;
+  mutable std::array<double, 3> lastStem_{};
+  mutable const StemFacts* lastFacts_ = nullptr;
   std::array<bool, kIds> met_{};
   std::array<bool, kIds> unmet_{};
   std::array<bool, kIds> seen_{};
@@ -494,7 +530,7 @@ DesignResult DesignToCurrentPractice(const DesignSearchInput& input,
                        set.stemBase * kCentimetresPerMetre, set.keyDepth * kCentimetresPerMetre,
                        set.keyWidth * kCentimetresPerMetre};
   const DesignGrid grid(record.pressure.Htot, input.stepCm, fixed);
-  Search search(input, control, record, grid, data.soil);
+  Search search(input, control, record, grid, data);
   const double Htot = record.pressure.Htot;
   const double pc = data.soil.priceConcrete;
 
@@ -562,23 +598,37 @@ DesignResult DesignToCurrentPractice(const DesignSearchInput& input,
         GridWall frame = stems[i].wall;
         if (search.Found() && pc * stems[i].concrete > search.Best().cost) break;
         if (!search.StemMayPass(frame)) continue;
-        // The keys a stem base allows (their width is no more than it), the least first.
+        // The keys a stem base allows (their width is no more than it), the
+        // least first by their area as the concrete sums it: no key leads.
         std::vector<std::pair<double, double>>& keys = keysByBase[frame[Index(D::stemBase)]];
         if (keys.empty()) {
           for (const double depth : g.Values(D::keyDepth, frame)) {
             frame[Index(D::keyDepth)] = depth;
             for (const double width : g.Values(D::keyWidth, frame)) keys.emplace_back(depth, width);
           }
-          std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
-            return a.first * a.second < b.first * b.second;
-          });
+          const auto area = [](const std::pair<double, double>& key) {
+            const double m = 1 / kCentimetresPerMetre;
+            return key.first * m * (key.second * m);
+          };
+          std::stable_sort(keys.begin(), keys.end(),
+                           [&](const auto& a, const auto& b) { return area(a) < area(b); });
         }
+        // The walls without a key first, for every stem: their best bounds the keys'.
+        const auto keyed =
+            std::find_if(keys.begin(), keys.end(), [](const auto& key) { return key.first > 0; });
+        const auto first = pass == 0 ? keys.begin() : keyed;
+        const auto last = pass == 0 ? keyed : keys.end();
         std::vector<std::pair<double, double>> fallen;  // keys under which nothing stood
-        for (const auto& [depth, width] : keys) {
-          // The walls without a key first, for every stem: their best bounds the keys'.
-          if ((depth == 0) != (pass == 0)) continue;
+        for (auto it = first; it != last; ++it) {
+          const auto [depth, width] = *it;
           frame[Index(D::keyDepth)] = depth;
           frame[Index(D::keyWidth)] = width;
+          // Its concrete at the least toe and B grows with the key's area, as the keys do.
+          const double m = 1 / kCentimetresPerMetre;
+          const double concrete = ConcreteOf(Htot, frame[Index(D::B)] * m, frame[Index(D::t)] * m,
+                                             frame[Index(D::stemTop)] * m,
+                                             frame[Index(D::stemBase)] * m, depth * m, width * m);
+          if (search.Found() && pc * concrete > search.Best().cost) break;
           if (!search.MayBeat(search.LowerBound(frame))) continue;  // its least toe and B
           // Without passive resistance a key only adds its weight, less than
           // the heel its concrete would buy: a key at least as deep and as wide
