@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -38,7 +39,6 @@ struct Tried {
   bool passed = false;
   bool stable = false;     // every check of the wall as a rigid body passed (static and seismic)
   bool heelFails = false;  // the first failing check is the heel's
-  bool slides = false;     // the static or the seismic sliding fails
   double concrete = 0;
   double steel = 0;
   double cost = 0;
@@ -73,7 +73,7 @@ bool IsStabilityCheck(PracticeCheckId id) {
 // A wall's stability as a rigid body.
 struct Standing {
   bool stable = false;  // every check of stability passed (static and seismic)
-  bool slides = false;  // the static or the seismic sliding fails
+  bool slides = false;  // the static sliding fails
 };
 
 // From a whole check or one stopped after its stability: the same rows.
@@ -83,8 +83,7 @@ Standing StandingOf(const PracticeCheck& check) {
       check.outcome == CheckOutcome::Complete || check.outcome == CheckOutcome::Failed;
   for (const PracticeCheckRow& row : check.rows) {
     if (IsStabilityCheck(row.id) && row.verdict != PracticeVerdict::Passed) standing.stable = false;
-    if ((row.id == PracticeCheckId::Sliding || row.id == PracticeCheckId::SeismicSliding) &&
-        row.verdict == PracticeVerdict::Failed)
+    if (row.id == PracticeCheckId::Sliding && row.verdict == PracticeVerdict::Failed)
       standing.slides = true;
   }
   return standing;
@@ -130,10 +129,8 @@ class Search {
     Note(wall, screen);
     Standing standing;
     standing.stable = screen.Stands();
-    for (const PracticeCheckId id : {PracticeCheckId::Sliding, PracticeCheckId::SeismicSliding}) {
-      if (screen.verdicts[static_cast<std::size_t>(id)] == PracticeVerdict::Failed)
-        standing.slides = true;
-    }
+    standing.slides = screen.verdicts[static_cast<std::size_t>(PracticeCheckId::Sliding)] ==
+                      PracticeVerdict::Failed;
     return standing;
   }
 
@@ -186,7 +183,6 @@ class Search {
     tried.passed = check.outcome == CheckOutcome::Complete;
     const Standing standing = StandingOf(check);
     tried.stable = standing.stable;
-    tried.slides = standing.slides;
     tried.heelFails = check.outcomeWord == "heel_flexure" || check.outcomeWord == "heel_shear";
     const WallQuantities q = QuantitiesOf(check);
     tried.concrete = q.concrete;
@@ -221,6 +217,9 @@ class Search {
     return soil_.priceConcrete * concrete +
            soil_.priceSteel * (kSteelDensity * kSquareMetresPerCm2 * steel);
   }
+
+  // A backfill with no slope above the wall.
+  bool LevelBackfill() const { return soil_.beta == 0; }
 
   // Whether a wall of this lower bound may still beat the best.
   bool MayBeat(double lowerBound) const { return !found_ || lowerBound <= best_.cost; }
@@ -406,9 +405,15 @@ bool SearchToesAndWidths(Search& search, const DesignGrid& grid, GridWall w, boo
   stood = false;
   const auto bound = [&](const GridWall& wall) { return search.LowerBound(wall); };
   double hint = kNotReached;  // the last toe's least standing B
-  const GridValues toes = grid.Values(D::toe, w);
-  const double firstToe = toes.empty() ? kNotReached : toes.front();
-  for (const double toe : toes) {
+  // With a level backfill the thrust bears on a plane Htot high whatever
+  // the toe, and a longer toe (B held) leaves less soil on the heel, a
+  // narrower wall (the toe held) less footing and soil: a wall that slides
+  // (static sliding) makes every wall of its stem and key with a toe no
+  // shorter and a B no wider slide too. `slid`: the widest B seen sliding at
+  // a toe up to this one.
+  const bool frontier = search.LevelBackfill();
+  double slid = -std::numeric_limits<double>::infinity();
+  for (const double toe : grid.Values(D::toe, w)) {
     w[Index(D::toe)] = toe;
     const GridValues widths = grid.Values(D::B, w);
     if (widths.empty()) break;
@@ -416,9 +421,14 @@ bool SearchToesAndWidths(Search& search, const DesignGrid& grid, GridWall w, boo
     if (!search.MayBeat(bound(w))) break;  // a longer toe needs a wider wall
     const auto stands = [&](std::size_t i) {
       w[Index(D::B)] = widths[i];
+      if (frontier && widths[i] <= slid) return false;
+      const Standing standing = search.Screen(w);
+      if (!standing.stable) {
+        if (frontier && standing.slides) slid = std::max(slid, widths[i]);
+        return false;
+      }
       // The first wall of a stem that stands has its whole check: its bars
       // bound the cost of the stem's other walls.
-      if (!search.Screen(w).stable) return false;
       return search.StemKnown(w) || search.Try(w).stable;
     };
     // The widest wall that may still cost less than the best: one that does
@@ -433,14 +443,7 @@ bool SearchToesAndWidths(Search& search, const DesignGrid& grid, GridWall w, boo
       }
       last = low;
       if (search.Cancelled()) return false;
-      if (!stands(last)) {
-        // The first toe's widest wall slides: a longer toe leaves less soil
-        // on the heel, and the B it may have grows only by the heel bars'
-        // shorter length: every wall of this stem slides.
-        w[Index(D::B)] = widths[last];
-        if (toe == firstToe && search.Screen(w).slides) return true;
-        continue;
-      }
+      if (!stands(last)) continue;
     }
     // The least standing B: from the hint down, or up by doubling steps and back by halves.
     std::size_t j = 0;

@@ -175,6 +175,12 @@ TEST(DesignSearch, FindsTheCheapestWallOfEveryWallOfACoarseGrid) {
        {{box::kHeight, "3.8"}, {box::kSurcharge, "1.5"}},
        {{"key_depth_cm", "0"}, {"key_width_cm", "0"}},
        {kFree, kFree, kFree, kFree, kFree, 0, 0}},
+      // A sloping backfill: its thrust grows with the heel, so that a longer
+      // toe may slide less.
+      {"a backfill sloping at 20 degrees",
+       low,
+       {{"key_depth_cm", "0"}, {"key_width_cm", "0"}, {"beta", "20"}},
+       {kFree, kFree, kFree, kFree, kFree, 0, 0}},
       // Ties of cost: equal concrete goes to the smaller B, t, stem base, ...
       {"concrete alone",
        low,
