@@ -36,26 +36,34 @@ class ScaleDrawingLabelsTest : public QObject {
 
 // Boxes 40 wide and 10 tall, a clearance of 2. The fixed text at y 0 to 10
 // never moves; a label wanted at y 6 (over its lower part) goes down to
-// 12, clear by 2 (a shift of 6, where up to -12 is 18); one wanted at y -4
-// (over its upper part) goes up to -12 (a shift of 8, where down is 16);
-// one far off stays;
-// a second label wanted where the first went keeps clear of it too, and
-// every label keeps its x, so that its leader still reaches it from the
-// side it was written on.
+// 12, clear by 2 (a shift of 6, where up to -12 is 18), unless it may only
+// go up (a label above what it names); one wanted at y -4 (over its upper
+// part) goes up to -12 (a shift of 8, where down is 16), unless it may
+// only go down; one far off, or clear of it by less than the clearance
+// (which a moved text keeps), stays; a second
+// label wanted where the first went keeps clear of it too. Every label
+// keeps its x, so that its leader still reaches it from the side it was
+// written on.
 void ScaleDrawingLabelsTest::placesEachLabelClearOfTheTextsBeforeIt() {
   const std::vector<QRectF> fixed = {QRectF(0, 0, 40, 10)};
+  constexpr LabelShift kEither = LabelShift::Either;
   const struct {
     const char* name;
-    std::vector<QRectF> wanted;
+    std::vector<WantedLabel> wanted;
     std::vector<QRectF> placed;
   } cases[] = {
-      {"below, down", {QRectF(10, 6, 40, 10)}, {QRectF(10, 12, 40, 10)}},
-      {"above, up", {QRectF(-10, -4, 40, 10)}, {QRectF(-10, -12, 40, 10)}},
-      {"clear, kept", {QRectF(60, 4, 40, 10)}, {QRectF(60, 4, 40, 10)}},
-      // Just clear in x (2 apart): nothing to move.
-      {"beside, kept", {QRectF(42, 4, 40, 10)}, {QRectF(42, 4, 40, 10)}},
+      {"below, down", {{QRectF(10, 6, 40, 10), kEither}}, {QRectF(10, 12, 40, 10)}},
+      {"below, up only", {{QRectF(10, 6, 40, 10), LabelShift::Up}}, {QRectF(10, -12, 40, 10)}},
+      {"above, up", {{QRectF(-10, -4, 40, 10), kEither}}, {QRectF(-10, -12, 40, 10)}},
+      {"above, down only",
+       {{QRectF(-10, -4, 40, 10), LabelShift::Down}},
+       {QRectF(-10, 12, 40, 10)}},
+      {"clear, kept", {{QRectF(60, 4, 40, 10), kEither}}, {QRectF(60, 4, 40, 10)}},
+      // Clear of it, though closer than the clearance: nothing to move.
+      {"beside, kept", {{QRectF(41, 4, 40, 10), kEither}}, {QRectF(41, 4, 40, 10)}},
+      {"close under, kept", {{QRectF(10, 11, 40, 10), kEither}}, {QRectF(10, 11, 40, 10)}},
       {"two, stacked",
-       {QRectF(10, 6, 40, 10), QRectF(20, 8, 40, 10)},
+       {{QRectF(10, 6, 40, 10), kEither}, {QRectF(20, 8, 40, 10), kEither}},
        {QRectF(10, 12, 40, 10), QRectF(20, 24, 40, 10)}},
   };
   for (const auto& c : cases) {
@@ -97,6 +105,19 @@ void ScaleDrawingLabelsTest::checksTextsStandApartInsideTheDrawing_data() {
   // A narrow footing: qmin small, the heel short.
   QTest::newRow("H 3, B 200, toe 40")
       << none << Settings{{"B_check_cm", "200"}, {"toe_check_cm", "40"}};
+  // The wall drawn small beside the loads' long names: the footing's
+  // parts short on the page, their figures beside one another.
+  QTest::newRow("H 5, q 1.5, strip and line loads")
+      << Settings{{box::kHeight, "5"}, surcharge.front()}
+      << Settings{{"strip1_q", "2"},
+                  {"strip1_b_m", "1"},
+                  {"strip1_a_m", "0.5"},
+                  {"line2_Q", "3"},
+                  {"line2_a_m", "2.1"}};
+  // A footing too narrow for its wall: the stem's base between a short toe
+  // and a short heel.
+  QTest::newRow("H 12, B 200, toe 40")
+      << Settings{{box::kHeight, "12"}} << Settings{{"B_check_cm", "200"}, {"toe_check_cm", "40"}};
   QTest::newRow("H 1.8, q 1.5, B 200, toe 40")
       << Settings{{box::kHeight, "1.8"}, surcharge.front()}
       << Settings{{"B_check_cm", "200"}, {"toe_check_cm", "40"}};

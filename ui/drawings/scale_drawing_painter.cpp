@@ -148,27 +148,37 @@ std::pair<WallPoint, WallPoint> DimensionLineEnds(const DimensionRow& row) {
   return {{row.from.x, row.from.y + row.offset}, {row.to.x, row.to.y + row.offset}};
 }
 
-// The boxes of the dimensions' figures in the target, in the rows' order.
+// The boxes of the dimensions' figures in the target, in the rows' order:
+// each at its line, or, where it would stand over a figure before it (a
+// short part of the footing between two longer ones, the wall drawn small
+// beside a strip load's long name), moved off it, a leader back to its
+// line.
 std::vector<QRectF> DimensionBoxes(const ScaleDrawing& d, const Mapping& map,
                                    const QFontMetricsF& metrics) {
-  std::vector<QRectF> boxes;
+  std::vector<WantedLabel> wanted;
   for (const DimensionRow& row : d.dimensions) {
     const auto [a, b] = DimensionLineEnds(row);
-    boxes.push_back(
-        DimensionFigureBox(metrics, QString::fromStdString(row.text), map(a), map(b), row.offset));
+    // A horizontal line's figure stands above it, and moves only further up.
+    const bool vertical = row.from.x == row.to.x;
+    wanted.push_back(
+        {DimensionFigureBox(metrics, QString::fromStdString(row.text), map(a), map(b), row.offset),
+         vertical ? LabelShift::Either : LabelShift::Up});
   }
-  return boxes;
+  return PlaceLabels({}, wanted, kLabelClearanceShare * metrics.height());
 }
 
 // The boxes of the labels' texts in the target, in the rows' order: each
 // where its row puts it, or moved along its leader clear of the dimensions'
-// figures and of the labels before it.
+// figures and of the labels before it, away from what it names.
 std::vector<QRectF> LabelBoxes(const ScaleDrawing& d, const Mapping& map,
                                const QFontMetricsF& metrics) {
-  std::vector<QRectF> wanted;
+  std::vector<WantedLabel> wanted;
   for (const LabelRow& row : d.labels) {
+    const LabelShift shift = row.text.y > row.at.y   ? LabelShift::Up
+                             : row.text.y < row.at.y ? LabelShift::Down
+                                                     : LabelShift::Either;
     wanted.push_back(
-        TextBox(metrics, QString::fromStdString(row.words), map(row.text), row.anchor));
+        {TextBox(metrics, QString::fromStdString(row.words), map(row.text), row.anchor), shift});
   }
   return PlaceLabels(DimensionBoxes(d, map, metrics), wanted,
                      kLabelClearanceShare * metrics.height());
@@ -347,7 +357,9 @@ void PaintSurcharge(QPainter& painter, const ScaleDrawing& d, const Mapping& map
 
 void PaintDimensions(QPainter& painter, const ScaleDrawing& d, const Mapping& map, double pen,
                      const QFontMetricsF& metrics) {
-  for (const DimensionRow& row : d.dimensions) {
+  const std::vector<QRectF> boxes = DimensionBoxes(d, map, metrics);
+  for (std::size_t i = 0; i < d.dimensions.size(); ++i) {
+    const DimensionRow& row = d.dimensions[i];
     const bool vertical = row.from.x == row.to.x;
     const auto [a, b] = DimensionLineEnds(row);
     painter.setPen(QPen(kDimension, pen * 0.6));
@@ -362,7 +374,16 @@ void PaintDimensions(QPainter& painter, const ScaleDrawing& d, const Mapping& ma
       painter.drawLine(end + QPointF(-tick, tick), end + QPointF(tick, -tick));
     }
     const QString text = QString::fromStdString(row.text);
-    const QRectF box = DimensionFigureBox(metrics, text, map(a), map(b), row.offset);
+    const QRectF& box = boxes[i];
+    // A figure moved off another: a leader from its line's middle to the
+    // figure's nearest side.
+    if (box != DimensionFigureBox(metrics, text, map(a), map(b), row.offset)) {
+      const QPointF middle = (map(a) + map(b)) / 2;
+      const QPointF near(std::clamp(middle.x(), box.left(), box.right()),
+                         std::clamp(middle.y(), box.top(), box.bottom()));
+      painter.setPen(QPen(kDimension, pen * 0.6));
+      painter.drawLine(middle, near);
+    }
     QTextOption option(Qt::AlignCenter);
     option.setTextDirection(Qt::LeftToRight);
     painter.setPen(Qt::black);
