@@ -137,6 +137,10 @@ int main(int argc, char** argv) {
       }
     });
   }
+  // A run narrowed to some benchmarks (to profile one search) skips the batch's memory.
+  bool filtered = false;
+  for (int i = 1; i < argc; ++i)
+    filtered = filtered || std::string(argv[i]).rfind("--benchmark_filter", 0) == 0;
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -160,7 +164,7 @@ int main(int argc, char** argv) {
     const double median = n % 2 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
     std::printf("  median %.0f, largest %.0f\n", median, ratios.back());
   }
-  MeasureBatchMemory(200);
+  if (!filtered) MeasureBatchMemory(200);
   benchmark::Shutdown();
   return EXIT_SUCCESS;
 }

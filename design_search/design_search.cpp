@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -38,7 +39,6 @@ struct Tried {
   bool passed = false;
   bool stable = false;     // every check of the wall as a rigid body passed (static and seismic)
   bool heelFails = false;  // the first failing check is the heel's
-  bool slides = false;     // the static or the seismic sliding fails
   double concrete = 0;
   double steel = 0;
   double cost = 0;
@@ -73,7 +73,7 @@ bool IsStabilityCheck(PracticeCheckId id) {
 // A wall's stability as a rigid body.
 struct Standing {
   bool stable = false;  // every check of stability passed (static and seismic)
-  bool slides = false;  // the static or the seismic sliding fails
+  bool slides = false;  // the static sliding fails
 };
 
 // From a whole check or one stopped after its stability: the same rows.
@@ -83,8 +83,7 @@ Standing StandingOf(const PracticeCheck& check) {
       check.outcome == CheckOutcome::Complete || check.outcome == CheckOutcome::Failed;
   for (const PracticeCheckRow& row : check.rows) {
     if (IsStabilityCheck(row.id) && row.verdict != PracticeVerdict::Passed) standing.stable = false;
-    if ((row.id == PracticeCheckId::Sliding || row.id == PracticeCheckId::SeismicSliding) &&
-        row.verdict == PracticeVerdict::Failed)
+    if (row.id == PracticeCheckId::Sliding && row.verdict == PracticeVerdict::Failed)
       standing.slides = true;
   }
   return standing;
@@ -103,15 +102,21 @@ struct StemFacts {
 
 class Search {
  public:
+  // `data`: the check's data, read once from input.texts for every wall.
   Search(const DesignSearchInput& input, const DesignSearchControl& control,
-         const DesignRecord& record, const DesignGrid& grid, const CheckSoil& soil)
-      : input_(input), control_(control), record_(record), grid_(grid), soil_(soil) {}
+         const DesignRecord& record, const DesignGrid& grid, const CheckDataReading& data)
+      : input_(input),
+        control_(control),
+        record_(record),
+        grid_(grid),
+        data_(data),
+        soil_(data.soil) {}
 
   // The check of a wall of the grid (cm); fixed dimensions go as typed.
   PracticeCheck Check(const GridWall& wall) {
     ++checked_;
-    PracticeCheck check = CheckToCurrentPractice(record_, input_.texts, SetOf(wall), input_.format,
-                                                 CheckFormulas::Omitted);
+    PracticeCheck check = CheckToCurrentPractice(record_, input_.texts, data_, SetOf(wall),
+                                                 input_.format, CheckFormulas::Omitted);
     Note(check);
     return check;
   }
@@ -119,15 +124,27 @@ class Search {
   // Whether the wall stands, and slides, from its stability alone when its
   // whole check is not known: a wall that does not stand never passes.
   Standing Screen(const GridWall& wall) {
-    const auto tried = tried_.find(wall);
-    if (tried != tried_.end()) return {tried->second.stable, tried->second.slides};
-    const auto known = screened_.find(wall);
-    if (known != screened_.end()) return known->second;
     ++screenedCount_;
-    const PracticeCheck check =
-        CheckStabilityToCurrentPractice(record_, input_.texts, SetOf(wall), input_.format);
-    Note(check);
-    return screened_.emplace(wall, StandingOf(check)).first->second;
+    const StabilityScreen screen = ScreenStability(record_, input_.texts, data_, SetOf(wall));
+    Note(wall, screen);
+    Standing standing;
+    standing.stable = screen.Stands();
+    standing.slides = screen.verdicts[static_cast<std::size_t>(PracticeCheckId::Sliding)] ==
+                      PracticeVerdict::Failed;
+    return standing;
+  }
+
+  // A screen's verdicts; the words and names of a check seen failing for the
+  // first time come from the rows of that wall's stability.
+  void Note(const GridWall& wall, const StabilityScreen& screen) {
+    bool unnamed = false;
+    for (std::size_t id = 0; id < screen.verdicts.size(); ++id) {
+      if (screen.verdicts[id] == PracticeVerdict::Passed) met_[id] = true;
+      if (screen.verdicts[id] == PracticeVerdict::Failed && !seen_[id]) unnamed = true;
+    }
+    if (unnamed) {
+      Note(CheckStabilityToCurrentPractice(record_, input_.texts, SetOf(wall), input_.format));
+    }
   }
 
   // The rows' verdicts, for the checks no wall meets.
@@ -166,7 +183,6 @@ class Search {
     tried.passed = check.outcome == CheckOutcome::Complete;
     const Standing standing = StandingOf(check);
     tried.stable = standing.stable;
-    tried.slides = standing.slides;
     tried.heelFails = check.outcomeWord == "heel_flexure" || check.outcomeWord == "heel_shear";
     const WallQuantities q = QuantitiesOf(check);
     tried.concrete = q.concrete;
@@ -191,10 +207,8 @@ class Search {
     const double concrete = ConcreteOf(record_.pressure.Htot, B, t, w[Index(D::stemTop)] * m,
                                        w[Index(D::stemBase)] * m, depth, width);
     double steel = 0;  // cm2/m x m
-    const auto stem = stems_.find(StemOf(w));
-    if (stem != stems_.end()) {
-      steel = stem->second.fixedSteel + stem->second.perWidth * B +
-              stem->second.heelMinimum * (B - toe);
+    if (const StemFacts* stem = FactsOf(w)) {
+      steel = stem->fixedSteel + stem->perWidth * B + stem->heelMinimum * (B - toe);
     }
     if (width > 0) {
       const auto key = keyMinimum_.find(w[Index(D::keyWidth)]);
@@ -203,6 +217,9 @@ class Search {
     return soil_.priceConcrete * concrete +
            soil_.priceSteel * (kSteelDensity * kSquareMetresPerCm2 * steel);
   }
+
+  // A backfill with no slope above the wall.
+  bool LevelBackfill() const { return soil_.beta == 0; }
 
   // Whether a wall of this lower bound may still beat the best.
   bool MayBeat(double lowerBound) const { return !found_ || lowerBound <= best_.cost; }
@@ -216,12 +233,12 @@ class Search {
   }
 
   // Whether a whole check of a wall of this stem is known.
-  bool StemKnown(const GridWall& wall) const { return stems_.count(StemOf(wall)) > 0; }
+  bool StemKnown(const GridWall& wall) const { return FactsOf(wall) != nullptr; }
 
   // False when a stem of these t, stem top and stem base is known to fail.
   bool StemMayPass(const GridWall& wall) const {
-    const auto found = stems_.find(StemOf(wall));
-    return found == stems_.end() || found->second.passes;
+    const StemFacts* facts = FactsOf(wall);
+    return facts == nullptr || facts->passes;
   }
 
   // A check no wall of the grid meets.
@@ -244,6 +261,18 @@ class Search {
  private:
   static std::array<double, 3> StemOf(const GridWall& wall) {
     return {wall[Index(D::t)], wall[Index(D::stemTop)], wall[Index(D::stemBase)]};
+  }
+
+  // The facts of the wall's stem, nullptr when none is known. The search
+  // asks for one stem's many times running: the last answer is kept.
+  const StemFacts* FactsOf(const GridWall& wall) const {
+    const std::array<double, 3> stem = StemOf(wall);
+    if (lastStemKnown_ && stem == lastStem_) return lastFacts_;
+    const auto found = stems_.find(stem);
+    lastStem_ = stem;
+    lastFacts_ = found == stems_.end() ? nullptr : &found->second;
+    lastStemKnown_ = true;
+    return lastFacts_;
   }
 
   void RememberStem(const GridWall& wall, const PracticeCheck& check) {
@@ -295,6 +324,7 @@ class Search {
       facts.passes = stemPasses;
     }
     stems_.emplace(StemOf(wall), facts);
+    lastStemKnown_ = false;
   }
 
   static constexpr std::size_t kIds = static_cast<std::size_t>(PracticeCheckId::KeyShear) + 1;
@@ -303,6 +333,7 @@ class Search {
   const DesignSearchControl& control_;
   const DesignRecord& record_;
   const DesignGrid& grid_;
+  const CheckDataReading& data_;
   const CheckSoil& soil_;
   long checked_ = 0;
   long screenedCount_ = 0;
@@ -326,6 +357,10 @@ class Search {
   std::unordered_map<GridWall, Standing, WallHash> screened_;  // walls whose whole check is not run
   std::unordered_map<std::array<double, 3>, StemFacts, WallHash> stems_;
   std::map<double, double> keyMinimum_;  // key width cm -> its least steel, cm2/m
+  // The last stem FactsOf was asked for (its node outlives any rehash).
+  mutable bool lastStemKnown_ = false;
+  mutable std::array<double, 3> lastStem_{};
+  mutable const StemFacts* lastFacts_ = nullptr;
   std::array<bool, kIds> met_{};
   std::array<bool, kIds> unmet_{};
   std::array<bool, kIds> seen_{};
@@ -370,9 +405,15 @@ bool SearchToesAndWidths(Search& search, const DesignGrid& grid, GridWall w, boo
   stood = false;
   const auto bound = [&](const GridWall& wall) { return search.LowerBound(wall); };
   double hint = kNotReached;  // the last toe's least standing B
-  const GridValues toes = grid.Values(D::toe, w);
-  const double firstToe = toes.empty() ? kNotReached : toes.front();
-  for (const double toe : toes) {
+  // With a level backfill the thrust bears on a plane Htot high whatever
+  // the toe, and a longer toe (B held) leaves less soil on the heel, a
+  // narrower wall (the toe held) less footing and soil: a wall that slides
+  // (static sliding) makes every wall of its stem and key with a toe no
+  // shorter and a B no wider slide too. `slid`: the widest B seen sliding at
+  // a toe up to this one.
+  const bool frontier = search.LevelBackfill();
+  double slid = -std::numeric_limits<double>::infinity();
+  for (const double toe : grid.Values(D::toe, w)) {
     w[Index(D::toe)] = toe;
     const GridValues widths = grid.Values(D::B, w);
     if (widths.empty()) break;
@@ -380,9 +421,14 @@ bool SearchToesAndWidths(Search& search, const DesignGrid& grid, GridWall w, boo
     if (!search.MayBeat(bound(w))) break;  // a longer toe needs a wider wall
     const auto stands = [&](std::size_t i) {
       w[Index(D::B)] = widths[i];
+      if (frontier && widths[i] <= slid) return false;
+      const Standing standing = search.Screen(w);
+      if (!standing.stable) {
+        if (frontier && standing.slides) slid = std::max(slid, widths[i]);
+        return false;
+      }
       // The first wall of a stem that stands has its whole check: its bars
       // bound the cost of the stem's other walls.
-      if (!search.Screen(w).stable) return false;
       return search.StemKnown(w) || search.Try(w).stable;
     };
     // The widest wall that may still cost less than the best: one that does
@@ -397,14 +443,7 @@ bool SearchToesAndWidths(Search& search, const DesignGrid& grid, GridWall w, boo
       }
       last = low;
       if (search.Cancelled()) return false;
-      if (!stands(last)) {
-        // The first toe's widest wall slides: a longer toe leaves less soil
-        // on the heel, and the B it may have grows only by the heel bars'
-        // shorter length: every wall of this stem slides.
-        w[Index(D::B)] = widths[last];
-        if (toe == firstToe && search.Screen(w).slides) return true;
-        continue;
-      }
+      if (!stands(last)) continue;
     }
     // The least standing B: from the hint down, or up by doubling steps and back by halves.
     std::size_t j = 0;
@@ -494,7 +533,7 @@ DesignResult DesignToCurrentPractice(const DesignSearchInput& input,
                        set.stemBase * kCentimetresPerMetre, set.keyDepth * kCentimetresPerMetre,
                        set.keyWidth * kCentimetresPerMetre};
   const DesignGrid grid(record.pressure.Htot, input.stepCm, fixed);
-  Search search(input, control, record, grid, data.soil);
+  Search search(input, control, record, grid, data);
   const double Htot = record.pressure.Htot;
   const double pc = data.soil.priceConcrete;
 
@@ -562,23 +601,37 @@ DesignResult DesignToCurrentPractice(const DesignSearchInput& input,
         GridWall frame = stems[i].wall;
         if (search.Found() && pc * stems[i].concrete > search.Best().cost) break;
         if (!search.StemMayPass(frame)) continue;
-        // The keys a stem base allows (their width is no more than it), the least first.
+        // The keys a stem base allows (their width is no more than it), the
+        // least first by their area as the concrete sums it: no key leads.
         std::vector<std::pair<double, double>>& keys = keysByBase[frame[Index(D::stemBase)]];
         if (keys.empty()) {
           for (const double depth : g.Values(D::keyDepth, frame)) {
             frame[Index(D::keyDepth)] = depth;
             for (const double width : g.Values(D::keyWidth, frame)) keys.emplace_back(depth, width);
           }
-          std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
-            return a.first * a.second < b.first * b.second;
-          });
+          const auto area = [](const std::pair<double, double>& key) {
+            const double m = 1 / kCentimetresPerMetre;
+            return key.first * m * (key.second * m);
+          };
+          std::stable_sort(keys.begin(), keys.end(),
+                           [&](const auto& a, const auto& b) { return area(a) < area(b); });
         }
+        // The walls without a key first, for every stem: their best bounds the keys'.
+        const auto keyed =
+            std::find_if(keys.begin(), keys.end(), [](const auto& key) { return key.first > 0; });
+        const auto first = pass == 0 ? keys.begin() : keyed;
+        const auto last = pass == 0 ? keyed : keys.end();
         std::vector<std::pair<double, double>> fallen;  // keys under which nothing stood
-        for (const auto& [depth, width] : keys) {
-          // The walls without a key first, for every stem: their best bounds the keys'.
-          if ((depth == 0) != (pass == 0)) continue;
+        for (auto it = first; it != last; ++it) {
+          const auto [depth, width] = *it;
           frame[Index(D::keyDepth)] = depth;
           frame[Index(D::keyWidth)] = width;
+          // Its concrete at the least toe and B grows with the key's area, as the keys do.
+          const double m = 1 / kCentimetresPerMetre;
+          const double concrete = ConcreteOf(Htot, frame[Index(D::B)] * m, frame[Index(D::t)] * m,
+                                             frame[Index(D::stemTop)] * m,
+                                             frame[Index(D::stemBase)] * m, depth * m, width * m);
+          if (search.Found() && pc * concrete > search.Best().cost) break;
           if (!search.MayBeat(search.LowerBound(frame))) continue;  // its least toe and B
           // Without passive resistance a key only adds its weight, less than
           // the heel its concrete would buy: a key at least as deep and as wide

@@ -12,6 +12,7 @@
 #include "practice_check/factored_loads.h"
 #include "practice_check/stability_checks.h"
 #include "practice_check/stability_rows.h"
+#include "practice_check/stability_verdicts.h"
 #include "practice_check/wall_loads.h"
 
 int PracticeCheck::FailingCount() const {
@@ -85,17 +86,21 @@ void Override(SetDimensions& set, const SetDimensions& given) {
   }
 }
 
-// `stabilityOnly`: stop after the rows of the wall's stability.
-PracticeCheck Check(const DesignRecord& record, const CheckDataTexts& texts,
-                    const SetDimensions* given, const NumberFormat& format, CheckFormulas formulas,
-                    bool stabilityOnly = false) {
+// Without the method's B and t the wall stands only on the engineer's dimensions.
+bool Reached(const DesignRecord& record, const CheckDataTexts& texts) {
+  return RunGaveProportions(record) || (RunGaveHeight(record) && AllDimensionsSet(texts));
+}
+
+// The check with its data read (`data`, of `texts`). `stabilityOnly`: stop
+// after the rows of the wall's stability.
+PracticeCheck CheckRead(const DesignRecord& record, const CheckDataTexts& texts,
+                        CheckDataReading data, const SetDimensions* given,
+                        const NumberFormat& format, CheckFormulas formulas,
+                        bool stabilityOnly = false) {
   PracticeCheck check;
-  // Without the method's B and t the wall stands only on the engineer's dimensions.
-  if (!RunGaveProportions(record) && !(RunGaveHeight(record) && AllDimensionsSet(texts)))
-    return check;  // not reached
+  if (!Reached(record, texts)) return check;  // not reached
 
   // The data first, then the dimensions.
-  CheckDataReading data = ReadCheckData(record, texts, format);
   if (given != nullptr) Override(data.set, *given);
   check.soil = data.soil;
   if (!data.refusal.empty()) {
@@ -122,9 +127,7 @@ PracticeCheck Check(const DesignRecord& record, const CheckDataTexts& texts,
   check.crackDepth = loads.crackDepth;
   check.loads = loads.loads;
   check.stability = CheckWallStability(loads, check.wall, check.soil);
-  const StabilityCase& s = check.stability;
-  if (!AllFinite({s.sumV, s.sumMR, s.sumH, s.sumMO, s.sumVWith, s.sumMRWith, s.e}) ||
-      !(s.sumV > 0)) {
+  if (!FiguresWithinReach(check.stability)) {
     // Dimensions or data of an absurd size: no figure made from them.
     const SetDimensions& set = data.set;
     const struct {
@@ -218,6 +221,24 @@ PracticeCheck Check(const DesignRecord& record, const CheckDataTexts& texts,
   return check;
 }
 
+PracticeCheck Check(const DesignRecord& record, const CheckDataTexts& texts,
+                    const SetDimensions* given, const NumberFormat& format, CheckFormulas formulas,
+                    bool stabilityOnly = false) {
+  if (!Reached(record, texts)) return PracticeCheck{};
+  return CheckRead(record, texts, ReadCheckData(record, texts, format), given, format, formulas,
+                   stabilityOnly);
+}
+
+void SetVerdicts(StabilityScreen& screen, const PracticeCheckId (&ids)[4],
+                 const CaseVerdicts& verdicts) {
+  const bool holds[4] = {verdicts.overturning, verdicts.sliding, verdicts.middleThird,
+                         verdicts.bearing};
+  for (std::size_t i = 0; i < 4; ++i) {
+    screen.verdicts[static_cast<std::size_t>(ids[i])] =
+        holds[i] ? PracticeVerdict::Passed : PracticeVerdict::Failed;
+  }
+}
+
 }  // namespace
 
 PracticeCheck CheckToCurrentPractice(const DesignRecord& record, const CheckDataTexts& texts,
@@ -231,9 +252,54 @@ PracticeCheck CheckToCurrentPractice(const DesignRecord& record, const CheckData
   return Check(record, texts, &dimensions, format, formulas);
 }
 
+PracticeCheck CheckToCurrentPractice(const DesignRecord& record, const CheckDataTexts& texts,
+                                     const CheckDataReading& data, const SetDimensions& dimensions,
+                                     const NumberFormat& format, CheckFormulas formulas) {
+  return CheckRead(record, texts, data, &dimensions, format, formulas);
+}
+
 PracticeCheck CheckStabilityToCurrentPractice(const DesignRecord& record,
                                               const CheckDataTexts& texts,
                                               const SetDimensions& dimensions,
                                               const NumberFormat& format) {
   return Check(record, texts, &dimensions, format, CheckFormulas::Omitted, true);
+}
+
+StabilityScreen ScreenStability(const DesignRecord& record, const CheckDataTexts& texts,
+                                const CheckDataReading& data, const SetDimensions& dimensions) {
+  StabilityScreen screen;
+  if (!Reached(record, texts) || !data.refusal.empty()) return screen;
+  SetDimensions set = data.set;
+  Override(set, dimensions);
+  const WallReading reading = CheckWallOf(record, set);
+  constexpr std::size_t kDimensions = static_cast<std::size_t>(PracticeCheckId::Dimensions);
+  screen.verdicts[kDimensions] = PracticeVerdict::Failed;
+  if (!reading.refusal.empty()) return screen;
+  const CheckSoil& soil = data.soil;
+  const WallLoads loads = ComputeWallLoads(reading.wall, soil);
+  const StabilityCase stability = CheckWallStability(loads, reading.wall, soil);
+  if (!FiguresWithinReach(stability)) return screen;
+  screen.verdicts[kDimensions] = PracticeVerdict::Passed;
+  SetVerdicts(screen,
+              {PracticeCheckId::Overturning, PracticeCheckId::Sliding, PracticeCheckId::MiddleThird,
+               PracticeCheckId::Bearing},
+              VerdictsOf(stability, reading.wall, soil, StaticLimits(soil)));
+  if (loads.seismic && loads.unstable) {
+    screen.verdicts[static_cast<std::size_t>(PracticeCheckId::SeismicUnstable)] =
+        PracticeVerdict::Failed;
+  } else if (loads.seismic) {
+    const StabilityCase seismic = CheckSeismicStability(loads, reading.wall, soil);
+    SetVerdicts(screen,
+                {PracticeCheckId::SeismicOverturning, PracticeCheckId::SeismicSliding,
+                 PracticeCheckId::SeismicMiddleThird, PracticeCheckId::SeismicBearing},
+                VerdictsOf(seismic, reading.wall, soil, SeismicLimits(soil)));
+  }
+  return screen;
+}
+
+bool StabilityScreen::Stands() const {
+  for (const PracticeVerdict verdict : verdicts) {
+    if (verdict == PracticeVerdict::Failed) return false;
+  }
+  return verdicts[static_cast<std::size_t>(PracticeCheckId::Dimensions)] == PracticeVerdict::Passed;
 }

@@ -35,6 +35,12 @@ PracticeCheck CheckToCurrentPractice(const DesignRecord& record, const CheckData
                                      const SetDimensions& dimensions, const NumberFormat& format,
                                      CheckFormulas formulas);
 
+// The same with the data already read from `texts` (ReadCheckData of the
+// same record): a search reads them once for the many walls it tries.
+PracticeCheck CheckToCurrentPractice(const DesignRecord& record, const CheckDataTexts& texts,
+                                     const CheckDataReading& data, const SetDimensions& dimensions,
+                                     const NumberFormat& format, CheckFormulas formulas);
+
 // The same check stopped after the wall's stability as a rigid body (the
 // static case and the seismic one): its rows up to the last of stability,
 // no member, bar or drawing, and the outcome those rows give (Complete when
@@ -44,3 +50,19 @@ PracticeCheck CheckStabilityToCurrentPractice(const DesignRecord& record,
                                               const CheckDataTexts& texts,
                                               const SetDimensions& dimensions,
                                               const NumberFormat& format);
+
+// The verdicts of the checks of a wall's stability alone, with no row, text
+// or figure kept: what CheckStabilityToCurrentPractice's rows say, for a
+// search that screens many walls of data already read (`data`, of `texts`).
+// Indexed by PracticeCheckId up to the last of stability; NotComputed for a
+// check not reached (the seismic ones without an earthquake). Dimensions
+// fails where the wall cannot be built or its figures are beyond reach.
+struct StabilityScreen {
+  std::array<PracticeVerdict, static_cast<std::size_t>(PracticeCheckId::SeismicBearing) + 1>
+      verdicts{};
+  StabilityScreen() { verdicts.fill(PracticeVerdict::NotComputed); }
+  // Built, and no check of stability fails.
+  bool Stands() const;
+};
+StabilityScreen ScreenStability(const DesignRecord& record, const CheckDataTexts& texts,
+                                const CheckDataReading& data, const SetDimensions& dimensions);

@@ -4,6 +4,7 @@
 
 #include "practice_check/bearing_capacity.h"
 #include "practice_check/figure_text.h"
+#include "practice_check/stability_verdicts.h"
 #include "practice_check/wall_loads.h"
 
 namespace {
@@ -49,16 +50,15 @@ PracticeCheckRow Row(PracticeCheckId id, std::string_view word, std::string_view
 }
 
 // A least factor of safety against the wall's: demand the least, capacity the wall's.
-void FactorSides(PracticeCheckRow& row, double least, double factor) {
+void FactorSides(PracticeCheckRow& row, double least, double factor, bool holds) {
   row.demand = least;
   row.capacity = factor;
+  row.verdict = VerdictOf(holds);
   if (std::isnan(factor)) {
-    row.verdict = PracticeVerdict::Passed;  // no thrust to resist
-    row.note = kNoThrust;
+    row.note = kNoThrust;  // no thrust to resist
     return;
   }
   row.ratio = least / factor;
-  row.verdict = VerdictOf(factor >= least);
 }
 
 }  // namespace
@@ -99,12 +99,8 @@ struct CaseRows {
   std::string_view names[4];
   std::string_view middleClause;
   std::string_view bearingClause;
-  double fsOverturningMin;
-  double fsSlidingMin;
-  double eDivisor;          // |e| <= B / this
   std::string_view eLimit;  // "B/6"
-  double qaFactor;          // qmax <= this x qa
-  double fsBearingMin;      // qu / qmax >= this, with the bearing capacity computed
+  CaseLimits limits;
 };
 
 // The depth of the one passive block: Df when the front's is counted, and
@@ -123,22 +119,22 @@ std::string_view PassiveDepthWords(const CheckWall& wall, const CheckSoil& soil)
 // FS = qu/qmax against its least, qu by the general bearing capacity
 // equation for the case that gives the smaller FS.
 PracticeCheckRow ComputedBearingRow(const CaseRows& facts, const StabilityCase& s,
-                                    const CheckWall& wall, const CheckSoil& soil,
+                                    const CheckWall& wall, const CheckSoil& soil, bool holds,
                                     const NumberFormat& format, CheckFormulas formulas) {
   const bool seismic = facts.ids[3] == PracticeCheckId::SeismicBearing;
   PracticeCheckRow row =
       Row(facts.ids[3], facts.words[3],
           seismic ? kBearingCapacitySeismicName : kBearingCapacityName, kBearingCapacityClause, "");
   if (s.resultantLeaves) {
-    row.demand = facts.fsBearingMin;
-    row.verdict = PracticeVerdict::Failed;
+    row.demand = facts.limits.fsBearingMin;
+    row.verdict = VerdictOf(holds);
     row.note = kResultantLeaves;
     if (formulas == CheckFormulas::Written) {
       row.formula = (FormulaText(format) << "|e| >= B/2 = " << F{wall.B / 2}).Take();
     }
     return row;
   }
-  FactorSides(row, facts.fsBearingMin, s.FSbearing);
+  FactorSides(row, facts.limits.fsBearingMin, s.FSbearing, holds);
   if (soil.q > 0)
     row.note = s.bearingWithGoverns ? kWithSurchargeGoverns : kWithoutSurchargeGoverns;
   if (soil.hw > 0) {
@@ -172,7 +168,7 @@ PracticeCheckRow ComputedBearingRow(const CaseRows& facts, const StabilityCase& 
        << F{b.Bprime} << " x " << F{b.Ngamma} << " x 1 x " << F{b.Fgi} << " = " << F{b.qu}
        << " t/m2; FS = qu/qmax = " << F{b.qu} << " / " << F{qmax} << " = " << F{s.FSbearing};
   if (!std::isnan(s.FSbearing))
-    AtLeast(text, row.verdict == PracticeVerdict::Passed, facts.fsBearingMin);
+    AtLeast(text, row.verdict == PracticeVerdict::Passed, facts.limits.fsBearingMin);
   row.formula = text.Take();
   return row;
 }
@@ -181,17 +177,18 @@ std::vector<PracticeCheckRow> RowsOf(const CaseRows& facts, const StabilityCase&
                                      const CheckWall& wall, const CheckSoil& soil,
                                      const NumberFormat& format, CheckFormulas formulas) {
   const bool written = formulas == CheckFormulas::Written;
+  const CaseVerdicts verdicts = VerdictsOf(s, wall, soil, facts.limits);
   std::vector<PracticeCheckRow> rows;
   rows.reserve(4);
 
   PracticeCheckRow overturning =
       Row(facts.ids[0], facts.words[0], facts.names[0], kStabilityClause, "");
-  FactorSides(overturning, facts.fsOverturningMin, s.FSoverturning);
+  FactorSides(overturning, facts.limits.fsOverturningMin, s.FSoverturning, verdicts.overturning);
   if (written) {
     FormulaText text(format);
     text << "FS = MR/MO = " << F{s.sumMR} << " / " << F{s.sumMO} << " = " << F{s.FSoverturning};
     if (!std::isnan(s.FSoverturning)) {
-      AtLeast(text, overturning.verdict == PracticeVerdict::Passed, facts.fsOverturningMin);
+      AtLeast(text, overturning.verdict == PracticeVerdict::Passed, facts.limits.fsOverturningMin);
     }
     overturning.formula = text.Take();
   }
@@ -199,7 +196,7 @@ std::vector<PracticeCheckRow> RowsOf(const CaseRows& facts, const StabilityCase&
 
   PracticeCheckRow sliding =
       Row(facts.ids[1], facts.words[1], facts.names[1], kStabilityClause, "");
-  FactorSides(sliding, facts.fsSlidingMin, s.FSsliding);
+  FactorSides(sliding, facts.limits.fsSlidingMin, s.FSsliding, verdicts.sliding);
   if (written) {
     FormulaText text(format);
     if (soil.slidingOnSoil) {
@@ -212,7 +209,7 @@ std::vector<PracticeCheckRow> RowsOf(const CaseRows& facts, const StabilityCase&
            << ") / " << F{s.sumH} << " = " << F{s.FSsliding};
     }
     if (!std::isnan(s.FSsliding)) {
-      AtLeast(text, sliding.verdict == PracticeVerdict::Passed, facts.fsSlidingMin);
+      AtLeast(text, sliding.verdict == PracticeVerdict::Passed, facts.limits.fsSlidingMin);
     }
     if (soil.passiveFront || (s.passive > 0 && soil.cFoundation > 0)) {
       // The one passive block over Df (and the key's depth below it).
@@ -232,13 +229,13 @@ std::vector<PracticeCheckRow> RowsOf(const CaseRows& facts, const StabilityCase&
   const bool withGovernsE = s.e == s.eWith && s.e != s.eWithout;
   const double V = withGovernsE ? s.sumVWith : s.sumV;
   const double MR = withGovernsE ? s.sumMRWith : s.sumMR;
-  const double limitE = wall.B / facts.eDivisor;
+  const double limitE = wall.B / facts.limits.eDivisor;
   PracticeCheckRow middle =
       Row(facts.ids[2], facts.words[2], facts.names[2], facts.middleClause, "m");
   middle.demand = std::fabs(s.e);
   middle.capacity = limitE;
   middle.ratio = middle.demand / limitE;
-  middle.verdict = VerdictOf(middle.demand <= limitE);
+  middle.verdict = VerdictOf(verdicts.middleThird);
   middle.limit = facts.eLimit;
   if (written) {
     FormulaText text(format);
@@ -251,16 +248,17 @@ std::vector<PracticeCheckRow> RowsOf(const CaseRows& facts, const StabilityCase&
   rows.push_back(middle);
 
   if (soil.bearingComputed) {
-    rows.push_back(ComputedBearingRow(facts, s, wall, soil, format, formulas));
+    rows.push_back(ComputedBearingRow(facts, s, wall, soil, verdicts.bearing, format, formulas));
     return rows;
   }
   PracticeCheckRow bearing =
       Row(facts.ids[3], facts.words[3], facts.names[3], facts.bearingClause, "kg/cm2");
-  const double qa = facts.qaFactor * soil.qa;  // kg/cm2
+  const double qaFactor = facts.limits.qaFactor;
+  const double qa = qaFactor * soil.qa;  // kg/cm2
   bearing.capacity = qa;
-  bearing.limit = facts.qaFactor == 1 ? "qa" : CheckFigureText(facts.qaFactor, format) + " qa";
+  bearing.limit = qaFactor == 1 ? "qa" : CheckFigureText(qaFactor, format) + " qa";
+  bearing.verdict = VerdictOf(verdicts.bearing);
   if (s.resultantLeaves) {
-    bearing.verdict = PracticeVerdict::Failed;
     bearing.note = kResultantLeaves;
     if (written) bearing.formula = (FormulaText(format) << "|e| >= B/2 = " << F{wall.B / 2}).Take();
   } else {
@@ -270,8 +268,6 @@ std::vector<PracticeCheckRow> RowsOf(const CaseRows& facts, const StabilityCase&
     const double qmaxKg = s.qmax / kTonnesPerSquareMetrePerKgPerSquareCm;
     bearing.demand = qmaxKg;
     bearing.ratio = qmaxKg / qa;
-    // qmax <= qa, both in t/m2.
-    bearing.verdict = VerdictOf(s.qmax <= qa * kTonnesPerSquareMetrePerKgPerSquareCm);
     if (written) {
       FormulaText text(format);
       if (eq <= wall.B / 6) {
@@ -303,12 +299,8 @@ std::vector<PracticeCheckRow> StabilityRows(const StabilityCase& s, const CheckW
       {"واژگونی", "لغزش", "یک‌سوم میانی پایه", "فشار مجاز خاک زیر پایه"},
       kBearingClause,
       kBearingClause,
-      soil.fsOverturningMin,
-      soil.fsSlidingMin,
-      6,
       "B/6",
-      1,
-      soil.fsBearingMin};
+      StaticLimits(soil)};
   return RowsOf(facts, s, wall, soil, format, formulas);
 }
 
@@ -325,12 +317,8 @@ std::vector<PracticeCheckRow> SeismicStabilityRows(const StabilityCase& s, const
        "فشار مجاز خاک زیر پایه در زلزله"},
       kSeismicMiddleClause,
       kBearingClause,
-      soil.fsOverturningSeismicMin,
-      soil.fsSlidingSeismicMin,
-      3,
       "B/3",
-      soil.qaSeismicFactor,
-      soil.fsBearingSeismicMin};
+      SeismicLimits(soil)};
   return RowsOf(facts, s, wall, soil, format, formulas);
 }
 

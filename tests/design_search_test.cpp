@@ -175,6 +175,12 @@ TEST(DesignSearch, FindsTheCheapestWallOfEveryWallOfACoarseGrid) {
        {{box::kHeight, "3.8"}, {box::kSurcharge, "1.5"}},
        {{"key_depth_cm", "0"}, {"key_width_cm", "0"}},
        {kFree, kFree, kFree, kFree, kFree, 0, 0}},
+      // A sloping backfill: its thrust grows with the heel, so that a longer
+      // toe may slide less.
+      {"a backfill sloping at 20 degrees",
+       low,
+       {{"key_depth_cm", "0"}, {"key_width_cm", "0"}, {"beta", "20"}},
+       {kFree, kFree, kFree, kFree, kFree, 0, 0}},
       // Ties of cost: equal concrete goes to the smaller B, t, stem base, ...
       {"concrete alone",
        low,
@@ -208,10 +214,12 @@ TEST(DesignSearch, FindsTheCheapestWallOfEveryWallOfACoarseGrid) {
 
 // The search screens a wall with its stability alone: those rows are the
 // whole check's first rows, figure for figure, and nothing of the members
-// follows them; the outcome is the first failing one of them.
+// follows them; the outcome is the first failing one of them. The lean
+// screen, with no row at all, gives each of those rows' verdicts.
 TEST(DesignSearch, ScreensAWallWithTheWholeChecksOwnStabilityRows) {
   struct ScreenCase {
     const char* name;
+    std::vector<std::pair<std::string, std::string>> boxes;
     std::initializer_list<std::pair<const char*, const char*>> data;
     SetDimensions wall;  // m
     const char* outcomeWord;
@@ -229,13 +237,26 @@ TEST(DesignSearch, ScreensAWallWithTheWholeChecksOwnStabilityRows) {
   };
   // 4.2 m high: a footing 1 m wide overturns; one of 3 m stands.
   const ScreenCase cases[] = {
-      {"narrow", {}, wall(1.0, 0.4, 0.2, 0.2, 0.3), "overturning"},
-      {"wide", {}, wall(3.0, 0.4, 0.6, 0.2, 0.3), "complete"},
-      {"wide in an earthquake", {{"kh", "0.2"}}, wall(3.0, 0.4, 0.6, 0.2, 0.3), nullptr},
+      {"narrow", {}, {}, wall(1.0, 0.4, 0.2, 0.2, 0.3), "overturning"},
+      {"wide", {}, {}, wall(3.0, 0.4, 0.6, 0.2, 0.3), "complete"},
+      // mu = 0.2: 0.2 x V is far below 1.5 H.
+      {"sliding", {{box::kBaseFriction, "0.2"}}, {}, wall(3.0, 0.4, 0.6, 0.2, 0.3), "sliding"},
+      // qa = 0.3 kg/cm2 = 3 t/m2 under a wall of some 20 t/m on 3 m.
+      {"bearing", {{box::kAllowablePressure, "0.3"}}, {}, wall(3.0, 0.4, 0.6, 0.2, 0.3), "bearing"},
+      {"bearing computed", {}, {{"bearing", "computed"}}, wall(3.0, 0.4, 0.6, 0.2, 0.3), nullptr},
+      // A toe that leaves no heel.
+      {"cannot be built", {}, {}, wall(1.0, 0.4, 0.9, 0.2, 0.3), "dimensions"},
+      {"wide in an earthquake", {}, {{"kh", "0.2"}}, wall(3.0, 0.4, 0.6, 0.2, 0.3), nullptr},
+      // psi = atan(0.6) = 31 deg > phi - beta = 35 - 10.
+      {"backfill unstable in an earthquake",
+       {},
+       {{"kh", "0.6"}, {"beta", "10"}},
+       wall(3.0, 0.4, 0.6, 0.2, 0.3),
+       "seismic_unstable"},
   };
   for (const ScreenCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const DesignSearchInput input = SearchInputWith({}, c.data);
+    const DesignSearchInput input = SearchInputWith(c.boxes, c.data);
     DesignRecord record;
     record.inputs = input.inputs;
     record.q = 0;
@@ -246,6 +267,27 @@ TEST(DesignSearch, ScreensAWallWithTheWholeChecksOwnStabilityRows) {
         CheckToCurrentPractice(record, input.texts, c.wall, NumberFormat{}, CheckFormulas::Omitted);
     const PracticeCheck screen =
         CheckStabilityToCurrentPractice(record, input.texts, c.wall, NumberFormat{});
+    const CheckDataReading data = ReadCheckData(record, input.texts, NumberFormat{});
+    ASSERT_TRUE(data.refusal.empty()) << data.refusal;
+    const StabilityScreen lean = ScreenStability(record, input.texts, data, c.wall);
+    if (c.outcomeWord != nullptr) {
+      EXPECT_EQ(screen.outcomeWord, c.outcomeWord);
+    }
+
+    // The lean screen: each row's verdict, nothing beyond them.
+    std::vector<PracticeVerdict> expected(lean.verdicts.size(), PracticeVerdict::NotComputed);
+    for (const PracticeCheckRow& row : screen.rows) {
+      ASSERT_LT(static_cast<std::size_t>(row.id), expected.size()) << row.word;
+      expected[static_cast<std::size_t>(row.id)] = row.verdict;
+    }
+    for (std::size_t id = 0; id < expected.size(); ++id)
+      EXPECT_EQ(lean.verdicts[id], expected[id]) << id;
+    EXPECT_EQ(lean.Stands(), screen.outcome == CheckOutcome::Complete);
+
+    if (screen.outcome == CheckOutcome::Dimensions) {
+      EXPECT_EQ(whole.outcome, CheckOutcome::Dimensions);
+      continue;
+    }
     ASSERT_GT(screen.rows.size(), 1u);
     ASSERT_LT(screen.rows.size(), whole.rows.size());
     for (std::size_t i = 0; i < screen.rows.size(); ++i) {
@@ -258,14 +300,13 @@ TEST(DesignSearch, ScreensAWallWithTheWholeChecksOwnStabilityRows) {
     EXPECT_EQ(whole.rows[screen.rows.size()].word.find("stem"), 0u)
         << whole.rows[screen.rows.size()].word;
     EXPECT_TRUE(screen.steel.empty());
-    if (c.outcomeWord != nullptr) EXPECT_EQ(screen.outcomeWord, c.outcomeWord);
     // In the earthquake the seismic rows are screened too.
     const bool seismic =
         std::any_of(screen.rows.begin(), screen.rows.end(), [](const PracticeCheckRow& row) {
           return row.id == PracticeCheckId::SeismicOverturning ||
                  row.id == PracticeCheckId::SeismicUnstable;
         });
-    EXPECT_EQ(seismic, c.outcomeWord == nullptr);
+    EXPECT_EQ(seismic, !input.texts[CheckDatumIndex("kh")].empty());
   }
 }
 
