@@ -56,7 +56,8 @@ void Relayout(QTextDocument& document) {
 
 // Splits `table` before `row`: the rows from it on go to a table of their
 // own, a copy of this one (its format, its header rows), after a page break.
-void SplitBefore(QTextDocument& document, QTextTable& table, int row) {
+// Returns false, leaving the rows where they were, where no copy was made.
+bool SplitBefore(QTextDocument& document, QTextTable& table, int row) {
   const int rows = table.rows();
   const int headers = table.format().headerRowCount();
   QTextCursor cursor(&document);
@@ -67,15 +68,18 @@ void SplitBefore(QTextDocument& document, QTextTable& table, int row) {
   cursor.insertFragment(copy);
   const QList<QTextFrame*> frames = document.rootFrame()->childFrames();
   const auto self = std::find(frames.begin(), frames.end(), &table);
-  QTextTable* rest = self + 1 < frames.end() ? qobject_cast<QTextTable*>(*(self + 1)) : nullptr;
+  QTextTable* rest = self != frames.end() && self + 1 != frames.end()
+                         ? qobject_cast<QTextTable*>(*(self + 1))
+                         : nullptr;
+  if (!rest) return false;
   table.removeRows(row, rows - row);
-  if (!rest) return;
   rest->removeRows(headers, row - headers);
   QTextTableFormat format = rest->format();
   format.setHeaderRowCount(headers);
   format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
   format.setProperty(kSentOn, true);
   rest->setFormat(format);
+  return true;
 }
 
 bool BreaksBefore(const QTextBlockFormat& format) {
@@ -150,7 +154,7 @@ bool MoveFirstPartedRow(QTextDocument& document, double pageHeight) {
         // a page.
         const Extent above = RowExtent(document, *table, r - 1);
         if (above.Empty() || PageOf(above.bottom - 1, pageHeight) != page) continue;
-        SplitBefore(document, *table, r);
+        if (!SplitBefore(document, *table, r)) continue;
         Relayout(document);
         return true;
       }
