@@ -29,11 +29,12 @@ constexpr std::string_view kIncrementWords = "E: ";
 constexpr double kSurfaceLabelFirst = 4;
 constexpr double kSurfaceLabelStep = 1.6;
 
-const SteelRow* SteelOf(const PracticeCheck& check, SteelId id) {
-  for (const SteelRow& row : check.steel) {
-    if (row.id == id && !row.bars.empty()) return &row;
-  }
-  return nullptr;
+// The steel of member `id` with its bars, null without: a section too thin
+// for its moment (no root for As) keeps a row without bars, and a label
+// would name nothing.
+const SteelRow* BarsOf(const PracticeCheck& check, SteelId id) {
+  const SteelRow* row = check.SteelOf(id);
+  return row != nullptr && !row->bars.empty() ? row : nullptr;
 }
 
 // The steel's distance from its face, m: h - d of its section.
@@ -155,7 +156,7 @@ ScaleDrawing CheckScaleDrawing(const PracticeCheck& check, const DesignRecord& r
   // The bars at their faces: the stem's at its back face just above the
   // footing, the heel's at its top, the toe's at its bottom, the key's at
   // its front face.
-  if (const SteelRow* stem = SteelOf(check, SteelId::Stem)) {
+  if (const SteelRow* stem = BarsOf(check, SteelId::Stem)) {
     const double y = w.t + labelGap;
     // The back face from (toe + stem base, t) to (toe + batter + stem top, Htot).
     const double face =
@@ -167,7 +168,7 @@ ScaleDrawing CheckScaleDrawing(const PracticeCheck& check, const DesignRecord& r
                               true,
                               false});
   }
-  if (const SteelRow* heel = SteelOf(check, SteelId::Heel)) {
+  if (const SteelRow* heel = BarsOf(check, SteelId::Heel)) {
     drawing.labels.push_back({{w.B - CoverOf(*heel), w.t - CoverOf(*heel)},
                               {w.B + earthWidth + labelGap, w.t / 2},
                               LabelAnchor::Start,
@@ -175,7 +176,7 @@ ScaleDrawing CheckScaleDrawing(const PracticeCheck& check, const DesignRecord& r
                               true,
                               false});
   }
-  if (const SteelRow* toe = SteelOf(check, SteelId::Toe)) {
+  if (const SteelRow* toe = BarsOf(check, SteelId::Toe)) {
     drawing.labels.push_back({{CoverOf(*toe), CoverOf(*toe)},
                               {-labelGap, drawing.baseDiagramTop - labelGap},
                               LabelAnchor::End,
@@ -183,7 +184,7 @@ ScaleDrawing CheckScaleDrawing(const PracticeCheck& check, const DesignRecord& r
                               true,
                               false});
   }
-  if (const SteelRow* key = SteelOf(check, SteelId::Key); key && w.HasKey()) {
+  if (const SteelRow* key = BarsOf(check, SteelId::Key); key && w.HasKey()) {
     const double y = -w.keyDepth / 2;
     drawing.labels.push_back({{w.toe + CoverOf(*key), y},
                               {w.toe - labelGap, y},

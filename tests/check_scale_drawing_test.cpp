@@ -173,3 +173,25 @@ TEST(CheckScaleDrawing, NamesTheStripAndLineLoadsAndDrawsTheirPressure) {
 }
 
 }  // namespace
+
+// A stem 14.8 cm thick at its base under the defaults' 4.2 m of earth is too
+// thin for its moment (no root for As): its steel row has no bars, and the
+// drawing names none there, where a label with no words pointed at the
+// stem; the heel's and the toe's bars stand as the steel table gives them.
+TEST(CheckScaleDrawing, NoLabelForASectionWithoutBars) {
+  const DesignRecord record = Defaults();
+  const PracticeCheck check = CheckWith(record, {{"stem_top_cm", "14"}, {"stem_base_cm", "14.8"}});
+  const ScaleDrawing d = CheckScaleDrawing(check, record, NumberFormat{});
+  ASSERT_TRUE(d.HasWall()) << check.notice;
+  const SteelRow* stem = check.SteelOf(SteelId::Stem);
+  ASSERT_NE(stem, nullptr);
+  ASSERT_EQ(stem->bars, "");
+  std::vector<std::string> expected;
+  for (const SteelId id : {SteelId::Heel, SteelId::Toe}) {
+    const SteelRow* row = check.SteelOf(id);
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->bars, "");
+    expected.push_back(row->bars);
+  }
+  EXPECT_EQ(SteelWords(d), expected);
+}

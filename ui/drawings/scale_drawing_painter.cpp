@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -11,6 +12,7 @@
 #include <utility>
 
 #include "practice_check/scale_drawing.h"
+#include "ui/drawings/label_placement.h"
 
 namespace {
 
@@ -33,6 +35,13 @@ constexpr double kThinPen = 0.6;
 constexpr double kLeastHatchPens = 4;
 // A dimension line's ticks reach this share of the text's height past its ends.
 constexpr double kTickShare = 0.25;
+// A label moved off a text already written (the earth's figure at the heel's
+// foot over the soil pressure under the heel, with a surcharge) stands at
+// least this share of the text's height clear of it, so that the two read
+// as two figures.
+constexpr double kLabelClearanceShare = 0.15;
+// A leader shorter than this, in the target's units, is none.
+constexpr double kLeastLeader = 0.5;
 
 // The backfill and the ground reach this share of the wall's height beyond
 // the wall.
@@ -139,20 +148,49 @@ std::pair<WallPoint, WallPoint> DimensionLineEnds(const DimensionRow& row) {
   return {{row.from.x, row.from.y + row.offset}, {row.to.x, row.to.y + row.offset}};
 }
 
+// The boxes of the dimensions' figures in the target, in the rows' order:
+// each at its line, or, where it would stand over a figure before it (a
+// short part of the footing between two longer ones, the wall drawn small
+// beside a strip load's long name), moved off it, a leader back to its
+// line.
+std::vector<QRectF> DimensionBoxes(const ScaleDrawing& d, const Mapping& map,
+                                   const QFontMetricsF& metrics) {
+  std::vector<WantedLabel> wanted;
+  for (const DimensionRow& row : d.dimensions) {
+    const auto [a, b] = DimensionLineEnds(row);
+    // A horizontal line's figure stands above it, and moves only further up.
+    const bool vertical = row.from.x == row.to.x;
+    wanted.push_back(
+        {DimensionFigureBox(metrics, QString::fromStdString(row.text), map(a), map(b), row.offset),
+         vertical ? LabelShift::Either : LabelShift::Up});
+  }
+  return PlaceLabels({}, wanted, kLabelClearanceShare * metrics.height());
+}
+
+// The boxes of the labels' texts in the target, in the rows' order: each
+// where its row puts it, or moved along its leader clear of the dimensions'
+// figures and of the labels before it, away from what it names.
+std::vector<QRectF> LabelBoxes(const ScaleDrawing& d, const Mapping& map,
+                               const QFontMetricsF& metrics) {
+  std::vector<WantedLabel> wanted;
+  for (const LabelRow& row : d.labels) {
+    const LabelShift shift = row.text.y > row.at.y   ? LabelShift::Up
+                             : row.text.y < row.at.y ? LabelShift::Down
+                                                     : LabelShift::Either;
+    wanted.push_back(
+        {TextBox(metrics, QString::fromStdString(row.words), map(row.text), row.anchor), shift});
+  }
+  return PlaceLabels(DimensionBoxes(d, map, metrics), wanted,
+                     kLabelClearanceShare * metrics.height());
+}
+
 // Everything the drawing paints, text included, at `scale` (target units
 // per metre) with the wall's top left corner at the origin.
 QRectF Bounds(const ScaleDrawing& d, const Extent& e, double scale, const QFontMetricsF& metrics) {
   const Mapping map(scale, {-e.left * scale, e.top * scale});
   QRectF all(map(e.left, e.top), map(e.right, e.bottom));
-  for (const LabelRow& row : d.labels) {
-    all =
-        all.united(TextBox(metrics, QString::fromStdString(row.words), map(row.text), row.anchor));
-  }
-  for (const DimensionRow& row : d.dimensions) {
-    const auto [a, b] = DimensionLineEnds(row);
-    all = all.united(
-        DimensionFigureBox(metrics, QString::fromStdString(row.text), map(a), map(b), row.offset));
-  }
+  for (const QRectF& box : LabelBoxes(d, map, metrics)) all = all.united(box);
+  for (const QRectF& box : DimensionBoxes(d, map, metrics)) all = all.united(box);
   return all;
 }
 
@@ -319,7 +357,9 @@ void PaintSurcharge(QPainter& painter, const ScaleDrawing& d, const Mapping& map
 
 void PaintDimensions(QPainter& painter, const ScaleDrawing& d, const Mapping& map, double pen,
                      const QFontMetricsF& metrics) {
-  for (const DimensionRow& row : d.dimensions) {
+  const std::vector<QRectF> boxes = DimensionBoxes(d, map, metrics);
+  for (std::size_t i = 0; i < d.dimensions.size(); ++i) {
+    const DimensionRow& row = d.dimensions[i];
     const bool vertical = row.from.x == row.to.x;
     const auto [a, b] = DimensionLineEnds(row);
     painter.setPen(QPen(kDimension, pen * 0.6));
@@ -334,7 +374,16 @@ void PaintDimensions(QPainter& painter, const ScaleDrawing& d, const Mapping& ma
       painter.drawLine(end + QPointF(-tick, tick), end + QPointF(tick, -tick));
     }
     const QString text = QString::fromStdString(row.text);
-    const QRectF box = DimensionFigureBox(metrics, text, map(a), map(b), row.offset);
+    const QRectF& box = boxes[i];
+    // A figure moved off another: a leader from its line's middle to the
+    // figure's nearest side.
+    if (box != DimensionFigureBox(metrics, text, map(a), map(b), row.offset)) {
+      const QPointF middle = (map(a) + map(b)) / 2;
+      const QPointF near(std::clamp(middle.x(), box.left(), box.right()),
+                         std::clamp(middle.y(), box.top(), box.bottom()));
+      painter.setPen(QPen(kDimension, pen * 0.6));
+      painter.drawLine(middle, near);
+    }
     QTextOption option(Qt::AlignCenter);
     option.setTextDirection(Qt::LeftToRight);
     painter.setPen(Qt::black);
@@ -353,19 +402,22 @@ void PaintDimensions(QPainter& painter, const ScaleDrawing& d, const Mapping& ma
 
 void PaintLabels(QPainter& painter, const ScaleDrawing& d, const Mapping& map, double pen,
                  const QFontMetricsF& metrics) {
-  for (const LabelRow& row : d.labels) {
+  const std::vector<QRectF> boxes = LabelBoxes(d, map, metrics);
+  for (std::size_t i = 0; i < d.labels.size(); ++i) {
+    const LabelRow& row = d.labels[i];
     const QString text = QString::fromStdString(row.words);
     const QPointF at = map(row.at);
-    const QPointF anchor = map(row.text);
     const QColor colour = row.pressure ? kDiagramLine : (row.steel ? kSteel : Qt::black);
-    const QRectF box = TextBox(metrics, text, anchor, row.anchor);
-    if (at != anchor) {
+    const QRectF& box = boxes[i];
+    // The leader ends at the text's near side, where the text stands (moved
+    // off another, the leader follows it).
+    const QPointF end(row.anchor == LabelAnchor::End     ? box.right()
+                      : row.anchor == LabelAnchor::Start ? box.left()
+                                                         : box.center().x(),
+                      row.anchor == LabelAnchor::Centre ? box.bottom() : box.center().y());
+    // A label written at its point has none, unless moved off it.
+    if (QLineF(at, end).length() > kLeastLeader) {
       painter.setPen(QPen(colour, pen * 0.6));
-      // The leader ends at the text's near side.
-      const QPointF end(row.anchor == LabelAnchor::End     ? box.right()
-                        : row.anchor == LabelAnchor::Start ? box.left()
-                                                           : box.center().x(),
-                        row.anchor == LabelAnchor::Centre ? box.bottom() : anchor.y());
       painter.drawLine(at, end);
     }
     if (row.steel) {
@@ -413,14 +465,8 @@ std::vector<QRectF> ScaleDrawingTextBoxes(const QRectF& target, const ScaleDrawi
   std::vector<QRectF> boxes;
   if (!drawing.HasWall()) return boxes;
   const Mapping map = Fit(target, drawing, metrics);
-  for (const DimensionRow& row : drawing.dimensions) {
-    const auto [a, b] = DimensionLineEnds(row);
-    boxes.push_back(
-        DimensionFigureBox(metrics, QString::fromStdString(row.text), map(a), map(b), row.offset));
-  }
-  for (const LabelRow& row : drawing.labels) {
-    boxes.push_back(TextBox(metrics, QString::fromStdString(row.words), map(row.text), row.anchor));
-  }
+  boxes = DimensionBoxes(drawing, map, metrics);
+  for (const QRectF& box : LabelBoxes(drawing, map, metrics)) boxes.push_back(box);
   return boxes;
 }
 
