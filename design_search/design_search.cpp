@@ -700,12 +700,13 @@ DesignResult DesignToCurrentPractice(const DesignSearchInput& input,
           if (search.Found() && pc * concrete > search.Best().cost) break;
           if (!search.MayBeat(search.LowerBound(frame))) continue;  // its least toe and B
           // Without passive resistance a key only adds its weight, less than
-          // the heel its concrete would buy: a key at least as deep and as wide
-          // as one under which nothing stood stands nowhere either.
+          // the heel its concrete would buy under a level backfill: a key at
+          // least as deep and as wide as one under which nothing stood stands
+          // nowhere either. (Under a slope a longer heel draws more thrust.)
           const auto dominated = [&](const std::pair<double, double>& key) {
             return depth >= key.first && width >= key.second;
           };
-          if (depth > 0 && !data.soil.passiveCounted &&
+          if (depth > 0 && !data.soil.passiveCounted && search.LevelBackfill() &&
               std::any_of(fallen.begin(), fallen.end(), dominated)) {
             continue;
           }

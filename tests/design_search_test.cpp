@@ -206,6 +206,18 @@ TEST(DesignSearch, FindsTheCheapestWallOfEveryWallOfACoarseGrid) {
        low,
        {{"key_depth_cm", "0"}, {"key_width_cm", "0"}, {"beta", "20"}},
        {kFree, kFree, kFree, kFree, kFree, 0, 0}},
+      // A key without passive resistance under a sloping backfill in an
+      // earthquake, with water: a key's weight serves where a longer heel
+      // draws more thrust.
+      {"a key's weight under a sloping backfill, in an earthquake, with water",
+       {{box::kHeight, "1.2"}, {box::kAllowablePressure, "0.6"}, {box::kBaseFriction, "0.35"}},
+       {{"kh", "0.15"},
+        {"hw", "1"},
+        {"beta", "15"},
+        {"t_check_cm", "40"},
+        {"stem_top_cm", "80"},
+        {"stem_base_cm", "80"}},
+       {kFree, 40, kFree, 80, 80, kFree, kFree}},
       // Ties of cost: equal concrete goes to the smaller B, t, stem base, ...
       {"concrete alone",
        low,
