@@ -22,8 +22,10 @@
 #include "design_file/whole_file.h"
 #include "program_version.h"
 #include "report/calculation_report.h"
+#include "report/page_of.h"
 #include "report/report_objects.h"
 #include "report/report_text.h"
+#include "report/whole_rows.h"
 #include "ui/desktop/ui_fonts.h"
 
 namespace {
@@ -64,8 +66,6 @@ void PaintRunningLine(QPainter& painter, const QRectF& box, const QString& text,
   painter.drawText(box, shown, option);
 }
 
-int PageOf(double y, double pageHeight) { return static_cast<int>(std::floor(y / pageHeight)); }
-
 // A top-level part of the document: a paragraph or a table.
 struct Part {
   QTextBlock block;             // a paragraph; invalid for a table
@@ -86,9 +86,14 @@ std::vector<Part> Parts(QTextDocument& document) {
   return parts;
 }
 
+// Marks a heading's page break as KeepTogether's, which a later layout may
+// make needless, where a break the text asks for stays.
+constexpr int kKeptWithNext = QTextFormat::UserProperty + 1;
+
 void BreakBefore(QTextDocument& document, const QTextBlock& block) {
   QTextBlockFormat format = block.blockFormat();
   format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+  format.setProperty(kKeptWithNext, true);
   QTextCursor(block).setBlockFormat(format);
   // The whole text again: a block laid out anew alone leaves the pages after
   // it where they were.
@@ -177,6 +182,20 @@ void KeepTogether(QTextDocument& document, double pageHeight) {
     }
     if (!moved) return;
   }
+}
+
+// Drops the breaks KeepTogether put before headings, for it to put anew
+// where the layout now needs them.
+void ReleaseKeptHeadings(QTextDocument& document) {
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    QTextBlockFormat format = block.blockFormat();
+    if (!format.boolProperty(kKeptWithNext)) continue;
+    format.clearProperty(kKeptWithNext);
+    if (format.pageBreakPolicy() == QTextFormat::PageBreak_AlwaysBefore)
+      format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+    QTextCursor(block).setBlockFormat(format);
+  }
+  document.markContentsDirty(0, document.characterCount());
 }
 
 // A heading sent to a new page by a break that the layout since has made
@@ -291,10 +310,20 @@ bool PaintReport(QPagedPaintDevice& device, const CalculationReport& report) {
     FitDrawing(
         text.document, objects.DetailedSectionPosition(), objects.DetailedSectionHeight(),
         [&objects](double height) { objects.SetDetailedSectionHeight(height); }, content.height());
+    // A row sent on sends on what follows it: the headings are kept with
+    // what they head anew.
+    if (KeepRowsWhole(text.document, content.height())) ReleaseKeptHeadings(text.document);
     KeepTogether(text.document, content.height());
   }
   DropBreaksAfterSlivers(text.document, content.height());
   FitSignOff(text.document, objects, content.height());
+  // Each table's rows whole on their pages. A row sent on sends on what
+  // follows it, so the headings are kept with what they head anew, which
+  // may part other rows: a few rounds, the rows' last.
+  for (int pass = 0; KeepRowsWhole(text.document, content.height()) && pass < 3; ++pass) {
+    ReleaseKeptHeadings(text.document);
+    KeepTogether(text.document, content.height());
+  }
   const int pages = std::max(1, text.document.pageCount());
   const QString header = PageHeaderText(report);
   const double rule = std::max(1.0, device.logicalDpiY() / 300.0);

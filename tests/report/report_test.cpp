@@ -139,6 +139,8 @@ class ReportTest : public QObject {
   void noPageIsMostlyEmpty_data();
   void noPageIsMostlyEmpty();
   void aTableRunOnRepeatsItsHeader();
+  void aRowStandsWholeOnItsPage_data();
+  void aRowStandsWholeOnItsPage();
   void tablesStandRightToLeft();
   void theFirstPageSumsTheWallUp();
   void methodStatesTheConstantsOfItsArithmetic();
@@ -498,6 +500,64 @@ void ReportTest::aTableRunOnRepeatsItsHeader() {
   QCOMPARE(headerRows[QStringLiteral("داده")], 1);
   QVERIFY(headerRows.count(QStringLiteral("پروژه")));
   QCOMPARE(headerRows[QStringLiteral("پروژه")], 0);
+}
+
+void ReportTest::aRowStandsWholeOnItsPage_data() {
+  QTest::addColumn<int>("words");  // the note's
+  QTest::addColumn<int>("first");  // the pages the note's row stands on
+  QTest::addColumn<int>("last");
+  QTest::newRow("a few lines") << 60 << 1 << 1;
+  QTest::newRow("down to page 1's foot") << 560 << 1 << 1;
+  // Its first lines would fit on page 1: the whole row starts page 2, under
+  // no header row (the project fields have none).
+  QTest::newRow("parted by page 1's foot") << 650 << 2 << 2;
+  QTest::newRow("most of a page") << 800 << 2 << 2;
+  // Taller than a page: it starts page 2 and runs on as far as it takes.
+  QTest::newRow("taller than a page") << 1400 << 2 << 3;
+}
+
+// A row of a table that a page would part (the project fields' note, each
+// word its own, "n0001" on) starts the next page whole: before, its first
+// lines stood at the foot of page 1 and the rest at the head of page 2,
+// each page drawing the whole row clipped, so that the text read twice
+// and the printed row was cut. Every word of the row is in the PDF once,
+// in order, on the pages the row stands on. A row taller than a page is
+// drawn over the pages it takes, none of it lost; there the layout still
+// draws the lines each page ends on in the next page's margin, clipped
+// (Qt draws a table cell whole on every page it reaches), so a word may
+// read twice.
+void ReportTest::aRowStandsWholeOnItsPage() {
+  QFETCH(int, words);
+  QFETCH(int, first);
+  QFETCH(int, last);
+  SavedDesign design = Design({}, 12);
+  QStringList note;
+  for (int i = 1; i <= words; ++i) note << QString("n%1").arg(i, 4, 10, QChar('0'));
+  design.project[ProjectFieldIndex("note")] = note.join(' ');
+  const QString pdf = scratch_.filePath("note.pdf");
+  QCOMPARE(WriteReportPdf(pdf, MakeCalculationReport(design, NumberFormat{}, "", {}, QDate())),
+           QString());
+  // pdftotext ends each page with a form feed.
+  const QStringList pages = Run("pdftotext", {"-enc", "UTF-8", pdf, "-"}).split('\f');
+  QVERIFY(pages.size() > last);
+  const bool tall = first != last;
+  int page = first;
+  for (const QString& word : note) {
+    const QRegularExpression alone("\\b" + word + "\\b");
+    int times = 0;
+    int on = 0;  // the first page it stands on
+    for (int i = 0; i < pages.size(); ++i) {
+      const int here = static_cast<int>(pages[i].count(alone));
+      times += here;
+      if (here > 0 && on == 0) on = i + 1;
+    }
+    QVERIFY2(tall ? times >= 1 : times == 1,
+             qPrintable(QString("%1 %2 times").arg(word).arg(times)));
+    // In order, from the first page to the last.
+    QVERIFY2(on >= page && on <= last, qPrintable(QString("%1 on page %2").arg(word).arg(on)));
+    page = on;
+  }
+  QCOMPARE(page, last);
 }
 
 // The method in the engineer's words, each constant where it belongs: a
