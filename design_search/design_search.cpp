@@ -13,6 +13,7 @@
 #include "design/design_record.h"
 #include "design/earth_pressure.h"
 #include "design/number_text.h"
+#include "design_search/bearing_bound.h"
 #include "design_search/design_grid.h"
 #include "design_search/wall_cost.h"
 #include "practice_check/check_data_reading.h"
@@ -73,16 +74,32 @@ bool IsStabilityCheck(PracticeCheckId id) {
 // A wall's stability as a rigid body.
 struct Standing {
   bool stable = false;  // every check of stability passed (static and seismic)
-  bool slides = false;  // the static sliding fails
+  // Overturning and sliding (static and seismic) passed, and the backfill
+  // stands in the earthquake: checks that more heel never makes fail. The
+  // resultant's place and the soil's pressure may: a long heel draws the
+  // resultant back, and under it the pressure nears the backfill's weight.
+  bool holds = false;
+  bool slides = false;        // the static sliding fails
+  double sumV = kNotReached;  // t/m, the static case's, without the surcharge's weight
 };
+
+bool IsPlaceOrPressureCheck(PracticeCheckId id) {
+  return id == PracticeCheckId::MiddleThird || id == PracticeCheckId::Bearing ||
+         id == PracticeCheckId::SeismicMiddleThird || id == PracticeCheckId::SeismicBearing;
+}
 
 // From a whole check or one stopped after its stability: the same rows.
 Standing StandingOf(const PracticeCheck& check) {
   Standing standing;
   standing.stable =
       check.outcome == CheckOutcome::Complete || check.outcome == CheckOutcome::Failed;
+  standing.holds = standing.stable;
+  standing.sumV = check.stability.sumV;
   for (const PracticeCheckRow& row : check.rows) {
-    if (IsStabilityCheck(row.id) && row.verdict != PracticeVerdict::Passed) standing.stable = false;
+    if (IsStabilityCheck(row.id) && row.verdict != PracticeVerdict::Passed) {
+      standing.stable = false;
+      if (!IsPlaceOrPressureCheck(row.id)) standing.holds = false;
+    }
     if (row.id == PracticeCheckId::Sliding && row.verdict == PracticeVerdict::Failed)
       standing.slides = true;
   }
@@ -129,6 +146,17 @@ class Search {
     Note(wall, screen);
     Standing standing;
     standing.stable = screen.Stands();
+    standing.sumV = screen.sumV;
+    standing.holds = standing.stable;
+    if (!standing.stable) {
+      standing.holds = screen.verdicts[static_cast<std::size_t>(PracticeCheckId::Dimensions)] ==
+                       PracticeVerdict::Passed;
+      for (std::size_t id = 1; id < screen.verdicts.size(); ++id) {
+        if (screen.verdicts[id] == PracticeVerdict::Failed &&
+            !IsPlaceOrPressureCheck(static_cast<PracticeCheckId>(id)))
+          standing.holds = false;
+      }
+    }
     standing.slides = screen.verdicts[static_cast<std::size_t>(PracticeCheckId::Sliding)] ==
                       PracticeVerdict::Failed;
     return standing;
@@ -216,6 +244,13 @@ class Search {
     }
     return soil_.priceConcrete * concrete +
            soil_.priceSteel * (kSteelDensity * kSquareMetresPerCm2 * steel);
+  }
+
+  // Whether no wall of this stem, key and toe as wide as the narrower of
+  // two or wider meets the allowable pressure (bearing_bound.h).
+  bool NoWiderWallBears(double B0cm, double V0, double B1cm, double V1) const {
+    return NoWiderWallMeetsTheAllowable(soil_, B0cm / kCentimetresPerMetre, V0,
+                                        B1cm / kCentimetresPerMetre, V1);
   }
 
   // A backfill with no slope above the wall.
@@ -396,15 +431,16 @@ std::string_view Governing(Search& search, const DesignGrid& grid, const GridWal
 }
 
 // The walls of one t, stem and key over every toe and B. For each toe the
-// least B whose wall stands (its checks as a rigid body pass: more heel
-// never makes them fail) is found from the last toe's, then B grows while a
-// wall may still cost less than the best; a heel that fails fails longer.
-// False when cancelled.
+// least B whose wall holds (overturning and sliding, which more heel never
+// makes fail) is found from the last toe's; from it B grows to the first
+// wall that stands (its resultant and soil pressure too), then while a wall
+// may still cost less than the best; a heel that fails fails longer. False
+// when cancelled.
 // `stood`: whether any wall of it that may cost less than the best stands.
 bool SearchToesAndWidths(Search& search, const DesignGrid& grid, GridWall w, bool& stood) {
   stood = false;
   const auto bound = [&](const GridWall& wall) { return search.LowerBound(wall); };
-  double hint = kNotReached;  // the last toe's least standing B
+  double hint = kNotReached;  // the last toe's least B that holds
   // With a level backfill the thrust bears on a plane Htot high whatever
   // the toe, and a longer toe (B held) leaves less soil on the heel, a
   // narrower wall (the toe held) less footing and soil: a wall that slides
@@ -413,27 +449,43 @@ bool SearchToesAndWidths(Search& search, const DesignGrid& grid, GridWall w, boo
   // a toe up to this one.
   const bool frontier = search.LevelBackfill();
   double slid = -std::numeric_limits<double>::infinity();
+  std::vector<signed char> screened;  // per width of a toe: 0 not yet, 1 screened
+  std::vector<Standing> standings;
   for (const double toe : grid.Values(D::toe, w)) {
     w[Index(D::toe)] = toe;
     const GridValues widths = grid.Values(D::B, w);
     if (widths.empty()) break;
     w[Index(D::B)] = widths.front();
     if (!search.MayBeat(bound(w))) break;  // a longer toe needs a wider wall
-    const auto stands = [&](std::size_t i) {
-      w[Index(D::B)] = widths[i];
-      if (frontier && widths[i] <= slid) return false;
-      const Standing standing = search.Screen(w);
-      if (!standing.stable) {
-        if (frontier && standing.slides) slid = std::max(slid, widths[i]);
-        return false;
+    screened.assign(widths.size(), 0);
+    standings.resize(widths.size());
+    const auto screen = [&](std::size_t i) -> const Standing& {
+      if (!screened[i]) {
+        screened[i] = 1;
+        Standing& standing = standings[i];
+        if (frontier && widths[i] <= slid) {
+          standing = Standing{};
+          standing.slides = true;
+        } else {
+          w[Index(D::B)] = widths[i];
+          standing = search.Screen(w);
+          if (frontier && standing.slides) slid = std::max(slid, widths[i]);
+        }
       }
+      return standings[i];
+    };
+    const auto holds = [&](std::size_t i) { return screen(i).holds; };
+    const auto stands = [&](std::size_t i) {
+      if (!screen(i).stable) return false;
       // The first wall of a stem that stands has its whole check: its bars
       // bound the cost of the stem's other walls.
+      w[Index(D::B)] = widths[i];
       return search.StemKnown(w) || search.Try(w).stable;
     };
-    // The widest wall that may still cost less than the best: one that does
-    // not stand leaves none narrower that does.
+    // The widest wall that may still cost less than the best: where it does
+    // not hold, none narrower does.
     std::size_t last = widths.size() - 1;
+    bool lastHolds = false;
     if (search.Found()) {
       std::size_t low = 0, high = widths.size();  // LowerBound(low) <= best < LowerBound(high)
       while (high - low > 1) {
@@ -443,40 +495,54 @@ bool SearchToesAndWidths(Search& search, const DesignGrid& grid, GridWall w, boo
       }
       last = low;
       if (search.Cancelled()) return false;
-      if (!stands(last)) continue;
+      if (!holds(last)) continue;
+      lastHolds = true;
     }
-    // The least standing B: from the hint down, or up by doubling steps and back by halves.
+    // The least B that holds, up to the last: from the hint down, or up by
+    // doubling steps (the last the furthest) and back by halves.
     std::size_t j = 0;
     if (!std::isnan(hint)) {
-      while (j + 1 < widths.size() && widths[j] < hint) ++j;
+      while (j < last && widths[j] < hint) ++j;
     }
     if (search.Cancelled()) return false;
-    if (stands(j)) {
-      while (j > 0 && stands(j - 1)) --j;
+    if (holds(j)) {
+      while (j > 0 && holds(j - 1)) --j;
     } else {
-      std::size_t low = j;  // does not stand
-      std::size_t step = 1;
-      std::size_t high = widths.size();  // stands, if any does
-      while (low + step < widths.size()) {
-        w[Index(D::B)] = widths[low + step];
-        if (!search.MayBeat(bound(w))) break;
-        if (stands(low + step)) {
-          high = low + step;
+      std::size_t low = j;      // does not hold
+      std::size_t high = last;  // holds, if any does
+      bool found = false;
+      for (std::size_t step = 1; low < last; step *= 2) {
+        const std::size_t probe = std::min(low + step, last);
+        if ((probe == last && lastHolds) || holds(probe)) {
+          high = probe;
+          found = true;
           break;
         }
-        low += step;
-        step *= 2;
+        low = probe;
       }
-      if (high == widths.size()) continue;  // no B stands that could cost less
+      if (!found) continue;  // no B holds that could cost less
       while (high - low > 1) {
         const std::size_t middle = low + (high - low) / 2;
-        (stands(middle) ? high : low) = middle;
+        (holds(middle) ? high : low) = middle;
       }
       j = high;
     }
     hint = widths[j];
+    // The first that stands, one by one: its resultant and pressure are no
+    // surer in a wider wall.
+    std::size_t first = j;
+    while (first <= last && !stands(first)) {
+      if (search.Cancelled()) return false;
+      if (first > j && search.NoWiderWallBears(widths[first - 1], screen(first - 1).sumV,
+                                               widths[first], screen(first).sumV)) {
+        first = last + 1;
+        break;
+      }
+      ++first;
+    }
+    if (first > last) continue;
     stood = true;
-    for (std::size_t i = j; i < widths.size(); ++i) {
+    for (std::size_t i = first; i < widths.size(); ++i) {
       w[Index(D::B)] = widths[i];
       if (!search.MayBeat(bound(w))) break;
       if (search.Cancelled()) return false;

@@ -280,6 +280,7 @@ StabilityScreen ScreenStability(const DesignRecord& record, const CheckDataTexts
   const StabilityCase stability = CheckWallStability(loads, reading.wall, soil);
   if (!FiguresWithinReach(stability)) return screen;
   screen.verdicts[kDimensions] = PracticeVerdict::Passed;
+  screen.sumV = stability.sumV;
   SetVerdicts(screen,
               {PracticeCheckId::Overturning, PracticeCheckId::Sliding, PracticeCheckId::MiddleThird,
                PracticeCheckId::Bearing},

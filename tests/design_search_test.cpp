@@ -9,6 +9,7 @@
 
 #include "design/box_names.h"
 #include "design/earth_pressure.h"
+#include "design_search/bearing_bound.h"
 #include "design_search/wall_cost.h"
 #include "tests/design_search_fixture.h"
 
@@ -175,6 +176,30 @@ TEST(DesignSearch, FindsTheCheapestWallOfEveryWallOfACoarseGrid) {
        {{box::kHeight, "3.8"}, {box::kSurcharge, "1.5"}},
        {{"key_depth_cm", "0"}, {"key_width_cm", "0"}},
        {kFree, kFree, kFree, kFree, kFree, 0, 0}},
+      // An earthquake on a weak base under a surcharge: the first toe holds
+      // only at a B between the doubling steps' last and the widest
+      // affordable wall (8.8 m of a 3 m wall).
+      {"an earthquake on a weak base under a surcharge",
+       {{box::kHeight, "1.8"},
+        {box::kAllowablePressure, "1.5"},
+        {box::kBaseFriction, "0.35"},
+        {box::kSurcharge, "2"}},
+       {{"key_depth_cm", "0"}, {"key_width_cm", "0"}, {"kh", "0.2"}},
+       {kFree, kFree, kFree, kFree, kFree, 0, 0}},
+      // Soft ground under a surcharge: the backfill's column presses more
+      // than qa, so the wall stands on a long toe and only in a window of B
+      // (a longer heel draws the resultant back and raises the pressure).
+      {"soft ground under a surcharge",
+       {{box::kHeight, "1.8"},
+        {box::kAllowablePressure, "0.5"},
+        {box::kBaseFriction, "0.35"},
+        {box::kSurcharge, "2"}},
+       {{"key_depth_cm", "0"}, {"key_width_cm", "0"}},
+       {kFree, kFree, kFree, kFree, kFree, 0, 0}},
+      {"soft ground, the key free with its passive resistance",
+       {{box::kHeight, "1.8"}, {box::kAllowablePressure, "0.5"}},
+       {{"passive", "counted"}},
+       {kFree, kFree, kFree, kFree, kFree, kFree, kFree}},
       // A sloping backfill: its thrust grows with the heel, so that a longer
       // toe may slide less.
       {"a backfill sloping at 20 degrees",
@@ -459,3 +484,66 @@ TEST(DesignSearch, ReportsProgressAndStopsWhenCancelled) {
 }
 
 }  // namespace
+
+// Under an allowable pressure: once two walls' mean pressures V/B and the
+// rate of V per B between them pass qa, every wider wall of the stem, key
+// and toe fails bearing.
+TEST(DesignSearch, NoWiderWallBearsOnceMeanPressureAndItsRatePassTheAllowable) {
+  // qa 0.5 kg/cm2 = 5 t/m2.
+  CheckSoil soil;
+  soil.qa = 0.5;
+  EXPECT_FALSE(NoWiderWallMeetsTheAllowable(soil, 2.0, 10.0, 2.05, 10.4));  // 10 / 2 = 5, not past
+  EXPECT_TRUE(NoWiderWallMeetsTheAllowable(soil, 2.0, 10.2, 2.05, 10.6));   // 5.1, 5.17, 8
+  // 5.1 and 5.09, but V grows by 0.24 / 0.05 = 4.8 t/m2 only: wider means fall towards it.
+  EXPECT_FALSE(NoWiderWallMeetsTheAllowable(soil, 2.0, 10.2, 2.05, 10.44));
+  soil.bearingComputed = true;
+  EXPECT_FALSE(NoWiderWallMeetsTheAllowable(soil, 2.0, 10.2, 2.05, 10.6));
+
+  // Walls walked wider by the check itself, on soft ground (the backfill's
+  // column presses some 7 t/m2): level, sloping, with water.
+  const std::initializer_list<std::pair<const char*, const char*>> level{};
+  struct WalkCase {
+    const char* name;
+    std::initializer_list<std::pair<const char*, const char*>> data;
+  };
+  const WalkCase cases[] = {{"level", level},
+                            {"sloping at 20 degrees", {{"beta", "20"}}},
+                            {"water 1 m deep", {{"hw", "1"}}}};
+  for (const WalkCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DesignSearchInput input =
+        SearchInputWith({{box::kHeight, "3"}, {box::kAllowablePressure, "0.5"}}, c.data);
+    DesignRecord record;
+    record.inputs = input.inputs;
+    record.q = 0;
+    record.pressure.Htot = TotalHeight(input.inputs);
+    record.pressure.B = 0;
+    record.pressure.t = 0;
+    const CheckSoil walked = ReadCheckData(record, input.texts, NumberFormat{}).soil;
+    std::vector<double> Bs, Vs;
+    std::vector<bool> bears;
+    for (double B = 1.55; B <= 12.6; B += 0.05) {
+      SetDimensions set;
+      set.B = B;
+      set.t = 0.4;
+      set.toe = 1.0;
+      set.stemTop = 0.2;
+      set.stemBase = 0.4;
+      set.keyDepth = 0;
+      set.keyWidth = 0;
+      const PracticeCheck check =
+          CheckStabilityToCurrentPractice(record, input.texts, set, NumberFormat{});
+      const PracticeCheckRow* bearing = check.RowOf(PracticeCheckId::Bearing);
+      ASSERT_NE(bearing, nullptr);
+      Bs.push_back(B);
+      Vs.push_back(check.stability.sumV);
+      bears.push_back(bearing->verdict == PracticeVerdict::Passed);
+    }
+    std::size_t from = Bs.size();
+    for (std::size_t i = 0; i + 1 < Bs.size() && from == Bs.size(); ++i) {
+      if (NoWiderWallMeetsTheAllowable(walked, Bs[i], Vs[i], Bs[i + 1], Vs[i + 1])) from = i;
+    }
+    ASSERT_LT(from, Bs.size()) << "the bound never holds";
+    for (std::size_t i = from; i < Bs.size(); ++i) EXPECT_FALSE(bears[i]) << Bs[i];
+  }
+}
