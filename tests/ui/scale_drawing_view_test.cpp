@@ -4,6 +4,8 @@
 // height for the column's width, so that the drawing stood in a band of
 // white above and below it.
 
+#include "ui/drawings/scale_drawing_view.h"
+
 #include <QApplication>
 #include <QTest>
 #include <QVBoxLayout>
@@ -12,7 +14,6 @@
 #include "practice_check/check_scale_drawing.h"
 #include "practice_check/practice_check.h"
 #include "tests/recording_boxes.h"
-#include "ui/drawings/scale_drawing_view.h"
 
 class ScaleDrawingViewTest : public QObject {
   Q_OBJECT
