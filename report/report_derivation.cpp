@@ -5,17 +5,16 @@
 #include "practice_check/check_basis.h"
 #include "practice_check/check_derivation.h"
 #include "report/left_to_right.h"
+#include "report/report_html.h"
 #include "report/report_table.h"
 #include "ui/controls/core_text.h"
 
 namespace {
 
-QString Escaped(const std::string& text) { return CoreText(text).toHtmlEscaped(); }
-
 // A line as rows of a one-column table without borders: the label with its
-// clause, then the formula left to right. Qt moves a table's row whole to
-// the next page, where a paragraph split over two pages would be drawn on
-// both (clipped) and its text join the next page's header.
+// clause, then the formula left to right. A table's row moves whole to the
+// next page (KeepRowsWhole), where a paragraph split over two pages would be
+// drawn on both (clipped) and its text join the next page's header.
 QString LineRows(const DerivationLine& line) {
   QString html;
   QString head;

@@ -184,10 +184,10 @@ void KeepTogether(QTextDocument& document, double pageHeight) {
   }
 }
 
-// Drops the breaks KeepTogether put before headings, for it to put anew
-// where the layout now needs them.
-void ReleaseKeptHeadings(QTextDocument& document) {
-  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+// Drops the breaks KeepTogether put before headings from `position` in the
+// document on, for it to put anew where the layout now needs them.
+void ReleaseKeptHeadings(QTextDocument& document, int position) {
+  for (QTextBlock block = document.findBlock(position); block.isValid(); block = block.next()) {
     QTextBlockFormat format = block.blockFormat();
     if (!format.boolProperty(kKeptWithNext)) continue;
     format.clearProperty(kKeptWithNext);
@@ -312,7 +312,8 @@ bool PaintReport(QPagedPaintDevice& device, const CalculationReport& report) {
         [&objects](double height) { objects.SetDetailedSectionHeight(height); }, content.height());
     // A row sent on sends on what follows it: the headings are kept with
     // what they head anew.
-    if (KeepRowsWhole(text.document, content.height())) ReleaseKeptHeadings(text.document);
+    const int moved = KeepRowsWhole(text.document, content.height());
+    if (moved >= 0) ReleaseKeptHeadings(text.document, moved);
     KeepTogether(text.document, content.height());
   }
   DropBreaksAfterSlivers(text.document, content.height());
@@ -320,8 +321,10 @@ bool PaintReport(QPagedPaintDevice& device, const CalculationReport& report) {
   // Each table's rows whole on their pages. A row sent on sends on what
   // follows it, so the headings are kept with what they head anew, which
   // may part other rows: a few rounds, the rows' last.
-  for (int pass = 0; KeepRowsWhole(text.document, content.height()) && pass < 3; ++pass) {
-    ReleaseKeptHeadings(text.document);
+  for (int pass = 0; pass < 4; ++pass) {
+    const int moved = KeepRowsWhole(text.document, content.height());
+    if (moved < 0 || pass == 3) break;
+    ReleaseKeptHeadings(text.document, moved);
     KeepTogether(text.document, content.height());
   }
   const int pages = std::max(1, text.document.pageCount());

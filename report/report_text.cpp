@@ -22,6 +22,7 @@
 #include "report/left_to_right.h"
 #include "report/report_design.h"
 #include "report/report_detailing.h"
+#include "report/report_html.h"
 #include "report/report_method.h"
 #include "report/report_objects.h"
 #include "report/report_practice.h"
@@ -31,8 +32,6 @@
 #include "ui/details_window/size_factor_words.h"
 
 namespace {
-
-QString Escaped(std::string_view text) { return CoreText(text).toHtmlEscaped(); }
 
 // A box's text as the window would show it, blanks around it dropped.
 QString Shown(const CalculationReport& report, std::string_view box) {
@@ -50,8 +49,6 @@ QString Value(double value, std::string_view unit, const NumberFormat& format) {
   if (unit == "cm2/m" && std::isfinite(value)) return CoreText(HundredthsText(value, format));
   return Figure(value, format);
 }
-
-QString Heading(const QString& text) { return "<h3 dir=\"rtl\">" + text + "</h3>"; }
 
 using Table = ReportTable;
 

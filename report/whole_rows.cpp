@@ -89,9 +89,9 @@ bool BreaksBefore(const QTextBlockFormat& format) {
 // A break put here that the layout since has made stale: the part before
 // it ends only a sliver into a page (a table's bottom border a point past
 // the page before), so the break would leave that page empty. Without the
-// break the part starts that page all the same. Returns whether one was
-// dropped.
-bool DropBreakAfterSliver(QTextDocument& document, double pageHeight) {
+// break the part starts that page all the same. Returns where the dropped
+// break stood in the document, -1 where none was dropped.
+int DropBreakAfterSliver(QTextDocument& document, double pageHeight) {
   const QAbstractTextDocumentLayout* layout = document.documentLayout();
   const double line = QFontMetricsF(document.defaultFont(), layout->paintDevice()).height();
   double before = 0;  // the bottom of the part before
@@ -117,14 +117,14 @@ bool DropBreakAfterSliver(QTextDocument& document, double pageHeight) {
       continue;
     }
     Relayout(document);
-    return true;
+    return frame ? frame->firstPosition() - 1 : it.currentBlock().position();
   }
-  return false;
+  return -1;
 }
 
 // Moves the first row that a page parts, where moving it helps. Returns
-// whether one moved.
-bool MoveFirstPartedRow(QTextDocument& document, double pageHeight) {
+// where in the document the layout changed, -1 where nothing moved.
+int MoveFirstPartedRow(QTextDocument& document, double pageHeight) {
   const QAbstractTextDocumentLayout* layout = document.documentLayout();
   // The two parts of the document before the one at hand: a table's heading
   // and what stands before it.
@@ -154,9 +154,10 @@ bool MoveFirstPartedRow(QTextDocument& document, double pageHeight) {
         // a page.
         const Extent above = RowExtent(document, *table, r - 1);
         if (above.Empty() || PageOf(above.bottom - 1, pageHeight) != page) continue;
+        const int at = table->cellAt(r, 0).firstPosition();
         if (!SplitBefore(document, *table, r)) continue;
         Relayout(document);
-        return true;
+        return at;
       }
       // The header rows or the first row under them: the table starts the
       // next page, its heading with it, unless it starts this one.
@@ -181,26 +182,29 @@ bool MoveFirstPartedRow(QTextDocument& document, double pageHeight) {
         table->setFormat(format);
       }
       Relayout(document);
-      return true;
+      return heading ? previous.position() : table->firstPosition() - 1;
     }
     previous = QTextBlock();
     beforePreviousBottom = previousBottom;
     previousTop = tableRect.top();
     previousBottom = tableRect.bottom();
   }
-  return false;
+  return -1;
 }
 
 }  // namespace
 
-bool KeepRowsWhole(QTextDocument& document, double pageHeight) {
+int KeepRowsWhole(QTextDocument& document, double pageHeight) {
   // Each move settles a page's foot for good (a row or a table starts the
   // next page; a break dropped lets a part start the page it stood on): a
   // few to a page. The bound only guards against a layout that moves back
   // what was moved.
-  int moves = 0;
-  while (moves < 3 * document.pageCount() + 3 &&
-         (DropBreakAfterSliver(document, pageHeight) || MoveFirstPartedRow(document, pageHeight)))
-    ++moves;
-  return moves > 0;
+  int first = -1;
+  for (int moves = 0; moves < 3 * document.pageCount() + 3; ++moves) {
+    int at = DropBreakAfterSliver(document, pageHeight);
+    if (at < 0) at = MoveFirstPartedRow(document, pageHeight);
+    if (at < 0) break;
+    first = first < 0 ? at : std::min(first, at);
+  }
+  return first;
 }

@@ -12,5 +12,6 @@ class QTextDocument;
 // header rows or the first row would be parted, the table (with its heading)
 // starts the next page. A row taller than a page, already at the top of
 // one, is left as the layout breaks it: drawn, over as many pages as it
-// takes. Returns whether anything moved.
-bool KeepRowsWhole(QTextDocument& document, double pageHeight);
+// takes. Returns the first place in the document from which the layout
+// moved, -1 where nothing moved.
+int KeepRowsWhole(QTextDocument& document, double pageHeight);

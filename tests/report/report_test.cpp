@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -140,6 +141,8 @@ class ReportTest : public QObject {
   void noPageIsMostlyEmpty();
   void aTableRunOnRepeatsItsHeader();
   void aRowStandsWholeOnItsPage_data();
+  void noTextInThePagesMargins_data() { noPageIsMostlyEmpty_data(); }
+  void noTextInThePagesMargins();
   void aRowStandsWholeOnItsPage();
   void tablesStandRightToLeft();
   void theFirstPageSumsTheWallUp();
@@ -558,6 +561,51 @@ void ReportTest::aRowStandsWholeOnItsPage() {
     page = on;
   }
   QCOMPARE(page, last);
+}
+
+// What a page draws stands in its text area, between the header's rule and
+// the footer's: above it, every page holds the header as page 1 does, no
+// more; below it, the footer's one line. Before, the first lines of a table
+// row parted by a page's foot were drawn again (clipped) in the next page's
+// header (W4 of the forces for the defaults).
+void ReportTest::noTextInThePagesMargins() {
+  QFETCH(SavedDesign, design);
+  const QString pdf = scratch_.filePath("margins.pdf");
+  QCOMPARE(WriteReportPdf(pdf, MakeCalculationReport(design, NumberFormat{}, "", {}, QDate())),
+           QString());
+  const QString boxes = Run("pdftotext", {"-bbox", pdf, "-"});
+  const QRegularExpression page(QStringLiteral("<page width=\"[0-9.]+\" height=\"([0-9.]+)\">"));
+  const QRegularExpression word(
+      QStringLiteral("<word [^>]*yMin=\"([0-9.]+)\"[^>]*yMax=\"([0-9.]+)\">([^<]*)</word>"));
+  const QStringList pages = boxes.split(QStringLiteral("<page "), Qt::SkipEmptyParts).mid(1);
+  QVERIFY(pages.size() >= 2);
+  // The header's line and its rule stand in the 16 points under the 15 mm
+  // margin, the footer's over the margin at the foot.
+  const double running = 15 / 25.4 * 72 + 16;
+  QStringList firstHeader;
+  for (int i = 0; i < pages.size(); ++i) {
+    const QString text = "<page " + pages[i];
+    const double height = page.match(text).captured(1).toDouble();
+    QStringList header;
+    QSet<QString> footerLines;
+    for (const auto& match : word.globalMatch(text)) {
+      const double top = match.captured(1).toDouble();
+      const double bottom = match.captured(2).toDouble();
+      if (bottom <= running) header << match.captured(3);
+      if (top >= height - running) footerLines << match.captured(1);
+      QVERIFY2(bottom <= running || top >= height - running ||
+                   (top >= running && bottom <= height - running),
+               qPrintable(QString("page %1: \"%2\" from %3 to %4")
+                              .arg(i + 1)
+                              .arg(match.captured(3))
+                              .arg(top)
+                              .arg(bottom)));
+    }
+    if (i == 0) firstHeader = header;
+    QVERIFY2(header == firstHeader,
+             qPrintable(QString("page %1: %2").arg(i + 1).arg(header.join(' '))));
+    QCOMPARE(footerLines.size(), 1);
+  }
 }
 
 // The method in the engineer's words, each constant where it belongs: a

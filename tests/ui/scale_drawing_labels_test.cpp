@@ -2,11 +2,12 @@
 // that would be written over a text already there moves up or down, along
 // its leader, by the least distance that clears it; and on the check's
 // wall of a table of walls (short and tall, a surcharge, a key, water, an
-// earthquake, a narrow footing), in the details window's font and width at
-// one and two device pixels a unit and in the report's, no two texts
-// overlap and every text stands inside the drawing. Before, the earth's
-// figure at the heel's foot and the soil pressure under the heel stood on
-// one another whenever the surcharge brought qmin up to the underside.
+// earthquake, a narrow footing), and on the method's wall of the same
+// data, in the details window's font and width at one and two device
+// pixels a unit and in the report's, no two texts overlap and every text
+// stands inside the drawing. Before, the earth's figure at the heel's foot
+// and the soil pressure under the heel stood on one another whenever the
+// surcharge brought qmin up to the underside.
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -148,8 +149,15 @@ void ScaleDrawingLabelsTest::checksTextsStandApartInsideTheDrawing() {
   CheckDataTexts checkTexts{};
   for (const auto& [key, text] : data) checkTexts[CheckDatumIndex(key)] = text;
   const PracticeCheck check = CheckToCurrentPractice(record, checkTexts, NumberFormat{});
-  const ScaleDrawing drawing = CheckScaleDrawing(check, record, NumberFormat{});
-  QVERIFY2(drawing.HasWall(), check.notice.c_str());
+  // The method's wall too, on the page «دیوار به مقیاس» and in the report,
+  // drawn by the same painter (the check's data aside).
+  const struct {
+    const char* name;
+    ScaleDrawing drawing;
+  } drawings[] = {{"the check's", CheckScaleDrawing(check, record, NumberFormat{})},
+                  {"the method's", MethodScaleDrawing(record, NumberFormat{})}};
+  QVERIFY2(drawings[0].drawing.HasWall(), check.notice.c_str());
+  QVERIFY(drawings[1].drawing.HasWall());
 
   QFont report(QStringLiteral("DejaVu Sans"));
   report.setPointSizeF(7);
@@ -162,32 +170,35 @@ void ScaleDrawingLabelsTest::checksTextsStandApartInsideTheDrawing() {
       {"window at 2x", 400, details, 3780, 2, 0},
       {"report", 357, report, 2835, 1, 450},
   };
-  for (const Page& p : pages) {
-    QImage image(1, 1, QImage::Format_ARGB32);
-    image.setDotsPerMeterX(p.dotsPerMetre);
-    image.setDotsPerMeterY(p.dotsPerMetre);
-    image.setDevicePixelRatio(p.pixelRatio);
-    QPainter painter(&image);
-    double height = ScaleDrawingHeightForWidth(painter, p.width, drawing, p.font);
-    if (p.mostHeight > 0) height = std::min(height, p.mostHeight);
-    const QRectF target(0, 0, p.width, height);
-    const std::vector<QRectF> texts =
-        ScaleDrawingTextBoxes(target, drawing, QFontMetricsF(p.font, painter.device()));
-    std::vector<std::string> words;
-    for (const DimensionRow& row : drawing.dimensions) words.push_back(row.text);
-    for (const LabelRow& row : drawing.labels) words.push_back(row.words);
-    QCOMPARE(texts.size(), words.size());
-    // Half a unit of rounding in the fit.
-    const QRectF inside = target.adjusted(-0.5, -0.5, 0.5, 0.5);
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-      QVERIFY2(inside.contains(texts[i]),
-               qPrintable(QString("%1: «%2» outside the drawing")
-                              .arg(p.name, QString::fromStdString(words[i]))));
-      for (std::size_t j = i + 1; j < texts.size(); ++j) {
-        QVERIFY2(!texts[i].intersects(texts[j]),
-                 qPrintable(QString("%1: «%2» and «%3» overlap")
-                                .arg(p.name, QString::fromStdString(words[i]),
-                                     QString::fromStdString(words[j]))));
+  for (const auto& [drawingName, drawing] : drawings) {
+    for (const Page& p : pages) {
+      const QString where = QString("%1, %2").arg(drawingName, p.name);
+      QImage image(1, 1, QImage::Format_ARGB32);
+      image.setDotsPerMeterX(p.dotsPerMetre);
+      image.setDotsPerMeterY(p.dotsPerMetre);
+      image.setDevicePixelRatio(p.pixelRatio);
+      QPainter painter(&image);
+      double height = ScaleDrawingHeightForWidth(painter, p.width, drawing, p.font);
+      if (p.mostHeight > 0) height = std::min(height, p.mostHeight);
+      const QRectF target(0, 0, p.width, height);
+      const std::vector<QRectF> texts =
+          ScaleDrawingTextBoxes(target, drawing, QFontMetricsF(p.font, painter.device()));
+      std::vector<std::string> words;
+      for (const DimensionRow& row : drawing.dimensions) words.push_back(row.text);
+      for (const LabelRow& row : drawing.labels) words.push_back(row.words);
+      QCOMPARE(texts.size(), words.size());
+      // Half a unit of rounding in the fit.
+      const QRectF inside = target.adjusted(-0.5, -0.5, 0.5, 0.5);
+      for (std::size_t i = 0; i < texts.size(); ++i) {
+        QVERIFY2(inside.contains(texts[i]),
+                 qPrintable(QString("%1: «%2» outside the drawing")
+                                .arg(where, QString::fromStdString(words[i]))));
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+          QVERIFY2(!texts[i].intersects(texts[j]),
+                   qPrintable(QString("%1: «%2» and «%3» overlap")
+                                  .arg(where, QString::fromStdString(words[i]),
+                                       QString::fromStdString(words[j]))));
+        }
       }
     }
   }

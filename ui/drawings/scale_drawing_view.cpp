@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -26,6 +27,9 @@ QSize ScaleDrawingView::sizeHint() const { return {420, heightForWidth(420)}; }
 
 int ScaleDrawingView::heightForWidth(int width) const {
   if (!drawing_.HasWall()) return minimumHeight();
+  // A layout that aligns the view offers it its own width, not the view's
+  // most: the height is that of the width the view will take.
+  width = std::min(width, maximumWidth());
   QPainter measure;  // the widget's own metrics: no device needed beyond its font
   QImage probe(1, 1, QImage::Format_ARGB32);
   probe.setDevicePixelRatio(devicePixelRatioF());
