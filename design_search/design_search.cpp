@@ -18,6 +18,7 @@
 #include "design_search/wall_cost.h"
 #include "practice_check/check_data_reading.h"
 #include "practice_check/practice_check.h"
+#include "practice_check/sliding_resistance.h"
 
 namespace {
 
@@ -74,22 +75,42 @@ bool IsStabilityCheck(PracticeCheckId id) {
 // A wall's stability as a rigid body.
 struct Standing {
   bool stable = false;  // every check of stability passed (static and seismic)
-  // Overturning and sliding (static and seismic) passed, and the backfill
-  // stands in the earthquake: checks that more heel never makes fail. The
-  // resultant's place and the soil's pressure may: a long heel draws the
-  // resultant back, and under it the pressure nears the backfill's weight.
+  // Every check that more heel never makes fail passed (MayFailInAWiderWall):
+  // overturning, sliding (seismic sliding where it grows with weight), the
+  // backfill in the earthquake. The resultant's place and the soil's
+  // pressure may fail: a long heel draws the resultant back, and under it
+  // the pressure nears the backfill's weight.
   bool holds = false;
   bool slides = false;        // the static sliding fails
   double sumV = kNotReached;  // t/m, the static case's, without the surcharge's weight
 };
 
-bool IsPlaceOrPressureCheck(PracticeCheckId id) {
+// Whether a wider wall (more heel, the rest held) may fail a check of
+// stability that this one passes: the resultant's place and the soil's
+// pressure may; seismic sliding may where `seismicSlidingGrows` is false
+// (SeismicSlidingGrowsWithWeight).
+bool MayFailInAWiderWall(PracticeCheckId id, bool seismicSlidingGrows) {
   return id == PracticeCheckId::MiddleThird || id == PracticeCheckId::Bearing ||
-         id == PracticeCheckId::SeismicMiddleThird || id == PracticeCheckId::SeismicBearing;
+         id == PracticeCheckId::SeismicMiddleThird || id == PracticeCheckId::SeismicBearing ||
+         (id == PracticeCheckId::SeismicSliding && !seismicSlidingGrows);
+}
+
+// Whether the seismic factor against sliding, (a W + c1) / (kh W + c2) in
+// the weight W that a wider wall or a larger key adds (a its friction per
+// weight, times 1 - kv; c1 and c2 the rest), never falls below its least in
+// a heavier wall: it tends to a / kh from either side, so where the least
+// is no more than a / kh, a factor that passes passes heavier. Water's
+// uplift takes friction from a wider wall without its inertia: not so.
+bool SeismicSlidingGrowsWithWeight(const CheckSoil& soil) {
+  if (!(soil.kh > 0)) return true;
+  if (soil.hw > 0) return false;
+  const SlidingResistance resistance = SlidingResistanceOf(soil, 1);
+  const double friction = (resistance.onSoil ? resistance.tanDelta : resistance.mu) * (1 - soil.kv);
+  return soil.fsSlidingSeismicMin <= friction / soil.kh;
 }
 
 // From a whole check or one stopped after its stability: the same rows.
-Standing StandingOf(const PracticeCheck& check) {
+Standing StandingOf(const PracticeCheck& check, bool seismicSlidingGrows) {
   Standing standing;
   standing.stable =
       check.outcome == CheckOutcome::Complete || check.outcome == CheckOutcome::Failed;
@@ -98,7 +119,7 @@ Standing StandingOf(const PracticeCheck& check) {
   for (const PracticeCheckRow& row : check.rows) {
     if (IsStabilityCheck(row.id) && row.verdict != PracticeVerdict::Passed) {
       standing.stable = false;
-      if (!IsPlaceOrPressureCheck(row.id)) standing.holds = false;
+      if (!MayFailInAWiderWall(row.id, seismicSlidingGrows)) standing.holds = false;
     }
     if (row.id == PracticeCheckId::Sliding && row.verdict == PracticeVerdict::Failed)
       standing.slides = true;
@@ -127,7 +148,8 @@ class Search {
         record_(record),
         grid_(grid),
         data_(data),
-        soil_(data.soil) {}
+        soil_(data.soil),
+        seismicSlidingGrows_(SeismicSlidingGrowsWithWeight(data.soil)) {}
 
   // The check of a wall of the grid (cm); fixed dimensions go as typed.
   PracticeCheck Check(const GridWall& wall) {
@@ -153,7 +175,7 @@ class Search {
                        PracticeVerdict::Passed;
       for (std::size_t id = 1; id < screen.verdicts.size(); ++id) {
         if (screen.verdicts[id] == PracticeVerdict::Failed &&
-            !IsPlaceOrPressureCheck(static_cast<PracticeCheckId>(id)))
+            !MayFailInAWiderWall(static_cast<PracticeCheckId>(id), seismicSlidingGrows_))
           standing.holds = false;
       }
     }
@@ -209,7 +231,7 @@ class Search {
     tried.wall = wall;
     const PracticeCheck check = Check(wall);
     tried.passed = check.outcome == CheckOutcome::Complete;
-    const Standing standing = StandingOf(check);
+    const Standing standing = StandingOf(check, seismicSlidingGrows_);
     tried.stable = standing.stable;
     tried.heelFails = check.outcomeWord == "heel_flexure" || check.outcomeWord == "heel_shear";
     const WallQuantities q = QuantitiesOf(check);
@@ -252,6 +274,8 @@ class Search {
     return NoWiderWallMeetsTheAllowable(soil_, B0cm / kCentimetresPerMetre, V0,
                                         B1cm / kCentimetresPerMetre, V1);
   }
+
+  bool SeismicSlidingGrows() const { return seismicSlidingGrows_; }
 
   // A backfill with no slope above the wall.
   bool LevelBackfill() const { return soil_.beta == 0; }
@@ -370,6 +394,7 @@ class Search {
   const DesignGrid& grid_;
   const CheckDataReading& data_;
   const CheckSoil& soil_;
+  const bool seismicSlidingGrows_;
   long checked_ = 0;
   long screenedCount_ = 0;
   bool found_ = false;
@@ -605,7 +630,8 @@ DesignResult DesignToCurrentPractice(const DesignSearchInput& input,
 
   // Sliding holds best in the heaviest wall, the widest with the shortest
   // toe and the largest key: where it fails there, it fails everywhere.
-  {
+  // (Under a level backfill: under a slope a wider wall draws more thrust.)
+  if (search.LevelBackfill()) {
     GridWall heaviest{};
     bool complete = true;
     for (const D dimension :
@@ -620,8 +646,10 @@ DesignResult DesignToCurrentPractice(const DesignSearchInput& input,
     if (complete) {
       const PracticeCheck check = search.Check(heaviest);
       for (const PracticeCheckRow& row : check.rows) {
-        if ((row.id == PracticeCheckId::Sliding || row.id == PracticeCheckId::SeismicSliding) &&
-            row.verdict == PracticeVerdict::Failed) {
+        const bool sliding =
+            row.id == PracticeCheckId::Sliding ||
+            (row.id == PracticeCheckId::SeismicSliding && search.SeismicSlidingGrows());
+        if (sliding && row.verdict == PracticeVerdict::Failed) {
           search.Unmet(row.id, row.word, row.name);
         }
       }

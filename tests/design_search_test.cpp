@@ -206,6 +206,13 @@ TEST(DesignSearch, FindsTheCheapestWallOfEveryWallOfACoarseGrid) {
        low,
        {{"key_depth_cm", "0"}, {"key_width_cm", "0"}, {"beta", "20"}},
        {kFree, kFree, kFree, kFree, kFree, 0, 0}},
+      // A strong earthquake on a weak base, the passive resistance over Df
+      // counted: a heavier wall gains less friction than it adds inertia
+      // (mu / kh = 0.35 / 0.4 < 1.1), so that the narrower walls slide less.
+      {"a strong earthquake, the passive resistance over Df counted",
+       {{box::kHeight, "1.2"}, {box::kBaseFriction, "0.35"}},
+       {{"key_depth_cm", "0"}, {"key_width_cm", "0"}, {"kh", "0.4"}, {"passive_front", "counted"}},
+       {kFree, kFree, kFree, kFree, kFree, 0, 0}},
       // A key without passive resistance under a sloping backfill in an
       // earthquake, with water: a key's weight serves where a longer heel
       // draws more thrust.
