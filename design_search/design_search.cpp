@@ -15,6 +15,7 @@
 #include "design/number_text.h"
 #include "design_search/bearing_bound.h"
 #include "design_search/design_grid.h"
+#include "design_search/resultant_bound.h"
 #include "design_search/wall_cost.h"
 #include "practice_check/check_data_reading.h"
 #include "practice_check/practice_check.h"
@@ -81,8 +82,9 @@ struct Standing {
   // pressure may fail: a long heel draws the resultant back, and under it
   // the pressure nears the backfill's weight.
   bool holds = false;
-  bool slides = false;        // the static sliding fails
-  double sumV = kNotReached;  // t/m, the static case's, without the surcharge's weight
+  bool slides = false;            // the static sliding fails
+  double sumV = kNotReached;      // t/m, the static case's, without the surcharge's weight
+  double eWithout = kNotReached;  // m, its resultant's from the centre, towards the toe positive
 };
 
 // Whether a wider wall (more heel, the rest held) may fail a check of
@@ -116,6 +118,7 @@ Standing StandingOf(const PracticeCheck& check, bool seismicSlidingGrows) {
       check.outcome == CheckOutcome::Complete || check.outcome == CheckOutcome::Failed;
   standing.holds = standing.stable;
   standing.sumV = check.stability.sumV;
+  standing.eWithout = check.stability.eWithout;
   for (const PracticeCheckRow& row : check.rows) {
     if (IsStabilityCheck(row.id) && row.verdict != PracticeVerdict::Passed) {
       standing.stable = false;
@@ -169,6 +172,7 @@ class Search {
     Standing standing;
     standing.stable = screen.Stands();
     standing.sumV = screen.sumV;
+    standing.eWithout = screen.eWithout;
     standing.holds = standing.stable;
     if (!standing.stable) {
       standing.holds = screen.verdicts[static_cast<std::size_t>(PracticeCheckId::Dimensions)] ==
@@ -276,6 +280,9 @@ class Search {
   }
 
   bool SeismicSlidingGrows() const { return seismicSlidingGrows_; }
+
+  // No water behind the wall: its uplift grows with B, and not at the heel's end.
+  bool NoWater() const { return !(soil_.hw > 0); }
 
   // A backfill with no slope above the wall.
   bool LevelBackfill() const { return soil_.beta == 0; }
@@ -558,10 +565,18 @@ bool SearchToesAndWidths(Search& search, const DesignGrid& grid, GridWall w, boo
     std::size_t first = j;
     while (first <= last && !stands(first)) {
       if (search.Cancelled()) return false;
-      if (first > j && search.NoWiderWallBears(widths[first - 1], screen(first - 1).sumV,
-                                               widths[first], screen(first).sumV)) {
-        first = last + 1;
-        break;
+      if (first > j) {
+        const Standing& narrower = screen(first - 1);
+        const Standing& wall = screen(first);
+        if (search.NoWiderWallBears(widths[first - 1], narrower.sumV, widths[first], wall.sumV)) {
+          first = last + 1;
+          break;
+        }
+        if (search.LevelBackfill() && search.NoWater()) {
+          const double m = 1 / kCentimetresPerMetre;
+          first += WallsBehindTheMiddleThird(widths[first - 1] * m, narrower.sumV,
+                                             widths[first] * m, wall.sumV, wall.eWithout);
+        }
       }
       ++first;
     }

@@ -281,6 +281,7 @@ StabilityScreen ScreenStability(const DesignRecord& record, const CheckDataTexts
   if (!FiguresWithinReach(stability)) return screen;
   screen.verdicts[kDimensions] = PracticeVerdict::Passed;
   screen.sumV = stability.sumV;
+  screen.eWithout = stability.eWithout;
   SetVerdicts(screen,
               {PracticeCheckId::Overturning, PracticeCheckId::Sliding, PracticeCheckId::MiddleThird,
                PracticeCheckId::Bearing},

@@ -60,7 +60,8 @@ PracticeCheck CheckStabilityToCurrentPractice(const DesignRecord& record,
 struct StabilityScreen {
   std::array<PracticeVerdict, static_cast<std::size_t>(PracticeCheckId::SeismicBearing) + 1>
       verdicts{};
-  double sumV = kNotReached;  // t/m, the static case's, without the surcharge's weight
+  double sumV = kNotReached;      // t/m, the static case's, without the surcharge's weight
+  double eWithout = kNotReached;  // m, its resultant's from the centre, towards the toe positive
   StabilityScreen() { verdicts.fill(PracticeVerdict::NotComputed); }
   // Built, and no check of stability fails.
   bool Stands() const;

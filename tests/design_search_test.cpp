@@ -10,6 +10,7 @@
 #include "design/box_names.h"
 #include "design/earth_pressure.h"
 #include "design_search/bearing_bound.h"
+#include "design_search/resultant_bound.h"
 #include "design_search/wall_cost.h"
 #include "tests/design_search_fixture.h"
 
@@ -564,5 +565,63 @@ TEST(DesignSearch, NoWiderWallBearsOnceMeanPressureAndItsRatePassTheAllowable) {
     }
     ASSERT_LT(from, Bs.size()) << "the bound never holds";
     for (std::size_t i = from; i < Bs.size(); ++i) EXPECT_FALSE(bears[i]) << Bs[i];
+  }
+}
+
+// Behind the middle third: a wall whose resultant falls behind 2B/3 keeps
+// it there for as many steps of B as the strip each adds (q per metre, at
+// the heel's end) leaves q B >= 2 V + q step / 2.
+TEST(DesignSearch, ResultantBehindTheMiddleThirdStaysBehindInWiderWalls) {
+  // B 9.00 and 9.05 m, V 24 and 24.5 t/m: q = 10 t/m per m. At B = 9.05:
+  // q B - 2 V - q step / 2 = 90.5 - 49 - 0.25 = 41.25, over q step = 0.5:
+  // 82 steps hold beyond 9.05 m (82.5 floored, and one more at the first
+  // step); one fewer for round-off: 82.
+  EXPECT_EQ(WallsBehindTheMiddleThird(9.00, 24, 9.05, 24.5, -2.0), 82u);
+  // The resultant within the middle third (e = -1.5 > -9.05 / 6 = -1.508): none.
+  EXPECT_EQ(WallsBehindTheMiddleThird(9.00, 24, 9.05, 24.5, -1.5), 0u);
+  // A heavy wall: q B = 90.5 < 2 V = 98, the strip cannot hold it back.
+  EXPECT_EQ(WallsBehindTheMiddleThird(9.00, 48.5, 9.05, 49, -2.0), 0u);
+  EXPECT_EQ(WallsBehindTheMiddleThird(9.00, kNotReached, 9.05, 24.5, -2.0), 0u);
+
+  // Walls walked wider by the check itself: a long toe on soft ground.
+  const DesignSearchInput input =
+      SearchInputWith({{box::kHeight, "4"}, {box::kAllowablePressure, "0.5"}}, {});
+  DesignRecord record;
+  record.inputs = input.inputs;
+  record.q = 0;
+  record.pressure.Htot = TotalHeight(input.inputs);
+  record.pressure.B = 0;
+  record.pressure.t = 0;
+  for (const double toe : {6.0, 7.5}) {
+    SCOPED_TRACE(toe);
+    std::vector<double> Bs, Vs, es;
+    std::vector<bool> within;
+    for (int i = 0; i < 160; ++i) {
+      SetDimensions set;
+      set.B = toe + 0.45 + 0.05 * i;
+      set.t = 0.6;
+      set.toe = toe;
+      set.stemTop = 0.2;
+      set.stemBase = 0.4;
+      set.keyDepth = 0;
+      set.keyWidth = 0;
+      const PracticeCheck check =
+          CheckStabilityToCurrentPractice(record, input.texts, set, NumberFormat{});
+      const PracticeCheckRow* middle = check.RowOf(PracticeCheckId::MiddleThird);
+      ASSERT_NE(middle, nullptr);
+      Bs.push_back(set.B);
+      Vs.push_back(check.stability.sumV);
+      es.push_back(check.stability.eWithout);
+      within.push_back(middle->verdict == PracticeVerdict::Passed);
+    }
+    std::size_t skipped = 0;
+    for (std::size_t i = 1; i < Bs.size(); ++i) {
+      const std::size_t n = WallsBehindTheMiddleThird(Bs[i - 1], Vs[i - 1], Bs[i], Vs[i], es[i]);
+      for (std::size_t k = 1; k <= n && i + k < Bs.size(); ++k) {
+        EXPECT_FALSE(within[i + k]) << Bs[i] << " + " << k << " steps";
+      }
+      skipped += n;
+    }
+    EXPECT_GT(skipped, 0u) << "the bound never holds";
   }
 }
