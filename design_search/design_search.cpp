@@ -77,8 +77,8 @@ bool IsStabilityCheck(PracticeCheckId id) {
 struct Standing {
   bool stable = false;  // every check of stability passed (static and seismic)
   // Every check that more heel never makes fail passed (MayFailInAWiderWall):
-  // overturning, sliding (seismic sliding where it grows with weight), the
-  // backfill in the earthquake. The resultant's place and the soil's
+  // overturning (static) and sliding (seismic sliding where it grows with weight),
+  // the backfill in the earthquake. The resultant's place and the soil's
   // pressure may fail: a long heel draws the resultant back, and under it
   // the pressure nears the backfill's weight.
   bool holds = false;
@@ -89,11 +89,14 @@ struct Standing {
 
 // Whether a wider wall (more heel, the rest held) may fail a check of
 // stability that this one passes: the resultant's place and the soil's
-// pressure may; seismic sliding may where `seismicSlidingGrows` is false
-// (SeismicSlidingGrowsWithWeight).
+// pressure may; seismic overturning may in a narrow wall, where the heel's
+// soil adds to the overturning (kh W at its height) more than to the
+// resisting moment ((1 - kv) W at B); seismic sliding may where
+// `seismicSlidingGrows` is false (SeismicSlidingGrowsWithWeight).
 bool MayFailInAWiderWall(PracticeCheckId id, bool seismicSlidingGrows) {
   return id == PracticeCheckId::MiddleThird || id == PracticeCheckId::Bearing ||
          id == PracticeCheckId::SeismicMiddleThird || id == PracticeCheckId::SeismicBearing ||
+         id == PracticeCheckId::SeismicOverturning ||
          (id == PracticeCheckId::SeismicSliding && !seismicSlidingGrows);
 }
 
@@ -463,8 +466,8 @@ std::string_view Governing(Search& search, const DesignGrid& grid, const GridWal
 }
 
 // The walls of one t, stem and key over every toe and B. For each toe the
-// least B whose wall holds (overturning and sliding, which more heel never
-// makes fail) is found from the last toe's; from it B grows to the first
+// least B whose wall holds (static overturning and sliding, which more heel
+// never makes fail) is found from the last toe's; from it B grows to the first
 // wall that stands (its resultant and soil pressure too), then while a wall
 // may still cost less than the best; a heel that fails fails longer. False
 // when cancelled.
