@@ -40,8 +40,7 @@ constexpr std::string_view kFreeHint =
 struct Tried {
   GridWall wall{};
   bool passed = false;
-  bool stable = false;     // every check of the wall as a rigid body passed (static and seismic)
-  bool heelFails = false;  // the first failing check is the heel's
+  bool stable = false;  // every check of the wall as a rigid body passed (static and seismic)
   double concrete = 0;
   double steel = 0;
   double cost = 0;
@@ -133,7 +132,18 @@ Standing StandingOf(const PracticeCheck& check, bool seismicSlidingGrows) {
   return standing;
 }
 
-// What one stem (t, stem top, stem base) gives every wall that has it: its
+bool AnySurfaceLoad(const SurfaceLoads& loads) {
+  for (const StripLoad& strip : loads.strips) {
+    if (strip.q > 0) return true;
+  }
+  for (const LineLoad& line : loads.lines) {
+    if (line.Q > 0) return true;
+  }
+  return false;
+}
+
+// What one stem (t, stem top, stem base) gives every wall that has it (with
+// no strip or line load behind it): its
 // checks take neither B, nor the toe, nor the key; its bars, the stem's
 // horizontal bars and the footing's longitudinal ones neither; the heel's
 // and the toe's steel is no less than their minimum (a figure of t alone).
@@ -240,7 +250,6 @@ class Search {
     tried.passed = check.outcome == CheckOutcome::Complete;
     const Standing standing = StandingOf(check, seismicSlidingGrows_);
     tried.stable = standing.stable;
-    tried.heelFails = check.outcomeWord == "heel_flexure" || check.outcomeWord == "heel_shear";
     const WallQuantities q = QuantitiesOf(check);
     tried.concrete = q.concrete;
     tried.steel = q.steel;
@@ -345,6 +354,9 @@ class Search {
   }
 
   void RememberStem(const GridWall& wall, const PracticeCheck& check) {
+    // Strip and line loads bear on the stem from a + the heel's length
+    // behind it: its checks and bars then take B and the toe.
+    if (AnySurfaceLoad(soil_.surfaceLoads)) return;
     bool stemRows = false;
     bool stemPasses = true;
     for (const PracticeCheckRow& row : check.rows) {
@@ -469,8 +481,7 @@ std::string_view Governing(Search& search, const DesignGrid& grid, const GridWal
 // least B whose wall holds (static overturning and sliding, which more heel
 // never makes fail) is found from the last toe's; from it B grows to the first
 // wall that stands (its resultant and soil pressure too), then while a wall
-// may still cost less than the best; a heel that fails fails longer. False
-// when cancelled.
+// may still cost less than the best. False when cancelled.
 // `stood`: whether any wall of it that may cost less than the best stands.
 bool SearchToesAndWidths(Search& search, const DesignGrid& grid, GridWall w, bool& stood) {
   stood = false;
@@ -592,8 +603,10 @@ bool SearchToesAndWidths(Search& search, const DesignGrid& grid, GridWall w, boo
       const Tried& tried = search.Try(w);
       if (!search.StemMayPass(w)) return true;
       // A wider wall of this toe has more concrete and longer footing bars:
-      // past the first that passes, none costs less.
-      if (tried.passed || tried.heelFails) break;
+      // past the first that passes, none costs less. (A heel that fails may
+      // pass longer: the soil's pressure under it grows faster than the
+      // weight over it as the resultant draws back.)
+      if (tried.passed) break;
     }
   }
   return true;

@@ -32,7 +32,8 @@ struct Candidate {
 // to min(100, stem base) wide; a fixed dimension (NaN: free) as it is.
 std::vector<Candidate> EveryWall(double Htot, double step, const Wall& fixed) {
   const double HtotCm = static_cast<float>(Htot * 100);
-  const double Bmax = std::floor(static_cast<float>(3 * HtotCm) / 5) * 5;
+  // Htot in single precision: 4.2 m is 419.99998 cm, and 3 Htot is 1260 cm to the grid.
+  const double Bmax = std::floor((3 * HtotCm + 0.001) / 5) * 5;
   const auto values = [&](int i, double low, double high) {
     std::vector<double> v;
     if (!std::isnan(fixed[i])) return std::vector<double>{fixed[i]};
@@ -213,6 +214,26 @@ TEST(DesignSearch, FindsTheCheapestWallOfEveryWallOfACoarseGrid) {
       {"a strong earthquake, the passive resistance over Df counted",
        {{box::kHeight, "1.2"}, {box::kBaseFriction, "0.35"}},
        {{"key_depth_cm", "0"}, {"key_width_cm", "0"}, {"kh", "0.4"}, {"passive_front", "counted"}},
+       {kFree, kFree, kFree, kFree, kFree, 0, 0}},
+      // A heel whose shear fails at one B passes at a wider one: the soil's
+      // pressure under it grows faster than the weight over it as the
+      // resultant draws back (heel shear 1.10 at B 2.8 m, passing at 3.0 m).
+      {"a heel that passes only wider",
+       {{box::kHeight, "3.8"},
+        {box::kAllowablePressure, "1.5"},
+        {box::kBaseFriction, "0.8"},
+        {box::kFrictionAngle, "25"}},
+       {{"key_depth_cm", "0"}, {"key_width_cm", "0"}},
+       {kFree, kFree, kFree, kFree, kFree, 0, 0}},
+      // A line load behind the wall bears on the stem from a + the heel: the
+      // stem's shear fails at one heel and passes at another.
+      {"a line load on the stem",
+       {{box::kHeight, "5"}, {box::kBaseFriction, "0.6"}},
+       {{"key_depth_cm", "0"},
+        {"key_width_cm", "0"},
+        {"line1_Q", "10"},
+        {"line1_a_m", "0"},
+        {"kh", "0.2"}},
        {kFree, kFree, kFree, kFree, kFree, 0, 0}},
       // A key without passive resistance under a sloping backfill in an
       // earthquake, with water: a key's weight serves where a longer heel
