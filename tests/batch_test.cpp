@@ -537,11 +537,12 @@ TEST(BatchCheck, EmptyFactorsSignedEccentricityAndTheSeismicCase) {
 TEST(BatchCheck, TheBearingCapacitysCellsAndAStripsColumns) {
   const Batch batch = CheckTable(
       std::string(kHeader) +
-      ",bearing,phi_foundation,c_foundation,gamma_foundation,strip1_q,strip1_b_m,strip1_a_m\n" +
-      Row({}) + ",computed,30,0.1,1.8,,,\n" + Row({}) + ",,,,,2,1,0.5\n");
+      ",bearing,phi_foundation,c_foundation,gamma_foundation,strip1_q,strip1_b_m,strip1_a_m,kh\n" +
+      Row({}) + ",computed,30,0.1,1.8,,,,\n" + Row({}) + ",,,,,2,1,0.5,\n" + Row({}) +
+      ",computed,30,0.1,1.8,,,,0.15\n");
   ASSERT_TRUE(batch.ok) << batch.failure.problem;
   const auto records = Records(batch.out);
-  ASSERT_EQ(records.size(), 3u);
+  ASSERT_EQ(records.size(), 4u);
   const auto column = [](const char* name) {
     for (std::size_t i = 0; i < kCheckBatchColumns.size(); ++i) {
       if (std::string(kCheckBatchColumns[i]) == name) return i;
@@ -555,6 +556,14 @@ TEST(BatchCheck, TheBearingCapacitysCellsAndAStripsColumns) {
   const std::vector<std::string> strip = CheckCells(records[2]);
   EXPECT_EQ(strip[column("qu_kgcm2")], "");
   EXPECT_EQ(strip[column("FS_sliding")], "1.629");
+  // In the earthquake the resultant leans more and stands further off the
+  // centre: qu falls below the static 6.50 kg/cm2 (in kg/cm2 too, not t/m2).
+  const std::vector<std::string> seismic = CheckCells(records[3]);
+  EXPECT_EQ(seismic[column("qu_kgcm2")], "6.50");
+  const double quSeismic = std::stod(seismic[column("qu_seismic_kgcm2")]);
+  EXPECT_GT(quSeismic, 0.5);
+  EXPECT_LT(quSeismic, 6.50);
+  EXPECT_FALSE(seismic[column("FS_bearing_seismic")].empty());
 }
 
 // A datum of the check named twice, or an input column named like one of

@@ -71,4 +71,15 @@ a raw NUL in a text|"H": "3\x00"|نویسه کنترلی
 a raw escape character|"H": "\x1b3"|نویسه کنترلی
 CASES
 
-echo "PASS: the window refuses a pipe and answers on; the commands read pipes; JSON escapes and control characters"
+# A design file over 1 MB (valid JSON, padded with blanks) is refused as too
+# large by the commands too, not read as far as the limit and taken.
+{ cat wall.rwall; head -c 1048576 /dev/zero | tr '\0' ' '; } >large.rwall
+for command in --report --schedule; do
+  status=0
+  "$program" "$command" large.out large.rwall 2>err || status=$?
+  [ "$status" -eq 2 ] && grep -qF -- "بزرگ‌تر از 1 مگابایت" err ||
+    fail "$command of a file over 1 MB: status $status: $(cat err)"
+  [ ! -e large.out ] || fail "$command of a file over 1 MB: a file was written"
+done
+
+echo "PASS: the window refuses a pipe and answers on; the commands read pipes; JSON escapes and control characters; a file over 1 MB"
