@@ -55,23 +55,6 @@ auto PreferenceKey(const Tried& tried) {
                          w[Index(D::keyDepth)], w[Index(D::keyWidth)]);
 }
 
-bool IsStabilityCheck(PracticeCheckId id) {
-  switch (id) {
-    case PracticeCheckId::Overturning:
-    case PracticeCheckId::Sliding:
-    case PracticeCheckId::MiddleThird:
-    case PracticeCheckId::Bearing:
-    case PracticeCheckId::SeismicUnstable:
-    case PracticeCheckId::SeismicOverturning:
-    case PracticeCheckId::SeismicSliding:
-    case PracticeCheckId::SeismicMiddleThird:
-    case PracticeCheckId::SeismicBearing:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // A wall's stability as a rigid body.
 struct Standing {
   bool stable = false;  // every check of stability passed (static and seismic)
@@ -113,22 +96,37 @@ bool SeismicSlidingGrowsWithWeight(const CheckSoil& soil) {
   return soil.fsSlidingSeismicMin <= friction / soil.kh;
 }
 
-// From a whole check or one stopped after its stability: the same rows.
-Standing StandingOf(const PracticeCheck& check, bool seismicSlidingGrows) {
-  Standing standing;
-  standing.stable =
-      check.outcome == CheckOutcome::Complete || check.outcome == CheckOutcome::Failed;
-  standing.holds = standing.stable;
-  standing.sumV = check.stability.sumV;
-  standing.eWithout = check.stability.eWithout;
+// A whole check's rows of stability as a screen gives them: the check runs
+// them first, with the same verdicts. A check refused has none.
+StabilityScreen ScreenOf(const PracticeCheck& check) {
+  StabilityScreen screen;
+  if (check.outcome != CheckOutcome::Complete && check.outcome != CheckOutcome::Failed)
+    return screen;
   for (const PracticeCheckRow& row : check.rows) {
-    if (IsStabilityCheck(row.id) && row.verdict != PracticeVerdict::Passed) {
-      standing.stable = false;
-      if (!MayFailInAWiderWall(row.id, seismicSlidingGrows)) standing.holds = false;
-    }
-    if (row.id == PracticeCheckId::Sliding && row.verdict == PracticeVerdict::Failed)
-      standing.slides = true;
+    const std::size_t id = static_cast<std::size_t>(row.id);
+    if (id < screen.verdicts.size()) screen.verdicts[id] = row.verdict;
   }
+  screen.sumV = check.stability.sumV;
+  screen.eWithout = check.stability.eWithout;
+  return screen;
+}
+
+Standing StandingOf(const StabilityScreen& screen, bool seismicSlidingGrows) {
+  const auto verdict = [&](PracticeCheckId id) {
+    return screen.verdicts[static_cast<std::size_t>(id)];
+  };
+  Standing standing;
+  standing.stable = screen.Stands();
+  standing.holds = verdict(PracticeCheckId::Dimensions) == PracticeVerdict::Passed;
+  for (std::size_t i = 0; i < screen.verdicts.size(); ++i) {
+    const PracticeCheckId id = static_cast<PracticeCheckId>(i);
+    if (screen.verdicts[i] == PracticeVerdict::Failed &&
+        !MayFailInAWiderWall(id, seismicSlidingGrows))
+      standing.holds = false;
+  }
+  standing.slides = verdict(PracticeCheckId::Sliding) == PracticeVerdict::Failed;
+  standing.sumV = screen.sumV;
+  standing.eWithout = screen.eWithout;
   return standing;
 }
 
@@ -182,23 +180,7 @@ class Search {
     ++screenedCount_;
     const StabilityScreen screen = ScreenStability(record_, input_.texts, data_, SetOf(wall));
     Note(wall, screen);
-    Standing standing;
-    standing.stable = screen.Stands();
-    standing.sumV = screen.sumV;
-    standing.eWithout = screen.eWithout;
-    standing.holds = standing.stable;
-    if (!standing.stable) {
-      standing.holds = screen.verdicts[static_cast<std::size_t>(PracticeCheckId::Dimensions)] ==
-                       PracticeVerdict::Passed;
-      for (std::size_t id = 1; id < screen.verdicts.size(); ++id) {
-        if (screen.verdicts[id] == PracticeVerdict::Failed &&
-            !MayFailInAWiderWall(static_cast<PracticeCheckId>(id), seismicSlidingGrows_))
-          standing.holds = false;
-      }
-    }
-    standing.slides = screen.verdicts[static_cast<std::size_t>(PracticeCheckId::Sliding)] ==
-                      PracticeVerdict::Failed;
-    return standing;
+    return StandingOf(screen, seismicSlidingGrows_);
   }
 
   // A screen's verdicts; the words and names of a check seen failing for the
@@ -248,7 +230,7 @@ class Search {
     tried.wall = wall;
     const PracticeCheck check = Check(wall);
     tried.passed = check.outcome == CheckOutcome::Complete;
-    const Standing standing = StandingOf(check, seismicSlidingGrows_);
+    const Standing standing = StandingOf(ScreenOf(check), seismicSlidingGrows_);
     tried.stable = standing.stable;
     const WallQuantities q = QuantitiesOf(check);
     tried.concrete = q.concrete;
@@ -495,7 +477,9 @@ bool SearchToesAndWidths(Search& search, const DesignGrid& grid, GridWall w, boo
   // a toe up to this one.
   const bool frontier = search.LevelBackfill();
   double slid = -std::numeric_limits<double>::infinity();
-  std::vector<signed char> screened;  // per width of a toe: 0 not yet, 1 screened
+  // Per width of a toe: whether screened (cleared a byte a width for each
+  // toe: clearing the standings themselves costs a third of the search).
+  std::vector<signed char> screened;
   std::vector<Standing> standings;
   for (const double toe : grid.Values(D::toe, w)) {
     w[Index(D::toe)] = toe;
